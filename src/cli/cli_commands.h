@@ -1,0 +1,22 @@
+#pragma once
+// The commands of dietorix-cli. Each takes the arguments after its name and returns the exit
+// status: 0 ran, 1 document unreadable/unwritable or unusable --food line, 2 usage error.
+
+#include <string>
+#include <vector>
+
+namespace dietorix::cli {
+
+using Args = std::vector<std::string>;
+
+int RunShow(const Args& args);
+int RunBalance(const Args& args);
+int RunReset(const Args& args);
+int RunCompose(const Args& args);
+int RunPlan(const Args& args);
+int RunPrint(const Args& args);
+
+// Prints the message and the usage on standard error; returns 2.
+int UsageError(const std::string& message);
+
+}  // namespace dietorix::cli

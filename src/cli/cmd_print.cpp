@@ -1,0 +1,7 @@
+#include "cli/cli_commands.h"
+
+namespace dietorix::cli {
+
+int RunPrint(const Args&) { return UsageError("this command is not available yet"); }
+
+}  // namespace dietorix::cli

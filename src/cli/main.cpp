@@ -1,0 +1,38 @@
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "cli/cli_commands.h"
+
+namespace dietorix::cli {
+
+namespace {
+const char kUsage[] =
+    "usage:\n"
+    "  dietorix-cli show    DOC.dtx [--menu N]\n"
+    "  dietorix-cli balance DOC.dtx --menu N [--output OUT.dtx]\n"
+    "  dietorix-cli reset   DOC.dtx --menu N [--output OUT.dtx]\n"
+    "  dietorix-cli compose DOC.dtx --menu N --food LINE [--food LINE]... [--output OUT.dtx]\n"
+    "  dietorix-cli plan    DOC.dtx [--today YYYY-MM-DD] [--answer ok|cancel] [--output OUT.dtx]\n"
+    "  dietorix-cli print   DOC.dtx (--menu N | --all) --pdf OUT.pdf\n";
+}  // namespace
+
+int UsageError(const std::string& message) {
+  if (!message.empty()) std::fprintf(stderr, "dietorix-cli: %s\n", message.c_str());
+  std::fputs(kUsage, stderr);
+  return 2;
+}
+
+}  // namespace dietorix::cli
+
+int main(int argc, char** argv) {
+  using namespace dietorix::cli;
+  static const std::map<std::string, int (*)(const Args&)> commands{
+      {"show", RunShow},   {"balance", RunBalance}, {"reset", RunReset},
+      {"compose", RunCompose}, {"plan", RunPlan},   {"print", RunPrint}};
+  if (argc < 2) return UsageError("no command given");
+  auto it = commands.find(argv[1]);
+  if (it == commands.end()) return UsageError(std::string("unknown command: ") + argv[1]);
+  Args args(argv + 2, argv + argc);
+  return it->second(args);
+}

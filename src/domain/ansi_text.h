@@ -1,0 +1,18 @@
+#pragma once
+// Core strings hold Windows-1252 bytes, exactly as files hold them. Conversion to and from Unicode
+// (UTF-8) happens once, at the shell's edge.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dietorix {
+
+// Every Windows-1252 byte has a Unicode character (the five unassigned bytes map to the C1
+// controls of the same value), so this never fails.
+std::string AnsiToUtf8(std::string_view ansi);
+
+// Refuses (nullopt) text that Windows-1252 cannot hold or that is not valid UTF-8.
+std::optional<std::string> Utf8ToAnsi(std::string_view utf8);
+
+}  // namespace dietorix

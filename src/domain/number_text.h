@@ -1,0 +1,37 @@
+#pragma once
+// Numbers as text, the way documents, controls and dialogs hold them, and back. Everything here is
+// independent of the C locale, and nothing here ever produces or accepts NaN or infinity.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dietorix {
+
+// The integer part of x * s (toward zero) divided by s. Values are cut, never rounded.
+double TruncateTo(double x, double s);
+
+// General form with `digits` significant digits: fixed form for 10^-1 <= |v| < 10^digits
+// (roughly), else exponent form with a three-digit exponent; trailing fraction zeros removed, the
+// point always kept. 100 -> "100.", 0.05 -> "5.e-002". 10 digits for documents, 15 for the form's
+// controls, 6 for the dialogs' float fields.
+std::string NumberText(double value, int digits = 10);
+inline std::string ControlNumberText(double value) { return NumberText(value, 15); }
+inline std::string FloatNumberText(double value) { return NumberText(value, 6); }
+
+// Base-10 integer with a leading "-" when negative.
+std::string DecimalText(long long value);
+
+// Text to double as documents and labels are read back: leading white space skipped, the longest
+// prefix that forms a decimal number converted, 0 when there is none. No "inf", "nan" or hex.
+double TextToDouble(std::string_view text);
+// Text to integer: white space, optional sign, digits up to the first other character; 0 if none.
+// Saturates at the range of long.
+long TextToInteger(std::string_view text);
+
+// The strict form the data exchange uses for a control's text: exactly one number, blanks or tabs
+// around it; anything else (including empty text) fails.
+std::optional<double> StrictTextToDouble(std::string_view text);
+std::optional<long> StrictTextToInteger(std::string_view text);
+
+}  // namespace dietorix

@@ -1,0 +1,23 @@
+#pragma once
+// Control ids of the menu-planning form. Row arrays are indexed 0..5 for rows 1..6.
+
+#include <array>
+
+namespace dietorix::ctl {
+
+inline constexpr int kName = 128, kBirthDate = 129, kHeight = 130, kWeight = 131, kRatio = 132,
+                     kMeals = 133, kCaloriesPerKg = 134, kCaloriesPerDay = 135;
+inline constexpr int kMealProtein = 136, kMealFat = 137, kMealCarb = 138, kMealCalories = 139;
+inline constexpr int kBoy = 119, kGirl = 120, kCentimetres = 121, kInches = 122, kKilograms = 123,
+                     kPounds = 124;
+inline constexpr int kMenuNumber = 250, kMenuName = 249, kActualRatio = 248;
+inline constexpr int kTotalProtein = 247, kTotalFat = 246, kTotalCarb = 245, kTotalCalories = 244;
+
+inline constexpr std::array<int, 6> kFood{208, 214, 220, 230, 233, 242};
+inline constexpr std::array<int, 6> kGrams{209, 215, 221, 231, 232, 243};
+inline constexpr std::array<int, 6> kProtein{210, 216, 222, 229, 234, 241};
+inline constexpr std::array<int, 6> kFat{211, 217, 223, 228, 235, 240};
+inline constexpr std::array<int, 6> kCarb{212, 218, 224, 227, 236, 239};
+inline constexpr std::array<int, 6> kCalories{213, 219, 225, 226, 237, 238};
+
+}  // namespace dietorix::ctl

@@ -1,0 +1,18 @@
+#include "form/input_form.h"
+
+namespace dietorix {
+
+void InputForm::OnCalculateDietPlan() {}
+void InputForm::OnResetMenu() {}
+void InputForm::OnRecalculateBalance() {}
+void InputForm::OnFirstMenu() {}
+void InputForm::OnPreviousMenu() {}
+void InputForm::OnNextMenu() {}
+void InputForm::OnLastMenu() {}
+void InputForm::OnClearMenu() {}
+void InputForm::ChangeToMenu(int) {}
+void InputForm::OnKillFocusMenuNumber() {}
+bool InputForm::CheckMealAllowance() { return false; }
+void InputForm::ApplyFoodSelections() {}
+
+}  // namespace dietorix

@@ -1,0 +1,10 @@
+#include "form/input_form.h"
+
+namespace dietorix {
+
+void InputForm::RecalculateRow(int) {}
+void InputForm::UpdateMenuTotals() {}
+void InputForm::SetRowFromFood(int, const std::array<std::string, 6>&) {}
+void InputForm::OnKillFocusGrams(int) {}
+
+}  // namespace dietorix

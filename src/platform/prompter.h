@@ -1,0 +1,31 @@
+#pragma once
+// Message boxes as the core asks for them. The shell shows a QMessageBox; tests and the
+// command-line companion answer from a plan and record what was asked.
+
+#include <string>
+
+namespace dietorix {
+
+enum class MessageIcon { None, Stop, Question, Exclamation, Information };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+struct Message {
+  std::string text;     // Windows-1252; "\r" is a line break
+  std::string caption;  // Windows-1252
+  MessageIcon icon = MessageIcon::None;
+  MessageButtons buttons = MessageButtons::Ok;
+  MessageAnswer defaultAnswer = MessageAnswer::Ok;
+};
+
+class Prompter {
+ public:
+  virtual ~Prompter() = default;
+  // Shows the message modally and returns the button the user chose.
+  virtual MessageAnswer Ask(const Message& message) = 0;
+  void Tell(std::string text, std::string caption, MessageIcon icon) {
+    Ask(Message{std::move(text), std::move(caption), icon, MessageButtons::Ok, MessageAnswer::Ok});
+  }
+};
+
+}  // namespace dietorix
