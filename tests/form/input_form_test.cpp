@@ -18,7 +18,7 @@ class NoPrompter : public Prompter {
   }
 };
 
-class EmptyProfile : public Profile {
+class EmptyProfile : public Profile {  // reads nothing, writes nowhere
  public:
   std::string GetProfileString(std::string_view, std::string_view, std::string_view def) override {
     return std::string(def);
