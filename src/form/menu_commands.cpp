@@ -3,8 +3,6 @@
 namespace dietorix {
 
 void InputForm::OnCalculateDietPlan() {}
-void InputForm::OnResetMenu() {}
-void InputForm::OnRecalculateBalance() {}
 void InputForm::OnFirstMenu() {}
 void InputForm::OnPreviousMenu() {}
 void InputForm::OnNextMenu() {}
@@ -12,7 +10,5 @@ void InputForm::OnLastMenu() {}
 void InputForm::OnClearMenu() {}
 void InputForm::ChangeToMenu(int) {}
 void InputForm::OnKillFocusMenuNumber() {}
-bool InputForm::CheckMealAllowance() { return false; }
-void InputForm::ApplyFoodSelections() {}
 
 }  // namespace dietorix

@@ -2,8 +2,6 @@
 
 namespace dietorix {
 
-void InputForm::RecalculateRow(int) {}
-void InputForm::UpdateMenuTotals() {}
 void InputForm::SetRowFromFood(int, const std::array<std::string, 6>&) {}
 void InputForm::OnKillFocusGrams(int) {}
 
