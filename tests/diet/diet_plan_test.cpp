@@ -247,6 +247,20 @@ TEST_F(ComputeDietPlanTest, TypedCaloriesUseThePoundFigureItself) {
   EXPECT_DOUBLE_EQ(r.caloriesPerDay, 1323.00);
 }
 
+TEST_F(ComputeDietPlanTest, ChainsEndingInACutAreFormedInExtendedPrecision) {
+  // 10 x 40.08 x 100 and 0.21 / 3 x 100 lie within a rounding step of a whole number: formed in
+  // double they would be cut one hundredth lower (400.79, 0.06).
+  DietPlanInputs in = Boy110();
+  in.caloriesEdited = true;
+  in.caloriesPerKg = 40.08;
+  in.weight = 10;
+  EXPECT_DOUBLE_EQ(ComputeDietPlan(in, NoonAfterBirth(1826), prompted_.Prompts()).caloriesPerDay,
+                   400.80);
+  in.weight = 0.21;
+  EXPECT_DOUBLE_EQ(ComputeDietPlan(in, NoonAfterBirth(1826), prompted_.Prompts()).mealProtein,
+                   0.07);
+}
+
 TEST_F(ComputeDietPlanTest, OneMealPerDayGivesTheWholeDay) {
   DietPlanInputs in = Boy110();
   in.weight = 18;
