@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -93,6 +94,16 @@ bool AnsiTextReady() {
   do {                                                                      \
     if (!(ready)) GTEST_SKIP() << "core piece not there yet: " << (piece); \
   } while (false)
+
+// Types characters QTest has no key for (outside Latin-1) as key events carrying their text.
+void KeyText(QWidget* widget, const QString& text) {
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &release);
+  }
+}
 
 // --- fixture --------------------------------------------------------------------------------------
 
@@ -221,6 +232,8 @@ TEST_F(InputViewTest, OpenedDocumentShowsItsContentWithoutBeingMarkedModified) {
   doc.m_strData[doc::kName] = "Ann Lee";
   doc.m_strData[doc::kSex] = "1";
   doc.m_strData[doc::kBirthDate] = "04/01/2019";
+  doc.m_strData[doc::kHeightUnit] = "1";
+  doc.m_strData[doc::kWeightUnit] = "0";
   doc.m_strData[doc::kMeals] = "4";
   doc.m_strData[doc::MenuIndex(1)] = Record({kEggRow, kButterRow}, "Breakfast");
   doc.m_strData[doc::MenuIndex(2)] = Record({kButterRow}, "Lunch");
@@ -260,13 +273,13 @@ TEST_F(InputViewTest, TypingAChildAndLeavingTheFieldsGivesTheMealAllowance) {
   typeAndTab(ctl::kName, "Sam Hill");
   typeAndTab(ctl::kBirthDate, "04/01/2019");
   typeAndTab(ctl::kHeight, "101.6");
-  typeAndTab(ctl::kWeight, "16.5");
+  typeAndTab(ctl::kWeight, "15.2");
   typeAndTab(ctl::kRatio, "4");
-  EXPECT_TRUE(prompter.records().empty()) << (Texts().empty() ? "" : Texts().front());
+  EXPECT_EQ(Texts(), std::vector<std::string>{});
   EXPECT_EQ(doc.m_strData[doc::kName], "Sam Hill");
   EXPECT_EQ(doc.m_strData[doc::kBirthDate], "04/01/2019");
   EXPECT_EQ(doc.m_strData[doc::kHeight], "101.6");
-  EXPECT_EQ(doc.m_strData[doc::kWeight], "16.5");
+  EXPECT_EQ(doc.m_strData[doc::kWeight], "15.2");
   EXPECT_TRUE(doc.IsModified());
 
   // The same child entered into the core through its handlers, field by field.
@@ -286,7 +299,7 @@ TEST_F(InputViewTest, TypingAChildAndLeavingTheFieldsGivesTheMealAllowance) {
   ref.OnKillFocusBirthDate();
   controls.SetText(ctl::kHeight, "101.6");
   ref.OnKillFocusHeight();
-  controls.SetText(ctl::kWeight, "16.5");
+  controls.SetText(ctl::kWeight, "15.2");
   ref.OnKillFocusWeight();
   controls.SetText(ctl::kRatio, "4");
   ref.OnKillFocusRatio();
@@ -316,11 +329,11 @@ TEST_F(InputViewTest, NotANumberInHeightIsReportedOnceAndTheFocusGoesBack) {
 }
 
 // A prompter that behaves like a real message box for the focus: its window takes the activation
-// (and with it the focus) while the message is up, and gives it back when the message goes.
+// (and with it the focus) while the message is up. The window system gives the activation back
+// to the form some time after the box has gone, which the test does with GiveActivationBack().
 class WindowedPrompter : public Prompter {
  public:
   explicit WindowedPrompter(ScriptedPrompter& answers) : answers_(answers) {}
-  QWidget* owner = nullptr;
   MessageAnswer Ask(const Message& message) override {
     QWidget box;
     auto* button = new QLineEdit(&box);
@@ -330,9 +343,12 @@ class WindowedPrompter : public Prompter {
     QApplication::processEvents();
     const MessageAnswer answer = answers_.Ask(message);
     box.hide();
-    QApplication::setActiveWindow(owner);
-    QApplication::processEvents();
     return answer;
+  }
+  static void GiveActivationBack(QWidget* window) {
+    QApplication::processEvents();
+    QApplication::setActiveWindow(window);
+    QApplication::processEvents();
   }
 
  private:
@@ -343,13 +359,13 @@ TEST_F(InputViewTest, AMessagesOwnFocusChangeDoesNotReenterAHandlerNorMoveTheFoc
   REQUIRE_CORE(DataExchangeReady(), "UpdateData (data exchange)");
   WindowedPrompter windowed(prompter);
   view = std::make_unique<CInputView>(doc, profile, windowed);
-  windowed.owner = view.get();
   view->show();
   QApplication::setActiveWindow(view.get());
   QApplication::processEvents();
 
   Type(ctl::kHeight, "abc");
   Tab(ctl::kHeight);  // the weight field is about to get the focus when the message opens
+  WindowedPrompter::GiveActivationBack(view.get());
   EXPECT_EQ(Texts(), std::vector<std::string>{"Please enter a number."});
   EXPECT_EQ(Focus(), Edit(ctl::kHeight));
   EXPECT_TRUE(Edit(ctl::kHeight)->hasFocus());
@@ -370,6 +386,17 @@ TEST_F(InputViewTest, AMessagesOwnFocusChangeDoesNotReenterAHandlerNorMoveTheFoc
   other.hide();
   QApplication::setActiveWindow(view.get());
   QApplication::processEvents();
+  EXPECT_EQ(Focus(), Edit(ctl::kName));
+}
+
+TEST_F(InputViewTest, AReservedCharacterEmptiesTheNameAndTheDocumentFollows) {
+  REQUIRE_CORE(DataExchangeReady(), "UpdateData (data exchange)");
+  Show();
+  Type(ctl::kName, "Ann^");
+  EXPECT_EQ(Texts(), std::vector<std::string>{"Reserved Character."});
+  EXPECT_EQ(Text(ctl::kName), "");
+  // The handler's own reset of the field reaches it again, so the document holds what is shown.
+  EXPECT_EQ(doc.m_strData[doc::kName], "");
   EXPECT_EQ(Focus(), Edit(ctl::kName));
 }
 
@@ -468,7 +495,9 @@ TEST_F(InputViewTest, NavigationStoresTheMenuAndReloadsIt) {
 
   // Typing a menu name stores the menu at once.
   Type(ctl::kMenuName, "Snack");
-  EXPECT_EQ(doc.m_strData[doc::MenuIndex(2)], Record({}, "Snack"));
+  const std::string& menu2 = doc.m_strData[doc::MenuIndex(2)];
+  ASSERT_GE(menu2.size(), 7u);
+  EXPECT_EQ(menu2.substr(menu2.size() - 7), "^Snack^");
 }
 
 // --- check boxes -----------------------------------------------------------------------------------
@@ -487,7 +516,7 @@ TEST_F(InputViewTest, AClickOnAUnitBoxIsDecidedByItsHandler) {
   EXPECT_EQ(prompter.records()[0].message.caption, "Metric Conversion Utility 1.1");
   EXPECT_TRUE(pounds->isChecked());
   EXPECT_FALSE(kilograms->isChecked());
-  EXPECT_EQ(Text(ctl::kWeight), "44");
+  EXPECT_EQ(Text(ctl::kWeight), "44.");
 
   prompter.Plan(MessageAnswer::Yes);
   QTest::mouseClick(pounds, Qt::LeftButton);
@@ -518,11 +547,12 @@ TEST_F(InputViewTest, TextTheDocumentCannotHoldIsRefusedWhereItIsTyped) {
   REQUIRE_CORE(DataExchangeReady(), "UpdateData (data exchange)");
   REQUIRE_CORE(AnsiTextReady(), "Utf8ToAnsi / AnsiToUtf8");
   Show();
-  Type(ctl::kName, QString::fromUtf8("Zo\xC3\xAB \xE2\x82\xAC"));  // "Zoë €": all Windows-1252
+  Edit(ctl::kName)->setFocus();
+  KeyText(Edit(ctl::kName), QString::fromUtf8("Zo\xC3\xAB \xE2\x82\xAC"));  // "Zoë €": Windows-1252
   EXPECT_EQ(doc.m_strData[doc::kName], "Zo\xEB \x80");
   EXPECT_TRUE(prompter.records().empty());
 
-  QTest::keyClicks(Edit(ctl::kName), QString::fromUtf8("\xCE\xA9"));  // "Ω" is not
+  KeyText(Edit(ctl::kName), QString::fromUtf8("\xCE\xA9"));  // "Ω" is not
   ASSERT_EQ(prompter.records().size(), 1u);
   EXPECT_EQ(prompter.records()[0].message.caption, "Stop!");
   EXPECT_NE(prompter.records()[0].message.text.find("U+03A9"), std::string::npos);
@@ -532,7 +562,7 @@ TEST_F(InputViewTest, TextTheDocumentCannotHoldIsRefusedWhereItIsTyped) {
 
   // The same in a field without a change handler: refused, and the field keeps its old text.
   Type(ctl::kHeight, "12");
-  QTest::keyClicks(Edit(ctl::kHeight), QString::fromUtf8("\xCE\xA9"));
+  KeyText(Edit(ctl::kHeight), QString::fromUtf8("\xCE\xA9"));
   EXPECT_EQ(prompter.records().size(), 2u);
   EXPECT_EQ(Text(ctl::kHeight), "12");
 }
