@@ -16,7 +16,6 @@
 //   a message says so and the field gets back its text from before the keystroke.
 
 #include <QWidget>
-
 #include <array>
 #include <map>
 #include <string>

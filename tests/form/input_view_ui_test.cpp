@@ -1,14 +1,13 @@
 // The menu-planning form through the real widget: typing, leaving fields, clicking, messages.
 #include "form/input_view_ui.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
-
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -38,7 +37,8 @@ const std::string kEmptyRow = "0.^0.^^0^0.^0.^0.^0.^";
 
 std::string Record(const std::vector<std::string>& rows, const std::string& name) {
   std::string text;
-  for (int row = 0; row < 6; ++row) text += row < static_cast<int>(rows.size()) ? rows[row] : kEmptyRow;
+  for (int row = 0; row < 6; ++row)
+    text += row < static_cast<int>(rows.size()) ? rows[row] : kEmptyRow;
   return text + name + "^";
 }
 
@@ -90,8 +90,8 @@ bool AnsiTextReady() {
          AnsiToUtf8("\x80") == "\xE2\x82\xAC";
 }
 
-#define REQUIRE_CORE(ready, piece)                                          \
-  do {                                                                      \
+#define REQUIRE_CORE(ready, piece)                                         \
+  do {                                                                     \
     if (!(ready)) GTEST_SKIP() << "core piece not there yet: " << (piece); \
   } while (false)
 
@@ -105,7 +105,8 @@ void KeyText(QWidget* widget, const QString& text) {
   }
 }
 
-// --- fixture --------------------------------------------------------------------------------------
+// --- fixture
+// --------------------------------------------------------------------------------------
 
 class InputViewTest : public Test {
  protected:
@@ -154,7 +155,8 @@ class InputViewTest : public Test {
   std::unique_ptr<CInputView> view;
 };
 
-// --- layout ----------------------------------------------------------------------------------------
+// --- layout
+// ----------------------------------------------------------------------------------------
 
 TEST_F(InputViewTest, ControlsSitOnTheirBoxesWithTheTemplatesKindsAndTabOrder) {
   Show();
@@ -208,7 +210,8 @@ TEST_F(InputViewTest, FieldsTakeTheTemplatesDialogUnits) {
   EXPECT_TRUE(FormControlRect(9999).isEmpty());
 }
 
-// --- first showing -----------------------------------------------------------------------------------
+// --- first showing
+// -----------------------------------------------------------------------------------
 
 TEST_F(InputViewTest, FirstShowingAppliesDefaultsWithoutMarkingTheDocumentModified) {
   Show();
@@ -260,7 +263,8 @@ TEST_F(InputViewTest, OpenedDocumentShowsItsContentWithoutBeingMarkedModified) {
   EXPECT_TRUE(doc.IsModified());
 }
 
-// --- typing a child --------------------------------------------------------------------------------
+// --- typing a child
+// --------------------------------------------------------------------------------
 
 TEST_F(InputViewTest, TypingAChildAndLeavingTheFieldsGivesTheMealAllowance) {
   REQUIRE_CORE(DataExchangeReady(), "UpdateData (data exchange)");
@@ -403,6 +407,7 @@ TEST_F(InputViewTest, AReservedCharacterEmptiesTheNameAndTheDocumentFollows) {
 // --- birth date, character by character ---------------------------------------------------------
 
 struct BirthDateCase {
+  const char* name;
   const char* typed;
   const char* left;
   std::vector<std::string> messages;
@@ -430,15 +435,19 @@ TEST_P(BirthDateTyping, ChecksEveryKeystroke) {
 INSTANTIATE_TEST_SUITE_P(
     Sequences, BirthDateTyping,
     ::testing::Values(
-        BirthDateCase{"04/01/1995", "04/01/1995", {}},
-        BirthDateCase{"13", "1", {"The month is out of range:\r\r01 to 12 only."}},
-        BirthDateCase{"02/3", "02/", {"The day is out of range:\r\r01 to 29 only."}},
-        BirthDateCase{"04/31", "04/3", {"The day is out of range:\r\r01 to 30 only."}},
-        BirthDateCase{"01/32", "01/3", {"The day is out of range:\r\r01 to 31 only."}},
+        BirthDateCase{"ValidDate", "04/01/1995", "04/01/1995", {}},
+        BirthDateCase{"Month13", "13", "1", {"The month is out of range:\r\r01 to 12 only."}},
+        BirthDateCase{"February30s", "02/3", "02/", {"The day is out of range:\r\r01 to 29 only."}},
+        BirthDateCase{"April31", "04/31", "04/3", {"The day is out of range:\r\r01 to 30 only."}},
+        BirthDateCase{"January32", "01/32", "01/3", {"The day is out of range:\r\r01 to 31 only."}},
         BirthDateCase{
+            "YearBeginning18",
             "04/01/18",
             "04/01/1",
-            {"Date must be in the form mm/dd/yyyy:\r\r04/01/1995, 06.30.2000 or 10-25-2001"}}));
+            {"Date must be in the form mm/dd/yyyy:\r\r04/01/1995, 06.30.2000 or 10-25-2001"}}),
+    [](const ::testing::TestParamInfo<BirthDateCase>& info) {
+      return std::string(info.param.name);
+    });
 
 // --- the menu ------------------------------------------------------------------------------------
 
@@ -500,7 +509,8 @@ TEST_F(InputViewTest, NavigationStoresTheMenuAndReloadsIt) {
   EXPECT_EQ(menu2.substr(menu2.size() - 7), "^Snack^");
 }
 
-// --- check boxes -----------------------------------------------------------------------------------
+// --- check boxes
+// -----------------------------------------------------------------------------------
 
 TEST_F(InputViewTest, AClickOnAUnitBoxIsDecidedByItsHandler) {
   REQUIRE_CORE(DataExchangeReady(), "UpdateData (data exchange)");

@@ -1,13 +1,12 @@
 // The program's message boxes: what the box shows and which answer each way of closing it gives.
 #include "platform/message_box_ui.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
-
-#include <gtest/gtest.h>
-
 #include <functional>
 
 namespace dietorix {
