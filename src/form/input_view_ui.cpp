@@ -162,6 +162,15 @@ QCheckBox* CInputView::checkBox(int id) const {
 
 void CInputView::refresh() { form_.UpdateData(false); }
 
+void CInputView::leaveFocusedField() {
+  const QWidget* focused = QApplication::focusWidget();
+  for (const auto& [id, e] : edits_)
+    if (e == focused) {
+      onFocusOut(id, Qt::OtherFocusReason);
+      return;
+    }
+}
+
 // --- FormControls ------------------------------------------------------------------------------
 
 std::string CInputView::GetText(int id) const {

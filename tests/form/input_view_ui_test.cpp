@@ -332,6 +332,17 @@ TEST_F(InputViewTest, NotANumberInHeightIsReportedOnceAndTheFocusGoesBack) {
   EXPECT_EQ(Text(ctl::kHeight), "abc");
 }
 
+TEST_F(InputViewTest, AValueTypedIntoAFieldNeverLeftReachesTheDocumentBeforeASave) {
+  REQUIRE_CORE(DataExchangeReady(), "UpdateData (data exchange)");
+  Show();
+  Type(ctl::kHeight, "101.6");
+  EXPECT_EQ(doc.m_strData[doc::kHeight], "");
+  view->leaveFocusedField();
+  EXPECT_EQ(doc.m_strData[doc::kHeight], "101.6");
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(Focus(), Edit(ctl::kHeight));
+}
+
 // A prompter that behaves like a real message box for the focus: its window takes the activation
 // (and with it the focus) while the message is up. The window system gives the activation back
 // to the form some time after the box has gone, which the test does with GiveActivationBack().
