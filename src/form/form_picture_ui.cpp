@@ -230,7 +230,6 @@ QImage DrawFormPicture() {
 
   for (const ControlPlace& place : FormControlPlaces())
     if (place.kind != ControlKind::CheckBox) DrawBox(p, place.rect);
-  // The number and the name of the menu read as one box with a line between them.
 
   p.setFont(CaptionFont());
   p.setPen(kCaption);

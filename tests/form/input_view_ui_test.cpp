@@ -172,6 +172,13 @@ TEST_F(InputViewTest, ControlsSitOnTheirBoxesWithTheTemplatesKindsAndTabOrder) {
       EXPECT_TRUE(box->geometry().contains(place.rect.center()));
       EXPECT_TRUE(box->text().isEmpty());
       EXPECT_EQ(box->focusPolicy(), Qt::ClickFocus);
+      // Nothing of the picture is drawn where the check box sits.
+      const QRgb ground = picture.pixel(place.rect.topLeft());
+      int inked = 0;
+      for (int y = place.rect.top(); y <= place.rect.bottom(); ++y)
+        for (int x = place.rect.left(); x <= place.rect.right(); ++x)
+          inked += picture.pixel(x, y) != ground;
+      EXPECT_EQ(inked, 0);
       continue;
     }
     QLineEdit* e = Edit(place.id);
@@ -181,8 +188,12 @@ TEST_F(InputViewTest, ControlsSitOnTheirBoxesWithTheTemplatesKindsAndTabOrder) {
     EXPECT_EQ(e->isReadOnly(), place.kind == ControlKind::ReadOnlyEdit);
     EXPECT_EQ(e->focusPolicy(), place.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     // The picture's white box lies exactly under the field, framed by a line that is not white.
-    EXPECT_EQ(picture.pixel(place.rect.topLeft()), white);
-    EXPECT_EQ(picture.pixel(place.rect.bottomRight()), white);
+    // Every pixel of the box is white: no caption or frame runs into a field.
+    int inked = 0;
+    for (int y = place.rect.top(); y <= place.rect.bottom(); ++y)
+      for (int x = place.rect.left(); x <= place.rect.right(); ++x)
+        inked += picture.pixel(x, y) != white;
+    EXPECT_EQ(inked, 0);
     EXPECT_NE(picture.pixel(place.rect.topLeft() - QPoint(1, 1)), white);
     EXPECT_NE(picture.pixel(place.rect.bottomRight() + QPoint(1, 1)), white);
     EXPECT_TRUE(QRect(0, 0, 600, 416).contains(place.rect));
