@@ -49,11 +49,26 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsDateSeparator(char c) { return c == '/' || c == '.' || c == '-'; }
 int TwoDigits(char tens, char units) { return (tens - '0') * 10 + (units - '0'); }
 
-// The form whose birth-date check is refreshing the field. The refresh changes the field's text
-// and its change notification runs the check again on the text just judged; that second run
-// could only repeat the message (for an emptied field), so it is skipped. Everything runs on the
-// user-interface thread.
-const InputForm* g_birthDateRefreshing = nullptr;
+// A change handler whose refresh cuts or resets its own field's text is notified again with the
+// text it has just dealt with. For the birth date and the meals that second run could only
+// repeat the first (the format message for an emptied date, the diet plan and its question for
+// the meals), so it is skipped. Everything runs on the user-interface thread.
+struct OwnRefresh {
+  const InputForm* form = nullptr;
+  int field = 0;
+};
+OwnRefresh g_ownRefresh;
+
+bool InOwnRefresh(const InputForm& form, int field) {
+  return g_ownRefresh.form == &form && g_ownRefresh.field == field;
+}
+
+void RefreshOwnField(InputForm& form, int field) {
+  const OwnRefresh outer = g_ownRefresh;
+  g_ownRefresh = {&form, field};
+  form.UpdateData(false);
+  g_ownRefresh = outer;
+}
 
 }  // namespace
 
@@ -198,7 +213,7 @@ void InputForm::OnChangeName() {
 }
 
 void InputForm::OnChangeBirthDate() {
-  if (g_birthDateRefreshing == this) return;
+  if (InOwnRefresh(*this, ctl::kBirthDate)) return;
   UpdateData(true);
 
   // The date is checked as it is typed, one character at a time: the steps tied to an exact
@@ -355,10 +370,7 @@ void InputForm::OnChangeBirthDate() {
 
   m_strBirthDate = s;
   if (status != 1 || tooLong) {
-    const InputForm* outer = g_birthDateRefreshing;
-    g_birthDateRefreshing = this;
-    UpdateData(false);
-    g_birthDateRefreshing = outer;
+    RefreshOwnField(*this, ctl::kBirthDate);
     services().prompter.Tell(message, kStopCaption, MessageIcon::Stop);
     services().controls.SetFocus(ctl::kBirthDate);
   }
@@ -404,12 +416,13 @@ void InputForm::OnKillFocusRatio() {
 }
 
 void InputForm::OnChangeMeals() {
+  if (InOwnRefresh(*this, ctl::kMeals)) return;
   UpdateData(true);
   StoreCurrentMenu();
   GetDocument().SetModifiedFlag();
   if (m_nMeals < 1) {
     m_nMeals = 1;
-    UpdateData(false);
+    RefreshOwnField(*this, ctl::kMeals);
   }
   GetDocument().m_strData[doc::kMeals] = DecimalText(m_nMeals);
   CalculateDietPlan();

@@ -197,10 +197,14 @@ TEST_F(FieldHandlersTest, MealsStoreTheMenuAndAreAtLeastOne) {
   EXPECT_EQ(form.plans.size(), 1u);
   EXPECT_TRUE(doc.IsModified());
 
+  // The field's own reset to 1 notifies it again; the diet plan still runs once.
+  controls.renotified.insert(ctl::kMeals);
   controls.UserEdit(ctl::kMeals, "0");
   EXPECT_EQ(form.m_nMeals, 1);
   EXPECT_EQ(controls.GetText(ctl::kMeals), "1");
   EXPECT_EQ(Stored(doc::kMeals), "1");
+  EXPECT_EQ(controls.renotifications, 1);
+  EXPECT_EQ(form.plans.size(), 2u);
   EXPECT_TRUE(prompter.records().empty());
 
   // An emptied field cannot be read: the figure in force stays.
