@@ -26,12 +26,14 @@ using testing::JsonValue;
 using testing::RunCli;
 using testing::TempFolder;
 
-const std::string kBreakfast = "50.^100.^Egg^0^12.5^10.^1.^140.^" +
-                               std::string("0.^0.^^0^0.^0.^0.^0.^") + "0.^0.^^0^0.^0.^0.^0.^" +
-                               "0.^0.^^0^0.^0.^0.^0.^" + "0.^0.^^0^0.^0.^0.^0.^" +
-                               "0.^0.^^0^0.^0.^0.^0.^" + "Breakfast^";
+std::string UnusedRows(int n) {
+  std::string rows;
+  for (int i = 0; i < n; ++i) rows += "0.^0.^^0^0.^0.^0.^0.^";
+  return rows;
+}
+const std::string kBreakfast = "50.^100.^Egg^0^12.5^10.^1.^140.^" + UnusedRows(5) + "Breakfast^";
 const std::string kLunch = "4.^100.^Butter^0^0.85^81.11^0.06^717.^30.^100.^Cream^0^2.05^36.08^"
-                           "2.79^340.^Lunch^";
+                           "2.79^340.^" + UnusedRows(4) + "Lunch^";
 
 // Whether the form core's first-paint initialisation and menu change are in this build; without
 // them the command still runs, but the form keeps its neutral values.
