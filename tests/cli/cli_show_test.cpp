@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <stdexcept>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -217,6 +219,44 @@ TEST_F(CliShow, MenuOptionChangesToThatMenu) {
   EXPECT_EQ(empty["menu"]["number"].number(), 21);
   EXPECT_EQ(empty["menu"]["rows"][0]["food"].string(), "");
   EXPECT_EQ(empty["menu"]["actualRatio"].number(), 0);
+}
+
+// JSON has no NaN or infinity; the output writes null for one, so a null inside the menu means a
+// non-finite member.
+void ExpectOnlyFiniteNumbers(const JsonValue& value, const std::string& where) {
+  if (value.isNull()) {
+    ADD_FAILURE() << "null at " << where;
+  } else if (value.isNumber()) {
+    EXPECT_TRUE(std::isfinite(value.number())) << where;
+  } else if (!value.isString()) {
+    try {
+      for (std::size_t i = 0; i < value.array().size(); ++i)
+        ExpectOnlyFiniteNumbers(value[i], where + "[" + std::to_string(i) + "]");
+    } catch (const std::runtime_error&) {
+      for (const auto& [key, member] : value.object()) ExpectOnlyFiniteNumbers(member, where + "." + key);
+    }
+  }
+}
+
+TEST_F(CliShow, HostileTextsNeverShowNonFiniteNumbers) {
+  REQUIRE_FORM_CORE();
+  DocumentStrings strings;
+  strings[doc::kSex] = "x";
+  strings[doc::kHeight] = "1e999";
+  strings[doc::kWeight] = "nan";
+  strings[doc::kRatio] = "-inf";
+  strings[doc::kMeals] = "99999999999999999999";
+  strings[doc::kCaloriesPerKg] = "1e-999";
+  strings[doc::kCaloriesPerDay] = "0x1p3";
+  strings[doc::kMealProtein] = "-1e308";
+  strings[doc::kMealFat] = "1e308";
+  strings[doc::MenuIndex(1)] = "1e308^4.9e-324^Tiny^99999^1e308^1e308^1e308^1e308^"
+                               "-1e308^1e-300^Neg^-99999^-1e308^1e308^nan^inf^"
+                               "1e308^1^Huge^0^1e308^1e308^1e308^1e308^^^^^^^^^^^^";
+  for (int menu : {1, 2}) {
+    JsonValue json = Show({Document("hostile.dtx", strings), "--menu", std::to_string(menu)});
+    ExpectOnlyFiniteNumbers(json["menu"], "menu");
+  }
 }
 
 TEST_F(CliShow, ProfileDefaultsReachANewDocument) {
