@@ -63,7 +63,6 @@ class CInputView : public QWidget, public FormControls {
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   bool event(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Forwards the form's messages and tells the view that one of them is open.
@@ -81,7 +80,7 @@ class CInputView : public QWidget, public FormControls {
   void initializeOnce();
   void focusNameField();
   void onTextChanged(int id);
-  void onFocusOut(int id);
+  void onFocusOut(int id, Qt::FocusReason reason);
   void onCheckClicked(int id);
   void runChangeHandler(int id);
   bool refuseUnstorableText(QLineEdit* edit, int id);
@@ -93,13 +92,13 @@ class CInputView : public QWidget, public FormControls {
 
   std::map<int, QLineEdit*> edits_;
   std::map<int, QCheckBox*> checks_;
-  std::map<QObject*, int> idOf_;
   std::map<int, QString> acceptedText_;  // last text of each edit that the document can hold
   std::map<int, int> changeDepth_;       // running change handlers per field (nesting depth)
   int programSetting_ = 0;               // id whose text SetText is setting now, or 0
   int handlerDepth_ = 0;                 // form handlers running now
   int promptDepth_ = 0;                  // the form's message boxes open now
   bool deactivatedByPrompt_ = false;
+  bool initialized_ = false;
   bool closing_ = false;
 };
 
