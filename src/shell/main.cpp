@@ -1,10 +1,35 @@
 #include <QApplication>
-#include <QMainWindow>
+#include <QFile>
+#include <QStringList>
+#include <cstdio>
+
+#include "platform/memory_profile.h"
+#include "settings/profile_store.h"
+#include "shell/dietorix_app.h"
+#include "shell/file_dialogs.h"
+#include "shell/input_view_host.h"
+#include "shell/main_frame.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner"));
-  window.showMaximized();
-  return app.exec();
+  QApplication qapp(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Dietorix"));
+
+  std::unique_ptr<dietorix::Profile> profile = dietorix::OpenProfileFile(dietorix::DefaultProfilePath());
+  if (!profile) {
+    std::fprintf(stderr, "dietorix: the settings file %s cannot be used; settings of this run are not kept\n",
+                 dietorix::DefaultProfilePath().c_str());
+    profile = std::make_unique<dietorix::MemoryProfile>();
+  }
+
+  dietorix::MessageBoxPrompter prompter;
+  dietorix::QtFileNamePrompter fileNames;
+  dietorix::CDietorixApp app(*profile, prompter, fileNames);
+
+  // The command line is taken as one text, as a path with blanks arrives in several arguments.
+  const QString commandLine = QApplication::arguments().mid(1).join(QLatin1Char(' '));
+  if (!app.InitInstance(QFile::encodeName(commandLine).toStdString())) return 1;
+  fileNames.SetParent(app.mainFrame());
+  const int status = qapp.exec();
+  app.ExitInstance();
+  return status;
 }

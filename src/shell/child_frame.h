@@ -1,0 +1,58 @@
+#pragma once
+// A document window: one form view of a document inside the main window's work area. Every
+// document window opens at the same place and size, maximized when the last one was.
+
+#include <QMdiSubWindow>
+#include <QRect>
+#include <functional>
+
+#include "shell/input_view_host.h"
+
+namespace dietorix {
+
+struct DocumentEntry;
+
+// Show command for new document windows: 1 normal, 3 maximized.
+extern int g_nChildShowCmd;
+// The value last read from or written to the profile.
+extern int g_nChildShowCmdSaved;
+
+inline constexpr int kShowNormal = 1, kShowMaximized = 3;
+inline constexpr unsigned kSysCommandMaximize = 0xF030;
+
+class CChildFrame : public QMdiSubWindow {
+  Q_OBJECT
+ public:
+  // The standard placement of a document window in the work area (outer frame).
+  static QRect StandardPlacement() { return QRect(96, 34, 608, 443); }
+
+  CChildFrame(DocumentEntry& entry, InputViewWidget* view, QWidget* parent = nullptr);
+  ~CChildFrame() override;
+
+  DocumentEntry& entry() { return entry_; }
+  InputViewWidget* view() { return view_; }
+
+  // Shows the window at the standard placement; -1 uses g_nChildShowCmd.
+  void ActivateFrame(int showCmd = -1);
+  // The window-menu commands; maximizing by the button or the window menu arrives here.
+  void OnSysCommand(unsigned command);
+
+  // Asked before the window closes; false keeps it open.
+  std::function<bool(CChildFrame&)> canClose;
+  // Called from the destructor once the view is gone.
+  std::function<void(DocumentEntry&)> viewClosed;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void RestoreStandardPlacement();
+  void HookSystemMenu();
+
+  DocumentEntry& entry_;
+  InputViewWidget* view_;
+};
+
+}  // namespace dietorix

@@ -1,0 +1,68 @@
+#include "shell/dietorix_app.h"
+
+#include <QApplication>
+#include <QPalette>
+
+#include "settings/profile_store.h"
+#include "shell/child_frame.h"
+#include "shell/document_manager.h"
+#include "shell/main_frame.h"
+
+namespace dietorix {
+
+void SetDialogBkColor() {
+  QPalette palette = QApplication::palette();
+  palette.setColor(QPalette::Window, QColor(192, 192, 192));
+  palette.setColor(QPalette::WindowText, Qt::black);
+  QApplication::setPalette(palette, "QDialog");
+  QApplication::setPalette(palette, "QMessageBox");
+}
+
+CDietorixApp::CDietorixApp(Profile& profile, Prompter& prompter, FileNamePrompter& fileNames)
+    : profile_(profile),
+      prompter_(prompter),
+      documents_(std::make_unique<DocumentManager>(prompter, fileNames)) {}
+
+CDietorixApp::~CDietorixApp() { mainFrame_.reset(); }
+
+void CDietorixApp::Report(const WriteResult& result) {
+  if (result) return;
+  prompter_.Tell(result.error.empty() ? std::string("The settings file could not be written.") : result.error,
+                 std::string(kAppMessageCaption), MessageIcon::Exclamation);
+}
+
+bool CDietorixApp::InitInstance(const std::string& commandLine) {
+  SetDialogBkColor();
+  documents_->recentFiles().Assign(ReadRecentFiles(profile_));
+  g_nChildShowCmd = g_nChildShowCmdSaved = ReadShowCmd(profile_);
+
+  mainFrame_ = std::make_unique<CMainFrame>(*documents_, profile_, prompter_);
+  if (!mainFrame_->OnCreate()) {
+    mainFrame_.reset();
+    return false;
+  }
+  mainFrame_->ShowWithStoredPlacement(kShowMaximized);
+
+  Report(WriteMissingDefaults(profile_));
+
+  const CommandLine command = ParseCommandLine(commandLine);
+  switch (command.action) {
+    case CommandLine::Action::NewDocument: mainFrame_->OnFileNew(); break;
+    case CommandLine::Action::Nothing: break;
+    case CommandLine::Action::Open: mainFrame_->OpenDocumentFile(command.path); break;
+  }
+  mainFrame_->update();
+  return true;
+}
+
+int CDietorixApp::ExitInstance() {
+  if (g_nChildShowCmd != g_nChildShowCmdSaved) {
+    WriteResult result = WriteShowCmd(profile_, g_nChildShowCmd);
+    if (result) g_nChildShowCmdSaved = g_nChildShowCmd;
+    Report(result);
+  }
+  Report(WriteRecentFiles(profile_, documents_->recentFiles().files()));
+  return 0;
+}
+
+}  // namespace dietorix

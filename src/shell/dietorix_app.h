@@ -1,0 +1,41 @@
+#pragma once
+// The application: start-up in its fixed order, and what is written back at exit.
+
+#include <memory>
+#include <string>
+
+namespace dietorix {
+
+class CMainFrame;
+class DocumentManager;
+class FileNamePrompter;
+class Profile;
+class Prompter;
+struct WriteResult;
+
+// Light grey dialogs and message boxes with black text.
+void SetDialogBkColor();
+
+class CDietorixApp {
+ public:
+  CDietorixApp(Profile& profile, Prompter& prompter, FileNamePrompter& fileNames);
+  ~CDietorixApp();
+
+  // The start-up sequence; false only when the main window cannot be made.
+  bool InitInstance(const std::string& commandLine);
+  // After the main window closed: the document-window show state and the recent-file list.
+  int ExitInstance();
+
+  CMainFrame* mainFrame() { return mainFrame_.get(); }
+  DocumentManager& documents() { return *documents_; }
+
+ private:
+  void Report(const WriteResult& result);
+
+  Profile& profile_;
+  Prompter& prompter_;
+  std::unique_ptr<DocumentManager> documents_;
+  std::unique_ptr<CMainFrame> mainFrame_;  // goes before the documents it shows
+};
+
+}  // namespace dietorix

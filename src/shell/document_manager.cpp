@@ -1,0 +1,183 @@
+#include "shell/document_manager.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "document/document_file.h"
+#include "domain/ansi_text.h"
+
+namespace dietorix {
+
+CommandLine ParseCommandLine(std::string_view text) {
+  if (text.empty()) return {CommandLine::Action::NewDocument, {}};
+  if (text.size() >= 2 && (text[0] == '-' || text[0] == '/') && (text[1] == 'e' || text[1] == 'E'))
+    return {CommandLine::Action::Nothing, {}};
+  return {CommandLine::Action::Open, std::string(text)};
+}
+
+std::string UntitledTitle(int number) {
+  return std::string(kDefaultDocumentName) + std::to_string(number);
+}
+
+std::string FrameTitle(const std::string& documentTitle, int window, int windowCount) {
+  if (windowCount <= 1) return documentTitle;
+  return documentTitle + ":" + std::to_string(window);
+}
+
+std::string WithDefaultExtension(const std::string& path) {
+  std::filesystem::path p(path);
+  if (p.filename().empty() || p.has_extension()) return path;
+  return path + std::string(kDefaultExtension);
+}
+
+std::string FileTitle(const std::string& path) {
+  return std::filesystem::path(path).filename().string();
+}
+
+std::string AbsolutePath(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::path p = std::filesystem::weakly_canonical(std::filesystem::absolute(path, ec), ec);
+  if (ec) p = std::filesystem::absolute(path, ec).lexically_normal();
+  if (ec) return path;
+  return p.string();
+}
+
+std::string MessageText(std::string_view utf8) {
+  if (auto ansi = Utf8ToAnsi(utf8)) return *ansi;
+  // Character by character: keep what Windows-1252 holds, mark the rest.
+  std::string out;
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    auto lead = static_cast<unsigned char>(utf8[i]);
+    std::size_t len = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+    len = std::min(len, utf8.size() - i);
+    auto one = Utf8ToAnsi(utf8.substr(i, len));
+    out += one ? *one : std::string("?");
+    i += len;
+  }
+  return out;
+}
+
+void RecentFileList::Add(const std::string& path) {
+  Remove(path);
+  files_.insert(files_.begin(), path);
+  if (files_.size() > static_cast<std::size_t>(kRecentFileCount)) files_.resize(kRecentFileCount);
+}
+
+void RecentFileList::Remove(const std::string& path) {
+  files_.erase(std::remove(files_.begin(), files_.end(), path), files_.end());
+}
+
+void RecentFileList::Assign(const std::vector<std::string>& paths) {
+  files_.clear();
+  for (auto it = paths.rbegin(); it != paths.rend(); ++it)
+    if (!it->empty()) Add(*it);
+}
+
+DocumentManager::DocumentManager(Prompter& prompter, FileNamePrompter& fileNames)
+    : prompter_(prompter), fileNames_(fileNames) {}
+
+void DocumentManager::Tell(const std::string& text) {
+  prompter_.Tell(text, std::string(kAppMessageCaption), MessageIcon::Exclamation);
+}
+
+DocumentEntry& DocumentManager::NewDocument() {
+  auto entry = std::make_unique<DocumentEntry>();
+  entry->title = UntitledTitle(++untitledCount_);
+  documents_.push_back(std::move(entry));
+  return *documents_.back();
+}
+
+DocumentEntry* DocumentManager::Find(const std::string& absolutePath) {
+  for (auto& entry : documents_)
+    if (!entry->pathName.empty() && entry->pathName == absolutePath) return entry.get();
+  return nullptr;
+}
+
+DocumentManager::OpenResult DocumentManager::OpenDocumentFile(const std::string& path) {
+  const std::string absolute = AbsolutePath(path);
+  if (DocumentEntry* open = Find(absolute)) return {open, true};
+
+  auto entry = std::make_unique<DocumentEntry>();
+  DocumentIoResult result = LoadDocument(absolute, entry->doc);
+  if (!result) {
+    Tell(result.message);
+    return {};
+  }
+  entry->doc.SetModifiedFlag(false);
+  entry->pathName = absolute;
+  entry->title = FileTitle(absolute);
+  recent_.Add(absolute);
+  documents_.push_back(std::move(entry));
+  return {documents_.back().get(), false};
+}
+
+DocumentManager::OpenResult DocumentManager::OpenWithPrompt() {
+  std::optional<std::string> path = fileNames_.OpenFileName();
+  if (!path || path->empty()) return {};
+  return OpenDocumentFile(*path);
+}
+
+bool DocumentManager::SaveTo(DocumentEntry& entry, const std::string& path) {
+  if (beforeSave) beforeSave(entry);
+  DocumentIoResult result = SaveDocument(path, entry.doc);
+  if (!result) {
+    Tell(result.message);
+    return false;
+  }
+  entry.doc.SetModifiedFlag(false);
+  entry.pathName = path;
+  entry.title = FileTitle(path);
+  recent_.Add(path);
+  return true;
+}
+
+bool DocumentManager::Save(DocumentEntry& entry) {
+  if (entry.pathName.empty()) return SaveAs(entry);
+  return SaveTo(entry, entry.pathName);
+}
+
+bool DocumentManager::SaveAs(DocumentEntry& entry) {
+  std::string proposed = entry.pathName;
+  if (proposed.empty()) {
+    // A title is not always a usable file name: keep what comes before the first character
+    // that file names tend to refuse.
+    proposed = entry.title.substr(0, entry.title.find_first_of(" #%;/\\"));
+    proposed += kDefaultExtension;
+  }
+  std::optional<std::string> chosen = fileNames_.SaveFileName(proposed);
+  if (!chosen || chosen->empty()) return false;
+  return SaveTo(entry, AbsolutePath(WithDefaultExtension(*chosen)));
+}
+
+bool DocumentManager::SaveModified(DocumentEntry& entry) {
+  if (!entry.doc.IsModified()) return true;
+  const std::string name = entry.pathName.empty() ? entry.title : entry.pathName;
+  Message question{"Save Changes to " + MessageText(name) + "?", std::string(kAppMessageCaption),
+                   MessageIcon::Question, MessageButtons::YesNoCancel, MessageAnswer::Yes};
+  switch (prompter_.Ask(question)) {
+    case MessageAnswer::Yes:
+      return Save(entry);
+    case MessageAnswer::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool DocumentManager::SaveAllModified() {
+  for (auto& entry : documents_)
+    if (!SaveModified(*entry)) return false;
+  return true;
+}
+
+void DocumentManager::AddView(DocumentEntry& entry) { ++entry.views; }
+
+bool DocumentManager::RemoveView(DocumentEntry& entry) {
+  if (--entry.views > 0) return false;
+  documents_.remove_if([&](const std::unique_ptr<DocumentEntry>& e) { return e.get() == &entry; });
+  return true;
+}
+
+}  // namespace dietorix

@@ -1,0 +1,109 @@
+#pragma once
+// The main window: menus, toolbar, status bar and the work area that holds the document windows.
+
+#include <QHash>
+#include <QList>
+#include <QMainWindow>
+#include <string>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QToolBar;
+
+namespace dietorix {
+
+class CChildFrame;
+class DocumentManager;
+class Profile;
+class Prompter;
+struct DocumentEntry;
+struct WriteResult;
+
+class CMainFrame : public QMainWindow {
+  Q_OBJECT
+ public:
+  CMainFrame(DocumentManager& documents, Profile& profile, Prompter& prompter,
+             QWidget* parent = nullptr);
+  ~CMainFrame() override;
+
+  // Toolbar and status bar; false when either cannot be made.
+  bool OnCreate();
+  // Shows the window with the given show command (1 normal, 2 minimized, 3 maximized), on the
+  // stored placement when the profile has a complete one.
+  void ShowWithStoredPlacement(int showCmd);
+  // Writes Settings/WindowPos from the window as it is now.
+  void StoreWindowPlacement();
+
+  // --- commands --------------------------------------------------------------------------
+  CChildFrame* OnFileNew();
+  void OnFileOpen();
+  // Opens the file, or activates its window when it is open already; null when it failed.
+  CChildFrame* OpenDocumentFile(const std::string& path);
+  void OnOpenRecentFile(int index);
+  void OnFileClose();
+  bool OnFileSave();
+  bool OnFileSaveAs();
+  CChildFrame* OnWindowNewWindow();
+
+  // --- what the window shows ----------------------------------------------------------------
+  QAction* action(int commandId) const;
+  QMdiArea* workArea() const { return mdiArea_; }
+  QToolBar* toolBar() const { return toolBar_; }
+  CChildFrame* activeFrame() const;
+  QList<CChildFrame*> frames() const;
+  // Frames of one document, first opened first.
+  QList<CChildFrame*> FramesOf(const DocumentEntry& entry) const;
+  // Menu titles of the visible menu bar, ampersands kept.
+  QStringList MenuTitles() const;
+  // Texts of one visible popup (by title); "-" stands for a separator.
+  QStringList MenuItems(const QString& title) const;
+  QString IdleMessage() const;
+  QStringList IndicatorTexts() const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateActions();
+  void CreateMenus();
+  QAction* AddCommand(int id, const QString& text, const QString& statusTip,
+                      const QKeySequence& shortcut = {});
+  CChildFrame* CreateFrame(DocumentEntry& entry);
+  bool CanCloseFrame(CChildFrame& frame);
+  void ViewClosed(CChildFrame* frame, DocumentEntry& entry);
+  void CloseDocumentFrames(DocumentEntry& entry);
+  void StoreViewMenus(DocumentEntry& entry);
+  void RouteToForm(void (*command)(CChildFrame&));
+  void UpdateMenus(const CChildFrame* leaving = nullptr);
+  void UpdateTitles(const CChildFrame* leaving = nullptr);
+  void UpdateRecentFileMenus();
+  void UpdateWindowMenu();
+  void UpdateIndicators();
+  void Report(const WriteResult& result);
+
+  DocumentManager& documents_;
+  Profile& profile_;
+  Prompter& prompter_;
+  QMdiArea* mdiArea_ = nullptr;
+  QToolBar* toolBar_ = nullptr;
+  QLabel* idleLabel_ = nullptr;
+  QList<QLabel*> indicators_;
+  QHash<int, QAction*> actions_;
+  QAction* printSetupApp_ = nullptr;
+  QAction* firstButton_ = nullptr;    // First Menu on the toolbar, without the menu's check mark  // menu 2 names Print Setup differently from menu 3
+  QList<QAction*> documentActions_;   // usable only while a document window is open
+  QList<QMenu*> appMenus_, docMenus_;
+  QMenu* appFile_ = nullptr;
+  QMenu* docFile_ = nullptr;
+  QMenu* windowMenu_ = nullptr;
+  QAction* appRecentAnchor_ = nullptr;
+  QAction* docRecentAnchor_ = nullptr;
+  QList<QAction*> recentActions_;
+  QList<QAction*> windowListActions_;
+  bool closing_ = false;
+};
+
+}  // namespace dietorix
