@@ -25,6 +25,8 @@ struct ReadCase {
   std::optional<std::string> expected;
 };
 
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.what; }
+
 class IniReadTest : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(IniReadTest, FindsValueAsWindowsReadsIt) {
@@ -66,6 +68,8 @@ struct RewriteCase {
   std::function<void(IniDocument&)> edit;
   std::string after;
 };
+
+void PrintTo(const RewriteCase& c, std::ostream* os) { *os << c.what; }
 
 class IniRewriteTest : public ::testing::TestWithParam<RewriteCase> {};
 
