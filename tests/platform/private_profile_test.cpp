@@ -178,6 +178,19 @@ TEST(PrivateProfileFile, RewriteKeepsPermissions) {
   EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
+TEST(PrivateProfileFile, NewFileFollowsTheUmask) {
+  for (mode_t mask : {mode_t{022}, mode_t{077}}) {
+    ScratchDir dir;
+    mode_t old = ::umask(mask);
+    bool ok = PrivateProfileFile(dir / "p.ini").WriteString("S", "k", "v").ok;
+    ::umask(old);
+    ASSERT_TRUE(ok);
+    struct stat st {};
+    ::stat((dir / "p.ini").c_str(), &st);
+    EXPECT_EQ(st.st_mode & 07777, 0666u & ~mask);
+  }
+}
+
 TEST(PrivateProfileFile, WriteThroughLinkKeepsTheLink) {
   ScratchDir dir;
   WriteBytes(dir / "real.ini", "[S]\nk=1\n");
