@@ -25,6 +25,8 @@ struct ReadCase {
   std::optional<std::string> expected;
 };
 
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.what; }
+
 class IniReadTest : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(IniReadTest, FindsValueAsWindowsReadsIt) {
@@ -66,6 +68,8 @@ struct RewriteCase {
   std::function<void(IniDocument&)> edit;
   std::string after;
 };
+
+void PrintTo(const RewriteCase& c, std::ostream* os) { *os << c.what; }
 
 class IniRewriteTest : public ::testing::TestWithParam<RewriteCase> {};
 
@@ -172,6 +176,19 @@ TEST(PrivateProfileFile, RewriteKeepsPermissions) {
   struct stat st {};
   ::stat(path.c_str(), &st);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST(PrivateProfileFile, NewFileFollowsTheUmask) {
+  for (mode_t mask : {mode_t{022}, mode_t{077}}) {
+    ScratchDir dir;
+    mode_t old = ::umask(mask);
+    bool ok = PrivateProfileFile(dir / "p.ini").WriteString("S", "k", "v").ok;
+    ::umask(old);
+    ASSERT_TRUE(ok);
+    struct stat st {};
+    ::stat((dir / "p.ini").c_str(), &st);
+    EXPECT_EQ(st.st_mode & 07777, 0666u & ~mask);
+  }
 }
 
 TEST(PrivateProfileFile, WriteThroughLinkKeepsTheLink) {
