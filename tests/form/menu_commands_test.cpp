@@ -73,7 +73,8 @@ TEST_F(MenuCommandsTest, EachMoveStoresTheCurrentMenuUnderItsOwnNumberFirst) {
   };
   const Case cases[] = {
       {1, &InputForm::OnPreviousMenu, 1}, {5, &InputForm::OnPreviousMenu, 4},
-      {21, &InputForm::OnNextMenu, 21},   {3, &InputForm::OnNextMenu, 4},  // moves on from an empty menu
+      {21, &InputForm::OnNextMenu, 21},
+      {3, &InputForm::OnNextMenu, 4},  // moves on from an empty menu too
       {20, &InputForm::OnNextMenu, 21},   {7, &InputForm::OnFirstMenu, 1},
       {1, &InputForm::OnFirstMenu, 1},    {21, &InputForm::OnLastMenu, 21},
   };
