@@ -476,6 +476,7 @@ bool PrivateProfileFile::Refresh(std::string* error) {
   ::close(fd);
   bytes.resize(done);
   doc_ = IniDocument::Parse(bytes);
+  ++parseCount_;
   stamp_ = Stamp{static_cast<std::uint64_t>(fst.st_dev), static_cast<std::uint64_t>(fst.st_ino),
                  static_cast<std::int64_t>(fst.st_size), Nanoseconds(fst.st_mtim),
                  Nanoseconds(fst.st_ctim)};
