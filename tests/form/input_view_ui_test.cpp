@@ -7,7 +7,10 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -21,6 +24,7 @@
 #include "form/form_picture_ui.h"
 #include "form/input_form.h"
 #include "platform/memory_profile.h"
+#include "platform/message_box_ui.h"
 #include "platform/scripted_prompter.h"
 
 namespace dietorix {
@@ -424,6 +428,34 @@ TEST_F(InputViewTest, AReservedCharacterEmptiesTheNameAndTheDocumentFollows) {
   // The handler's own reset of the field reaches it again, so the document holds what is shown.
   EXPECT_EQ(doc.m_strData[doc::kName], "");
   EXPECT_EQ(Focus(), Edit(ctl::kName));
+}
+
+TEST_F(InputViewTest, WithRealMessageBoxesTheFieldLeftIsCheckedOnce) {
+  REQUIRE_CORE(DataExchangeReady(), "UpdateData (data exchange)");
+  QtPrompter boxes;
+  view = std::make_unique<CInputView>(doc, profile, boxes);
+  view->show();
+  QApplication::setActiveWindow(view.get());
+  QApplication::processEvents();
+  // Whoever is at the keyboard answers every box that comes up with its default button.
+  std::vector<QString> shown;
+  QTimer answering;
+  QObject::connect(&answering, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      shown.push_back(box->text());
+      box->defaultButton() ? box->defaultButton()->click() : box->accept();
+    }
+  });
+  answering.start(5);
+  Type(ctl::kHeight, "abc");
+  Tab(ctl::kHeight);
+  for (int i = 0; i < 5; ++i) {
+    QTest::qWait(10);
+    QApplication::setActiveWindow(view.get());
+  }
+  answering.stop();
+  EXPECT_EQ(shown, std::vector<QString>{"Please enter a number."});
+  EXPECT_EQ(Focus(), Edit(ctl::kHeight));
 }
 
 // --- birth date, character by character ---------------------------------------------------------
