@@ -19,6 +19,10 @@ namespace dietorix {
 
 namespace {
 
+// The name takes at most this many characters as it is typed or pasted, as its exchange demands;
+// a longer name that comes from a document is shown whole (and then refused by the exchange).
+constexpr int kNameChars = 35;
+
 // The program's own text changes that may reach a running change handler nest at most this deep.
 constexpr int kMaxRenotification = 4;
 
@@ -137,6 +141,7 @@ void CInputView::createControls() {
       edit->setContentsMargins(0, 0, 0, 0);
       edit->setGeometry(place.rect);
       edit->setReadOnly(place.kind == ControlKind::ReadOnlyEdit);
+      if (id == ctl::kName) edit->setMaxLength(kNameChars);
       edit->focusLost = [this, id](Qt::FocusReason reason) { onFocusOut(id, reason); };
       connect(edit, &QLineEdit::textChanged, this, [this, id] { onTextChanged(id); });
       edits_[id] = edit;
@@ -190,6 +195,7 @@ void CInputView::SetText(int id, const std::string& text) {
   const QString value = QString::fromStdString(AnsiToUtf8(text));
   if (e->text() == value) return;  // only a real change notifies
   acceptedText_[id] = value;
+  if (id == ctl::kName) e->setMaxLength(std::max<int>(kNameChars, value.size()));
   const int outer = programSetting_;
   programSetting_ = id;
   e->setText(value);
@@ -297,6 +303,8 @@ void CInputView::onTextChanged(int id) {
   }
   if (refuseUnstorableText(e, id)) return;
   acceptedText_[id] = e->text();
+  // A long name from a document may be shortened but never grow again.
+  if (id == ctl::kName) e->setMaxLength(std::max<int>(kNameChars, e->text().size()));
   runChangeHandler(id);
 }
 

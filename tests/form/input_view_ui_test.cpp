@@ -358,6 +358,18 @@ TEST_F(InputViewTest, AValueTypedIntoAFieldNeverLeftReachesTheDocumentBeforeASav
   EXPECT_EQ(Focus(), Edit(ctl::kHeight));
 }
 
+TEST_F(InputViewTest, TheNameTakesAtMost35CharactersAsItIsTyped) {
+  REQUIRE_CORE(DataExchangeReady(), "UpdateData (data exchange)");
+  const std::string longName(40, 'x');
+  doc.m_strData[doc::kName] = longName;
+  Show();
+  EXPECT_EQ(Text(ctl::kName).toStdString(), longName);  // shown whole, as the document has it
+  Type(ctl::kName, QString(40, QLatin1Char('a')));
+  EXPECT_EQ(Text(ctl::kName), QString(35, QLatin1Char('a')));
+  EXPECT_EQ(doc.m_strData[doc::kName], std::string(35, 'a'));
+  EXPECT_TRUE(prompter.records().empty());
+}
+
 // A prompter that behaves like a real message box for the focus: its window takes the activation
 // (and with it the focus) while the message is up. The window system gives the activation back
 // to the form some time after the box has gone, which the test does with GiveActivationBack().
