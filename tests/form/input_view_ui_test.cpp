@@ -208,7 +208,15 @@ TEST_F(InputViewTest, ControlsSitOnTheirBoxesWithTheTemplatesKindsAndTabOrder) {
                                ctl::kCaloriesPerKg, ctl::kCaloriesPerDay, ctl::kMealProtein,
                                ctl::kMealFat,       ctl::kMealCarb,       ctl::kMealCalories,
                                ctl::kName};
-  ASSERT_EQ(Focus(), Edit(ctl::kName));  // the first showing puts the focus on the name
+  // Fields without a tab stop take the focus from a click.
+  for (int id : {ctl::kGrams[0], ctl::kMenuNumber, ctl::kMenuName, ctl::kFood[0]}) {
+    QTest::mouseClick(Edit(id), Qt::LeftButton);
+    EXPECT_EQ(Focus(), Edit(id)) << id;
+  }
+  view->hide();
+  view->show();  // shown again: the focus goes to the name
+  QApplication::setActiveWindow(view.get());
+  ASSERT_EQ(Focus(), Edit(ctl::kName));
   for (size_t i = 1; i < stops.size(); ++i) {
     QTest::keyClick(Focus(), Qt::Key_Tab);
     EXPECT_EQ(Focus(), Edit(stops[i])) << "after " << stops[i - 1];
@@ -593,6 +601,9 @@ TEST_F(InputViewTest, AClickOnAUnitBoxIsDecidedByItsHandler) {
   EXPECT_TRUE(pounds->isChecked());
   EXPECT_FALSE(kilograms->isChecked());
   EXPECT_EQ(Text(ctl::kWeight), "44.");
+  // The click took the focus, so the weight field was left (and stored) before the handler ran.
+  EXPECT_EQ(Focus(), pounds);
+  EXPECT_EQ(doc.m_strData[doc::kWeight], "44.");
 
   prompter.Plan(MessageAnswer::Yes);
   QTest::mouseClick(pounds, Qt::LeftButton);
