@@ -39,6 +39,10 @@ int RequireSingle(const ParsedArgs& parsed, const std::string& option) {
   return 0;
 }
 
+int RequireMenu(const ParsedArgs& parsed) {
+  return parsed.menu() ? 0 : UsageError("--menu N is needed");
+}
+
 int ParseArgs(const Args& args, const std::set<std::string>& valueOptions,
               const std::set<std::string>& flagOptions, ParsedArgs& parsed) {
   parsed = {};

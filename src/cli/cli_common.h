@@ -54,6 +54,8 @@ int ParseArgs(const Args& args, const std::set<std::string>& valueOptions,
               const std::set<std::string>& flagOptions, ParsedArgs& parsed);
 // 2 (reported) when `option` was given more than once; else 0.
 int RequireSingle(const ParsedArgs& parsed, const std::string& option);
+// 2 (reported) when --menu was not given, for the commands that need it; else 0.
+int RequireMenu(const ParsedArgs& parsed);
 // The menu number in "N": 1..21, or nullopt.
 std::optional<int> ParseMenuNumber(const std::string& text);
 

@@ -38,12 +38,13 @@ std::string PathForMessage(const std::string& path) {
   return shown;
 }
 
-std::string DescribeString(int index) {
-  if (index == doc::kNotes) return "the notes";
+// "The notes are", "Menu 3 is", ...: the subject of the message about a text too long to save.
+std::string TooLongSubject(int index) {
+  if (index == doc::kNotes) return "The notes are";
   if (index >= doc::kFirstMenu && index < doc::kFirstMenu + kMenus)
-    return "menu " + std::to_string(index - doc::MenuIndex(0));
-  if (index == doc::kName) return "the name";
-  return "document text " + std::to_string(index);
+    return "Menu " + std::to_string(index - doc::MenuIndex(0)) + " is";
+  if (index == doc::kName) return "The name is";
+  return "Document text " + std::to_string(index) + " is";
 }
 
 class FileDescriptor {
@@ -196,9 +197,9 @@ DocumentIoResult LoadDocument(const std::string& path, CDietorixDoc& document) {
 DocumentIoResult SaveDocument(const std::string& path, const CDietorixDoc& document) {
   for (int i = 0; i < doc::kStringCount; ++i) {
     if (document.m_strData[i].size() > kMaxDocumentString)
-      return {false, std::string(kFailedToSave) + "\n" + DescribeString(i) +
-                         " holds 65,535 characters or more, which a Dietorix document cannot "
-                         "store. Shorten it and save again; nothing was written."};
+      return {false, std::string(kFailedToSave) + "\n" + TooLongSubject(i) +
+                         " too long: a Dietorix document cannot store 65,535 characters or more "
+                         "in one text.\nShorten it and save again; nothing was written."};
   }
   auto bytes = EncodeDocument(document.m_strData);
   if (!bytes) return {false, kFailedToSave};

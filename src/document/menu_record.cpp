@@ -56,7 +56,9 @@ void InputForm::LoadMenuRecord() {
   const std::string& text = m_strScratch;
 
   // Stage 1: each field that is present and not empty goes to its target; an empty field leaves
-  // its target as it was, and a missing "^" ends the reading.
+  // its target as it was, and a missing "^" ends the reading. The grams go to the member
+  // temporaries m_dRecordGrams, which Clear Menu does not touch: a record with an empty grams
+  // field (never one this writer made) keeps the grams last read for that row.
   std::size_t start = 0;
   for (int field = 0; field < kFieldCount; ++field) {
     std::size_t end = text.find(kSeparator, start);

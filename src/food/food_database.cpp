@@ -163,7 +163,7 @@ std::vector<std::string> FoodDatabase::ListFoods(std::string_view section) {
   unsigned n = CountIn(doc, section);
   std::vector<std::string> names;
   names.reserve(n);
-  for (unsigned i = 1; i <= n; ++i) names.push_back(SplitFoodLine(LineIn(doc, section, i)).name);
+  for (unsigned i = 1; i <= n; ++i) names.emplace_back(NameOf(LineIn(doc, section, i)));
   return names;
 }
 

@@ -18,24 +18,25 @@ constexpr double kInchesToCentimetres = 254;  // hundredths of a centimetre per 
 constexpr double kPoundsToKilograms = 45.359;  // hundredths of a kilogram per pound
 constexpr int kFirstBirthYear = 1980;
 
-// Cut to 1/scale. A value so large that value × scale overflows is a whole number already, so
-// it is its own cut.
-double Cut(double value, double scale) {
-  const double cut = TruncateTo(value, scale);
-  return std::isfinite(cut) ? cut : value;
+// The cut of a figure the user typed. A figure typed with no more decimals than the precision
+// keeps its value: its double lies a rounding step off the decimal, and value × scale can land a
+// hair below the whole number (4.1 × 100 gives 409.99999999999994), which a plain cut would take
+// a hundredth lower. Only products within a few rounding steps of a whole number are affected;
+// everything else is cut toward zero as always.
+double CutTyped(double value, double scale) {
+  const double product = value * scale;
+  if (!std::isfinite(product)) return value;
+  const double whole = std::round(product);
+  const double step = std::nextafter(std::fabs(product), HUGE_VAL) - std::fabs(product);
+  const double cut = std::fabs(product - whole) <= 4 * step ? whole : std::trunc(product);
+  return cut / scale + 0.0;
 }
 
-// Hundredths of the metric unit: t = integer part of (value × factor), result 0.01 × t.
+// Hundredths of the metric unit: t = integer part of (value × factor), result t hundredths.
 // Nothing that large is a child's measurement; it stays as typed rather than become infinite.
 double ToMetric(double value, double factor) {
   const double product = value * factor;
-  return std::isfinite(product) ? 0.01 * std::trunc(product) : value;
-}
-
-// The ratio's own cut: 0.01 × integer part of (ratio × 100).
-double CutRatio(double ratio) {
-  const double product = ratio * 100;
-  return std::isfinite(product) ? 0.01 * std::trunc(product) : ratio;
+  return std::isfinite(product) ? std::trunc(product) / 100 : value;
 }
 
 int CurrentLocalYear(const FormServices& services) {
@@ -49,11 +50,26 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsDateSeparator(char c) { return c == '/' || c == '.' || c == '-'; }
 int TwoDigits(char tens, char units) { return (tens - '0') * 10 + (units - '0'); }
 
-// The form whose birth-date check is refreshing the field. The refresh changes the field's text
-// and its change notification runs the check again on the text just judged; that second run
-// could only repeat the message (for an emptied field), so it is skipped. Everything runs on the
-// user-interface thread.
-const InputForm* g_birthDateRefreshing = nullptr;
+// A change handler whose refresh cuts or resets its own field's text is notified again with the
+// text it has just dealt with. For the birth date and the meals that second run could only
+// repeat the first (the format message for an emptied date, the diet plan and its question for
+// the meals), so it is skipped. Everything runs on the user-interface thread.
+struct OwnRefresh {
+  const InputForm* form = nullptr;
+  int field = 0;
+};
+OwnRefresh g_ownRefresh;
+
+bool InOwnRefresh(const InputForm& form, int field) {
+  return g_ownRefresh.form == &form && g_ownRefresh.field == field;
+}
+
+void RefreshOwnField(InputForm& form, int field) {
+  const OwnRefresh outer = g_ownRefresh;
+  g_ownRefresh = {&form, field};
+  form.UpdateData(false);
+  g_ownRefresh = outer;
+}
 
 }  // namespace
 
@@ -198,7 +214,7 @@ void InputForm::OnChangeName() {
 }
 
 void InputForm::OnChangeBirthDate() {
-  if (g_birthDateRefreshing == this) return;
+  if (InOwnRefresh(*this, ctl::kBirthDate)) return;
   UpdateData(true);
 
   // The date is checked as it is typed, one character at a time: the steps tied to an exact
@@ -355,10 +371,7 @@ void InputForm::OnChangeBirthDate() {
 
   m_strBirthDate = s;
   if (status != 1 || tooLong) {
-    const InputForm* outer = g_birthDateRefreshing;
-    g_birthDateRefreshing = this;
-    UpdateData(false);
-    g_birthDateRefreshing = outer;
+    RefreshOwnField(*this, ctl::kBirthDate);
     services().prompter.Tell(message, kStopCaption, MessageIcon::Stop);
     services().controls.SetFocus(ctl::kBirthDate);
   }
@@ -375,7 +388,7 @@ void InputForm::OnKillFocusHeight() {
   UpdateData(true);
   GetDocument().SetModifiedFlag();
   const double typed = m_dHeight;
-  m_dHeight = Cut(m_dHeight, m_nHeightScale);
+  m_dHeight = CutTyped(m_dHeight, m_nHeightScale);
   GetDocument().m_strData[doc::kHeight] = NumberText(m_dHeight);
   m_bHeightConverted = m_dHeightAtConversion == m_dHeight;
   // Show the value in force, or the next read of the form would take back the uncut figure.
@@ -386,7 +399,7 @@ void InputForm::OnKillFocusWeight() {
   UpdateData(true);
   GetDocument().SetModifiedFlag();
   const double typed = m_dWeight;
-  m_dWeight = Cut(m_dWeight, m_nWeightScale);
+  m_dWeight = CutTyped(m_dWeight, m_nWeightScale);
   GetDocument().m_strData[doc::kWeight] = NumberText(m_dWeight);
   m_bWeightConverted = m_dWeightAtConversion == m_dWeight;
   if (m_dWeight != typed) UpdateData(false);
@@ -397,19 +410,20 @@ void InputForm::OnKillFocusRatio() {
   GetDocument().SetModifiedFlag();
   const double typed = m_dRatio;
   if (m_dRatio < 1.0) m_dRatio = 1.0;
-  m_dRatio = CutRatio(m_dRatio);
+  m_dRatio = CutTyped(m_dRatio, 100);
   if (m_dRatio != typed) UpdateData(false);
   GetDocument().m_strData[doc::kRatio] = NumberText(m_dRatio);
   CalculateDietPlan();
 }
 
 void InputForm::OnChangeMeals() {
+  if (InOwnRefresh(*this, ctl::kMeals)) return;
   UpdateData(true);
   StoreCurrentMenu();
   GetDocument().SetModifiedFlag();
   if (m_nMeals < 1) {
     m_nMeals = 1;
-    UpdateData(false);
+    RefreshOwnField(*this, ctl::kMeals);
   }
   GetDocument().m_strData[doc::kMeals] = DecimalText(m_nMeals);
   CalculateDietPlan();
@@ -431,7 +445,8 @@ void InputForm::OnKillFocusCaloriesPerDay() {
   if (IsComplete()) {
     UpdateData(true);
     GetDocument().SetModifiedFlag();
-    if (m_dWeight > 0) m_dCaloriesPerKg = Cut(m_dCaloriesPerDay / m_dWeight, m_nCalorieScale);
+    if (m_dWeight > 0)
+      m_dCaloriesPerKg = TruncateTo(m_dCaloriesPerDay / m_dWeight, m_nCalorieScale);
     m_bCaloriesEdited = true;
     CalculateDietPlan();
   } else {

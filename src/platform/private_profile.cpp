@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <random>
 #include <system_error>
 #include <utility>
 
@@ -341,31 +343,41 @@ int ReplaceFile(const std::string& path, std::string_view bytes, bool createFold
     return EISDIR;
   }
 
-  std::string tmpl = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  if (exists && ::access(target.c_str(), W_OK) != 0) {
+    // A file marked read-only stays as it is, although the folder would allow replacing it.
+    failedAction = "write it";
+    return errno;
+  }
+
   failedAction = "create a temporary file in " + folder.string();
   if (int e = Fault(WriteStep::CreateTemp)) return e;
-  int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
-  if (fd < 0) return errno;
+  // Created with 0666 so that the process's umask applies to a new file, as for any file the
+  // user creates; an existing file's permissions are copied below.
+  std::string tmpl;
+  int fd = -1;
+  std::random_device random;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, ".%08x", static_cast<unsigned>(random()));
+    tmpl = (folder / ("." + target.filename().string() + suffix)).string();
+    fd = ::open(tmpl.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return errno;
+  }
+  if (fd < 0) return EEXIST;
   auto fail = [&](int e) {
     ::close(fd);
     ::unlink(tmpl.c_str());
     return e;
   };
 
-  mode_t mode;
   if (exists) {
-    mode = st.st_mode & 07777;
     if (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) {
-      // Best effort: only the owner's own account or root can keep another owner.
+      // Best effort: only root can give the file back to another owner.
       [[maybe_unused]] int ignored = ::fchown(fd, st.st_uid, st.st_gid);
     }
-  } else {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
+    failedAction = "set the permissions of the new file";
+    if (::fchmod(fd, st.st_mode & 07777) != 0) return fail(errno);
   }
-  failedAction = "set the permissions of the new file";
-  if (::fchmod(fd, mode) != 0) return fail(errno);
 
   failedAction = "write it";
   std::size_t limit = bytes.size();
@@ -422,8 +434,8 @@ bool PrivateProfileFile::Refresh(std::string* error) {
   };
   struct stat st {};
   if (::stat(path_.c_str(), &st) != 0) {
-    if (errno == ENOENT) {
-      // A missing file reads as empty; the first write creates it.
+    if (errno == ENOENT || errno == ENOTDIR) {
+      // A missing file reads as empty; the first write creates it (or says why it cannot).
       if (!(cached_ && stamp_.size == -1)) {
         doc_ = IniDocument{};
         stamp_ = Stamp{};
@@ -464,6 +476,7 @@ bool PrivateProfileFile::Refresh(std::string* error) {
   ::close(fd);
   bytes.resize(done);
   doc_ = IniDocument::Parse(bytes);
+  ++parseCount_;
   stamp_ = Stamp{static_cast<std::uint64_t>(fst.st_dev), static_cast<std::uint64_t>(fst.st_ino),
                  static_cast<std::int64_t>(fst.st_size), Nanoseconds(fst.st_mtim),
                  Nanoseconds(fst.st_ctim)};

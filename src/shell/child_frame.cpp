@@ -74,8 +74,9 @@ void CChildFrame::mouseReleaseEvent(QMouseEvent* event) {
 
 void CChildFrame::changeEvent(QEvent* event) {
   QMdiSubWindow::changeEvent(event);
-  if (event->type() != QEvent::WindowStateChange || !isVisible()) return;
-  if (isMinimized()) return;
+  if (event->type() != QEvent::WindowStateChange) return;
+  if (stateChanged) stateChanged();
+  if (!isVisible() || isMinimized()) return;
   g_nChildShowCmd = isMaximized() ? kShowMaximized : kShowNormal;
 }
 

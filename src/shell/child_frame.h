@@ -39,6 +39,8 @@ class CChildFrame : public QMdiSubWindow {
 
   // Asked before the window closes; false keeps it open.
   std::function<bool(CChildFrame&)> canClose;
+  // Called after the window changed between normal, maximized and minimized.
+  std::function<void()> stateChanged;
   // Called from the destructor once the view is gone.
   std::function<void(DocumentEntry&)> viewClosed;
 

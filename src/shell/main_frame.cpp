@@ -417,6 +417,9 @@ CChildFrame* CMainFrame::CreateFrame(DocumentEntry& entry) {
   documents_.AddView(entry);
   frame->canClose = [this](CChildFrame& f) { return CanCloseFrame(f); };
   frame->viewClosed = [this, frame](DocumentEntry& e) { ViewClosed(frame, e); };
+  frame->stateChanged = [this] {
+    if (!closing_) UpdateMenus();
+  };
   mdiArea_->addSubWindow(frame);
   UpdateTitles();
   frame->ActivateFrame(-1);
@@ -534,8 +537,12 @@ void CMainFrame::UpdateMenus(const CChildFrame* leaving) {
   for (QAction* a : documentActions_) a->setEnabled(hasDocument);
   CChildFrame* active = activeFrame();
   if (active == leaving) active = open.isEmpty() ? nullptr : open.last();
+  // A maximized document window has no caption of its own: its title goes in brackets.
   QString title = Latin(kMainWindowTitle);
-  if (active) title += QStringLiteral(" - ") + active->windowTitle();
+  if (active && active->isMaximized())
+    title += QStringLiteral(" - [") + active->windowTitle() + QLatin1Char(']');
+  else if (active)
+    title += QStringLiteral(" - ") + active->windowTitle();
   setWindowTitle(title);
 }
 

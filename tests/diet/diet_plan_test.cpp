@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "document/dietorix_doc.h"
+#include "domain/number_text.h"
+#include "form/control_ids.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
 #include "platform/memory_profile.h"
@@ -476,12 +478,24 @@ TEST_F(FormDietPlan, TypedCaloriesPerKgStayWhileTheFlagIsSet) {
   ExpectAllowance(70, 1400, 6.66, 46.66, 5.00, 466.66);
   EXPECT_TRUE(form_.m_bCaloriesEdited);
 
-  // Without the flag the curve replaces the typed figure.
-  form_.m_bCaloriesEdited = false;
+  // Calculate Diet Plan clears the flag and the curve replaces the typed figure.
   form_.m_dWeight = 18;
-  form_.CalculateDietPlan();
+  form_.OnCalculateDietPlan();
   EXPECT_TRUE(prompter_.records().empty());
+  EXPECT_FALSE(form_.m_bCaloriesEdited);
   EXPECT_DOUBLE_EQ(form_.m_dCaloriesPerKg, 66.49);
+}
+
+TEST_F(FormDietPlan, TheControlsShowTheNewFigures) {
+  prompter_.Plan(MessageAnswer::Ok);
+  form_.CalculateDietPlan();
+  const std::vector<std::pair<int, double>> shown{
+      {ctl::kCaloriesPerKg, 66.49}, {ctl::kCaloriesPerDay, 1246.68}, {ctl::kMealProtein, 6.25},
+      {ctl::kMealFat, 41.55},       {ctl::kMealCarb, 4.13},          {ctl::kMealCalories, 415.56},
+      {ctl::kWeight, 20},           {ctl::kHeight, 110}};
+  for (const auto& [id, value] : shown) {
+    EXPECT_EQ(controls_.GetText(id), ControlNumberText(value)) << "control " << id;
+  }
 }
 
 TEST_F(FormDietPlan, IncompleteParticularsChangeNothingAndShowNothing) {

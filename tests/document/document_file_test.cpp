@@ -221,8 +221,9 @@ TEST_F(DocumentFiles, StringTooLongForTheFormatIsRefusedAndTheOldFileKept) {
   doc.m_strData[doc::kNotes] = std::string(65535, 'n');
   auto result = SaveDocument(file, doc);
   EXPECT_FALSE(result);
-  EXPECT_NE(result.message.find("the notes"), std::string::npos) << result.message;
-  EXPECT_NE(result.message.find("nothing was written"), std::string::npos) << result.message;
+  EXPECT_EQ(result.message,
+            "Failed to save document.\nThe notes are too long: a Dietorix document cannot store "
+            "65,535 characters or more in one text.\nShorten it and save again; nothing was written.");
   EXPECT_EQ(TempFolder::Read(file), old);
   EXPECT_EQ(folder.EntryCount(), 1u);
 

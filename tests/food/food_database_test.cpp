@@ -110,6 +110,8 @@ struct EditCase {
   std::string after;
 };
 
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.what; }
+
 class FoodFileTest : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(FoodFileTest, LeavesTheFileAsExpected) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "domain/number_text.h"
@@ -154,6 +156,29 @@ TEST_F(FieldHandlersTest, LeavingHeightAndWeightCutsToHundredthsWithoutRecalcula
   EXPECT_TRUE(prompter.records().empty());
 }
 
+TEST_F(FieldHandlersTest, FiguresTypedWithTwoDecimalsKeepTheirValue) {
+  // 4.1 × 100 and 2.3 × 100 land a hair below the whole number in binary.
+  Show();
+  for (const auto& [typed, stored] : std::vector<std::pair<std::string, std::string>>{
+           {"4.1", "4.1"}, {"2.3", "2.3"}, {"1.13", "1.13"}, {"0.29", "0.29"}, {"2.305", "2.3"},
+           {"1.139", "1.13"}, {"0.0099", "0."}, {"-2.3", "-2.3"}}) {
+    controls.SetText(ctl::kWeight, typed);
+    form.OnKillFocusWeight();
+    EXPECT_EQ(Stored(doc::kWeight), stored) << typed;
+  }
+  for (int hundredths = 0; hundredths <= 30000; hundredths += 11) {
+    const std::string typed = std::to_string(hundredths / 100) + "." +
+                              std::to_string(hundredths % 100 / 10) +
+                              std::to_string(hundredths % 10);
+    controls.SetText(ctl::kHeight, typed);
+    form.OnKillFocusHeight();
+    ASSERT_EQ(form.m_dHeight, hundredths / 100.0) << typed;
+    controls.SetText(ctl::kRatio, typed);
+    form.OnKillFocusRatio();
+    ASSERT_EQ(form.m_dRatio, std::max(1.0, hundredths / 100.0)) << typed;
+  }
+}
+
 TEST_F(FieldHandlersTest, LettersInTheHeightKeepTheHeightAndTheFocus) {
   form.m_dHeight = 95;
   Show();
@@ -197,10 +222,14 @@ TEST_F(FieldHandlersTest, MealsStoreTheMenuAndAreAtLeastOne) {
   EXPECT_EQ(form.plans.size(), 1u);
   EXPECT_TRUE(doc.IsModified());
 
+  // The field's own reset to 1 notifies it again; the diet plan still runs once.
+  controls.renotified.insert(ctl::kMeals);
   controls.UserEdit(ctl::kMeals, "0");
   EXPECT_EQ(form.m_nMeals, 1);
   EXPECT_EQ(controls.GetText(ctl::kMeals), "1");
   EXPECT_EQ(Stored(doc::kMeals), "1");
+  EXPECT_EQ(controls.renotifications, 1);
+  EXPECT_EQ(form.plans.size(), 2u);
   EXPECT_TRUE(prompter.records().empty());
 
   // An emptied field cannot be read: the figure in force stays.

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,16 +24,19 @@ namespace dietorix::testing {
 inline constexpr std::time_t kMid2026 = 1782907200;  // 2026-07-01 12:00:00 UTC
 
 // Controls that notify like the widget: the user's edits of a field run its change handler, and
-// a change the program makes to the birth date while its check runs notifies the check again.
+// a change the program makes to a field while that field's handler runs (by default only the
+// birth date's) notifies the handler again.
 class NotifyingControls : public MemoryControls {
  public:
   std::function<void(int id)> onChange;  // the change handler of a field
+  std::set<int> renotified = {ctl::kBirthDate};
+  bool notifyEveryChange = false;  // as controls that report the program's changes as well
   int renotifications = 0;
 
   void SetText(int id, const std::string& text) override {
     if (GetText(id) == text) return;
     MemoryControls::SetText(id, text);
-    if (id == ctl::kBirthDate && depth_[id] > 0 && depth_[id] < 4) {
+    if ((notifyEveryChange || (renotified.count(id) && depth_[id] > 0)) && depth_[id] < 4) {
       ++renotifications;
       Notify(id);
     }

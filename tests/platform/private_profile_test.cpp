@@ -25,6 +25,8 @@ struct ReadCase {
   std::optional<std::string> expected;
 };
 
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.what; }
+
 class IniReadTest : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(IniReadTest, FindsValueAsWindowsReadsIt) {
@@ -66,6 +68,8 @@ struct RewriteCase {
   std::function<void(IniDocument&)> edit;
   std::string after;
 };
+
+void PrintTo(const RewriteCase& c, std::ostream* os) { *os << c.what; }
 
 class IniRewriteTest : public ::testing::TestWithParam<RewriteCase> {};
 
@@ -174,6 +178,19 @@ TEST(PrivateProfileFile, RewriteKeepsPermissions) {
   EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
+TEST(PrivateProfileFile, NewFileFollowsTheUmask) {
+  for (mode_t mask : {mode_t{022}, mode_t{077}}) {
+    ScratchDir dir;
+    mode_t old = ::umask(mask);
+    bool ok = PrivateProfileFile(dir / "p.ini").WriteString("S", "k", "v").ok;
+    ::umask(old);
+    ASSERT_TRUE(ok);
+    struct stat st {};
+    ::stat((dir / "p.ini").c_str(), &st);
+    EXPECT_EQ(st.st_mode & 07777, 0666u & ~mask);
+  }
+}
+
 TEST(PrivateProfileFile, WriteThroughLinkKeepsTheLink) {
   ScratchDir dir;
   WriteBytes(dir / "real.ini", "[S]\nk=1\n");
@@ -271,6 +288,23 @@ TEST(PrivateProfileFile, SeesEditsByAnotherProgram) {
   EXPECT_EQ(file.GetString("S", "k", "", 259), "eeee");
   std::filesystem::remove(path);
   EXPECT_EQ(file.GetString("S", "k", "gone", 259), "gone");
+}
+
+TEST(PrivateProfileFile, UnchangedFileIsParsedOnce) {
+  ScratchDir dir;
+  std::string path = dir / "p.ini";
+  std::string text = "[S]\n";
+  for (int i = 1; i <= 200; ++i) text += std::to_string(i) + "=v" + std::to_string(i) + "\n";
+  WriteBytes(path, text);
+  AgeFile(path, 10);
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));  // the change time ages too
+  PrivateProfileFile file(path);
+  for (int i = 1; i <= 200; ++i)
+    ASSERT_EQ(file.GetString("S", std::to_string(i), "", 259), "v" + std::to_string(i));
+  EXPECT_EQ(file.parseCount(), 1u);
+  WriteBytes(path, "[S]\n1=changed\n");
+  EXPECT_EQ(file.GetString("S", "1", "", 259), "changed");
+  EXPECT_EQ(file.parseCount(), 2u);
 }
 
 TEST(PrivateProfileFile, WriteStartsFromTheCurrentFile) {

@@ -1,0 +1,177 @@
+// The document rules without windows: command line, names, recent files, the save question.
+
+#include <gtest/gtest.h>
+
+#include "document/document_file.h"
+#include "shell/shell_fixture.h"
+
+namespace dietorix {
+namespace {
+
+using testing::ShellTest;
+
+TEST(CommandLineTest, WholeTextDecides) {
+  struct Case {
+    const char* text;
+    CommandLine::Action action;
+    const char* path;
+  };
+  const Case cases[] = {
+      {"", CommandLine::Action::NewDocument, ""},
+      {"/e", CommandLine::Action::Nothing, ""},
+      {"/E", CommandLine::Action::Nothing, ""},
+      {"-e", CommandLine::Action::Nothing, ""},
+      {"-Embedding", CommandLine::Action::Nothing, ""},
+      {"/x", CommandLine::Action::Open, "/x"},
+      {"e", CommandLine::Action::Open, "e"},
+      {"-", CommandLine::Action::Open, "-"},
+      {"/home/anna/child one.dtx", CommandLine::Action::Open, "/home/anna/child one.dtx"},
+  };
+  for (const Case& c : cases) {
+    CommandLine line = ParseCommandLine(c.text);
+    EXPECT_EQ(line.action, c.action) << c.text;
+    EXPECT_EQ(line.path, c.path) << c.text;
+  }
+}
+
+TEST(DocumentNamesTest, TitlesAndExtensions) {
+  EXPECT_EQ(UntitledTitle(1), "Dieto  1");
+  EXPECT_EQ(UntitledTitle(12), "Dieto  12");
+  EXPECT_EQ(FrameTitle("Dieto  1", 1, 1), "Dieto  1");
+  EXPECT_EQ(FrameTitle("Dieto  1", 2, 2), "Dieto  1:2");
+  EXPECT_EQ(FrameTitle("anna.dtx", 1, 3), "anna.dtx:1");
+
+  EXPECT_EQ(WithDefaultExtension("/tmp/anna"), "/tmp/anna.dtx");
+  EXPECT_EQ(WithDefaultExtension("/tmp/anna.dtx"), "/tmp/anna.dtx");
+  EXPECT_EQ(WithDefaultExtension("/tmp/anna.bak"), "/tmp/anna.bak");
+  EXPECT_EQ(WithDefaultExtension("/tmp/v1.2/anna"), "/tmp/v1.2/anna.dtx");
+  EXPECT_EQ(FileTitle("/tmp/x/anna.dtx"), "anna.dtx");
+}
+
+TEST(RecentFileListTest, FourMostRecentFirstWithoutRepeats) {
+  RecentFileList list;
+  for (const char* path : {"/a", "/b", "/c", "/d", "/e"}) list.Add(path);
+  EXPECT_EQ(list.files(), (std::vector<std::string>{"/e", "/d", "/c", "/b"}));
+  list.Add("/c");
+  EXPECT_EQ(list.files(), (std::vector<std::string>{"/c", "/e", "/d", "/b"}));
+  list.Remove("/e");
+  EXPECT_EQ(list.files(), (std::vector<std::string>{"/c", "/d", "/b"}));
+  list.Assign({"/x", "", "/y", "/x"});
+  EXPECT_EQ(list.files(), (std::vector<std::string>{"/x", "/y"}));
+}
+
+class DocumentManagerTest : public ShellTest {
+ protected:
+  DocumentManager manager{prompter, fileNames};
+};
+
+TEST_F(DocumentManagerTest, NewDocumentsAreNumberedOnwards) {
+  EXPECT_EQ(manager.NewDocument().title, "Dieto  1");
+  DocumentEntry& second = manager.NewDocument();
+  EXPECT_EQ(second.title, "Dieto  2");
+  manager.AddView(second);
+  EXPECT_TRUE(manager.RemoveView(second));
+  EXPECT_EQ(manager.NewDocument().title, "Dieto  3");
+  EXPECT_EQ(manager.documents().size(), 2u);
+}
+
+TEST_F(DocumentManagerTest, UnmodifiedDocumentClosesWithoutQuestion) {
+  DocumentEntry& entry = manager.NewDocument();
+  EXPECT_TRUE(manager.SaveModified(entry));
+  EXPECT_TRUE(prompter.records().empty());
+}
+
+TEST_F(DocumentManagerTest, SaveQuestionAnswers) {
+  DocumentEntry& entry = manager.NewDocument();
+  entry.doc.m_strData[doc::kName] = "Anna";
+  entry.doc.SetModifiedFlag();
+
+  prompter.Plan(MessageAnswer::Cancel);
+  EXPECT_FALSE(manager.SaveModified(entry));
+  ASSERT_EQ(prompter.records().size(), 1u);
+  const Message& question = prompter.records()[0].message;
+  EXPECT_EQ(question.text, "Save Changes to Dieto  1?");
+  EXPECT_EQ(question.caption, "DIETORIX Windows Application");
+  EXPECT_EQ(question.buttons, MessageButtons::YesNoCancel);
+  EXPECT_EQ(question.icon, MessageIcon::Question);
+  EXPECT_TRUE(entry.doc.IsModified());
+  EXPECT_EQ(fileNames.saveAsked, 0);
+
+  prompter.Plan(MessageAnswer::No);
+  EXPECT_TRUE(manager.SaveModified(entry));
+  EXPECT_EQ(fileNames.saveAsked, 0);
+
+  // Yes on a document never saved asks for its file name; cancelling that stops the close.
+  prompter.Plan(MessageAnswer::Yes);
+  EXPECT_FALSE(manager.SaveModified(entry));
+  EXPECT_EQ(fileNames.saveAsked, 1);
+  EXPECT_EQ(fileNames.lastProposed, "Dieto.dtx");
+  EXPECT_TRUE(entry.doc.IsModified());
+}
+
+TEST_F(DocumentManagerTest, SaveAsAddsExtensionAndClearsModified) {
+  DocumentEntry& entry = manager.NewDocument();
+  entry.doc.m_strData[doc::kName] = "Anna";
+  entry.doc.SetModifiedFlag();
+  int storedBefore = 0;
+  manager.beforeSave = [&](DocumentEntry&) { ++storedBefore; };
+  fileNames.PlanSave(Path("anna"));
+
+  ASSERT_TRUE(manager.Save(entry)) << (Messages().empty() ? "" : Messages().front());
+  EXPECT_EQ(storedBefore, 1);
+  EXPECT_EQ(entry.pathName, Path("anna.dtx"));
+  EXPECT_EQ(entry.title, "anna.dtx");
+  EXPECT_FALSE(entry.doc.IsModified());
+  EXPECT_EQ(ReadBytes(Path("anna.dtx")).substr(0, 5), std::string("\x04" "Anna", 5));
+  EXPECT_EQ(manager.recentFiles().files(), (std::vector<std::string>{Path("anna.dtx")}));
+
+  // A saved document is named by its path in the question.
+  entry.doc.SetModifiedFlag();
+  prompter.Plan(MessageAnswer::Cancel);
+  EXPECT_FALSE(manager.SaveModified(entry));
+  EXPECT_EQ(prompter.records().back().message.text, "Save Changes to " + Path("anna.dtx") + "?");
+}
+
+TEST_F(DocumentManagerTest, FailedSaveKeepsModifiedAndTellsWhy) {
+  DocumentEntry& entry = manager.NewDocument();
+  entry.doc.SetModifiedFlag();
+  fileNames.PlanSave(Path("missing-folder/anna.dtx"));
+
+  EXPECT_FALSE(manager.Save(entry));
+  EXPECT_TRUE(entry.doc.IsModified());
+  EXPECT_TRUE(entry.pathName.empty());
+  EXPECT_EQ(entry.title, "Dieto  1");
+  ASSERT_EQ(prompter.records().size(), 1u);
+  EXPECT_EQ(prompter.records()[0].message.icon, MessageIcon::Exclamation);
+  EXPECT_FALSE(prompter.records()[0].message.text.empty());
+  EXPECT_TRUE(manager.recentFiles().files().empty());
+}
+
+TEST_F(DocumentManagerTest, CorruptFileOpensNothing) {
+  WriteBytes(Path("short.dtx"), std::string(36, '\0'));
+  DocumentManager::OpenResult result = manager.OpenDocumentFile(Path("short.dtx"));
+  EXPECT_EQ(result.entry, nullptr);
+  EXPECT_TRUE(manager.documents().empty());
+  ASSERT_EQ(prompter.records().size(), 1u);
+  EXPECT_EQ(prompter.records()[0].message.text, "Unexpected file format.");
+  EXPECT_EQ(prompter.records()[0].message.icon, MessageIcon::Exclamation);
+  EXPECT_TRUE(manager.recentFiles().files().empty());
+}
+
+TEST_F(DocumentManagerTest, OpeningAnOpenFileFindsIt) {
+  WriteBytes(Path("empty.dtx"), std::string(37, '\0'));
+  DocumentManager::OpenResult first = manager.OpenDocumentFile(Path("empty.dtx"));
+  ASSERT_NE(first.entry, nullptr) << (Messages().empty() ? "" : Messages().front());
+  EXPECT_FALSE(first.alreadyOpen);
+  EXPECT_EQ(first.entry->title, "empty.dtx");
+  EXPECT_FALSE(first.entry->doc.IsModified());
+
+  // The same file by another spelling of its path.
+  DocumentManager::OpenResult again = manager.OpenDocumentFile(Path("./empty.dtx"));
+  EXPECT_EQ(again.entry, first.entry);
+  EXPECT_TRUE(again.alreadyOpen);
+  EXPECT_EQ(manager.documents().size(), 1u);
+}
+
+}  // namespace
+}  // namespace dietorix
