@@ -2,7 +2,9 @@
 // sets, placement of the main window and of document windows.
 
 #include <QAction>
+#include <QDialog>
 #include <QMdiArea>
+#include <QMessageBox>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QStyle>
@@ -11,6 +13,8 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include "document/document_file.h"
+#include "form/input_form.h"
 #include "settings/profile_store.h"
 #include "shell/child_frame.h"
 #include "shell/command_ids.h"
@@ -435,6 +439,60 @@ TEST_F(AppTest, RefusedProfileWritesAreReported) {
     EXPECT_EQ(record.message.text, "Cannot write the settings file.");
     EXPECT_EQ(record.message.icon, MessageIcon::Exclamation);
   }
+}
+
+}  // namespace
+}  // namespace dietorix
+
+namespace dietorix {
+namespace {
+
+TEST_F(AppTest, SaveStoresTheMenuOfEveryWindowFirst) {
+  Start("");
+  Trigger(cmd::kWindowNew);
+  ASSERT_EQ(frame().frames().size(), 2);
+  InputForm& first = frame().frames()[0]->view()->form();
+  InputForm& second = frame().frames()[1]->view()->form();
+  ASSERT_TRUE(first.m_bInitialized);
+  ASSERT_TRUE(second.m_bInitialized);
+  first.m_nMenu = 1;
+  first.m_strMenuName = "Breakfast";
+  second.m_nMenu = 2;
+  second.m_strMenuName = "Supper";
+  CDietorixDoc& doc = frame().frames()[0]->entry().doc;
+  doc.SetModifiedFlag();
+
+  fileNames.PlanSave(Path("menus.dtx"));
+  Trigger(cmd::kFileSave);
+  EXPECT_NE(doc.m_strData[doc::MenuIndex(1)].find("Breakfast"), std::string::npos);
+  EXPECT_NE(doc.m_strData[doc::MenuIndex(2)].find("Supper"), std::string::npos);
+  CDietorixDoc saved;
+  ASSERT_TRUE(LoadDocument(Path("menus.dtx"), saved));
+  EXPECT_EQ(saved.m_strData, doc.m_strData);
+}
+
+TEST_F(AppTest, RecentFileThatCannotBeOpenedLeavesTheList) {
+  ASSERT_TRUE(WriteRecentFiles(profile, {Path("gone.dtx")}));
+  Start("/e");
+  ASSERT_EQ(frame().MenuItems("&File").at(5), QString::fromStdString("&1 " + Path("gone.dtx")));
+  frame().OnOpenRecentFile(0);
+  EXPECT_TRUE(frame().frames().isEmpty());
+  EXPECT_EQ(prompter.records().size(), 1u);
+  EXPECT_EQ(frame().MenuItems("&File").at(5), QStringLiteral("Recent File"));
+  EXPECT_FALSE(frame().menuBar()->actions().isEmpty());
+}
+
+TEST_F(AppTest, DialogsAndMessageBoxesAreLightGrey) {
+  Start("/e");
+  QMessageBox box;
+  QDialog dialog;
+  box.ensurePolished();
+  dialog.ensurePolished();
+  frame().ensurePolished();
+  EXPECT_EQ(box.palette().color(QPalette::Window), QColor(192, 192, 192));
+  EXPECT_EQ(box.palette().color(QPalette::WindowText), QColor(Qt::black));
+  EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(192, 192, 192));
+  EXPECT_NE(frame().palette().color(QPalette::Window), QColor(192, 192, 192));
 }
 
 }  // namespace
