@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <exception>
 #include <map>
 #include <string>
 
@@ -34,5 +35,10 @@ int main(int argc, char** argv) {
   auto it = commands.find(argv[1]);
   if (it == commands.end()) return UsageError(std::string("unknown command: ") + argv[1]);
   Args args(argv + 2, argv + argc);
-  return it->second(args);
+  try {
+    return it->second(args);
+  } catch (const std::exception& e) {  // out of memory and the like: fail without writing
+    std::fprintf(stderr, "dietorix-cli: %s\n", e.what());
+    return 1;
+  }
 }

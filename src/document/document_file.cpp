@@ -1,11 +1,243 @@
 #include "document/document_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+
+#include "domain/ansi_text.h"
+#include "domain/records.h"
+
 namespace dietorix {
 
-// Not written yet: the foundation issue fills this in.
-std::optional<DocumentStrings> DecodeDocument(std::string_view) { return std::nullopt; }
-std::optional<std::string> EncodeDocument(const DocumentStrings&) { return std::nullopt; }
-DocumentIoResult LoadDocument(const std::string&, CDietorixDoc&) { return {false, "Failed to open document."}; }
-DocumentIoResult SaveDocument(const std::string&, const CDietorixDoc&) { return {false, "Failed to save document."}; }
+namespace {
+
+constexpr char kUnexpectedFormat[] = "Unexpected file format.";
+constexpr char kFailedToOpen[] = "Failed to open document.";
+constexpr char kFailedToSave[] = "Failed to save document.";
+
+// The largest file the decoder can need: 37 strings of the longest length with 3-byte prefixes.
+constexpr std::size_t kMaxDocumentBytes = doc::kStringCount * (3 + 0xFFFF);
+
+std::string ReplaceFirst(std::string text, std::string_view placeholder, const std::string& with) {
+  std::size_t at = text.find(placeholder);
+  if (at != std::string::npos) text.replace(at, placeholder.size(), with);
+  return text;
+}
+
+// File names are UTF-8 on this system, messages Windows-1252: what the code page cannot show
+// becomes "?".
+std::string PathForMessage(const std::string& path) {
+  if (auto ansi = Utf8ToAnsi(path)) return *ansi;
+  std::string shown;
+  for (char c : path) shown += static_cast<unsigned char>(c) < 0x80 ? c : '?';
+  return shown;
+}
+
+// "The notes are", "Menu 3 is", ...: the subject of the message about a text too long to save.
+std::string TooLongSubject(int index) {
+  if (index == doc::kNotes) return "The notes are";
+  if (index >= doc::kFirstMenu && index < doc::kFirstMenu + kMenus)
+    return "Menu " + std::to_string(index - doc::MenuIndex(0)) + " is";
+  if (index == doc::kName) return "The name is";
+  return "Document text " + std::to_string(index) + " is";
+}
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd = -1) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+  // Closes now and reports the error close gives (a delayed write error shows up here).
+  int Close() {
+    int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0 ? 0 : errno;
+  }
+
+ private:
+  int fd_;
+};
+
+int WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return 0;
+}
+
+// The file a save replaces: the target of a symbolic link, so that the link stays a link.
+std::string ResolveTarget(const std::string& path) {
+  struct stat info{};
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+  char* resolved = ::realpath(path.c_str(), nullptr);
+  if (!resolved) return path;  // a dangling link: replace the link itself
+  std::string target(resolved);
+  std::free(resolved);
+  return target;
+}
+
+std::string DirectoryOf(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+}  // namespace
+
+std::string FileErrorMessage(int error, bool saving, const std::string& path) {
+  const std::string shown = PathForMessage(path);
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+      return ReplaceFirst(
+          "%1\nCannot find this file.\nPlease verify that the correct path and file name are given.",
+          "%1", shown);
+    case ENOSPC:
+    case EDQUOT:
+      return "Destination disk drive is full.";
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+    case EISDIR:
+      return saving ? ReplaceFirst("Unable to write to %1, it is read-only or opened by someone else.",
+                                   "%1", shown)
+                    : ReplaceFirst("Unable to read from %1, it is opened by someone else.", "%1", shown);
+    case EIO:
+    case EFBIG:
+      return saving ? ReplaceFirst("An unexpected error occured while writing %1.", "%1", shown)
+                    : ReplaceFirst("An unexpected error occured while reading %1.", "%1", shown);
+    default:
+      return saving ? kFailedToSave : kFailedToOpen;
+  }
+}
+
+std::optional<DocumentStrings> DecodeDocument(std::string_view bytes) {
+  DocumentStrings strings;
+  std::size_t at = 0;
+  for (std::string& s : strings) {
+    if (at >= bytes.size()) return std::nullopt;
+    std::size_t length = static_cast<unsigned char>(bytes[at++]);
+    if (length == 0xFF) {
+      if (bytes.size() - at < 2) return std::nullopt;
+      length = static_cast<unsigned char>(bytes[at]) |
+               (static_cast<std::size_t>(static_cast<unsigned char>(bytes[at + 1])) << 8);
+      at += 2;
+    }
+    if (bytes.size() - at < length) return std::nullopt;
+    s.assign(bytes.substr(at, length));
+    at += length;
+  }
+  return strings;
+}
+
+std::optional<std::string> EncodeDocument(const DocumentStrings& strings) {
+  std::string bytes;
+  for (const std::string& s : strings) {
+    if (s.size() > kMaxDocumentString) return std::nullopt;
+    if (s.size() < 0xFF) {
+      bytes += static_cast<char>(s.size());
+    } else {
+      bytes += static_cast<char>(0xFF);
+      bytes += static_cast<char>(s.size() & 0xFF);
+      bytes += static_cast<char>(s.size() >> 8);
+    }
+    bytes += s;
+  }
+  return bytes;
+}
+
+DocumentIoResult LoadDocument(const std::string& path, CDietorixDoc& document) {
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.get() < 0) return {false, FileErrorMessage(errno, false, path)};
+  struct stat info{};
+  if (::fstat(file.get(), &info) == 0 && S_ISDIR(info.st_mode))
+    return {false, FileErrorMessage(EISDIR, false, path)};
+
+  // Nothing past the longest possible document is ever needed, so an endless or huge input
+  // cannot exhaust memory.
+  std::string bytes;
+  char buffer[65536];
+  while (bytes.size() < kMaxDocumentBytes) {
+    ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return {false, FileErrorMessage(errno, false, path)};
+    }
+    if (got == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+
+  auto strings = DecodeDocument(bytes);
+  if (!strings) return {false, kUnexpectedFormat};
+  document.m_strData = std::move(*strings);
+  document.m_strSelection = {};
+  document.m_bChangedByDialog = false;
+  document.SetModifiedFlag(false);
+  return {};
+}
+
+DocumentIoResult SaveDocument(const std::string& path, const CDietorixDoc& document) {
+  for (int i = 0; i < doc::kStringCount; ++i) {
+    if (document.m_strData[i].size() > kMaxDocumentString)
+      return {false, std::string(kFailedToSave) + "\n" + TooLongSubject(i) +
+                         " too long: a Dietorix document cannot store 65,535 characters or more "
+                         "in one text.\nShorten it and save again; nothing was written."};
+  }
+  auto bytes = EncodeDocument(document.m_strData);
+  if (!bytes) return {false, kFailedToSave};
+
+  const std::string target = ResolveTarget(path);
+  const std::string directory = DirectoryOf(target);
+  const std::size_t slash = target.rfind('/');
+  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+  std::string temporary = directory + "/." + base + ".XXXXXX";
+
+  FileDescriptor file(::mkstemp(temporary.data()));
+  if (file.get() < 0) return {false, FileErrorMessage(errno, true, path)};
+  auto fail = [&](int error) {
+    ::unlink(temporary.c_str());
+    return DocumentIoResult{false, FileErrorMessage(error, true, path)};
+  };
+
+  // The new file keeps the permissions of the one it replaces; a new one gets the usual ones.
+  struct stat old{};
+  mode_t mode;
+  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    mode = old.st_mode & 07777;
+  } else {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  if (::fchmod(file.get(), mode) != 0) return fail(errno);
+
+  if (int error = WriteAll(file.get(), *bytes)) return fail(error);
+  if (::fsync(file.get()) != 0) return fail(errno);
+  if (int error = file.Close()) return fail(error);
+  if (::rename(temporary.c_str(), target.c_str()) != 0) return fail(errno);
+
+  // The rename itself reaches the disk with the directory.
+  FileDescriptor folder(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.get() >= 0) ::fsync(folder.get());
+  return {};
+}
 
 }  // namespace dietorix

@@ -13,7 +13,12 @@ namespace dietorix {
 
 using DocumentStrings = std::array<std::string, doc::kStringCount>;
 
-// ok, or the message the user is shown (e.g. "Unexpected file format.").
+// The longest string the format carries: a 16-bit length of 0xFFFF would read back differently
+// in other readers of the format, so 65,535 bytes and more are refused.
+inline constexpr std::size_t kMaxDocumentString = 65534;
+
+// ok, or the message the user is shown (e.g. "Unexpected file format."). Messages are
+// Windows-1252 like every core text; their line breaks are "\n".
 struct DocumentIoResult {
   bool ok = true;
   std::string message;
@@ -25,10 +30,18 @@ std::optional<DocumentStrings> DecodeDocument(std::string_view bytes);
 // nullopt when a string is 65,535 bytes or longer (the format cannot carry it).
 std::optional<std::string> EncodeDocument(const DocumentStrings& strings);
 
-// On failure the document is left as it was.
+// On failure the document is left as it was. On success the 37 strings are the file's, the
+// unsaved parts (selection strings, m_bChangedByDialog) are as in a new document and the
+// modified flag is cleared.
 DocumentIoResult LoadDocument(const std::string& path, CDietorixDoc& document);
-// Atomic: a temporary file beside the target, renamed over it only when fully written, so a
-// failed save leaves the old file byte for byte.
+// Atomic: a temporary file beside the target, flushed to disk and renamed over it only when
+// fully written, so a failed save leaves the old file byte for byte and no temporary file
+// behind. A symbolic link as target is kept: the file it points to is replaced. The document
+// (and its modified flag) is not touched; clearing the flag is the caller's business.
 DocumentIoResult SaveDocument(const std::string& path, const CDietorixDoc& document);
+
+// The message for a file error (an errno value) while opening/reading (saving = false) or
+// writing a document at `path` (which fills the %1 of the message).
+std::string FileErrorMessage(int error, bool saving, const std::string& path);
 
 }  // namespace dietorix

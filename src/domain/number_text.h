@@ -24,13 +24,16 @@ std::string DecimalText(long long value);
 
 // Text to double as documents and labels are read back: leading white space skipped, the longest
 // prefix that forms a decimal number converted, 0 when there is none. No "inf", "nan" or hex.
+// A number too large for a double gives the largest finite double (with its sign), one too small
+// gives 0; denormals are kept.
 double TextToDouble(std::string_view text);
 // Text to integer: white space, optional sign, digits up to the first other character; 0 if none.
 // Saturates at the range of long.
 long TextToInteger(std::string_view text);
 
 // The strict form the data exchange uses for a control's text: exactly one number, blanks or tabs
-// around it; anything else (including empty text) fails.
+// around it; anything else (including empty text) fails. "1.", ".5", "+3" and "-0" (read as 0)
+// are numbers; a number beyond the range of a double (either way) fails, as does one beyond long.
 std::optional<double> StrictTextToDouble(std::string_view text);
 std::optional<long> StrictTextToInteger(std::string_view text);
 

@@ -96,6 +96,8 @@ class InputForm {
   virtual void BalanceFat();
   // The one step behind the 36 named steps: rank 1..6.
   void AdjustStep(Nutrient nutrient, StepDirection direction, int rank);
+  // Cycles run by the most recent BalanceCarb/Protein/Fat call (for tests and benchmarks).
+  int driverCycles = 0;
 
   // --- menu arithmetic (menu/menu_arithmetic.cpp) ----------------------------------------------
   void RecalculateRow(int row);

@@ -21,6 +21,10 @@ struct StartEntry {
 int ScanStartEntry(std::string_view text, StartEntry& entry);
 // Reads Settings/Start; what the entry does not supply keeps the value `entry` had.
 void ReadStartEntry(Profile& profile, StartEntry& entry);
+// "%u,%u,%u,%u,%.2f", the way Settings/Start is written.
+std::string FormatStartEntry(const StartEntry& entry);
+WriteResult WriteStartEntry(Profile& profile, const StartEntry& entry);
+inline constexpr char kDefaultStartText[] = "0,0,0,3,4.00";
 
 // Settings/WindowPos: flags, show command, minimized x, y, maximized x, y, normal left, top,
 // right, bottom.
@@ -28,7 +32,11 @@ struct WindowPlacement {
   unsigned flags = 0, showCmd = 0;
   int minX = 0, minY = 0, maxX = 0, maxY = 0, left = 0, top = 0, right = 0, bottom = 0;
 };
-// true only when the entry holds all ten numbers.
+// Scans "%u,%u,%d,%d,%d,%d,%d,%d,%d,%d" into `placement`; fields beyond the last that matches keep
+// their values. Returns the number of fields matched.
+int ScanWindowPos(std::string_view text, WindowPlacement& placement);
+std::string FormatWindowPos(const WindowPlacement& placement);
+// true only when the entry holds all ten numbers; otherwise `placement` is left as it was.
 bool ReadWindowPos(Profile& profile, WindowPlacement& placement);
 WriteResult WriteWindowPos(Profile& profile, const WindowPlacement& placement);
 
@@ -39,6 +47,28 @@ WriteResult WriteShowCmd(Profile& profile, int showCmd);
 // Recent File List/File1..File4, most recent first; empty entries skipped.
 std::vector<std::string> ReadRecentFiles(Profile& profile);
 WriteResult WriteRecentFiles(Profile& profile, const std::vector<std::string>& files);
+
+// Header/Line1..Line4 (line 1 to 4): the printed page header.
+inline constexpr int kHeaderLineCount = 4;
+inline constexpr char kDefaultHeaderLine1[] = "Ketogenic Diet Menu";
+std::string ReadHeaderLine(Profile& profile, int line);
+WriteResult WriteHeaderLine(Profile& profile, int line, std::string_view text);
+
+// Section Font: the printer font's description. Height 0 means that no font was saved.
+struct FontEntry {
+  int height = 0;
+  int weight = 0;
+  unsigned char italic = 0, underline = 0, pitchAndFamily = 0;
+  std::string faceName;  // at most 31 characters
+};
+inline constexpr std::size_t kFaceNameChars = 31;
+// Reads Height; only when it is not 0 also Weight, Italic, Underline, PitchAndFamily (each cut to
+// its low byte) and FaceName (default "System"). Fields not read keep their values.
+void ReadFontEntry(Profile& profile, FontEntry& font);
+// Writes the keys whose values differ from `stored` (Height always first; the others only when
+// the height is not 0), then sets `stored` to what the profile now holds. Stops at the first
+// failed write, leaving `stored` describing the profile.
+WriteResult WriteFontEntry(Profile& profile, const FontEntry& font, FontEntry& stored);
 
 // Start-up: Settings/Boys, Settings/Girls, Settings/Start, Header/Line1, each written with its
 // default only when empty, in that order.

@@ -1,0 +1,265 @@
+#include "cli/cli_common.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "document/document_file.h"
+#include "domain/ansi_text.h"
+#include "platform/memory_profile.h"
+#include "settings/profile_store.h"
+
+namespace dietorix::cli {
+
+std::optional<std::string> ParsedArgs::Value(const std::string& option) const {
+  auto it = values.find(option);
+  if (it == values.end() || it->second.empty()) return std::nullopt;
+  return it->second.front();
+}
+
+std::optional<int> ParsedArgs::menu() const {
+  auto text = Value("--menu");
+  return text ? ParseMenuNumber(*text) : std::nullopt;
+}
+
+std::optional<std::string> ParsedArgs::output() const { return Value("--output"); }
+
+std::optional<int> ParseMenuNumber(const std::string& text) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  if (value < 1 || value > kMenus) return std::nullopt;
+  return value;
+}
+
+int RequireSingle(const ParsedArgs& parsed, const std::string& option) {
+  auto it = parsed.values.find(option);
+  if (it != parsed.values.end() && it->second.size() > 1)
+    return UsageError(option + " given more than once");
+  return 0;
+}
+
+int RequireMenu(const ParsedArgs& parsed) {
+  return parsed.menu() ? 0 : UsageError("--menu N is needed");
+}
+
+int ParseArgs(const Args& args, const std::set<std::string>& valueOptions,
+              const std::set<std::string>& flagOptions, ParsedArgs& parsed) {
+  parsed = {};
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg.size() > 2 && arg.compare(0, 2, "--") == 0) {
+      std::string name = arg, value;
+      bool inlineValue = false;
+      if (auto equals = arg.find('='); equals != std::string::npos) {
+        name = arg.substr(0, equals);
+        value = arg.substr(equals + 1);
+        inlineValue = true;
+      }
+      if (valueOptions.count(name)) {
+        if (!inlineValue) {
+          if (i + 1 >= args.size()) return UsageError(name + " needs a value");
+          value = args[++i];
+        }
+        parsed.values[name].push_back(value);
+      } else if (flagOptions.count(name) && !inlineValue) {
+        parsed.flags.insert(name);
+      } else {
+        return UsageError("unknown option: " + arg);
+      }
+    } else if (arg == "-" || arg.empty() || arg[0] != '-') {
+      parsed.positional.push_back(arg);
+    } else {
+      return UsageError("unknown option: " + arg);
+    }
+  }
+  if (parsed.positional.empty()) return UsageError("no document given");
+  if (parsed.positional.size() > 1) return UsageError("one document only: " + parsed.positional[1]);
+  for (const char* option : {"--menu", "--output"})
+    if (int usage = RequireSingle(parsed, option)) return usage;
+  if (auto text = parsed.Value("--menu"); text && !ParseMenuNumber(*text))
+    return UsageError("--menu takes a menu number from 1 to 21, not " + *text);
+  if (auto output = parsed.output(); output && output->empty()) return UsageError("--output needs a file name");
+  return 0;
+}
+
+void PrintError(const std::string& ansiMessage) {
+  std::string text = AnsiToUtf8(ansiMessage) + "\n";
+  std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
+int OpenRun(CliRun& run, const std::string& documentPath) {
+  if (auto loaded = LoadDocument(documentPath, run.document); !loaded) {
+    PrintError(loaded.message);
+    return 1;
+  }
+  run.profile = OpenProfileFile(DefaultProfilePath());
+  if (!run.profile) run.profile = std::make_unique<MemoryProfile>();  // reads as empty
+  run.form = std::make_unique<InputForm>(run.document,
+                                         FormServices{run.prompter, run.controls, *run.profile});
+  return 0;
+}
+
+void InitializeRun(CliRun& run, std::optional<int> menu) {
+  run.form->InitializeForm();
+  // The form's own first refresh is not an edit.
+  run.document.SetModifiedFlag(false);
+  if (menu) run.form->ChangeToMenu(*menu);
+}
+
+int StartRun(CliRun& run, const ParsedArgs& args) {
+  if (int failed = OpenRun(run, args.document())) return failed;
+  run.output = args.output();
+  InitializeRun(run, args.menu());
+  return 0;
+}
+
+PlanFigures PlanFiguresOf(const InputForm& form) {
+  return {form.m_dCaloriesPerKg, form.m_dCaloriesPerDay, form.m_dMealProtein,
+          form.m_dMealFat,       form.m_dMealCarb,       form.m_dMealCalories};
+}
+
+std::string JsonNumber(double value) {
+  // Members never hold NaN or infinity; should one slip through, null shows it plainly rather
+  // than a number that is not there.
+  if (!std::isfinite(value)) return "null";
+  char buffer[64];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  if (ec != std::errc()) return "null";
+  return std::string(buffer, end);
+}
+
+std::string JsonString(const std::string& ansi) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string out = "\"";
+  for (char c : AnsiToUtf8(ansi)) {
+    unsigned char u = static_cast<unsigned char>(c);
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (u < 0x20 || u == 0x7F) {
+          out += "\\u00";
+          out += kHex[u >> 4];
+          out += kHex[u & 0xF];
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out + "\"";
+}
+
+namespace {
+
+std::string JsonInteger(long long value) { return std::to_string(value); }
+
+std::string NumberList(std::initializer_list<double> values) {
+  std::string out = "[";
+  bool first = true;
+  for (double v : values) {
+    if (!first) out += ", ";
+    out += JsonNumber(v);
+    first = false;
+  }
+  return out + "]";
+}
+
+// Message texts break lines with "\r"; the output breaks them with "\n".
+std::string MessageText(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') {
+      out += '\n';
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+const char* AnswerName(MessageAnswer answer) {
+  switch (answer) {
+    case MessageAnswer::Ok: return "ok";
+    case MessageAnswer::Cancel: return "cancel";
+    case MessageAnswer::Yes: return "yes";
+    case MessageAnswer::No: return "no";
+  }
+  return "ok";
+}
+
+}  // namespace
+
+std::string OutputJson(const CliRun& run, std::optional<int> passes, const PlanFigures* plan) {
+  const InputForm& f = *run.form;
+  std::string out = "{\n  \"strings\": [\n";
+  for (int i = 0; i < doc::kStringCount; ++i) {
+    out += "    " + JsonString(run.document.m_strData[i]);
+    out += i + 1 < doc::kStringCount ? ",\n" : "\n";
+  }
+  out += "  ],\n  \"menu\": {\n";
+  out += "    \"number\": " + JsonInteger(f.m_nMenu) + ",\n";
+  out += "    \"name\": " + JsonString(f.m_strMenuName) + ",\n";
+  out += "    \"rows\": [\n";
+  for (int i = 0; i < kRows; ++i) {
+    out += "      {\"food\": " + JsonString(f.m_strFood[i]);
+    out += ", \"grams\": " + JsonNumber(f.m_dGrams[i]);
+    out += ", \"servingGrams\": " + JsonNumber(f.m_dServingGrams[i]);
+    out += ", \"reserved\": " + JsonInteger(f.m_nRowReserved[i]);
+    out += ", \"perServing\": " +
+           NumberList({f.m_dProteinPerServing[i], f.m_dFatPerServing[i], f.m_dCarbPerServing[i],
+                       f.m_dCaloriesPerServing[i]});
+    out += ", \"values\": " + NumberList({f.m_dProtein[i], f.m_dFat[i], f.m_dCarb[i], f.m_dCalories[i]});
+    out += i + 1 < kRows ? "},\n" : "}\n";
+  }
+  out += "    ],\n";
+  out += "    \"totals\": " +
+         NumberList({f.m_dTotalProtein, f.m_dTotalFat, f.m_dTotalCarb, f.m_dTotalCalories}) + ",\n";
+  out += "    \"actualRatio\": " + JsonNumber(f.m_dActualRatio) + "\n";
+  out += "  },\n";
+  out += "  \"passes\": " + (passes ? JsonInteger(*passes) : std::string("null")) + ",\n";
+  if (plan) {
+    out += "  \"plan\": {\"caloriesPerKg\": " + JsonNumber(plan->caloriesPerKg) +
+           ", \"caloriesPerDay\": " + JsonNumber(plan->caloriesPerDay) +
+           ", \"mealProtein\": " + JsonNumber(plan->mealProtein) +
+           ", \"mealFat\": " + JsonNumber(plan->mealFat) +
+           ", \"mealCarb\": " + JsonNumber(plan->mealCarb) +
+           ", \"mealCalories\": " + JsonNumber(plan->mealCalories) + "},\n";
+  } else {
+    out += "  \"plan\": null,\n";
+  }
+  const auto& records = run.prompter.records();
+  if (records.empty()) {
+    out += "  \"messages\": []\n";
+  } else {
+    out += "  \"messages\": [\n";
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      out += "    {\"caption\": " + JsonString(MessageText(records[i].message.caption)) +
+             ", \"text\": " + JsonString(MessageText(records[i].message.text)) +
+             ", \"answer\": \"" + AnswerName(records[i].answer) + "\"}";
+      out += i + 1 < records.size() ? ",\n" : "\n";
+    }
+    out += "  ]\n";
+  }
+  out += "}\n";
+  return out;
+}
+
+int Finish(CliRun& run, std::optional<int> passes, const PlanFigures* plan) {
+  if (run.output) {
+    if (auto saved = SaveDocument(*run.output, run.document); !saved) {
+      PrintError(saved.message);
+      return 1;
+    }
+  }
+  std::string json = OutputJson(run, passes, plan);
+  std::fwrite(json.data(), 1, json.size(), stdout);
+  std::fflush(stdout);
+  return 0;
+}
+
+}  // namespace dietorix::cli

@@ -1,0 +1,81 @@
+#pragma once
+// The diet plan apart from the form: calories per kilogram from the age curve, the age in days,
+// and the whole calculation from the particulars to the six results. The form's
+// CalculateDietPlan wraps it with the preconditions, the wait cursor, the messages, the refresh
+// of the controls and the document strings.
+
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <string>
+
+#include "diet/height_weight_table.h"
+#include "platform/prompter.h"
+
+namespace dietorix {
+
+// Calories per kilogram for an age in whole days (not yet cut to hundredths).
+double CaloriesPerKgForAge(long long ageDays);
+
+// Whole days from local midnight at the start of the birth date to `now`, truncated toward zero;
+// negative for a birth date in the future. Out-of-range fields roll over as mktime rolls them.
+long long AgeInDays(int month, int day, int year, std::time_t now);
+
+struct BirthDate {
+  int month = 0, day = 0, year = 0;
+};
+// "mm/dd/yyyy"-shaped text: month from characters 1-2, day from 4-5, year from the last four.
+// The separators are not looked at; a field that holds no number reads as 0.
+BirthDate ParseBirthDate(const std::string& text);
+
+struct DietPlanInputs {
+  std::string name;
+  std::string birthDate;
+  std::int16_t sex = 3;         // 0 boy, 1 girl, 3 not set
+  double height = 0;
+  std::int16_t heightUnit = 3;  // 0 cm, 1 in, 3 not set
+  double weight = 0;
+  std::int16_t weightUnit = 3;  // 0 kg, 1 lb, 3 not set
+  double ratio = 0;
+  std::int16_t meals = 0;
+  double caloriesPerKg = 0;     // used as given while caloriesEdited is set
+  bool caloriesEdited = false;
+  const HeightWeightTable* boys = nullptr;
+  const HeightWeightTable* girls = nullptr;
+};
+
+// Everything needed before anything is shown or changed. Non-finite figures count as missing.
+bool DietPlanInputsComplete(const DietPlanInputs& in);
+
+// The two advisories of the calculation: the height lies outside the table (told), and the
+// weight exceeds the ideal weight (asked; true means use the ideal weight).
+struct DietPlanPrompts {
+  std::function<void()> heightOutOfRange;
+  std::function<bool()> useIdealWeight;
+};
+
+struct DietPlanResult {
+  BirthDate birth;
+  long long ageDays = 0;
+  bool idealWeightLooked = false;  // the table lookup ran and found the height in range
+  double idealWeight = 0;          // valid when idealWeightLooked
+  double dietWeight = 0;           // W: kilograms, or the entered unit while caloriesEdited
+  double unitsPerMeal = 0;         // U
+  double caloriesPerKg = 0;        // K
+  double caloriesPerDay = 0;       // D
+  double mealProtein = 0;          // P
+  double mealFat = 0;              // F
+  double mealCarb = 0;             // H
+  double mealCalories = 0;         // E
+};
+
+// The calculation proper, for inputs that are complete. Nothing in `in` is changed: weight and
+// height are converted to metric for this calculation only.
+DietPlanResult ComputeDietPlan(const DietPlanInputs& in, std::time_t now,
+                               const DietPlanPrompts& prompts);
+
+// The two messages as the form shows them.
+Message HeightOutOfRangeMessage();
+Message IdealWeightQuestion();
+
+}  // namespace dietorix

@@ -1,0 +1,255 @@
+#include "food/food_database.h"
+
+#include <climits>
+#include <cstdint>
+#include <utility>
+
+namespace dietorix {
+
+namespace {
+
+const std::array<FoodCategoryInfo, 8> kCategories{{
+    {FoodCategory::Dairy, "Dairy", "Dairy", 198},
+    {FoodCategory::Fish, "Fish", "Fish", 199},
+    {FoodCategory::Meat, "Meat", "Meat", 200},
+    {FoodCategory::Fruit, "Fruit", "Fresh Fruit", 201},
+    {FoodCategory::Vegetables, "Vegetables", "Vegetables", 202},
+    {FoodCategory::Baby, "Baby", "Baby", 203},
+    {FoodCategory::Prepared, "Prepared", "Prepared", 204},
+    {FoodCategory::Misc, "Misc", "Misc.", 205},
+}};
+
+constexpr std::size_t kCountChars = 9;
+
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// "%u" on a count: white space, optional sign, digits. A negative count means no foods.
+unsigned ScanCount(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && IsSpace(text[i])) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  std::uint64_t v = 0;
+  bool digits = false;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    digits = true;
+    v = v * 10 + static_cast<unsigned>(text[i] - '0');
+    if (v > UINT_MAX) v = UINT_MAX;
+  }
+  if (!digits || negative) return 0;
+  return static_cast<unsigned>(v);
+}
+
+std::string Key(unsigned i) { return std::to_string(i); }
+
+unsigned CountIn(const IniDocument& doc, std::string_view section) {
+  auto v = doc.Find(section, "0");
+  return v ? ScanCount(*v) : 0;
+}
+
+// The line of food i as the 150-byte read gives it.
+std::string_view LineIn(const IniDocument& doc, std::string_view section, unsigned i) {
+  auto v = doc.Find(section, Key(i));
+  if (!v) return {};
+  return v->substr(0, std::min(v->size(), kFoodLineChars));
+}
+
+// Field 1 alone, as SplitFoodLine gives it, without building the other five.
+std::string_view NameOf(std::string_view line) {
+  line = line.substr(0, std::min(line.size(), kFoodLineChars));
+  return line.substr(0, line.find(','));
+}
+
+const char* const kFieldNames[6] = {"Name", "Serving", "Protein", "Fat", "Carbohydrate", "Calories"};
+
+}  // namespace
+
+const std::array<FoodCategoryInfo, 8>& FoodCategories() { return kCategories; }
+
+const FoodCategoryInfo& CategoryInfo(FoodCategory category) {
+  for (const auto& info : kCategories)
+    if (info.category == category) return info;
+  return kCategories[0];
+}
+
+std::optional<FoodCategory> CategoryFromButtonId(int buttonId) {
+  for (const auto& info : kCategories)
+    if (info.buttonId == buttonId) return info.category;
+  return std::nullopt;
+}
+
+std::optional<FoodCategory> CategoryFromSection(std::string_view section) {
+  for (const auto& info : kCategories)
+    if (section == info.section) return info.category;
+  return std::nullopt;
+}
+
+std::string ComposeFoodLine(const FoodFields& f) {
+  std::string line;
+  line.reserve(f.name.size() + f.serving.size() + f.protein.size() + f.fat.size() +
+               f.carbohydrate.size() + f.calories.size() + 5);
+  line += f.name;
+  for (const std::string* s : {&f.serving, &f.protein, &f.fat, &f.carbohydrate, &f.calories}) {
+    line += ',';
+    line += *s;
+  }
+  return line;
+}
+
+FoodFields SplitFoodLine(std::string_view line) {
+  line = line.substr(0, std::min(line.size(), kFoodLineChars));
+  FoodFields f;
+  std::string* fields[5] = {&f.name, &f.serving, &f.protein, &f.fat, &f.carbohydrate};
+  std::size_t pos = 0;
+  for (std::string* field : fields) {
+    std::size_t end = line.find(',', pos);
+    if (end == std::string_view::npos) end = line.size();
+    if (end == pos) return f;  // an empty field ends the scan
+    *field = std::string(line.substr(pos, end - pos));
+    if (end == line.size()) return f;  // no comma after it
+    pos = end + 1;
+  }
+  while (pos < line.size() && IsSpace(line[pos])) ++pos;
+  std::size_t end = pos;
+  while (end < line.size() && !IsSpace(line[end])) ++end;
+  f.calories = std::string(line.substr(pos, end - pos));
+  return f;
+}
+
+std::optional<std::string> ValidateFoodLabel(const FoodFields& food) {
+  const std::string* fields[6] = {&food.name,    &food.serving,      &food.protein,
+                                  &food.fat,     &food.carbohydrate, &food.calories};
+  if (food.name.empty()) return std::string("Please enter the food's name.");
+  for (int k = 0; k < 6; ++k) {
+    const std::string& text = *fields[k];
+    std::string field = kFieldNames[k];
+    if (text.find_first_of("\r\n") != std::string::npos)
+      return "The " + field + " field cannot hold a line break.";
+    if (text.find(',') != std::string::npos)
+      return "The " + field + " field cannot hold a comma.\r\rThe food database separates " +
+             "the fields of a food with commas.";
+    std::size_t limit = k == 0 ? kFoodNameChars : kFoodValueChars;
+    if (text.size() > limit)
+      return "The " + field + " field holds more than " + std::to_string(limit) + " characters.";
+  }
+  if (food.name.find('^') != std::string::npos)
+    return std::string("A food name cannot hold the character ^.");
+  for (char c : food.calories)
+    if (IsSpace(c)) return std::string("The Calories field cannot hold spaces.");
+  for (int k = 1; k < 6; ++k) {
+    if (!fields[k]->empty()) continue;
+    for (int later = k + 1; later < 6; ++later)
+      if (!fields[later]->empty())
+        return "The " + std::string(kFieldNames[k]) + " field is empty.\r\rFill it in: the " +
+               "fields after an empty one cannot be read back.";
+  }
+  return std::nullopt;
+}
+
+FoodDatabase::FoodDatabase(std::string path) : file_(std::move(path), /*createFolder=*/false) {}
+
+unsigned FoodDatabase::GetFoodCount(std::string_view section) {
+  return CountIn(file_.Current(), section);
+}
+
+FoodFields FoodDatabase::GetFood(std::string_view section, unsigned i) {
+  return SplitFoodLine(LineIn(file_.Current(), section, i));
+}
+
+std::vector<std::string> FoodDatabase::ListFoods(std::string_view section) {
+  const IniDocument& doc = file_.Current();
+  unsigned n = CountIn(doc, section);
+  std::vector<std::string> names;
+  names.reserve(n);
+  for (unsigned i = 1; i <= n; ++i) names.emplace_back(NameOf(LineIn(doc, section, i)));
+  return names;
+}
+
+std::vector<FoodFields> FoodDatabase::FindFood(std::string_view section, std::string_view name) {
+  const IniDocument& doc = file_.Current();
+  unsigned n = CountIn(doc, section);
+  std::vector<FoodFields> found;
+  for (unsigned i = 1; i <= n; ++i) {
+    std::string_view line = LineIn(doc, section, i);
+    if (NameOf(line) == name) found.push_back(SplitFoodLine(line));
+  }
+  return found;
+}
+
+WriteResult FoodDatabase::SaveFood(std::string_view section, const FoodFields& food) {
+  if (auto problem = ValidateFoodLabel(food)) return {false, *problem};
+  std::string line = ComposeFoodLine(food);
+  if (std::string p = ProfileEntryProblem(section, "0", line); !p.empty()) return {false, p};
+  return file_.Edit([&](IniDocument& doc) {
+    unsigned n = CountIn(doc, section);
+    bool matched = false;
+    for (unsigned i = 1; i <= n; ++i) {
+      if (NameOf(LineIn(doc, section, i)) != food.name) continue;
+      doc.Set(section, Key(i), line);
+      matched = true;
+    }
+    if (!matched) {
+      if (n == UINT_MAX) return std::string("The category is full.");
+      doc.Set(section, "0", Key(n + 1));
+      doc.Set(section, Key(n + 1), line);
+    }
+    return std::string();
+  });
+}
+
+RemovedFood FoodDatabase::RemoveFood(std::string_view section, std::string_view name) {
+  RemovedFood removed;
+  removed.result = file_.Edit([&](IniDocument& doc) {
+    unsigned n = CountIn(doc, section);
+    unsigned k = 0;
+    for (unsigned i = n; i >= 1 && k == 0; --i)
+      if (NameOf(LineIn(doc, section, i)) == name) k = i;
+    if (k == 0) return std::string();
+    removed.found = true;
+    removed.line = std::string(doc.Find(section, Key(k)).value_or(""));
+    for (unsigned i = k; i < n; ++i) {
+      // Copied: setting key i may add a line and move the others.
+      std::optional<std::string> next;
+      if (auto v = doc.Find(section, Key(i + 1))) next = std::string(*v);
+      if (next)
+        doc.Set(section, Key(i), *next);
+      else
+        doc.Delete(section, Key(i));
+    }
+    doc.Delete(section, Key(n));
+    doc.Set(section, "0", Key(n - 1));
+    return std::string();
+  });
+  if (!removed.result) {
+    removed.found = false;
+    removed.line.clear();
+  }
+  return removed;
+}
+
+WriteResult FoodDatabase::AppendLine(std::string_view section, std::string_view line) {
+  if (std::string p = ProfileEntryProblem(section, "0", line); !p.empty()) return {false, p};
+  return file_.Edit([&](IniDocument& doc) {
+    unsigned n = CountIn(doc, section);
+    if (n == UINT_MAX) return std::string("The category is full.");
+    doc.Set(section, "0", Key(n + 1));
+    doc.Set(section, Key(n + 1), line);
+    return std::string();
+  });
+}
+
+std::uint64_t FoodDatabase::CountAllFoods() {
+  const IniDocument& doc = file_.Current();
+  static constexpr const char* kOrder[] = {"Dairy",      "Fish",     "Meat", "Fruit",
+                                           "Vegetables", "Prepared", "Baby", "Misc"};
+  std::uint64_t total = 0;
+  for (const char* section : kOrder) {
+    auto v = doc.Find(section, "0");
+    if (v) total += ScanCount(v->substr(0, std::min(v->size(), kCountChars)));
+  }
+  return total;
+}
+
+}  // namespace dietorix

@@ -1,0 +1,299 @@
+#include "form/form_picture_ui.h"
+
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStringList>
+
+#include <cmath>
+
+#include "form/control_ids.h"
+
+namespace dietorix {
+
+namespace {
+
+// The template is 325 x 243 dialog units and sits on the 600 x 416 picture.
+constexpr double kPixelsPerUnitX = 600.0 / 325.0;
+constexpr double kPixelsPerUnitY = 416.0 / 243.0;
+
+int PixelX(int unitsX) { return static_cast<int>(std::lround(unitsX * kPixelsPerUnitX)); }
+int PixelY(int unitsY) { return static_cast<int>(std::lround(unitsY * kPixelsPerUnitY)); }
+
+constexpr std::array<int, 6> kRowY{134, 149, 164, 179, 193, 208};
+constexpr int kBottomRowY = 234;
+constexpr std::array<int, 4> kNutrientX{179, 221, 263, 304};
+
+// Small moves away from the exact template places. The template fills the picture to its right
+// and bottom edges and leaves no room for the frames of the groups there, so:
+// - the four nutrient columns close up a little towards the left (0, 3, 6 and 9 pixels), the
+//   weight box moves 8 pixels and the kilogram and pound boxes 14 pixels to the left, so
+//   that their captions fit before the frame;
+// - the bottom row (menu number and name, actual ratio, totals) moves 5 pixels up;
+// - the meals and calories-per-day boxes are widened so that their usual values show whole;
+// - the menu-number and menu-name boxes touch: the number gives up its last column for the line
+//   between them.
+QRect Adjusted(int id, int unitsX, int unitsY, QRect r) {
+  for (int i = 0; i < 4; ++i)
+    if (unitsX == kNutrientX[i]) r.translate(-3 * i, 0);
+  if (id == ctl::kWeight) r.translate(-8, 0);
+  if (id == ctl::kKilograms || id == ctl::kPounds) r.translate(-14, 0);
+  if (unitsY == kBottomRowY) r.translate(0, -5);
+  if (id == ctl::kMeals) r.setRight(r.right() + 4);
+  if (id == ctl::kCaloriesPerDay) r.setRight(r.right() + 8);
+  if (id == ctl::kMenuNumber) r.setRight(r.right() - 1);
+  return r;
+}
+
+std::vector<ControlPlace> BuildPlaces() {
+  std::vector<ControlPlace> places;
+  auto add = [&](int id, ControlKind kind, bool tab, int x, int y, int w, int h) {
+    places.push_back({id, kind, tab, Adjusted(id, x, y, DialogUnitsToPixels(x, y, w, h))});
+  };
+  using K = ControlKind;
+  add(ctl::kName, K::Edit, true, 9, 30, 84, 8);
+  add(ctl::kBirthDate, K::Edit, true, 131, 30, 42, 8);
+  add(ctl::kHeight, K::Edit, true, 185, 30, 19, 8);
+  add(ctl::kWeight, K::Edit, true, 269, 30, 19, 8);
+  add(ctl::kRatio, K::Edit, true, 15, 84, 12, 8);
+  add(ctl::kMeals, K::Edit, true, 44, 84, 6, 8);
+  add(ctl::kCaloriesPerKg, K::Edit, true, 78, 84, 16, 8);
+  add(ctl::kCaloriesPerDay, K::Edit, true, 125, 84, 18, 8);
+  for (int row = 0; row < 6; ++row) add(ctl::kGrams[row], K::Edit, false, 13, kRowY[row], 21, 8);
+  add(ctl::kMenuNumber, K::Edit, false, 14, kBottomRowY, 10, 8);
+  add(ctl::kMenuName, K::Edit, false, 24, kBottomRowY, 96, 8);
+  add(ctl::kBoy, K::CheckBox, false, 100, 24, 7, 7);
+  add(ctl::kGirl, K::CheckBox, false, 100, 36, 7, 7);
+  add(ctl::kCentimetres, K::CheckBox, false, 212, 24, 7, 7);
+  add(ctl::kInches, K::CheckBox, false, 212, 36, 7, 7);
+  add(ctl::kKilograms, K::CheckBox, false, 296, 24, 7, 7);
+  add(ctl::kPounds, K::CheckBox, false, 296, 36, 7, 7);
+  const std::array<int, 4> meal{ctl::kMealProtein, ctl::kMealFat, ctl::kMealCarb,
+                                ctl::kMealCalories};
+  for (int i = 0; i < 4; ++i) add(meal[i], K::ReadOnlyEdit, true, kNutrientX[i], 84, 21, 8);
+  for (int row = 0; row < 6; ++row) {
+    add(ctl::kFood[row], K::ReadOnlyEdit, false, 42, kRowY[row], 108, 8);
+    add(ctl::kProtein[row], K::ReadOnlyEdit, false, kNutrientX[0], kRowY[row], 21, 8);
+    add(ctl::kFat[row], K::ReadOnlyEdit, false, kNutrientX[1], kRowY[row], 21, 8);
+    add(ctl::kCarb[row], K::ReadOnlyEdit, false, kNutrientX[2], kRowY[row], 21, 8);
+    add(ctl::kCalories[row], K::ReadOnlyEdit, false, kNutrientX[3], kRowY[row], 21, 8);
+  }
+  add(ctl::kActualRatio, K::ReadOnlyEdit, false, 136, kBottomRowY, 21, 8);
+  const std::array<int, 4> total{ctl::kTotalProtein, ctl::kTotalFat, ctl::kTotalCarb,
+                                 ctl::kTotalCalories};
+  for (int i = 0; i < 4; ++i)
+    add(total[i], K::ReadOnlyEdit, false, kNutrientX[i], kBottomRowY, 21, 8);
+  return places;
+}
+
+QString SansFamily() {
+  static const QString family = [] {
+    // A narrow face keeps numbers whole in the small boxes, and its lines fit their height.
+    for (const char* name : {"DejaVu Sans Condensed", "Liberation Sans Narrow", "Arial Narrow",
+                             "Nimbus Sans Narrow", "DejaVu Sans", "Liberation Sans", "Arial"}) {
+      const QFont font{QString::fromLatin1(name)};
+      if (QFontInfo(font).family().startsWith(QString::fromLatin1(name), Qt::CaseInsensitive))
+        return QString::fromLatin1(name);
+    }
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+  }();
+  return family;
+}
+
+QFont CaptionFont(bool bold = false) {
+  QFont font(SansFamily());
+  font.setPixelSize(11);
+  font.setBold(bold);
+  font.setHintingPreference(QFont::PreferFullHinting);
+  return font;
+}
+
+// A caption that must fit a given width (the unit captions between the last check boxes and
+// the frame) is drawn condensed rather than cut.
+QFont FittedFont(const QFont& base, const QString& text, int width) {
+  QFont font = base;
+  for (int stretch : {QFont::Unstretched, QFont::SemiCondensed, QFont::Condensed}) {
+    font.setStretch(stretch);
+    if (QFontMetrics(font).horizontalAdvance(text) <= width) return font;
+  }
+  return font;
+}
+
+const QColor kGround(206, 226, 244);
+const QColor kFrameDark(112, 136, 166);
+const QColor kFrameLight(250, 252, 255);
+const QColor kTitle(22, 48, 96);
+const QColor kCaption(24, 28, 36);
+const QColor kBoxBorder(122, 140, 162);
+
+void DrawGroup(QPainter& p, const QRect& frame, const QString& title) {
+  p.setPen(kFrameDark);
+  p.drawRoundedRect(QRectF(frame).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+  p.setPen(kFrameLight);
+  p.drawRoundedRect(QRectF(frame).adjusted(1.5, 1.5, 0.5, 0.5), 4, 4);
+  const QFont font = CaptionFont(true);
+  p.setFont(font);
+  const QFontMetrics fm(font);
+  const QRect titleRect(frame.left() + 10, frame.top() - fm.height() / 2,
+                        fm.horizontalAdvance(title) + 8, fm.height());
+  p.fillRect(titleRect, kGround);
+  p.setPen(kTitle);
+  p.drawText(titleRect, Qt::AlignCenter, title);
+}
+
+void DrawBox(QPainter& p, const QRect& box) {
+  p.fillRect(box, Qt::white);
+  p.setPen(kBoxBorder);
+  p.drawRect(box.adjusted(-1, -1, 0, 0));
+}
+
+enum class Align { Left, Center, Right };
+
+// A caption over a box, its bottom a few pixels above the box's border.
+void CaptionOver(QPainter& p, const QRect& box, const QString& text, Align align = Align::Center) {
+  const QFontMetrics fm(p.font());
+  const int width = fm.horizontalAdvance(text);
+  int left = box.left();
+  if (align == Align::Center) left = box.center().x() + 1 - width / 2;
+  if (align == Align::Right) left = box.right() + 1 - width;
+  p.drawText(QRect(left, box.top() - 4 - fm.height(), width + 2, fm.height()),
+             Qt::AlignLeft | Qt::AlignBottom, text);
+}
+
+// A caption right of a check box, centred on it. The two captions of a pair share one font,
+// fitted to the wider of them.
+void CaptionBeside(QPainter& p, const QRect& box, const QString& text, int rightLimit,
+                   const QString& widerOfPair) {
+  const int left = box.right() + 4;
+  const QFont font = FittedFont(p.font(), widerOfPair, rightLimit - left);
+  const QFont saved = p.font();
+  p.setFont(font);
+  const QFontMetrics fm(font);
+  p.drawText(QRect(left, box.center().y() - fm.height() / 2, rightLimit - left + 1, fm.height()),
+             Qt::AlignLeft | Qt::AlignVCenter, text);
+  p.setFont(saved);
+}
+
+}  // namespace
+
+QRect DialogUnitsToPixels(int x, int y, int width, int height) {
+  return QRect(QPoint(PixelX(x), PixelY(y)), QPoint(PixelX(x + width) - 1, PixelY(y + height) - 1));
+}
+
+const std::vector<ControlPlace>& FormControlPlaces() {
+  static const std::vector<ControlPlace> places = BuildPlaces();
+  return places;
+}
+
+QRect FormControlRect(int id) {
+  for (const ControlPlace& place : FormControlPlaces())
+    if (place.id == id) return place.rect;
+  return {};
+}
+
+QFont FormFieldFont() {
+  QFont font(SansFamily());
+  font.setPixelSize(11);
+  font.setHintingPreference(QFont::PreferFullHinting);
+  return font;
+}
+
+QImage DrawFormPicture() {
+  QImage image(kFormPictureWidth, kFormPictureHeight, QImage::Format_RGB32);
+  image.fill(kGround);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+
+  auto rect = [](int id) { return FormControlRect(id); };
+  constexpr int kMargin = 3;  // frames to the picture's edges
+  const int right = kFormPictureWidth - 1 - kMargin;
+
+  // Child's Information: the row of particulars with the three pairs of check boxes.
+  const QRect child(kMargin, 12, right - kMargin + 1,
+                    rect(ctl::kGirl).bottom() + 9 - 12);
+  // Ketogenic Diet and Meal Allowance side by side.
+  const int dietTop = rect(ctl::kRatio).top() - 34;
+  const int dietBottom = rect(ctl::kRatio).bottom() + 12;
+  const int split = (rect(ctl::kCaloriesPerDay).right() + rect(ctl::kMealProtein).left()) / 2;
+  const QRect diet(kMargin, dietTop, split - 5 - kMargin, dietBottom - dietTop + 1);
+  const QRect allowance(split + 5, dietTop, right - split - 4, dietBottom - dietTop + 1);
+  // Individual Meal Plan: heads, six rows, the menu name, actual ratio and totals.
+  const int planTop = rect(ctl::kGrams[0]).top() - 34;
+  const QRect plan(kMargin, planTop, right - kMargin + 1,
+                   rect(ctl::kMenuName).bottom() + 4 - planTop + 1);
+
+  DrawGroup(p, child, QStringLiteral("Child's Information"));
+  DrawGroup(p, diet, QStringLiteral("Ketogenic Diet"));
+  DrawGroup(p, allowance, QStringLiteral("Meal Allowance"));
+  DrawGroup(p, plan, QStringLiteral("Individual Meal Plan"));
+
+  for (const ControlPlace& place : FormControlPlaces())
+    if (place.kind != ControlKind::CheckBox) DrawBox(p, place.rect);
+  // The number and the name of the menu read as one box with a line between them.
+
+  p.setFont(CaptionFont());
+  p.setPen(kCaption);
+
+  CaptionOver(p, rect(ctl::kName), QStringLiteral("Name"), Align::Left);
+  CaptionOver(p, rect(ctl::kBirthDate), QStringLiteral("Birthdate"), Align::Left);
+  CaptionOver(p, rect(ctl::kHeight), QStringLiteral("Height"), Align::Left);
+  CaptionOver(p, rect(ctl::kWeight), QStringLiteral("Weight"), Align::Left);
+  const int sexLimit = rect(ctl::kBirthDate).left() - 4;
+  const int heightLimit = rect(ctl::kWeight).left() - 4;
+  const int weightLimit = child.right() - 3;
+  CaptionBeside(p, rect(ctl::kBoy), QStringLiteral("Boy"), sexLimit, QStringLiteral("Girl"));
+  CaptionBeside(p, rect(ctl::kGirl), QStringLiteral("Girl"), sexLimit, QStringLiteral("Girl"));
+  CaptionBeside(p, rect(ctl::kCentimetres), QStringLiteral("Centimeters"), heightLimit,
+                QStringLiteral("Centimeters"));
+  CaptionBeside(p, rect(ctl::kInches), QStringLiteral("Inches"), heightLimit,
+                QStringLiteral("Centimeters"));
+  CaptionBeside(p, rect(ctl::kKilograms), QStringLiteral("Kilogram"), weightLimit,
+                QStringLiteral("Kilogram"));
+  CaptionBeside(p, rect(ctl::kPounds), QStringLiteral("Pounds"), weightLimit,
+                QStringLiteral("Kilogram"));
+
+  CaptionOver(p, rect(ctl::kRatio), QStringLiteral("Ratio"), Align::Left);
+  {
+    const QRect ratio = rect(ctl::kRatio);
+    const QFontMetrics fm(p.font());
+    p.drawText(QRect(ratio.right() + 4, ratio.top(), fm.horizontalAdvance(QStringLiteral(":1")) + 2,
+                     ratio.height()),
+               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral(":1"));
+  }
+  CaptionOver(p, rect(ctl::kMeals), QStringLiteral("Meals"));
+  CaptionOver(p, rect(ctl::kCaloriesPerKg), QStringLiteral("Calories/Kg"));
+  CaptionOver(p, rect(ctl::kCaloriesPerDay), QStringLiteral("Calories/Day"));
+
+  CaptionOver(p, rect(ctl::kMealProtein), QStringLiteral("Protein"));
+  CaptionOver(p, rect(ctl::kMealFat), QStringLiteral("Fat"));
+  CaptionOver(p, rect(ctl::kMealCarb), QStringLiteral("Carb"));
+  CaptionOver(p, rect(ctl::kMealCalories), QStringLiteral("Calories"));
+
+  CaptionOver(p, rect(ctl::kGrams[0]), QStringLiteral("Grams"));
+  CaptionOver(p, rect(ctl::kFood[0]), QStringLiteral("Food Description"));
+  CaptionOver(p, rect(ctl::kProtein[0]), QStringLiteral("Protein"));
+  CaptionOver(p, rect(ctl::kFat[0]), QStringLiteral("Fat"));
+  CaptionOver(p, rect(ctl::kCarb[0]), QStringLiteral("Carb"));
+  CaptionOver(p, rect(ctl::kCalories[0]), QStringLiteral("Calories"));
+  CaptionOver(p, rect(ctl::kMenuNumber), QStringLiteral("Menu Name"), Align::Left);
+  CaptionOver(p, rect(ctl::kActualRatio), QStringLiteral("Ratio"));
+  return image;
+}
+
+const QPixmap& FormPicture() {
+  static QPixmap* picture = nullptr;
+  if (picture == nullptr) {
+    picture = new QPixmap(QPixmap::fromImage(DrawFormPicture()));
+    // The pixmap must go before the application's window system does.
+    qAddPostRoutine([] {
+      delete picture;
+      picture = nullptr;
+    });
+  }
+  return *picture;
+}
+
+}  // namespace dietorix

@@ -1,0 +1,41 @@
+#pragma once
+// Where the form's controls sit and the picture drawn behind them. The picture's white boxes
+// are computed from the same places as the controls, so a box and its field cannot drift apart.
+
+#include <QFont>
+#include <QImage>
+#include <QPixmap>
+#include <QRect>
+
+#include <vector>
+
+namespace dietorix {
+
+inline constexpr int kFormPictureWidth = 600, kFormPictureHeight = 416;
+
+enum class ControlKind { Edit, ReadOnlyEdit, CheckBox };
+
+struct ControlPlace {
+  int id;
+  ControlKind kind;
+  bool tabStop;
+  QRect rect;  // pixels on the picture: the white box of an edit, the square of a check box
+};
+
+// Every control of the form, in the order of the form's template, which is the tab order.
+const std::vector<ControlPlace>& FormControlPlaces();
+// The place of one control; an empty rect for an unknown id.
+QRect FormControlRect(int id);
+
+// Dialog units of the form's template to pixels of the picture.
+QRect DialogUnitsToPixels(int x, int y, int width, int height);
+
+// The font of the fields: its lines fit the boxes.
+QFont FormFieldFont();
+
+// The picture: light blue ground, four framed groups, their captions and the white boxes.
+QImage DrawFormPicture();
+// The picture drawn once per program run.
+const QPixmap& FormPicture();
+
+}  // namespace dietorix

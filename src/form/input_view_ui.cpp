@@ -1,0 +1,347 @@
+#include "form/input_view_ui.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPalette>
+
+#include <algorithm>
+#include <functional>
+
+#include "document/dietorix_doc.h"
+#include "domain/ansi_text.h"
+#include "form/control_ids.h"
+#include "form/form_picture_ui.h"
+
+namespace dietorix {
+
+namespace {
+
+// The program's own text changes that may reach a running change handler nest at most this deep.
+constexpr int kMaxRenotification = 4;
+
+// An edit that tells the view when it lost the focus, after it has handled the loss itself, so
+// a handler that gives the focus back leaves the edit with a working cursor.
+class FormEdit : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+  std::function<void(Qt::FocusReason)> focusLost;
+
+ protected:
+  void focusOutEvent(QFocusEvent* event) override {
+    QLineEdit::focusOutEvent(event);
+    if (focusLost) focusLost(event->reason());
+  }
+};
+
+// A check box that a click does not toggle: the handler decides what is checked.
+class FormCheckBox : public QCheckBox {
+ public:
+  using QCheckBox::QCheckBox;
+
+ protected:
+  void nextCheckState() override {}
+};
+
+bool IsChangeHandled(int id) {
+  return id == ctl::kName || id == ctl::kBirthDate || id == ctl::kMeals || id == ctl::kMenuName;
+}
+
+int GramsRow(int id) {
+  for (int row = 0; row < 6; ++row)
+    if (ctl::kGrams[row] == id) return row + 1;
+  return 0;
+}
+
+// "U+03A9" for the first character of `text` that Windows-1252 cannot hold.
+QString FirstUnstorable(const QString& text) {
+  for (const uint code : text.toUcs4()) {
+    const QString one = QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
+    if (!Utf8ToAnsi(one.toStdString()))
+      return QStringLiteral("U+") + QStringLiteral("%1").arg(code, 4, 16, QLatin1Char('0')).toUpper();
+  }
+  return {};
+}
+
+}  // namespace
+
+MessageAnswer CInputView::GuardedPrompter::Ask(const Message& message) {
+  ++view_.promptDepth_;
+  const MessageAnswer answer = inner_.Ask(message);
+  --view_.promptDepth_;
+  return answer;
+}
+
+CInputView::CInputView(CDietorixDoc& doc, Profile& profile, Prompter& prompter, QWidget* parent)
+    : QWidget(parent),
+      doc_(doc),
+      prompter_(prompter, *this),
+      form_(doc, FormServices{prompter_, *this, profile}) {
+  setFixedSize(kWidth, kHeight);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  form_.services().waitCursor = [](bool on) {
+    if (on)
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+      QApplication::restoreOverrideCursor();
+  };
+  createControls();
+  // The neutral values of a form just constructed; the real content comes at the first showing.
+  refresh();
+}
+
+CInputView::~CInputView() {
+  // The controls go first, while the form still exists: a focused control that dies reports
+  // its focus loss, and nothing may answer it any more.
+  closing_ = true;
+  for (auto& [id, edit] : edits_) delete edit;
+  for (auto& [id, box] : checks_) delete box;
+  edits_.clear();
+  checks_.clear();
+}
+
+void CInputView::createControls() {
+  const QFont font = FormFieldFont();
+  QPalette palette;
+  palette.setColor(QPalette::Base, Qt::white);
+  palette.setColor(QPalette::Text, Qt::black);
+  palette.setColor(QPalette::Window, QColor(206, 226, 244));
+  palette.setColor(QPalette::WindowText, Qt::black);
+
+  QWidget* previous = nullptr;
+  for (const ControlPlace& place : FormControlPlaces()) {
+    QWidget* widget = nullptr;
+    const int id = place.id;
+    if (place.kind == ControlKind::CheckBox) {
+      auto* box = new FormCheckBox(this);
+      // The square of the template is a little smaller than a check box's indicator.
+      const QSize size = box->sizeHint().expandedTo(place.rect.size());
+      box->setGeometry(QRect(QPoint(0, 0), size).translated(place.rect.center() -
+                                                            QRect(QPoint(0, 0), size).center()));
+      box->setPalette(palette);
+      connect(box, &QAbstractButton::clicked, this, [this, id] { onCheckClicked(id); });
+      checks_[id] = box;
+      widget = box;
+    } else {
+      auto* edit = new FormEdit(this);
+      edit->setFrame(false);
+      edit->setFont(font);
+      edit->setPalette(palette);
+      edit->setAutoFillBackground(true);
+      // The text starts one pixel inside the white box: most of the edit's own side margins are
+      // given back to the small boxes.
+      edit->setTextMargins(-1, 0, -1, 0);
+      edit->setContentsMargins(0, 0, 0, 0);
+      edit->setGeometry(place.rect);
+      edit->setReadOnly(place.kind == ControlKind::ReadOnlyEdit);
+      edit->focusLost = [this, id](Qt::FocusReason reason) { onFocusOut(id, reason); };
+      connect(edit, &QLineEdit::textChanged, this, [this, id] { onTextChanged(id); });
+      edits_[id] = edit;
+      widget = edit;
+    }
+    widget->setObjectName(QStringLiteral("control%1").arg(id));
+    // Only the template's tab stops are reached with Tab; every control takes a click.
+    widget->setFocusPolicy(place.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    if (previous != nullptr) QWidget::setTabOrder(previous, widget);
+    previous = widget;
+  }
+}
+
+QLineEdit* CInputView::edit(int id) const {
+  auto it = edits_.find(id);
+  return it == edits_.end() ? nullptr : it->second;
+}
+
+QCheckBox* CInputView::checkBox(int id) const {
+  auto it = checks_.find(id);
+  return it == checks_.end() ? nullptr : it->second;
+}
+
+void CInputView::refresh() { form_.UpdateData(false); }
+
+// --- FormControls ------------------------------------------------------------------------------
+
+std::string CInputView::GetText(int id) const {
+  const QLineEdit* e = edit(id);
+  if (e == nullptr) return {};
+  if (auto ansi = Utf8ToAnsi(e->text().toStdString())) return *ansi;
+  // Unreachable while typed text is checked as it comes; the last storable text stands in.
+  auto it = acceptedText_.find(id);
+  if (it != acceptedText_.end())
+    if (auto ansi = Utf8ToAnsi(it->second.toStdString())) return *ansi;
+  return {};
+}
+
+void CInputView::SetText(int id, const std::string& text) {
+  QLineEdit* e = edit(id);
+  if (e == nullptr) return;
+  const QString value = QString::fromStdString(AnsiToUtf8(text));
+  if (e->text() == value) return;  // only a real change notifies
+  acceptedText_[id] = value;
+  const int outer = programSetting_;
+  programSetting_ = id;
+  e->setText(value);
+  programSetting_ = outer;
+  // A field in use keeps its cursor at the end; any other shows the beginning of its text.
+  if (!e->hasFocus()) e->setCursorPosition(0);
+}
+
+bool CInputView::GetCheck(int id) const {
+  const QCheckBox* box = checkBox(id);
+  return box != nullptr && box->isChecked();
+}
+
+void CInputView::SetCheck(int id, bool checked) {
+  if (QCheckBox* box = checkBox(id)) box->setChecked(checked);
+}
+
+void CInputView::SetFocus(int id) {
+  if (QLineEdit* e = edit(id))
+    e->setFocus(Qt::OtherFocusReason);
+  else if (QCheckBox* box = checkBox(id))
+    box->setFocus(Qt::OtherFocusReason);
+}
+
+// --- showing and painting ------------------------------------------------------------------------
+
+void CInputView::initializeOnce() {
+  if (initialized_) return;
+  initialized_ = true;
+  // No change handler runs for the texts the initialisation shows (see the header).
+  if (!form_.m_bInitialized) form_.InitializeForm();
+}
+
+void CInputView::focusNameField() {
+  if (QLineEdit* name = edit(ctl::kName)) name->setFocus(Qt::OtherFocusReason);
+}
+
+void CInputView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  initializeOnce();
+  focusNameField();
+}
+
+void CInputView::paintEvent(QPaintEvent* event) {
+  initializeOnce();  // a widget grabbed before it was ever shown
+  QPainter painter(this);
+  painter.drawPixmap(event->rect(), FormPicture(), event->rect());
+}
+
+bool CInputView::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::WindowDeactivate:
+      // A message box or dialog took the activation: closing it gives the focus back where the
+      // handler put it. Any other window covering the form uncovers it when it goes.
+      deactivatedByPrompt_ = promptDepth_ > 0 || QApplication::activeModalWidget() != nullptr;
+      break;
+    case QEvent::WindowActivate:
+      if (!deactivatedByPrompt_ && !closing_ && handlerDepth_ == 0 && promptDepth_ == 0 &&
+          isVisible())
+        focusNameField();
+      deactivatedByPrompt_ = false;
+      break;
+    default:
+      break;
+  }
+  return QWidget::event(event);
+}
+
+// --- notifications -------------------------------------------------------------------------------
+
+void CInputView::setTextQuietly(QLineEdit* e, const QString& text) {
+  const int outer = programSetting_;
+  programSetting_ = -1;  // a change of the program that no handler hears
+  e->setText(text);
+  programSetting_ = outer;
+}
+
+bool CInputView::refuseUnstorableText(QLineEdit* e, int id) {
+  const QString typed = e->text();
+  if (Utf8ToAnsi(typed.toStdString())) return false;
+  const QString previous = acceptedText_[id];
+  const int cursor = e->cursorPosition() - (typed.size() - previous.size());
+  setTextQuietly(e, previous);
+  e->setCursorPosition(std::clamp(cursor, 0, static_cast<int>(previous.size())));
+  const std::string code = FirstUnstorable(typed).toStdString();
+  ++handlerDepth_;
+  prompter_.Tell("The character " + code +
+                     " cannot be stored in a Dietorix document.\r\rOnly Western European "
+                     "(Windows-1252) characters can be entered.",
+                 "Stop!", MessageIcon::Stop);
+  --handlerDepth_;
+  return true;
+}
+
+void CInputView::onTextChanged(int id) {
+  if (closing_) return;
+  QLineEdit* e = edit(id);
+  if (e == nullptr) return;
+  if (programSetting_ != 0) {
+    // The program's change: it reaches only the running handler of this same field, whose own
+    // refresh cut or reset the text.
+    if (programSetting_ == id && changeDepth_[id] > 0 && changeDepth_[id] < kMaxRenotification)
+      runChangeHandler(id);
+    return;
+  }
+  if (refuseUnstorableText(e, id)) return;
+  acceptedText_[id] = e->text();
+  runChangeHandler(id);
+}
+
+void CInputView::runChangeHandler(int id) {
+  if (!IsChangeHandled(id)) return;
+  ++changeDepth_[id];
+  ++handlerDepth_;
+  switch (id) {
+    case ctl::kName: form_.OnChangeName(); break;
+    case ctl::kBirthDate: form_.OnChangeBirthDate(); break;
+    case ctl::kMeals: form_.OnChangeMeals(); break;
+    case ctl::kMenuName: form_.OnChangeMenuName(); break;
+    default: break;
+  }
+  --handlerDepth_;
+  --changeDepth_[id];
+}
+
+void CInputView::onFocusOut(int id, Qt::FocusReason reason) {
+  // A handler's own message box or focus change, or a menu popping up, is not the user leaving
+  // the field.
+  if (closing_ || handlerDepth_ > 0 || promptDepth_ > 0 || reason == Qt::PopupFocusReason) return;
+  std::function<void()> handler;
+  switch (id) {
+    case ctl::kBirthDate: handler = [this] { form_.OnKillFocusBirthDate(); }; break;
+    case ctl::kHeight: handler = [this] { form_.OnKillFocusHeight(); }; break;
+    case ctl::kWeight: handler = [this] { form_.OnKillFocusWeight(); }; break;
+    case ctl::kRatio: handler = [this] { form_.OnKillFocusRatio(); }; break;
+    case ctl::kCaloriesPerKg: handler = [this] { form_.OnKillFocusCaloriesPerKg(); }; break;
+    case ctl::kCaloriesPerDay: handler = [this] { form_.OnKillFocusCaloriesPerDay(); }; break;
+    case ctl::kMenuNumber: handler = [this] { form_.OnKillFocusMenuNumber(); }; break;
+    default:
+      if (const int row = GramsRow(id)) handler = [this, row] { form_.OnKillFocusGrams(row); };
+      break;
+  }
+  if (!handler) return;
+  ++handlerDepth_;
+  handler();
+  --handlerDepth_;
+}
+
+void CInputView::onCheckClicked(int id) {
+  if (closing_ || handlerDepth_ > 0) return;
+  ++handlerDepth_;
+  switch (id) {
+    case ctl::kBoy: form_.OnBoy(); break;
+    case ctl::kGirl: form_.OnGirl(); break;
+    case ctl::kCentimetres: form_.OnCentimeters(); break;
+    case ctl::kInches: form_.OnInches(); break;
+    case ctl::kKilograms: form_.OnKilograms(); break;
+    case ctl::kPounds: form_.OnPounds(); break;
+    default: break;
+  }
+  --handlerDepth_;
+}
+
+}  // namespace dietorix

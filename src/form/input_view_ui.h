@@ -1,0 +1,105 @@
+#pragma once
+// CInputView: the menu-planning form as a widget. It owns the GUI-free InputForm and is its
+// FormControls: the form's handlers read and write the controls through GetText/SetText,
+// GetCheck/SetCheck and SetFocus, and the widget routes the controls' notifications to them.
+//
+// Notification rules (what the widget does on behalf of the handlers):
+// - A change handler (name, birth date, meals, menu name) runs for every change the user makes.
+//   A change the program makes (SetText) reaches the handler only while that same field's change
+//   handler is running, i.e. when the handler's own refresh cut or reset its text; every other
+//   refresh (first showing, navigation, commands, refresh()) notifies nobody, so showing a
+//   document never marks it modified. The nesting of such re-notifications is bounded.
+// - A focus-out handler runs when the field loses the focus, except while one of the form's
+//   handlers is running (its own message box or focus change must not re-enter it) and except
+//   for a menu popping up.
+// - Text the document's character set (Windows-1252) cannot hold is refused where it is typed:
+//   a message says so and the field gets back its text from before the keystroke.
+
+#include <QWidget>
+
+#include <array>
+#include <map>
+#include <string>
+
+#include "form/form_controls.h"
+#include "form/input_form.h"
+#include "platform/prompter.h"
+
+class QCheckBox;
+class QLineEdit;
+
+namespace dietorix {
+
+class CDietorixDoc;
+class Profile;
+
+class CInputView : public QWidget, public FormControls {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 600, kHeight = 416;
+
+  CInputView(CDietorixDoc& doc, Profile& profile, Prompter& prompter, QWidget* parent = nullptr);
+  ~CInputView() override;
+
+  InputForm& form() { return form_; }
+  CDietorixDoc& document() { return doc_; }
+
+  // Shows the form's members in the controls (UpdateData(false)) without notifying any handler.
+  void refresh();
+
+  // The controls by id, for the shell and for tests; nullptr for an unknown id.
+  QLineEdit* edit(int id) const;
+  QCheckBox* checkBox(int id) const;
+
+  // --- FormControls ---------------------------------------------------------------------------
+  std::string GetText(int id) const override;
+  void SetText(int id, const std::string& text) override;
+  bool GetCheck(int id) const override;
+  void SetCheck(int id, bool checked) override;
+  void SetFocus(int id) override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  // Forwards the form's messages and tells the view that one of them is open.
+  class GuardedPrompter : public Prompter {
+   public:
+    GuardedPrompter(Prompter& inner, CInputView& view) : inner_(inner), view_(view) {}
+    MessageAnswer Ask(const Message& message) override;
+
+   private:
+    Prompter& inner_;
+    CInputView& view_;
+  };
+
+  void createControls();
+  void initializeOnce();
+  void focusNameField();
+  void onTextChanged(int id);
+  void onFocusOut(int id, Qt::FocusReason reason);
+  void onCheckClicked(int id);
+  void runChangeHandler(int id);
+  bool refuseUnstorableText(QLineEdit* edit, int id);
+  void setTextQuietly(QLineEdit* edit, const QString& text);
+
+  CDietorixDoc& doc_;
+  GuardedPrompter prompter_;
+  InputForm form_;
+
+  std::map<int, QLineEdit*> edits_;
+  std::map<int, QCheckBox*> checks_;
+  std::map<int, QString> acceptedText_;  // last text of each edit that the document can hold
+  std::map<int, int> changeDepth_;       // running change handlers per field (nesting depth)
+  int programSetting_ = 0;               // id whose text SetText is setting now, or 0
+  int handlerDepth_ = 0;                 // form handlers running now
+  int promptDepth_ = 0;                  // the form's message boxes open now
+  bool deactivatedByPrompt_ = false;
+  bool initialized_ = false;
+  bool closing_ = false;
+};
+
+}  // namespace dietorix

@@ -1,0 +1,18 @@
+#pragma once
+// The message boxes of the program: a modal QMessageBox over the active window.
+
+#include <QString>
+
+#include "platform/prompter.h"
+
+namespace dietorix {
+
+class QtPrompter : public Prompter {
+ public:
+  MessageAnswer Ask(const Message& message) override;
+};
+
+// Windows-1252 message text as the box shows it: Unicode, with "\r" (and "\r\n") as line breaks.
+QString MessageBoxText(const std::string& ansi);
+
+}  // namespace dietorix

@@ -1,0 +1,573 @@
+#include "platform/private_profile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <random>
+#include <system_error>
+#include <utility>
+
+namespace dietorix {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// Names compare without regard to case, in ASCII only: the files hold Windows-1252 bytes and the
+// C library's notion of case depends on the locale.
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+bool IsQuote(char c) { return c == '"' || c == '\''; }
+
+std::string_view Unquote(std::string_view v) {
+  if (v.size() >= 2 && IsQuote(v.front()) && v.front() == v.back()) return v.substr(1, v.size() - 2);
+  return v;
+}
+
+// The value text that reads back as `value`.
+std::string EncodeValue(std::string_view value) {
+  if (value.empty()) return {};
+  bool needsQuotes = IsBlank(value.front()) || IsBlank(value.back()) ||
+                     (value.size() >= 2 && IsQuote(value.front()) && value.front() == value.back());
+  if (!needsQuotes) return std::string(value);
+  std::string out;
+  out.reserve(value.size() + 2);
+  out += '"';
+  out += value;
+  out += '"';
+  return out;
+}
+
+std::string ErrnoText(int err) { return std::generic_category().message(err); }
+
+WriteFaultHook& FaultHook() {
+  static WriteFaultHook hook;
+  return hook;
+}
+
+int Fault(WriteStep step) {
+  auto& hook = FaultHook();
+  return hook ? hook(step) : 0;
+}
+
+std::int64_t Nanoseconds(const timespec& ts) {
+  return static_cast<std::int64_t>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
+
+// File times come from a clock that advances in ticks; two writes within one tick can leave the
+// same time on the file. A parse is only trusted once the file's times lie clearly in the past.
+bool StampIsSettled(std::int64_t mtimeNs, std::int64_t ctimeNs) {
+  timespec now{}, res{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::int64_t margin = 20'000'000;
+  if (clock_getres(CLOCK_REALTIME_COARSE, &res) == 0) margin = std::max(margin, 2 * Nanoseconds(res));
+  return std::max(mtimeNs, ctimeNs) + margin < Nanoseconds(now);
+}
+
+std::string NameProblem(std::string_view section, std::string_view key) {
+  auto bad = [](std::string_view s) {
+    return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+  };
+  if (Trim(section).empty() || bad(section) || section.find(']') != std::string_view::npos)
+    return "The section name \"" + std::string(section) + "\" cannot be stored in a profile file.";
+  std::string_view k = Trim(key);
+  if (k.empty() || bad(key) || key.find('=') != std::string_view::npos || k.front() == '[' ||
+      k.front() == ';' || k.front() == '#')
+    return "The key name \"" + std::string(key) + "\" cannot be stored in a profile file.";
+  return {};
+}
+
+std::string ValueProblem(std::string_view value) {
+  if (value.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos)
+    return "The text cannot be stored in a profile file: it holds a line break.";
+  return {};
+}
+
+}  // namespace
+
+void SetWriteFaultHook(WriteFaultHook hook) { FaultHook() = std::move(hook); }
+
+std::string ProfileEntryProblem(std::string_view section, std::string_view key,
+                                std::string_view value) {
+  if (std::string p = NameProblem(section, key); !p.empty()) return p;
+  return ValueProblem(value);
+}
+
+int ProfileTextToInt(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && IsBlank(text[i])) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  long long v = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    v = v * 10 + (text[i] - '0');
+    if (v > static_cast<long long>(INT_MAX) + 1) v = static_cast<long long>(INT_MAX) + 1;
+  }
+  if (negative) v = -v;
+  return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+}
+
+// ---------------------------------------------------------------------------------------------
+// IniDocument
+
+IniDocument::Line IniDocument::ParseLine(std::string_view text) {
+  Line line;
+  line.text = std::string(text);
+  std::string_view t = Trim(text);
+  if (t.empty() || t.front() == ';' || t.front() == '#') return line;
+  if (t.front() == '[') {
+    std::size_t close = t.find(']');
+    if (close == std::string_view::npos) return line;
+    line.kind = Kind::Section;
+    line.name = std::string(Trim(t.substr(1, close - 1)));
+    return line;
+  }
+  std::size_t eq = t.find('=');
+  if (eq == std::string_view::npos) return line;
+  std::string_view name = Trim(t.substr(0, eq));
+  if (name.empty()) return line;
+  line.kind = Kind::Key;
+  line.name = std::string(name);
+  line.value = std::string(Unquote(Trim(t.substr(eq + 1))));
+  return line;
+}
+
+IniDocument IniDocument::Parse(std::string_view bytes) {
+  IniDocument doc;
+  bool eolSeen = false;
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    std::size_t nl = bytes.find('\n', pos);
+    std::string_view text;
+    std::string eol;
+    if (nl == std::string_view::npos) {
+      text = bytes.substr(pos);
+      pos = bytes.size();
+    } else {
+      text = bytes.substr(pos, nl - pos);
+      eol = "\n";
+      if (!text.empty() && text.back() == '\r') {
+        text.remove_suffix(1);
+        eol = "\r\n";
+      }
+      pos = nl + 1;
+    }
+    if (!eolSeen && !eol.empty()) {
+      doc.defaultEol_ = eol;
+      eolSeen = true;
+    }
+    Line line = ParseLine(text);
+    line.eol = std::move(eol);
+    doc.lines_.push_back(std::move(line));
+  }
+  return doc;
+}
+
+std::string IniDocument::Serialize() const {
+  std::size_t lastKept = lines_.size();
+  std::size_t total = 0;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    if (lines_[i].kind == Kind::Removed) continue;
+    lastKept = i;
+    total += lines_[i].text.size() + 2;
+  }
+  std::string out;
+  out.reserve(total);
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const Line& line = lines_[i];
+    if (line.kind == Kind::Removed) continue;
+    out += line.text;
+    if (!line.eol.empty())
+      out += line.eol;
+    else if (i != lastKept)
+      out += defaultEol_;
+  }
+  return out;
+}
+
+void IniDocument::Reindex() const {
+  if (!indexDirty_) return;
+  index_.clear();
+  SectionIndex* current = nullptr;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const Line& line = lines_[i];
+    if (line.kind == Kind::Section) {
+      auto [it, added] = index_.try_emplace(Lower(line.name));
+      // A repeated section header starts a part the lookups do not see: the first one counts.
+      current = added ? &it->second : nullptr;
+      if (current) current->header = current->last = i;
+    } else if (line.kind == Kind::Key && current) {
+      current->keys.try_emplace(Lower(line.name), i);
+      current->last = i;
+    }
+  }
+  indexDirty_ = false;
+}
+
+const IniDocument::SectionIndex* IniDocument::FindSection(std::string_view section) const {
+  Reindex();
+  auto it = index_.find(Lower(Trim(section)));
+  return it == index_.end() ? nullptr : &it->second;
+}
+
+bool IniDocument::HasSection(std::string_view section) const { return FindSection(section) != nullptr; }
+
+std::optional<std::string_view> IniDocument::Find(std::string_view section,
+                                                  std::string_view key) const {
+  const SectionIndex* sec = FindSection(section);
+  if (!sec) return std::nullopt;
+  auto it = sec->keys.find(Lower(Trim(key)));
+  if (it == sec->keys.end()) return std::nullopt;
+  return std::string_view(lines_[it->second].value);
+}
+
+void IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
+  section = Trim(section);
+  key = Trim(key);
+  std::string encoded = EncodeValue(value);
+  const SectionIndex* sec = FindSection(section);
+  if (sec) {
+    auto it = sec->keys.find(Lower(key));
+    if (it != sec->keys.end()) {
+      Line& line = lines_[it->second];
+      std::string text = line.name + "=" + encoded;
+      if (line.value == value && line.text == text) return;
+      line.text = std::move(text);
+      line.value = std::string(value);
+      changed_ = true;
+      return;
+    }
+  }
+  Line line;
+  line.kind = Kind::Key;
+  line.name = std::string(key);
+  line.value = std::string(value);
+  line.text = line.name + "=" + encoded;
+  line.eol = defaultEol_;
+  if (sec) {
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(sec->last + 1), std::move(line));
+  } else {
+    // The previous last line may have had no line break; Serialize supplies one.
+    Line header;
+    header.kind = Kind::Section;
+    header.name = std::string(section);
+    header.text = "[" + header.name + "]";
+    header.eol = defaultEol_;
+    lines_.push_back(std::move(header));
+    lines_.push_back(std::move(line));
+  }
+  changed_ = true;
+  indexDirty_ = true;
+}
+
+void IniDocument::Delete(std::string_view section, std::string_view key) {
+  const SectionIndex* sec = FindSection(section);
+  if (!sec) return;
+  auto it = sec->keys.find(Lower(Trim(key)));
+  if (it == sec->keys.end()) return;
+  lines_[it->second].kind = Kind::Removed;
+  // Removed lines stay in the vector until the next rewrite, so the other positions hold.
+  const_cast<SectionIndex*>(sec)->keys.erase(it);
+  changed_ = true;
+}
+
+void IniDocument::DeleteSection(std::string_view section) {
+  const SectionIndex* sec = FindSection(section);
+  if (!sec) return;
+  std::size_t i = sec->header;
+  lines_[i].kind = Kind::Removed;
+  for (++i; i < lines_.size() && lines_[i].kind != Kind::Section; ++i) lines_[i].kind = Kind::Removed;
+  changed_ = true;
+  indexDirty_ = true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// PrivateProfileFile
+
+namespace {
+
+struct ReadOutcome {
+  bool exists = false;
+  int err = 0;
+  std::string message;
+};
+
+// Writes `bytes` to `path` through a temporary file in the same folder; the original stays as it
+// was unless the rename succeeded. Returns 0 or an errno, with `stage` naming what failed.
+int ReplaceFile(const std::string& path, std::string_view bytes, bool createFolder,
+                std::string& failedAction) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path target(path);
+  // A profile kept as a link into another folder stays a link: the file it names is replaced.
+  struct stat lst {};
+  if (::lstat(path.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
+    fs::path resolved = fs::canonical(target, ec);
+    if (!ec) target = resolved;
+  }
+  fs::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  if (createFolder) {
+    fs::create_directories(folder, ec);
+    if (ec) {
+      failedAction = "create the folder " + folder.string();
+      return ec.value();
+    }
+  }
+
+  struct stat st {};
+  bool exists = ::stat(target.c_str(), &st) == 0;
+  if (exists && S_ISDIR(st.st_mode)) {
+    failedAction = "replace it";
+    return EISDIR;
+  }
+
+  if (exists && ::access(target.c_str(), W_OK) != 0) {
+    // A file marked read-only stays as it is, although the folder would allow replacing it.
+    failedAction = "write it";
+    return errno;
+  }
+
+  failedAction = "create a temporary file in " + folder.string();
+  if (int e = Fault(WriteStep::CreateTemp)) return e;
+  // Created with 0666 so that the process's umask applies to a new file, as for any file the
+  // user creates; an existing file's permissions are copied below.
+  std::string tmpl;
+  int fd = -1;
+  std::random_device random;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, ".%08x", static_cast<unsigned>(random()));
+    tmpl = (folder / ("." + target.filename().string() + suffix)).string();
+    fd = ::open(tmpl.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return errno;
+  }
+  if (fd < 0) return EEXIST;
+  auto fail = [&](int e) {
+    ::close(fd);
+    ::unlink(tmpl.c_str());
+    return e;
+  };
+
+  if (exists) {
+    if (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) {
+      // Best effort: only root can give the file back to another owner.
+      [[maybe_unused]] int ignored = ::fchown(fd, st.st_uid, st.st_gid);
+    }
+    failedAction = "set the permissions of the new file";
+    if (::fchmod(fd, st.st_mode & 07777) != 0) return fail(errno);
+  }
+
+  failedAction = "write it";
+  std::size_t limit = bytes.size();
+  int injected = Fault(WriteStep::Write);
+  if (injected) limit /= 2;
+  std::size_t done = 0;
+  while (done < limit) {
+    ssize_t n = ::write(fd, bytes.data() + done, limit - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail(errno);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (injected) return fail(injected);
+
+  failedAction = "save it to the disk";
+  if (int e = Fault(WriteStep::Sync)) return fail(e);
+  if (::fsync(fd) != 0) return fail(errno);
+  if (::close(fd) != 0) {
+    int e = errno;
+    ::unlink(tmpl.c_str());
+    return e;
+  }
+
+  failedAction = "replace it";
+  int e = Fault(WriteStep::Rename);
+  if (e == 0 && ::rename(tmpl.c_str(), target.c_str()) != 0) e = errno;
+  if (e) {
+    ::unlink(tmpl.c_str());
+    return e;
+  }
+  // The rename itself must survive a crash too.
+  int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+  return 0;
+}
+
+}  // namespace
+
+PrivateProfileFile::PrivateProfileFile(std::string path, bool createFolder)
+    : path_(std::move(path)), createFolder_(createFolder) {}
+
+bool PrivateProfileFile::Refresh(std::string* error) {
+  auto failWith = [&](int err, const std::string& what) {
+    doc_ = IniDocument{};
+    cached_ = false;
+    readError_ = "Could not read \"" + path_ + "\": " + what + (err ? ErrnoText(err) : "") + ".";
+    if (error) *error = readError_;
+    return false;
+  };
+  struct stat st {};
+  if (::stat(path_.c_str(), &st) != 0) {
+    if (errno == ENOENT) {
+      // A missing file reads as empty; the first write creates it.
+      if (!(cached_ && stamp_.size == -1)) {
+        doc_ = IniDocument{};
+        stamp_ = Stamp{};
+        cached_ = true;
+      }
+      return true;
+    }
+    return failWith(errno, "");
+  }
+  if (S_ISDIR(st.st_mode)) return failWith(0, "it is a folder");
+  Stamp now{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+            static_cast<std::int64_t>(st.st_size), Nanoseconds(st.st_mtim), Nanoseconds(st.st_ctim)};
+  if (cached_ && trusted_ && now == stamp_) return true;
+
+  int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return failWith(errno, "");
+  struct stat fst {};
+  if (::fstat(fd, &fst) != 0) {
+    int e = errno;
+    ::close(fd);
+    return failWith(e, "");
+  }
+  std::string bytes;
+  bytes.resize(static_cast<std::size_t>(std::max<off_t>(fst.st_size, 0)));
+  std::size_t done = 0;
+  for (;;) {
+    if (done == bytes.size()) bytes.resize(bytes.size() + 4096);  // the file may have grown
+    ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int e = errno;
+      ::close(fd);
+      return failWith(e, "");
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  bytes.resize(done);
+  doc_ = IniDocument::Parse(bytes);
+  stamp_ = Stamp{static_cast<std::uint64_t>(fst.st_dev), static_cast<std::uint64_t>(fst.st_ino),
+                 static_cast<std::int64_t>(fst.st_size), Nanoseconds(fst.st_mtim),
+                 Nanoseconds(fst.st_ctim)};
+  // The stamp describes what was read only if nothing wrote between fstat and the end of read.
+  trusted_ = static_cast<std::int64_t>(done) == stamp_.size &&
+             StampIsSettled(stamp_.mtimeNs, stamp_.ctimeNs);
+  cached_ = true;
+  readError_.clear();
+  return true;
+}
+
+const IniDocument& PrivateProfileFile::Current(std::string* error) {
+  Refresh(error);
+  return doc_;
+}
+
+std::optional<std::string> PrivateProfileFile::Find(std::string_view section, std::string_view key) {
+  Refresh(nullptr);
+  auto v = doc_.Find(section, key);
+  if (!v) return std::nullopt;
+  return std::string(*v);
+}
+
+std::string PrivateProfileFile::GetString(std::string_view section, std::string_view key,
+                                          std::string_view def, std::size_t maxChars) {
+  Refresh(nullptr);
+  auto v = doc_.Find(section, key);
+  std::string_view text = v ? *v : def;
+  return std::string(text.substr(0, std::min(maxChars, text.size())));
+}
+
+int PrivateProfileFile::GetInt(std::string_view section, std::string_view key, int def) {
+  Refresh(nullptr);
+  auto v = doc_.Find(section, key);
+  return v ? ProfileTextToInt(*v) : def;
+}
+
+WriteResult PrivateProfileFile::Edit(const std::function<std::string(IniDocument&)>& edit) {
+  std::string error;
+  if (!Refresh(&error)) {
+    // Writing over a file that could not be read would lose what it holds.
+    return {false, error + " Nothing was written."};
+  }
+  doc_.changed_ = false;
+  std::string refusal = edit(doc_);
+  if (!refusal.empty()) {
+    cached_ = false;
+    return {false, refusal};
+  }
+  if (!doc_.changed_) return {};
+  std::string action;
+  int err = ReplaceFile(path_, doc_.Serialize(), createFolder_, action);
+  if (err) {
+    cached_ = false;  // the edit stays in memory only; the next read takes the file as it is
+    return {false, "Could not save \"" + path_ + "\": cannot " + action + " (" + ErrnoText(err) +
+                       "). The file was not changed."};
+  }
+  doc_.changed_ = false;
+  struct stat st {};
+  if (::stat(path_.c_str(), &st) == 0) {
+    stamp_ = Stamp{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+                   static_cast<std::int64_t>(st.st_size), Nanoseconds(st.st_mtim),
+                   Nanoseconds(st.st_ctim)};
+    cached_ = true;
+    trusted_ = false;  // another program may write within the same clock tick
+  } else {
+    cached_ = false;
+  }
+  return {};
+}
+
+WriteResult PrivateProfileFile::WriteString(std::string_view section, std::string_view key,
+                                            std::string_view value) {
+  if (std::string p = ProfileEntryProblem(section, key, value); !p.empty()) return {false, p};
+  return Edit([&](IniDocument& doc) {
+    doc.Set(section, key, value);
+    return std::string();
+  });
+}
+
+WriteResult PrivateProfileFile::DeleteKey(std::string_view section, std::string_view key) {
+  return Edit([&](IniDocument& doc) {
+    doc.Delete(section, key);
+    return std::string();
+  });
+}
+
+WriteResult PrivateProfileFile::DeleteSection(std::string_view section) {
+  return Edit([&](IniDocument& doc) {
+    doc.DeleteSection(section);
+    return std::string();
+  });
+}
+
+}  // namespace dietorix

@@ -1,0 +1,147 @@
+#pragma once
+// Private-profile (INI) files with the rules Windows gives them: section and key names compare
+// without regard to case, white space around names and values is ignored, a value in matching
+// quotes reads without them, and lines the reader does not understand (comments among them) are
+// kept when the file is rewritten, with the file's own line endings.
+//
+// Every write reaches the disk before it returns and replaces the file atomically (a temporary
+// file in the same folder, flushed, then renamed over the original), so another program reading
+// the file sees either the old or the new content. Reads are always current: a parsed copy is
+// reused only while the file on disk still has the size, modification time and inode it had
+// when it was parsed.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/profile.h"
+
+namespace dietorix {
+
+// The parsed content of one INI file, editable in memory. Lookups are by hash, so reading or
+// updating one key costs the same in a section of ten keys as in one of ten thousand.
+class IniDocument {
+ public:
+  static IniDocument Parse(std::string_view bytes);
+  std::string Serialize() const;
+
+  // The value of a key (trimmed, quotes removed), or nothing when the section or key is missing.
+  std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
+  bool HasSection(std::string_view section) const;
+
+  // Sets a key, adding the section (at the end of the file) and the key (after the section's last
+  // key) when missing. Values that would not read back as written (leading or trailing white
+  // space, matching outer quotes) are stored in quotes.
+  void Set(std::string_view section, std::string_view key, std::string_view value);
+  // Removes a key; nothing happens when it is missing.
+  void Delete(std::string_view section, std::string_view key);
+  // Removes the section header and every line up to the next section.
+  void DeleteSection(std::string_view section);
+
+  // true once Set or Delete changed anything since parsing.
+  bool changed() const { return changed_; }
+
+ private:
+  friend class PrivateProfileFile;
+  enum class Kind : std::uint8_t { Other, Section, Key, Removed };
+  struct Line {
+    Kind kind = Kind::Other;
+    std::string text;  // the line as it stands in the file, without its line break
+    std::string eol;   // "\n", "\r\n" or "" (last line without a line break)
+    std::string name;  // section or key name, trimmed
+    std::string value; // key value, trimmed and unquoted
+  };
+  struct SectionIndex {
+    std::size_t header = 0;  // line of the first header of that name
+    std::size_t last = 0;    // last line holding a key of this section (or the header)
+    std::unordered_map<std::string, std::size_t> keys;  // lower-case key -> line
+  };
+
+  void Reindex() const;
+  const SectionIndex* FindSection(std::string_view section) const;
+  static Line ParseLine(std::string_view text);
+
+  std::vector<Line> lines_;
+  std::string defaultEol_ = "\n";
+  bool changed_ = false;
+  mutable bool indexDirty_ = true;
+  mutable std::unordered_map<std::string, SectionIndex> index_;
+};
+
+// The stages of writing a file, for tests that simulate a failure at each one.
+enum class WriteStep { CreateTemp, Write, Sync, Rename };
+// Test seam: when set, called before each step; a non-zero errno fails that step as the system
+// would (a failed Write has already written part of the temporary file).
+using WriteFaultHook = std::function<int(WriteStep)>;
+void SetWriteFaultHook(WriteFaultHook hook);
+
+class ScopedWriteFault {
+ public:
+  explicit ScopedWriteFault(WriteFaultHook hook) { SetWriteFaultHook(std::move(hook)); }
+  ~ScopedWriteFault() { SetWriteFaultHook(nullptr); }
+  ScopedWriteFault(const ScopedWriteFault&) = delete;
+  ScopedWriteFault& operator=(const ScopedWriteFault&) = delete;
+};
+
+// One INI file on disk. Never throws; failures come back as a WriteResult with a message.
+class PrivateProfileFile {
+ public:
+  // `createFolder`: a write also creates the missing folders above the file.
+  explicit PrivateProfileFile(std::string path, bool createFolder = false);
+
+  const std::string& path() const { return path_; }
+
+  // At most `maxChars` characters of the value; `def` when the key is missing.
+  std::string GetString(std::string_view section, std::string_view key, std::string_view def,
+                        std::size_t maxChars);
+  // The whole value, or nothing when missing.
+  std::optional<std::string> Find(std::string_view section, std::string_view key);
+  // Optional white space, optional sign, decimal digits; `def` when the key is missing, 0 when
+  // the value does not begin with a number.
+  int GetInt(std::string_view section, std::string_view key, int def);
+
+  WriteResult WriteString(std::string_view section, std::string_view key, std::string_view value);
+  WriteResult DeleteKey(std::string_view section, std::string_view key);
+  WriteResult DeleteSection(std::string_view section);
+
+  // Reads the current file, lets `edit` change it, and writes the result as one atomic rewrite
+  // (nothing is written when nothing changed). `edit` returns an empty string to go ahead, or a
+  // message to abandon the change.
+  WriteResult Edit(const std::function<std::string(IniDocument&)>& edit);
+
+  // The current content, parsed (shared with the cache; valid until the next call).
+  // `error` receives a message when the file exists but cannot be read.
+  const IniDocument& Current(std::string* error = nullptr);
+
+ private:
+  struct Stamp {
+    std::uint64_t dev = 0, ino = 0;
+    std::int64_t size = -1;
+    std::int64_t mtimeNs = 0, ctimeNs = 0;
+    bool operator==(const Stamp&) const = default;
+  };
+  bool Refresh(std::string* error);
+
+  std::string path_;
+  bool createFolder_;
+  IniDocument doc_;
+  bool cached_ = false;
+  bool trusted_ = false;  // the stamp is older than the clock's tick, so equal stamps mean equal files
+  Stamp stamp_;
+  std::string readError_;
+};
+
+// Why the entry cannot be stored (a line break in the value, a name the syntax cannot carry), or
+// empty when it can. The write operations check this themselves; callers of Edit check first.
+std::string ProfileEntryProblem(std::string_view section, std::string_view key,
+                                std::string_view value);
+
+// Windows' GetPrivateProfileInt reading of a value.
+int ProfileTextToInt(std::string_view text);
+
+}  // namespace dietorix

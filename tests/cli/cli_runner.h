@@ -1,0 +1,54 @@
+#pragma once
+// Runs the dietorix-cli binary with arguments and collects its exit status and output.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "document/temp_folder.h"
+
+extern char** environ;
+
+namespace dietorix::testing {
+
+struct CliResult {
+  int status = -1;  // exit status, or -1 when the program did not exit normally
+  std::string out, err;
+};
+
+// Standard output and error go to files in `folder`, so neither can block the other.
+inline CliResult RunCli(const TempFolder& folder, const std::vector<std::string>& args) {
+  const std::string outFile = folder.File(".cli-stdout"), errFile = folder.File(".cli-stderr");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  std::vector<std::string> argvStrings{DIETORIX_CLI};
+  argvStrings.insert(argvStrings.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& a : argvStrings) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  CliResult result;
+  pid_t pid = 0;
+  if (posix_spawn(&pid, DIETORIX_CLI, &actions, nullptr, argv.data(), environ) == 0) {
+    int status = 0;
+    pid_t waited;
+    do {
+      waited = waitpid(pid, &status, 0);
+    } while (waited < 0 && errno == EINTR);
+    if (waited == pid && WIFEXITED(status)) result.status = WEXITSTATUS(status);
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  result.out = TempFolder::Read(outFile);
+  result.err = TempFolder::Read(errFile);
+  std::remove(outFile.c_str());
+  std::remove(errFile.c_str());
+  return result;
+}
+
+}  // namespace dietorix::testing

@@ -1,0 +1,112 @@
+// dietorix-cli plan, run as a program over a document saved for the test.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "document/dietorix_doc.h"
+#include "document/document_file.h"
+#include "document/temp_folder.h"
+
+namespace dietorix {
+namespace {
+
+struct CliResult {
+  int status = -1;
+  std::string out;
+};
+
+class PlanCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(folder_.path().empty());
+    doc_ = folder_.File("boy.dtx");
+    CDietorixDoc boy;
+    const std::vector<std::string> particulars{"Sam", "0", "01/01/2015", "110.", "0",
+                                               "20.", "0",  "4.",         "3"};
+    for (std::size_t i = 0; i < particulars.size(); ++i) boy.m_strData[i] = particulars[i];
+    ASSERT_TRUE(SaveDocument(doc_, boy));
+  }
+
+  // Runs the command with a fixed time zone and a profile that does not exist (built-in
+  // defaults). Paths come from mkdtemp and hold no characters the shell would interpret.
+  CliResult Run(const std::string& arguments) {
+    std::string command = "TZ=UTC0 DIETORIX_PROFILE='" + folder_.File("none.ini") + "' '" +
+                          DIETORIX_CLI + "' plan " + arguments + " 2>/dev/null";
+    CliResult result;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return result;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, n);
+    int status = ::pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+  }
+
+  testing::TempFolder folder_;
+  std::string doc_;
+};
+
+const char kQuestionJson[] =
+    "{\"caption\": \"Height-Weight Table Advisory\", \"text\": \"The actual weight you entered, "
+    "exceeds the ideal weight\\nfrom the height-weight table.\\n\\nClick OK to use the ideal "
+    "weight for diet calculations.\", \"answer\": \"";
+
+TEST_F(PlanCommand, OkTakesTheIdealWeight) {
+  CliResult r = Run("'" + doc_ + "' --today 2020-01-01 --answer ok");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("\"plan\": {\"caloriesPerKg\": 66.49, \"caloriesPerDay\": 1246.68, "
+                       "\"mealProtein\": 6.25, \"mealFat\": 41.55, \"mealCarb\": 4.13, "
+                       "\"mealCalories\": 415.56}"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find(std::string(kQuestionJson) + "ok\"}"), std::string::npos) << r.out;
+}
+
+TEST_F(PlanCommand, CancelKeepsTheActualWeightAndOkIsTheDefault) {
+  CliResult r = Run("'" + doc_ + "' --today 2020-01-01 --answer cancel");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("\"plan\": {\"caloriesPerKg\": 66.49, \"caloriesPerDay\": 1329.8, "
+                       "\"mealProtein\": 6.66, \"mealFat\": 44.32, \"mealCarb\": 4.42, "
+                       "\"mealCalories\": 443.26}"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find(std::string(kQuestionJson) + "cancel\"}"), std::string::npos) << r.out;
+
+  CliResult byDefault = Run("'" + doc_ + "' --today 2020-01-01");
+  ASSERT_EQ(byDefault.status, 0);
+  EXPECT_NE(byDefault.out.find("\"caloriesPerDay\": 1246.68"), std::string::npos);
+}
+
+TEST_F(PlanCommand, OutputHoldsTheFiguresAndTheInputIsUntouched) {
+  const std::string before = testing::TempFolder::Read(doc_);
+  const std::string out = folder_.File("out.dtx");
+  CliResult r = Run("'" + doc_ + "' --today 2020-01-01 --answer cancel --output '" + out + "'");
+  ASSERT_EQ(r.status, 0);
+  EXPECT_EQ(testing::TempFolder::Read(doc_), before);
+  CDietorixDoc saved;
+  ASSERT_TRUE(LoadDocument(out, saved));
+  const std::vector<std::string> expected{"66.49", "1329.8", "6.66", "44.32", "4.42", "443.26"};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(saved.m_strData[doc::kCaloriesPerKg + i], expected[i]);
+  EXPECT_EQ(saved.m_strData[doc::kWeight], "20.");
+}
+
+TEST_F(PlanCommand, BadDatesAndAnswersAreUsageErrors) {
+  const std::string out = folder_.File("never.dtx");
+  for (const char* options :
+       {"--today 2020-02-30", "--today 2019-02-29", "--today 2020-13-01", "--today 2020-1-01",
+        "--today 20200101", "--today '2020-01-01 '", "--today 0000-01-01", "--today x",
+        "--answer yes", "--answer OK", "--today 2020-01-01 --today 2020-01-02"}) {
+    CliResult r = Run("'" + doc_ + "' " + options + " --output '" + out + "'");
+    EXPECT_EQ(r.status, 2) << options;
+    EXPECT_TRUE(r.out.empty()) << options;
+  }
+  EXPECT_EQ(folder_.EntryCount(), 1u);  // only the document itself
+  EXPECT_EQ(Run("'" + doc_ + "' --today 2020-02-29").status, 0);
+}
+
+}  // namespace
+}  // namespace dietorix

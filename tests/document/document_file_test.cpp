@@ -1,0 +1,280 @@
+#include "document/document_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "document/temp_folder.h"
+
+namespace dietorix {
+namespace {
+
+using testing::TempFolder;
+
+std::string Zeros(std::size_t n) { return std::string(n, '\0'); }
+
+TEST(DecodeDocument, ThirtySevenStringsAndNothingElse) {
+  auto empty = DecodeDocument(Zeros(37));
+  ASSERT_TRUE(empty.has_value());
+  for (const std::string& s : *empty) EXPECT_TRUE(s.empty());
+
+  auto longer = DecodeDocument(Zeros(40));  // trailing bytes are ignored
+  ASSERT_TRUE(longer.has_value());
+  for (const std::string& s : *longer) EXPECT_TRUE(s.empty());
+
+  EXPECT_FALSE(DecodeDocument(Zeros(36)).has_value());
+  EXPECT_FALSE(DecodeDocument("").has_value());
+}
+
+TEST(DecodeDocument, TruncatedFilesFail) {
+  const std::string full36 = Zeros(36);
+  const std::string cases[] = {
+      full36 + "\xFF",          // 16-bit length missing
+      full36 + "\xFF\x01",      // half of it
+      full36 + "\x05" "abcd",   // one byte short
+      full36 + "\xFF\x00\x01" + std::string(255, 'x'),  // 256 announced, 255 there
+      std::string("\xFF\xFF\xFF") + "short",             // 65,535 announced
+  };
+  for (const std::string& bytes : cases) EXPECT_FALSE(DecodeDocument(bytes).has_value()) << bytes.size();
+}
+
+TEST(EncodeDocument, LengthPrefixes) {
+  DocumentStrings strings;
+  EXPECT_EQ(EncodeDocument(strings), Zeros(37));
+
+  strings[doc::kNotes] = std::string(300, 'n');
+  EXPECT_EQ(EncodeDocument(strings), Zeros(36) + "\xFF\x2C\x01" + std::string(300, 'n'));
+
+  strings = {};
+  strings[doc::kName] = std::string(254, 'a');
+  EXPECT_EQ(EncodeDocument(strings), "\xFE" + std::string(254, 'a') + Zeros(36));
+  strings[doc::kName] = std::string(255, 'a');
+  EXPECT_EQ(EncodeDocument(strings), std::string("\xFF\xFF\x00", 3) + std::string(255, 'a') + Zeros(36));
+  strings[doc::kName] = std::string(65534, 'a');
+  EXPECT_EQ(EncodeDocument(strings)->substr(0, 3), "\xFF\xFE\xFF");
+  strings[doc::kName] = std::string(65535, 'a');
+  EXPECT_FALSE(EncodeDocument(strings).has_value());
+}
+
+TEST(EncodeDocument, RoundTripKeepsEveryByte) {
+  DocumentStrings strings;
+  std::string allBytes;
+  for (int b = 0; b < 256; ++b) allBytes += static_cast<char>(b);
+  const std::size_t lengths[] = {0, 1, 253, 254, 255, 256, 300, 65534};
+  for (int i = 0; i < doc::kStringCount; ++i) {
+    std::size_t length = lengths[i % std::size(lengths)];
+    for (std::size_t k = 0; k < length; ++k) strings[i] += allBytes[(k * 7 + i) % 256];
+  }
+  auto bytes = EncodeDocument(strings);
+  ASSERT_TRUE(bytes.has_value());
+  EXPECT_EQ(DecodeDocument(*bytes), strings);
+}
+
+TEST(DecodeDocument, ReadsTheLongestLengthOtherWritersUse) {
+  std::string bytes = "\xFF\xFF\xFF" + std::string(65535, 'z') + Zeros(36);
+  auto strings = DecodeDocument(bytes);
+  ASSERT_TRUE(strings.has_value());
+  EXPECT_EQ((*strings)[0].size(), 65535u);
+}
+
+TEST(DecodeDocument, HostileBytesNeverCrash) {
+  std::uint32_t seed = 12345;
+  auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+  for (int round = 0; round < 2000; ++round) {
+    std::string bytes(next() % 400, '\0');
+    for (char& c : bytes) {
+      std::uint32_t r = next();
+      // Mostly short lengths and escapes, so that many inputs decode further than a few strings.
+      c = static_cast<char>((r >> 24) < 64 ? 0xFF : (r >> 8) % 12);
+    }
+    auto strings = DecodeDocument(bytes);
+    if (strings) {
+      std::size_t total = 0;
+      for (const std::string& s : *strings) total += s.size();
+      EXPECT_LE(total, bytes.size());
+    }
+  }
+}
+
+TEST(FileErrorMessage, TheFrameworksMessages) {
+  const std::string path = "/docs/anna.dtx";
+  EXPECT_EQ(FileErrorMessage(ENOENT, false, path),
+            "/docs/anna.dtx\nCannot find this file.\nPlease verify that the correct path and file "
+            "name are given.");
+  EXPECT_EQ(FileErrorMessage(ENOTDIR, true, path), FileErrorMessage(ENOENT, false, path));
+  EXPECT_EQ(FileErrorMessage(ENOSPC, true, path), "Destination disk drive is full.");
+  EXPECT_EQ(FileErrorMessage(EACCES, true, path),
+            "Unable to write to /docs/anna.dtx, it is read-only or opened by someone else.");
+  EXPECT_EQ(FileErrorMessage(EROFS, true, path), FileErrorMessage(EACCES, true, path));
+  EXPECT_EQ(FileErrorMessage(EACCES, false, path),
+            "Unable to read from /docs/anna.dtx, it is opened by someone else.");
+  EXPECT_EQ(FileErrorMessage(EIO, false, path), "An unexpected error occured while reading /docs/anna.dtx.");
+  EXPECT_EQ(FileErrorMessage(EIO, true, path), "An unexpected error occured while writing /docs/anna.dtx.");
+  EXPECT_EQ(FileErrorMessage(EMFILE, false, path), "Failed to open document.");
+  EXPECT_EQ(FileErrorMessage(EMFILE, true, path), "Failed to save document.");
+  // Messages are Windows-1252; the UTF-8 file name is shown in it.
+  EXPECT_EQ(FileErrorMessage(EACCES, true, "/docs/Ren\xC3\xA9.dtx"),
+            "Unable to write to /docs/Ren\xE9.dtx, it is read-only or opened by someone else.");
+}
+
+class DocumentFiles : public ::testing::Test {
+ protected:
+  TempFolder folder;
+};
+
+TEST_F(DocumentFiles, NewDocumentSavesAsThirtySevenZeroBytes) {
+  CDietorixDoc doc;
+  std::string file = folder.File("new.dtx");
+  ASSERT_TRUE(SaveDocument(file, doc)) << SaveDocument(file, doc).message;
+  EXPECT_EQ(TempFolder::Read(file), Zeros(37));
+  EXPECT_EQ(folder.EntryCount(), 1u);
+}
+
+TEST_F(DocumentFiles, SaveAndLoadRoundTrip) {
+  CDietorixDoc doc;
+  doc.m_strData[doc::kName] = "Anna M\xFCller";
+  doc.m_strData[doc::kHeight] = "101.6";
+  doc.m_strData[doc::MenuIndex(1)] = "50.^100.^Egg^0^12.5^10.^1.^140.^";
+  doc.m_strData[doc::kNotes] = std::string(300, 'n') + "\r\nend";
+  std::string file = folder.File("anna.dtx");
+  ASSERT_TRUE(SaveDocument(file, doc));
+
+  CDietorixDoc loaded;
+  loaded.SetModifiedFlag(true);
+  loaded.m_strSelection[1] = "left over";
+  loaded.m_bChangedByDialog = true;
+  auto result = LoadDocument(file, loaded);
+  ASSERT_TRUE(result) << result.message;
+  EXPECT_EQ(loaded.m_strData, doc.m_strData);
+  EXPECT_FALSE(loaded.IsModified());
+  EXPECT_TRUE(loaded.m_strSelection[1].empty());
+  EXPECT_FALSE(loaded.m_bChangedByDialog);
+}
+
+TEST_F(DocumentFiles, FailedLoadLeavesTheDocumentAlone) {
+  CDietorixDoc doc;
+  doc.m_strData[doc::kName] = "kept";
+  doc.SetModifiedFlag(true);
+
+  std::string shortFile = folder.File("short.dtx");
+  TempFolder::Write(shortFile, Zeros(36));
+  EXPECT_EQ(LoadDocument(shortFile, doc).message, "Unexpected file format.");
+
+  std::string missing = folder.File("missing.dtx");
+  auto result = LoadDocument(missing, doc);
+  EXPECT_FALSE(result);
+  EXPECT_EQ(result.message, missing +
+                                "\nCannot find this file.\nPlease verify that the correct path "
+                                "and file name are given.");
+
+  EXPECT_EQ(LoadDocument(folder.path().string(), doc).message,
+            "Unable to read from " + folder.path().string() + ", it is opened by someone else.");
+
+  EXPECT_EQ(doc.m_strData[doc::kName], "kept");
+  EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(DocumentFiles, FortyZeroBytesOpenAsEmpty) {
+  std::string file = folder.File("forty.dtx");
+  TempFolder::Write(file, Zeros(40));
+  CDietorixDoc doc;
+  doc.m_strData[0] = "x";
+  ASSERT_TRUE(LoadDocument(file, doc));
+  for (const std::string& s : doc.m_strData) EXPECT_TRUE(s.empty());
+}
+
+TEST_F(DocumentFiles, SaveIntoAMissingFolderWritesNothing) {
+  CDietorixDoc doc;
+  std::string file = folder.File("no-such-folder/anna.dtx");
+  auto result = SaveDocument(file, doc);
+  EXPECT_FALSE(result);
+  EXPECT_EQ(result.message, file +
+                                "\nCannot find this file.\nPlease verify that the correct path "
+                                "and file name are given.");
+  EXPECT_EQ(folder.EntryCount(), 0u);
+}
+
+TEST_F(DocumentFiles, SaveOverAFolderFailsAndLeavesNoTemporaryFile) {
+  std::string target = folder.File("taken.dtx");
+  std::filesystem::create_directory(target);
+  TempFolder::Write(target + "/inside", "keep");
+  CDietorixDoc doc;
+  auto result = SaveDocument(target, doc);
+  EXPECT_FALSE(result);
+  EXPECT_EQ(result.message, "Unable to write to " + target + ", it is read-only or opened by someone else.");
+  EXPECT_TRUE(std::filesystem::is_directory(target));
+  EXPECT_EQ(TempFolder::Read(target + "/inside"), "keep");
+  EXPECT_EQ(folder.EntryCount(), 1u);
+}
+
+TEST_F(DocumentFiles, StringTooLongForTheFormatIsRefusedAndTheOldFileKept) {
+  std::string file = folder.File("anna.dtx");
+  const std::string old = "\x04" "Anna" + Zeros(36);
+  TempFolder::Write(file, old);
+  CDietorixDoc doc;
+  doc.m_strData[doc::kNotes] = std::string(65535, 'n');
+  auto result = SaveDocument(file, doc);
+  EXPECT_FALSE(result);
+  EXPECT_EQ(result.message,
+            "Failed to save document.\nThe notes are too long: a Dietorix document cannot store "
+            "65,535 characters or more in one text.\nShorten it and save again; nothing was written.");
+  EXPECT_EQ(TempFolder::Read(file), old);
+  EXPECT_EQ(folder.EntryCount(), 1u);
+
+  doc.m_strData[doc::kNotes].pop_back();  // 65,534 bytes fit
+  EXPECT_TRUE(SaveDocument(file, doc));
+  CDietorixDoc loaded;
+  ASSERT_TRUE(LoadDocument(file, loaded));
+  EXPECT_EQ(loaded.m_strData, doc.m_strData);
+}
+
+// A write that fails half-way (the file-size limit stands in for a full disk, which cannot be
+// staged for a test running as root) must leave the previous file as it was.
+TEST_F(DocumentFiles, WriteFailingHalfWayKeepsTheOldFile) {
+  std::string file = folder.File("anna.dtx");
+  const std::string old = "\x04" "Anna" + Zeros(36);
+  TempFolder::Write(file, old);
+  CDietorixDoc doc;
+  doc.m_strData[doc::kNotes] = std::string(5000, 'n');
+
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 1000;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  auto result = SaveDocument(file, doc);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+
+  EXPECT_FALSE(result);
+  EXPECT_EQ(result.message, "An unexpected error occured while writing " + file + ".");
+  EXPECT_EQ(TempFolder::Read(file), old);
+  EXPECT_EQ(folder.EntryCount(), 1u);
+}
+
+TEST_F(DocumentFiles, SaveKeepsPermissionsAndSymbolicLinks) {
+  std::string real = folder.File("real.dtx");
+  std::string link = folder.File("link.dtx");
+  TempFolder::Write(real, Zeros(37));
+  ::chmod(real.c_str(), 0640);
+  std::filesystem::create_symlink(real, link);
+  CDietorixDoc doc;
+  doc.m_strData[doc::kName] = "Anna";
+  ASSERT_TRUE(SaveDocument(link, doc));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(TempFolder::Read(real), "\x04" "Anna" + Zeros(36));
+  struct stat info{};
+  ASSERT_EQ(::stat(real.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(folder.EntryCount(), 2u);
+}
+
+}  // namespace
+}  // namespace dietorix

@@ -1,0 +1,318 @@
+#include "food/food_database.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
+
+#include "platform/scratch_dir.h"
+
+namespace dietorix {
+namespace {
+
+using testing::AgeFile;
+using testing::ReadBytes;
+using testing::ScratchDir;
+using testing::WriteBytes;
+
+FoodFields Food(std::string name, std::string serving = "100", std::string protein = "1",
+                std::string fat = "2", std::string carb = "3", std::string calories = "40") {
+  return {std::move(name), std::move(serving), std::move(protein),
+          std::move(fat),  std::move(carb),    std::move(calories)};
+}
+
+TEST(FoodCategories, SectionsCaptionsAndButtons) {
+  const auto& c = FoodCategories();
+  std::string sections, captions;
+  for (const auto& info : c) {
+    sections += std::string(info.section) + "|";
+    captions += std::string(info.caption) + "|";
+  }
+  EXPECT_EQ(sections, "Dairy|Fish|Meat|Fruit|Vegetables|Baby|Prepared|Misc|");
+  EXPECT_EQ(captions, "Dairy|Fish|Meat|Fresh Fruit|Vegetables|Baby|Prepared|Misc.|");
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(c[static_cast<std::size_t>(i)].buttonId, 198 + i);
+  EXPECT_EQ(CategoryFromButtonId(201), FoodCategory::Fruit);
+  EXPECT_EQ(CategoryFromButtonId(206), std::nullopt);
+  EXPECT_EQ(CategoryFromSection("Misc"), FoodCategory::Misc);
+  EXPECT_STREQ(SectionName(FoodCategory::Baby), "Baby");
+}
+
+struct SplitCase {
+  std::string line;
+  FoodFields expected;
+};
+
+TEST(SplitFoodLine, ReadsTheStoredFormat) {
+  const SplitCase cases[] = {
+      {"Heavy cream,100,2.1,36.0,2.9,340", {"Heavy cream", "100", "2.1", "36.0", "2.9", "340"}},
+      {"Egg ,50, 6 ,5,0.5,  70", {"Egg ", "50", " 6 ", "5", "0.5", "70"}},
+      {"Bread,30,2,1,15,1 200", {"Bread", "30", "2", "1", "15", "1"}},
+      {"Bread,30,2,1,15,80\tkcal", {"Bread", "30", "2", "1", "15", "80"}},
+      {"Egg,50,,5,0.5,70", {"Egg", "50", "", "", "", ""}},
+      {",50,6,5,0.5,70", {}},
+      {"Egg,50,6", {"Egg", "50", "6", "", "", ""}},
+      {"Egg,50,6,5,0.5,", {"Egg", "50", "6", "5", "0.5", ""}},
+      {"Egg,50,6,5,0.5,70,extra", {"Egg", "50", "6", "5", "0.5", "70,extra"}},
+      {"", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SplitFoodLine(c.line), c.expected) << c.line;
+}
+
+TEST(SplitFoodLine, LineIsCutAt149Characters) {
+  // Name of 143 characters: the 149th character is the second digit of the protein.
+  std::string line = std::string(143, 'n') + ",12,345,6,7,8" + std::string(44, 'x');
+  ASSERT_EQ(line.size(), 200u);
+  FoodFields f = SplitFoodLine(line);
+  EXPECT_EQ(f.name, std::string(143, 'n'));
+  EXPECT_EQ(f.serving, "12");
+  EXPECT_EQ(f.protein, "34");
+  EXPECT_EQ(f.fat, "");
+}
+
+TEST(ValidateFoodLabel, RefusesWhatTheLineCannotCarry) {
+  struct Case {
+    FoodFields food;
+    const char* mentions;  // nullptr: accepted
+  } cases[] = {
+      {Food("Heavy cream"), nullptr},
+      {Food("Egg "), nullptr},  // a trailing space is part of the name
+      {Food(std::string(35, 'n'), std::string(10, '1')), nullptr},
+      {Food("Egg", "50", "6", "5", "0.5", ""), nullptr},  // calories left empty
+      {Food("Egg", "", "", "", "", ""), nullptr},
+      {Food(""), "name"},
+      {Food("Egg, boiled"), "comma"},
+      {Food("Egg", "50", "6,1"), "Protein field cannot hold a comma"},
+      {Food("Egg", "50", "6", "5", "0.5", "1 200"), "Calories field cannot hold spaces"},
+      {Food("Egg", "50", "6", "5", "0.5", " 70"), "Calories field cannot hold spaces"},
+      {Food("Egg^2"), "^"},
+      {Food("Egg\nX=1"), "line break"},
+      {Food(std::string(36, 'n')), "more than 35"},
+      {Food("Egg", std::string(11, '1')), "Serving field holds more than 10"},
+      {Food("Egg", "50", "", "5", "0.5", "70"), "Protein field is empty"},
+      {Food("Egg", "", "", "", "", "70"), "Serving field is empty"},
+  };
+  for (const auto& c : cases) {
+    auto problem = ValidateFoodLabel(c.food);
+    if (!c.mentions) {
+      EXPECT_FALSE(problem) << ComposeFoodLine(c.food) << ": " << problem.value_or("");
+    } else {
+      ASSERT_TRUE(problem) << ComposeFoodLine(c.food);
+      EXPECT_NE(problem->find(c.mentions), std::string::npos) << *problem;
+    }
+  }
+}
+
+// The edge cases of the file: what each operation leaves in the file, byte for byte.
+struct EditCase {
+  const char* what;
+  std::string before;  // empty: no file
+  std::function<void(FoodDatabase&)> run;
+  std::string after;
+};
+
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.what; }
+
+class FoodFileTest : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(FoodFileTest, LeavesTheFileAsExpected) {
+  const EditCase& c = GetParam();
+  ScratchDir dir;
+  std::string path = dir / "sr.dat";
+  if (!c.before.empty()) WriteBytes(path, c.before);
+  FoodDatabase db(path);
+  c.run(db);
+  EXPECT_EQ(ReadBytes(path), c.after) << c.what;
+}
+
+const char kThree[] = "[Dairy]\n0=3\n1=Milk,100,3,3,5,60\n2=Butter,10,0,8,0,72\n3=Cheese,30,7,9,0,110\n";
+const char kFour[] =
+    "[Fish]\r\n0=4\r\n1=Cod,100,18,1,0,80\r\n2=Tuna,100,23,5,0,140\r\n3=Salmon,100,20,13,0,"
+    "200\r\n4=Trout,100,19,6,0,140\r\n[Dairy]\r\n0=1\r\n1=Milk,100,3,3,5,60\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FoodFileTest,
+    ::testing::Values(
+        EditCase{"save into an empty category writes 0=1 and key 1", "",
+                 [](FoodDatabase& db) { ASSERT_TRUE(db.SaveFood("Dairy", Food("Milk"))); },
+                 "[Dairy]\n0=1\n1=Milk,100,1,2,3,40\n"},
+        EditCase{"save of food 2 of 3 rewrites key 2 only", kThree,
+                 [](FoodDatabase& db) {
+                   ASSERT_TRUE(db.SaveFood("Dairy", Food("Butter", "14", "0.1", "11", "0", "100")));
+                 },
+                 "[Dairy]\n0=3\n1=Milk,100,3,3,5,60\n2=Butter,14,0.1,11,0,100\n"
+                 "3=Cheese,30,7,9,0,110\n"},
+        EditCase{"save of a new name appends it as food 4", kThree,
+                 [](FoodDatabase& db) { ASSERT_TRUE(db.SaveFood("Dairy", Food("Yogurt"))); },
+                 "[Dairy]\n0=4\n1=Milk,100,3,3,5,60\n2=Butter,10,0,8,0,72\n"
+                 "3=Cheese,30,7,9,0,110\n4=Yogurt,100,1,2,3,40\n"},
+        EditCase{"a trailing space makes another name", kThree,
+                 [](FoodDatabase& db) { ASSERT_TRUE(db.SaveFood("Dairy", Food("Milk "))); },
+                 "[Dairy]\n0=4\n1=Milk,100,3,3,5,60\n2=Butter,10,0,8,0,72\n"
+                 "3=Cheese,30,7,9,0,110\n4=Milk ,100,1,2,3,40\n"},
+        EditCase{"removing food 2 of 4 shifts 3 and 4 up and drops key 4", kFour,
+                 [](FoodDatabase& db) {
+                   RemovedFood r = db.RemoveFood("Fish", "Tuna");
+                   ASSERT_TRUE(r.result);
+                   EXPECT_TRUE(r.found);
+                   EXPECT_EQ(r.line, "Tuna,100,23,5,0,140");
+                 },
+                 "[Fish]\r\n0=3\r\n1=Cod,100,18,1,0,80\r\n2=Salmon,100,20,13,0,200\r\n"
+                 "3=Trout,100,19,6,0,140\r\n[Dairy]\r\n0=1\r\n1=Milk,100,3,3,5,60\r\n"},
+        EditCase{"removing the only food leaves 0=0 and no food keys",
+                 "[Dairy]\n0=1\n1=Milk,100,3,3,5,60\n",
+                 [](FoodDatabase& db) { ASSERT_TRUE(db.RemoveFood("Dairy", "Milk").found); },
+                 "[Dairy]\n0=0\n"},
+        EditCase{"removing the last of several foods", kThree,
+                 [](FoodDatabase& db) { ASSERT_TRUE(db.RemoveFood("Dairy", "Cheese").found); },
+                 "[Dairy]\n0=2\n1=Milk,100,3,3,5,60\n2=Butter,10,0,8,0,72\n"},
+        EditCase{"removing a name that is not there changes nothing", kThree,
+                 [](FoodDatabase& db) {
+                   RemovedFood r = db.RemoveFood("Dairy", "Milk ");
+                   EXPECT_TRUE(r.result);
+                   EXPECT_FALSE(r.found);
+                 },
+                 kThree},
+        EditCase{"of two foods of one name, removal takes the last and keeps the count",
+                 "[Dairy]\n0=3\n1=Egg,50,6,5,0,70\n2=Milk,100,3,3,5,60\n3=Egg,60,7,6,1,80\n",
+                 [](FoodDatabase& db) {
+                   EXPECT_EQ(db.RemoveFood("Dairy", "Egg").line, "Egg,60,7,6,1,80");
+                   EXPECT_EQ(db.GetFoodCount("Dairy"), 2u);
+                   EXPECT_EQ(db.FindFood("Dairy", "Egg").size(), 1u);
+                 },
+                 "[Dairy]\n0=2\n1=Egg,50,6,5,0,70\n2=Milk,100,3,3,5,60\n"},
+        EditCase{"save rewrites every food of that name", "[Dairy]\n0=2\n1=Egg,1,1,1,1,1\n2=Egg,2,2,2,2,2\n",
+                 [](FoodDatabase& db) { ASSERT_TRUE(db.SaveFood("Dairy", Food("Egg"))); },
+                 "[Dairy]\n0=2\n1=Egg,100,1,2,3,40\n2=Egg,100,1,2,3,40\n"},
+        EditCase{"cut from Fish and paste into Dairy moves the line unchanged", kFour,
+                 [](FoodDatabase& db) {
+                   RemovedFood cut = db.RemoveFood("Fish", "Cod");
+                   ASSERT_TRUE(cut.found);
+                   ASSERT_TRUE(db.AppendLine("Dairy", cut.line));
+                 },
+                 "[Fish]\r\n0=3\r\n1=Tuna,100,23,5,0,140\r\n2=Salmon,100,20,13,0,200\r\n"
+                 "3=Trout,100,19,6,0,140\r\n[Dairy]\r\n0=2\r\n1=Milk,100,3,3,5,60\r\n"
+                 "2=Cod,100,18,1,0,80\r\n"},
+        EditCase{"a long line from another editor moves whole, not cut",
+                 "[Misc]\n0=2\n1=A,1,1,1,1,1\n2=" + std::string(160, 'L') + "\n",
+                 [](FoodDatabase& db) { ASSERT_TRUE(db.RemoveFood("Misc", "A").found); },
+                 "[Misc]\n0=1\n1=" + std::string(160, 'L') + "\n"},
+        EditCase{"comments and unknown lines survive a removal",
+                 "; clinic list\n[Dairy]\n0=2\n1=A,1,1,1,1,1\n; checked\n2=B,2,2,2,2,2\n",
+                 [](FoodDatabase& db) { ASSERT_TRUE(db.RemoveFood("Dairy", "A").found); },
+                 "; clinic list\n[Dairy]\n0=1\n1=B,2,2,2,2,2\n; checked\n"},
+        EditCase{"a refused label is not written", kThree,
+                 [](FoodDatabase& db) {
+                   WriteResult r = db.SaveFood("Dairy", Food("Egg", "50", "6", "5", "0", "1 200"));
+                   EXPECT_FALSE(r);
+                   EXPECT_FALSE(r.error.empty());
+                 },
+                 kThree}));
+
+TEST(FoodDatabase, ReadsCountsLabelsAndNames) {
+  ScratchDir dir;
+  WriteBytes(dir / "sr.dat",
+             "[dairy]\n0= 4\n1=Milk,100,3,3,5,60\n2=Bread,30,2,1,15,1 200\n4=Egg,50,6,5,0.5,70\n"
+             "5=Beyond,1,1,1,1,1\n[Fish]\n0=x\n1=Cod,1,1,1,1,1\n[Meat]\n0=-1\n1=Ham,1,1,1,1,1\n");
+  FoodDatabase db(dir / "sr.dat");
+  EXPECT_EQ(db.GetFoodCount("Dairy"), 4u);
+  EXPECT_EQ(db.GetFoodCount("Fish"), 0u);
+  EXPECT_EQ(db.GetFoodCount("Meat"), 0u);
+  EXPECT_EQ(db.GetFoodCount("Fruit"), 0u);
+  EXPECT_EQ(db.GetFood("Dairy", 2).calories, "1");
+  EXPECT_EQ(db.GetFood("Dairy", 3), FoodFields{});  // missing below the count
+  EXPECT_EQ(db.ListFoods("Dairy"), (std::vector<std::string>{"Milk", "Bread", "", "Egg"}));
+  EXPECT_TRUE(db.ListFoods("Fish").empty());
+  EXPECT_TRUE(db.FindFood("Dairy", "Beyond").empty());  // keys beyond the count are not foods
+  ASSERT_EQ(db.FindFood("Dairy", "Egg").size(), 1u);
+  EXPECT_EQ(db.FindFood("Dairy", "Egg")[0].serving, "50");
+}
+
+TEST(FoodDatabase, MissingFileHasNoFoods) {
+  ScratchDir dir;
+  FoodDatabase db(dir / "sr.dat");
+  EXPECT_EQ(db.GetFoodCount("Dairy"), 0u);
+  EXPECT_TRUE(db.ListFoods("Dairy").empty());
+  EXPECT_EQ(db.CountAllFoods(), 0u);
+  EXPECT_FALSE(db.RemoveFood("Dairy", "Milk").found);
+  EXPECT_FALSE(std::filesystem::exists(dir / "sr.dat"));
+}
+
+TEST(FoodDatabase, CountAllFoodsAddsTheEightCounts) {
+  ScratchDir dir;
+  WriteBytes(dir / "sr.dat",
+             "[Dairy]\n0=3\n[Fish]\n0=2\n[Meat]\n0=abc\n[Fruit]\n0=1234567890\n"
+             "[Vegetables]\n0=  5kg\n[Baby]\n0=-4\n[Prepared]\n0=\n[Misc]\n0=7\n[Other]\n0=100\n");
+  // Fruit is read with room for 9 characters: 123456789.
+  EXPECT_EQ(FoodDatabase(dir / "sr.dat").CountAllFoods(), 3u + 2 + 123456789 + 5 + 7);
+}
+
+TEST(FoodDatabase, SeesTheFileAsAnotherProgramLeftIt) {
+  ScratchDir dir;
+  std::string path = dir / "sr.dat";
+  WriteBytes(path, "[Dairy]\n0=2\n1=Milk,100,3,3,5,60\n2=Cream,100,2,36,3,340\n");
+  AgeFile(path, 10);
+  FoodDatabase db(path);
+  EXPECT_EQ(db.GetFood("Dairy", 2).name, "Cream");
+  // Same size, modification time moved on by the other program.
+  WriteBytes(path, "[Dairy]\n0=2\n1=Milk,100,3,3,5,60\n2=Crème,100,2,36,3,340\n");
+  AgeFile(path, -10);
+  EXPECT_EQ(db.GetFood("Dairy", 2).name, "Crème");
+  // The next change starts from what the other program wrote.
+  WriteBytes(path, "[Dairy]\n0=3\n1=Milk,100,3,3,5,60\n2=Cream,100,2,36,3,340\n3=Egg,1,1,1,1,1\n");
+  ASSERT_TRUE(db.RemoveFood("Dairy", "Milk").found);
+  EXPECT_EQ(ReadBytes(path), "[Dairy]\n0=2\n1=Cream,100,2,36,3,340\n2=Egg,1,1,1,1,1\n");
+}
+
+TEST(FoodDatabase, InterruptedChangesLeaveTheOldSection) {
+  const std::string before = kFour;
+  struct Op {
+    const char* what;
+    std::function<bool(FoodDatabase&)> run;
+  } ops[] = {
+      {"remove", [](FoodDatabase& db) { return db.RemoveFood("Fish", "Cod").result.ok; }},
+      {"save", [](FoodDatabase& db) { return db.SaveFood("Fish", Food("Eel")).ok; }},
+      {"update", [](FoodDatabase& db) { return db.SaveFood("Fish", Food("Tuna")).ok; }},
+      {"append", [](FoodDatabase& db) { return db.AppendLine("Fish", "Eel,1,1,1,1,1").ok; }},
+  };
+  for (const Op& op : ops) {
+    for (WriteStep step : {WriteStep::CreateTemp, WriteStep::Write, WriteStep::Sync,
+                           WriteStep::Rename}) {
+      ScratchDir dir;
+      std::string path = dir / "sr.dat";
+      WriteBytes(path, before);
+      FoodDatabase db(path);
+      {
+        ScopedWriteFault fault([step](WriteStep s) { return s == step ? EIO : 0; });
+        EXPECT_FALSE(op.run(db)) << op.what << " step " << static_cast<int>(step);
+      }
+      EXPECT_EQ(ReadBytes(path), before) << op.what << " step " << static_cast<int>(step);
+      EXPECT_EQ(db.GetFoodCount("Fish"), 4u);
+      EXPECT_EQ(db.GetFood("Fish", 1).name, "Cod");
+      EXPECT_TRUE(op.run(db)) << op.what;
+      EXPECT_NE(ReadBytes(path), before) << op.what;
+    }
+  }
+}
+
+TEST(FoodDatabase, FailedRemovalReturnsNoLine) {
+  ScratchDir dir;
+  WriteBytes(dir / "sr.dat", kFour);
+  FoodDatabase db(dir / "sr.dat");
+  ScopedWriteFault fault([](WriteStep s) { return s == WriteStep::Rename ? EROFS : 0; });
+  RemovedFood r = db.RemoveFood("Fish", "Tuna");
+  EXPECT_FALSE(r.result);
+  EXPECT_NE(r.result.error.find("Read-only file system"), std::string::npos) << r.result.error;
+  // A Cut that failed must not put a line on the clipboard: the food is still in the file.
+  EXPECT_FALSE(r.found);
+  EXPECT_TRUE(r.line.empty());
+}
+
+TEST(FoodDatabase, AppendLineRefusesALineBreak) {
+  ScratchDir dir;
+  FoodDatabase db(dir / "sr.dat");
+  EXPECT_FALSE(db.AppendLine("Dairy", "A,1,1,1,1,1\n0=99"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "sr.dat"));
+}
+
+}  // namespace
+}  // namespace dietorix

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "form_fixture.h"
+
+namespace dietorix::testing {
+namespace {
+
+constexpr const char* kCaption = "DIETORIX Windows Application";
+
+// The exchange order, field by field.
+const std::vector<int> kOrder = {
+    128, 129, 214, 220, 230, 233, 242, 244, 245, 246, 247, 248, 212, 218, 224, 227, 236, 239,
+    211, 217, 223, 228, 235, 240, 209, 215, 221, 231, 232, 243, 213, 219, 225, 226, 237, 238,
+    208, 210, 216, 222, 229, 234, 241, 135, 134, 139, 138, 137, 136, 133, 249, 132, 131, 130, 250};
+const std::set<int> kTextFields = {128, 129, 214, 220, 230, 233, 242, 208, 249};
+const std::set<int> kIntegerFields = {133, 250};
+
+TEST(DataExchangeOrder, ReadingStopsAtTheFirstFailureWithEveryEarlierFieldTaken) {
+  ASSERT_EQ(kOrder.size(), 55u);
+  for (std::size_t failing = 0; failing < kOrder.size(); ++failing) {
+    const int failingId = kOrder[failing];
+    if (kTextFields.count(failingId) && failingId != ctl::kName) continue;  // cannot fail
+    SCOPED_TRACE("failing field " + std::to_string(failingId));
+
+    CDietorixDoc doc;
+    ScriptedPrompter prompter;
+    MemoryControls controls;
+    MemoryProfile profile;
+    InputForm form(doc, FormServices{prompter, controls, profile});
+    form.UpdateData(false);
+    for (int id : kOrder) controls.SetText(id, kTextFields.count(id) ? "x" : "7");
+    if (failingId == ctl::kName)
+      controls.SetText(failingId, std::string(36, 'n'));
+    else
+      controls.SetText(failingId, "7x");
+
+    EXPECT_FALSE(form.UpdateData(true));
+    ASSERT_EQ(prompter.records().size(), 1u);
+    EXPECT_EQ(prompter.records()[0].message.caption, kCaption);
+    EXPECT_EQ(prompter.records()[0].message.icon, MessageIcon::Exclamation);
+    EXPECT_EQ(controls.focus(), failingId);
+
+    // Showing the members again tells which of them the failed read took.
+    form.UpdateData(false);
+    for (std::size_t i = 0; i < kOrder.size(); ++i) {
+      const int id = kOrder[i];
+      const bool text = kTextFields.count(id) != 0, integer = kIntegerFields.count(id) != 0;
+      std::string expected;
+      if (i < failing)
+        expected = text ? "x" : integer ? "7" : "7.";
+      else
+        expected = text ? "" : id == ctl::kMenuNumber ? "1" : integer ? "0" : "0.";
+      EXPECT_EQ(controls.GetText(id), expected) << "field " << id;
+    }
+  }
+}
+
+class DataExchangeTest : public FormTest {};
+
+TEST_F(DataExchangeTest, ShowsDoublesWithFifteenDigitsAndIntegersAsDecimals) {
+  form.m_dHeight = 101.6;
+  form.m_dWeight = 1.0 / 3.0;
+  form.m_dRatio = 0;
+  form.m_dGrams[5] = 1.5e20;
+  form.m_nMeals = -2;
+  form.m_nMenu = 21;
+  form.m_strName = "Ann";
+  Show();
+  EXPECT_EQ(controls.GetText(ctl::kHeight), "101.6");
+  EXPECT_EQ(controls.GetText(ctl::kWeight), "0.333333333333333");
+  EXPECT_EQ(controls.GetText(ctl::kRatio), "0.");
+  EXPECT_EQ(controls.GetText(243), "1.5e+020");
+  EXPECT_EQ(controls.GetText(ctl::kMeals), "-2");
+  EXPECT_EQ(controls.GetText(ctl::kMenuNumber), "21");
+  EXPECT_EQ(controls.GetText(ctl::kName), "Ann");
+
+  // What is shown reads back as it stands.
+  EXPECT_TRUE(form.UpdateData(true));
+  EXPECT_EQ(form.m_dHeight, 101.6);
+  EXPECT_EQ(form.m_nMeals, -2);
+  EXPECT_EQ(form.m_nMenu, 21);
+  EXPECT_TRUE(prompter.records().empty());
+}
+
+TEST_F(DataExchangeTest, LettersInTheHeightAreRefusedAndLeaveTheHeightAlone) {
+  form.m_dHeight = 95.5;
+  Show();
+  controls.SetText(ctl::kWeight, "21.5");   // before the height: taken
+  controls.SetText(ctl::kHeight, "abc");
+  controls.SetText(ctl::kMenuNumber, "4");  // after it: not read
+  EXPECT_FALSE(form.UpdateData(true));
+  ASSERT_EQ(MessageTexts(), std::vector<std::string>{"Please enter a number."});
+  EXPECT_EQ(controls.focus(), ctl::kHeight);
+  EXPECT_EQ(form.m_dHeight, 95.5);
+  EXPECT_EQ(form.m_dWeight, 21.5);
+  EXPECT_EQ(form.m_nMenu, 1);
+}
+
+TEST_F(DataExchangeTest, NameOfThirtySixCharactersIsRefusedWhole) {
+  form.m_strName = "Ann";
+  Show();
+  controls.SetText(ctl::kName, std::string(35, 'a'));
+  EXPECT_TRUE(form.UpdateData(true));
+  EXPECT_EQ(form.m_strName, std::string(35, 'a'));
+
+  controls.SetText(ctl::kName, std::string(36, 'b'));
+  controls.SetText(ctl::kBirthDate, "04/01/2020");
+  EXPECT_FALSE(form.UpdateData(true));
+  ASSERT_EQ(MessageTexts(), std::vector<std::string>{"Please enter no more than 35 characters."});
+  EXPECT_EQ(controls.focus(), ctl::kName);
+  EXPECT_EQ(form.m_strName, std::string(35, 'a'));
+  EXPECT_EQ(form.m_strBirthDate, "");
+}
+
+TEST_F(DataExchangeTest, MenuNumberOutsideOneToTwentyOneIsTakenThenReported) {
+  Show();
+  controls.SetText(ctl::kMenuNumber, "25");
+  EXPECT_FALSE(form.UpdateData(true));
+  ASSERT_EQ(MessageTexts(), std::vector<std::string>{"Please enter an integer between 1 and 21."});
+  EXPECT_EQ(prompter.records()[0].message.caption, kCaption);
+  EXPECT_EQ(form.m_nMenu, 25);
+  EXPECT_EQ(controls.focus(), ctl::kMenuNumber);
+}
+
+TEST_F(DataExchangeTest, IntegerFieldsRefuseWhatIsNoSixteenBitInteger) {
+  struct Case {
+    std::string text;
+    bool accepted;
+    int value;
+  };
+  const Case cases[] = {{"", false, 0},      {"3.5", false, 0},    {"2 meals", false, 0},
+                        {" 4 ", true, 4},    {"-32768", true, -32768}, {"32767", true, 32767},
+                        {"32768", false, 0}, {"99999999999999999999", false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("meals text '" + c.text + "'");
+    form.m_nMeals = 3;
+    Show();
+    prompter.Clear();
+    controls.SetText(ctl::kMeals, c.text);
+    EXPECT_EQ(form.UpdateData(true), c.accepted);
+    if (c.accepted) {
+      EXPECT_EQ(form.m_nMeals, c.value);
+      EXPECT_TRUE(prompter.records().empty());
+    } else {
+      EXPECT_EQ(form.m_nMeals, 3);
+      EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Please enter an integer."});
+    }
+  }
+}
+
+TEST_F(DataExchangeTest, DoubleFieldsTakeOnlyOneFiniteNumber) {
+  const std::pair<std::string, bool> cases[] = {{"12.5", true}, {" -3e2\t", true}, {"", false},
+                                                {"1,5", false}, {"inf", false},    {"nan", false},
+                                                {"1e999", false}, {"0x10", false}};
+  for (const auto& [text, accepted] : cases) {
+    SCOPED_TRACE("ratio text '" + text + "'");
+    form.m_dRatio = 4;
+    Show();
+    prompter.Clear();
+    controls.SetText(ctl::kRatio, text);
+    EXPECT_EQ(form.UpdateData(true), accepted);
+    if (!accepted) EXPECT_EQ(form.m_dRatio, 4);
+    EXPECT_TRUE(std::isfinite(form.m_dRatio));
+  }
+}
+
+TEST_F(DataExchangeTest, CompletenessNeedsEveryParticularAndAllThreeChoices) {
+  MakeComplete();
+  EXPECT_TRUE(form.IsComplete());
+  const std::vector<std::function<void(InputForm&)>> gaps = {
+      [](InputForm& f) { f.m_strName.clear(); },
+      [](InputForm& f) { f.m_strBirthDate.clear(); },
+      [](InputForm& f) { f.m_dHeight = 0; },
+      [](InputForm& f) { f.m_dWeight = -1; },
+      [](InputForm& f) { f.m_dRatio = 0; },
+      [](InputForm& f) { f.m_nMeals = 0; },
+      [](InputForm& f) { f.m_nSex = kNotSet; },
+      [](InputForm& f) { f.m_nHeightUnit = kNotSet; },
+      [](InputForm& f) { f.m_nWeightUnit = kNotSet; },
+  };
+  for (std::size_t i = 0; i < gaps.size(); ++i) {
+    MakeComplete();
+    gaps[i](form);
+    EXPECT_FALSE(form.IsComplete()) << "gap " << i;
+  }
+}
+
+}  // namespace
+}  // namespace dietorix::testing

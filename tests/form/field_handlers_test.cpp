@@ -1,0 +1,336 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "domain/number_text.h"
+#include "form_fixture.h"
+
+namespace dietorix::testing {
+namespace {
+
+class FieldHandlersTest : public FormTest {
+ protected:
+  std::string Stored(int index) const { return doc.m_strData[index]; }
+  bool Checked(int id) const { return controls.GetCheck(id); }
+};
+
+TEST_F(FieldHandlersTest, SexBoxesActAsAPairAndStartNoDietPlan) {
+  Show();
+  form.OnBoy();
+  EXPECT_EQ(form.m_nSex, 0);
+  EXPECT_EQ(form.m_strSex, "0");
+  EXPECT_EQ(Stored(doc::kSex), "0");
+  EXPECT_TRUE(Checked(ctl::kBoy));
+  EXPECT_FALSE(Checked(ctl::kGirl));
+  EXPECT_TRUE(doc.IsModified());
+
+  form.OnGirl();
+  EXPECT_EQ(form.m_nSex, 1);
+  EXPECT_EQ(form.m_strSex, "1");
+  EXPECT_EQ(Stored(doc::kSex), "1");
+  EXPECT_TRUE(Checked(ctl::kGirl));
+  EXPECT_FALSE(Checked(ctl::kBoy));
+  EXPECT_TRUE(form.plans.empty());
+}
+
+TEST_F(FieldHandlersTest, MetricBoxesSetTheUnitAndRecalculate) {
+  Show();
+  form.OnCentimeters();
+  EXPECT_EQ(form.m_nHeightUnit, 0);
+  EXPECT_EQ(Stored(doc::kHeightUnit), "0");
+  EXPECT_TRUE(Checked(ctl::kCentimetres));
+  EXPECT_FALSE(Checked(ctl::kInches));
+  form.OnKilograms();
+  EXPECT_EQ(form.m_nWeightUnit, 0);
+  EXPECT_EQ(Stored(doc::kWeightUnit), "0");
+  EXPECT_TRUE(Checked(ctl::kKilograms));
+  EXPECT_FALSE(Checked(ctl::kPounds));
+  EXPECT_EQ(form.plans.size(), 2u);
+  EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(FieldHandlersTest, PoundsConvertedOnYesAndNotConvertedTwice) {
+  Show();
+  controls.SetText(ctl::kWeight, "44");
+  prompter.Plan(MessageAnswer::Yes);
+  form.OnPounds();
+  ASSERT_EQ(prompter.records().size(), 1u);
+  const Message& question = prompter.records()[0].message;
+  EXPECT_EQ(question.text, "Change To Kilograms?");
+  EXPECT_EQ(question.caption, "Metric Conversion Utility 1.1");
+  EXPECT_EQ(question.icon, MessageIcon::Question);
+  EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+  EXPECT_DOUBLE_EQ(form.m_dWeight, 19.95);
+  EXPECT_EQ(controls.GetText(ctl::kWeight), "19.95");
+  EXPECT_EQ(Stored(doc::kWeight), "19.95");
+  EXPECT_EQ(Stored(doc::kWeightUnit), "0");
+  EXPECT_EQ(form.m_nWeightUnit, 0);
+  EXPECT_TRUE(Checked(ctl::kKilograms));
+  EXPECT_FALSE(Checked(ctl::kPounds));
+  EXPECT_EQ(form.plans.size(), 1u);
+
+  // At once again: no question, the figure stays, the box falls back to kilograms.
+  form.OnPounds();
+  EXPECT_EQ(prompter.records().size(), 1u);
+  EXPECT_DOUBLE_EQ(form.m_dWeight, 19.95);
+  EXPECT_EQ(Stored(doc::kWeight), "19.95");
+  EXPECT_TRUE(Checked(ctl::kKilograms));
+  EXPECT_FALSE(Checked(ctl::kPounds));
+
+  // Leaving the unchanged field keeps it the converted figure; a new figure is offered again.
+  form.OnKillFocusWeight();
+  form.OnPounds();
+  EXPECT_EQ(prompter.records().size(), 1u);
+  controls.SetText(ctl::kWeight, "50");
+  form.OnKillFocusWeight();
+  prompter.Plan(MessageAnswer::No);
+  form.OnPounds();
+  EXPECT_EQ(prompter.records().size(), 2u);
+}
+
+TEST_F(FieldHandlersTest, PoundsKeptOnNo) {
+  Show();
+  controls.SetText(ctl::kWeight, "44");
+  prompter.Plan(MessageAnswer::No);
+  form.OnPounds();
+  EXPECT_EQ(form.m_dWeight, 44);
+  EXPECT_EQ(controls.GetText(ctl::kWeight), "44.");
+  EXPECT_EQ(form.m_nWeightUnit, 1);
+  EXPECT_EQ(Stored(doc::kWeightUnit), "1");
+  EXPECT_EQ(Stored(doc::kWeight), "");
+  EXPECT_TRUE(Checked(ctl::kPounds));
+  EXPECT_FALSE(Checked(ctl::kKilograms));
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(prompter.unplanned(), 0);
+}
+
+TEST_F(FieldHandlersTest, InchesConvertedToCentimetresOnYes) {
+  Show();
+  controls.SetText(ctl::kHeight, "40");
+  prompter.Plan(MessageAnswer::Yes);
+  form.OnInches();
+  ASSERT_EQ(prompter.records().size(), 1u);
+  EXPECT_EQ(prompter.records()[0].message.text, "Change To Centimeters?");
+  EXPECT_EQ(prompter.records()[0].message.caption, "Metric Conversion Utility 1.1");
+  EXPECT_NEAR(form.m_dHeight, 101.6, 1e-12);
+  EXPECT_EQ(Stored(doc::kHeight), "101.6");
+  EXPECT_EQ(Stored(doc::kHeightUnit), "0");
+  EXPECT_TRUE(Checked(ctl::kCentimetres));
+  EXPECT_FALSE(Checked(ctl::kInches));
+
+  form.OnInches();  // the converted figure is not converted again
+  EXPECT_EQ(prompter.records().size(), 1u);
+  EXPECT_NEAR(form.m_dHeight, 101.6, 1e-12);
+
+  controls.SetText(ctl::kHeight, "40");
+  form.OnKillFocusHeight();
+  prompter.Plan(MessageAnswer::No);
+  form.OnInches();
+  EXPECT_EQ(form.m_nHeightUnit, 1);
+  EXPECT_EQ(form.m_dHeight, 40);
+  EXPECT_TRUE(Checked(ctl::kInches));
+  EXPECT_FALSE(Checked(ctl::kCentimetres));
+  EXPECT_EQ(Stored(doc::kHeightUnit), "1");
+}
+
+TEST_F(FieldHandlersTest, LeavingHeightAndWeightCutsToHundredthsWithoutRecalculating) {
+  form.m_dHeight = 95;
+  form.m_dWeight = 15;
+  Show();
+  controls.SetText(ctl::kHeight, "101.678");
+  form.OnKillFocusHeight();
+  EXPECT_EQ(form.m_dHeight, 101.67);
+  EXPECT_EQ(Stored(doc::kHeight), "101.67");
+  // The field shows the figure in force, so the next read does not bring back 101.678.
+  EXPECT_EQ(controls.GetText(ctl::kHeight), "101.67");
+  EXPECT_TRUE(doc.IsModified());
+
+  controls.SetText(ctl::kWeight, "20.999");
+  form.OnKillFocusWeight();
+  EXPECT_EQ(form.m_dWeight, 20.99);
+  EXPECT_EQ(Stored(doc::kWeight), "20.99");
+  EXPECT_TRUE(form.plans.empty());
+  EXPECT_TRUE(prompter.records().empty());
+}
+
+TEST_F(FieldHandlersTest, FiguresTypedWithTwoDecimalsKeepTheirValue) {
+  // 4.1 × 100 and 2.3 × 100 land a hair below the whole number in binary.
+  Show();
+  for (const auto& [typed, stored] : std::vector<std::pair<std::string, std::string>>{
+           {"4.1", "4.1"}, {"2.3", "2.3"}, {"1.13", "1.13"}, {"0.29", "0.29"}, {"2.305", "2.3"},
+           {"1.139", "1.13"}, {"0.0099", "0."}, {"-2.3", "-2.3"}}) {
+    controls.SetText(ctl::kWeight, typed);
+    form.OnKillFocusWeight();
+    EXPECT_EQ(Stored(doc::kWeight), stored) << typed;
+  }
+  for (int hundredths = 0; hundredths <= 30000; hundredths += 11) {
+    const std::string typed = std::to_string(hundredths / 100) + "." +
+                              std::to_string(hundredths % 100 / 10) + std::to_string(hundredths % 10);
+    controls.SetText(ctl::kHeight, typed);
+    form.OnKillFocusHeight();
+    ASSERT_EQ(form.m_dHeight, hundredths / 100.0) << typed;
+    controls.SetText(ctl::kRatio, typed);
+    form.OnKillFocusRatio();
+    ASSERT_EQ(form.m_dRatio, std::max(1.0, hundredths / 100.0)) << typed;
+  }
+}
+
+TEST_F(FieldHandlersTest, LettersInTheHeightKeepTheHeightAndTheFocus) {
+  form.m_dHeight = 95;
+  Show();
+  controls.SetText(ctl::kHeight, "abc");
+  form.OnKillFocusHeight();
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Please enter a number."});
+  EXPECT_EQ(controls.focus(), ctl::kHeight);
+  EXPECT_EQ(form.m_dHeight, 95);
+  EXPECT_EQ(controls.GetText(ctl::kHeight), "abc");
+}
+
+TEST_F(FieldHandlersTest, RatioIsAtLeastOneAndCutToHundredths) {
+  struct Case {
+    std::string typed, stored, shown;
+  };
+  const Case cases[] = {{"0.5", "1.", "1."}, {"4.257", "4.25", "4.25"}, {"3", "3.", "3"},
+                        {"-2", "1.", "1."},  {"4.999", "4.99", "4.99"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("ratio " + c.typed);
+    Show();
+    form.plans.clear();
+    controls.SetText(ctl::kRatio, c.typed);
+    form.OnKillFocusRatio();
+    EXPECT_EQ(Stored(doc::kRatio), c.stored);
+    EXPECT_EQ(NumberText(form.m_dRatio), c.stored);
+    EXPECT_EQ(controls.GetText(ctl::kRatio), c.shown);
+    EXPECT_EQ(form.plans.size(), 1u);
+  }
+  EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(FieldHandlersTest, MealsStoreTheMenuAndAreAtLeastOne) {
+  form.m_nMeals = 3;
+  Show();
+  controls.SetText(ctl::kMenuName, "Lunch");  // typed, not yet taken by its handler
+  controls.UserEdit(ctl::kMeals, "4");
+  ASSERT_EQ(form.stores.size(), 1u);
+  EXPECT_EQ(form.stores[0].name, "Lunch");
+  EXPECT_EQ(form.stores[0].menu, 1);
+  EXPECT_EQ(Stored(doc::kMeals), "4");
+  EXPECT_EQ(form.plans.size(), 1u);
+  EXPECT_TRUE(doc.IsModified());
+
+  // The field's own reset to 1 notifies it again; the diet plan still runs once.
+  controls.renotified.insert(ctl::kMeals);
+  controls.UserEdit(ctl::kMeals, "0");
+  EXPECT_EQ(form.m_nMeals, 1);
+  EXPECT_EQ(controls.GetText(ctl::kMeals), "1");
+  EXPECT_EQ(Stored(doc::kMeals), "1");
+  EXPECT_EQ(controls.renotifications, 1);
+  EXPECT_EQ(form.plans.size(), 2u);
+  EXPECT_TRUE(prompter.records().empty());
+
+  // An emptied field cannot be read: the figure in force stays.
+  controls.UserEdit(ctl::kMeals, "");
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Please enter an integer."});
+  EXPECT_EQ(controls.focus(), ctl::kMeals);
+  EXPECT_EQ(form.m_nMeals, 1);
+  EXPECT_EQ(Stored(doc::kMeals), "1");
+}
+
+TEST_F(FieldHandlersTest, CaloriesPerDayBecomeCaloriesPerKgBeforeThePlanRuns) {
+  MakeComplete();
+  Show();
+  controls.SetText(ctl::kCaloriesPerDay, "1000");
+  form.OnKillFocusCaloriesPerDay();
+  ASSERT_EQ(form.plans.size(), 1u);
+  EXPECT_EQ(form.plans[0].caloriesPerKg, 50);
+  EXPECT_EQ(form.plans[0].caloriesPerDay, 1000);
+  EXPECT_TRUE(form.plans[0].caloriesEdited);
+  EXPECT_TRUE(doc.IsModified());
+
+  form.m_dWeight = 30;
+  Show();
+  controls.SetText(ctl::kCaloriesPerDay, "1000");
+  form.OnKillFocusCaloriesPerDay();
+  EXPECT_EQ(form.plans.back().caloriesPerKg, 33.33);  // cut, not rounded
+}
+
+TEST_F(FieldHandlersTest, CaloriesPerKgTypedWithCompleteParticularsAreKept) {
+  MakeComplete();
+  Show();
+  controls.SetText(ctl::kCaloriesPerKg, "70");
+  form.OnKillFocusCaloriesPerKg();
+  ASSERT_EQ(form.plans.size(), 1u);
+  EXPECT_EQ(form.plans[0].caloriesPerKg, 70);
+  EXPECT_TRUE(form.plans[0].caloriesEdited);
+
+  form.OnCalculateDietPlan();  // the command clears the flag before it recalculates
+  ASSERT_EQ(form.plans.size(), 2u);
+  EXPECT_FALSE(form.plans[1].caloriesEdited);
+}
+
+TEST_F(FieldHandlersTest, CaloriesTypedWithIncompleteParticularsAreDiscarded) {
+  MakeComplete();
+  form.m_nWeightUnit = kNotSet;
+  form.m_dCaloriesPerKg = 80;
+  form.m_dCaloriesPerDay = 1600;
+  Show();
+  controls.SetText(ctl::kCaloriesPerKg, "70");
+  form.OnKillFocusCaloriesPerKg();
+  controls.SetText(ctl::kCaloriesPerDay, "1000");
+  form.OnKillFocusCaloriesPerDay();
+  EXPECT_EQ(controls.GetText(ctl::kCaloriesPerKg), "80.");
+  EXPECT_EQ(controls.GetText(ctl::kCaloriesPerDay), "1600.");
+  EXPECT_FALSE(form.m_bCaloriesEdited);
+  EXPECT_TRUE(form.plans.empty());
+  EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(FieldHandlersTest, NameIsStoredAsTypedAndRefusedWholeWithTheReservedCharacter) {
+  Show();
+  controls.UserEdit(ctl::kName, "Ann");
+  EXPECT_EQ(Stored(doc::kName), "Ann");
+  EXPECT_TRUE(doc.IsModified());
+
+  controls.UserEdit(ctl::kName, "An^n");
+  ASSERT_EQ(prompter.records().size(), 1u);
+  EXPECT_EQ(prompter.records()[0].message.text, "Reserved Character.");
+  EXPECT_EQ(prompter.records()[0].message.caption, "Stop!");
+  EXPECT_EQ(prompter.records()[0].message.icon, MessageIcon::Stop);
+  EXPECT_EQ(form.m_strName, "");
+  EXPECT_EQ(controls.GetText(ctl::kName), "");
+  EXPECT_EQ(controls.focus(), ctl::kName);
+  EXPECT_EQ(Stored(doc::kName).find('^'), std::string::npos);
+}
+
+TEST_F(FieldHandlersTest, MenuNameIsStoredWithTheMenuAndRefusedWholeWithTheReservedCharacter) {
+  Show();
+  controls.UserEdit(ctl::kMenuName, "Lunch");
+  ASSERT_EQ(form.stores.size(), 1u);
+  EXPECT_EQ(form.stores[0].name, "Lunch");
+  EXPECT_TRUE(doc.IsModified());
+
+  controls.UserEdit(ctl::kMenuName, "Lun^ch");
+  ASSERT_EQ(prompter.records().size(), 1u);
+  EXPECT_EQ(prompter.records()[0].message.text, "Reserved Character");
+  EXPECT_EQ(prompter.records()[0].message.caption, "Stop!");
+  EXPECT_EQ(prompter.records()[0].message.icon, MessageIcon::Stop);
+  EXPECT_EQ(form.m_strMenuName, "");
+  EXPECT_EQ(controls.GetText(ctl::kMenuName), "");
+  EXPECT_EQ(controls.focus(), ctl::kMenuName);
+  EXPECT_EQ(form.stores.size(), 1u);  // the refused name never reaches the document
+}
+
+TEST_F(FieldHandlersTest, LeavingTheBirthDateStoresItAndRecalculates) {
+  Show();
+  controls.SetText(ctl::kBirthDate, "04/01/2020");
+  form.OnKillFocusBirthDate();
+  EXPECT_EQ(Stored(doc::kBirthDate), "04/01/2020");
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(form.plans.size(), 1u);
+}
+
+}  // namespace
+}  // namespace dietorix::testing

@@ -1,0 +1,142 @@
+// Balancing over many generated menus: it always returns, keeps every food at 1 g or more,
+// never produces NaN or infinity, and gives the same result from the same state.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+
+#include "menu/menu_form_rig.h"
+
+namespace dietorix::test {
+namespace {
+
+const Food kFoods[] = {
+    {"Heavy cream 36%", 100, 2.1, 36.1, 2.8, 340}, {"Butter", 10, 0.1, 8.1, 0.0, 72},
+    {"Cream cheese", 30, 1.8, 10.3, 1.2, 102},     {"Cheddar cheese", 30, 7.5, 10.0, 0.4, 121},
+    {"Egg", 50, 6.3, 5.0, 0.4, 72},                {"Bacon cooked", 10, 3.7, 4.2, 0.1, 54},
+    {"Salmon raw", 100, 20.4, 13.4, 0.0, 208},     {"Chicken breast", 100, 31.0, 3.6, 0.0, 165},
+    {"Apple with skin", 100, 0.3, 0.2, 13.8, 52},  {"Strawberries", 100, 0.7, 0.3, 7.7, 32},
+    {"Avocado", 100, 2.0, 14.7, 8.5, 160},         {"Broccoli raw", 100, 2.8, 0.4, 6.6, 34},
+    {"Lettuce iceberg", 100, 0.9, 0.1, 3.0, 14},   {"Mayonnaise", 15, 0.1, 10.0, 0.1, 94},
+    {"Olive oil", 10, 0.0, 10.0, 0.0, 88},         {"Macadamia nuts", 30, 2.2, 22.8, 4.1, 215},
+};
+
+// Uniform draws that do not depend on the standard library's distributions.
+struct Draw {
+  std::mt19937 engine;
+  explicit Draw(std::uint32_t seed) : engine(seed) {}
+  double Real(double lo, double hi) { return lo + (hi - lo) * (engine() / 4294967296.0); }
+  int Int(int lo, int hi) { return lo + static_cast<int>(engine() % (hi - lo + 1)); }
+};
+
+void CopyMenu(const InputForm& from, InputForm& to) {
+  to.m_strFood = from.m_strFood;
+  to.m_dServingGrams = from.m_dServingGrams;
+  to.m_dProteinPerServing = from.m_dProteinPerServing;
+  to.m_dFatPerServing = from.m_dFatPerServing;
+  to.m_dCarbPerServing = from.m_dCarbPerServing;
+  to.m_dCaloriesPerServing = from.m_dCaloriesPerServing;
+  to.m_dGrams = from.m_dGrams;
+  to.m_dProtein = from.m_dProtein;
+  to.m_dFat = from.m_dFat;
+  to.m_dCarb = from.m_dCarb;
+  to.m_dCalories = from.m_dCalories;
+  to.m_dTotalProtein = from.m_dTotalProtein;
+  to.m_dTotalFat = from.m_dTotalFat;
+  to.m_dTotalCarb = from.m_dTotalCarb;
+  to.m_dTotalCalories = from.m_dTotalCalories;
+  to.m_dActualRatio = from.m_dActualRatio;
+  to.m_dRatio = from.m_dRatio;
+  to.m_dMealProtein = from.m_dMealProtein;
+  to.m_dMealFat = from.m_dMealFat;
+  to.m_dMealCarb = from.m_dMealCarb;
+  to.m_dMealCalories = from.m_dMealCalories;
+}
+
+// A menu as Food Selections leaves it, with an allowance a diet plan could give.
+void RealisticMenu(FormRig<>& rig, Draw& draw) {
+  const int foods = draw.Int(2, 6);
+  for (int r = 1; r <= foods; ++r) {
+    const Food& food = kFoods[draw.Int(0, std::size(kFoods) - 1)];
+    rig.SetRow(r, food, food.serving);
+  }
+  const double ratio = draw.Int(2, 10) * 0.5;  // 1.0 .. 5.0
+  const double calories = draw.Real(250, 600);
+  const double units = calories / (9 * ratio + 4);
+  const double protein = units * draw.Real(0.3, 0.9);
+  rig.form.m_dRatio = ratio;
+  rig.SetAllowance(protein, units * ratio, units - protein, calories);
+}
+
+// Labels and grams well outside any diet: zero values, servings below one gram, huge amounts.
+void WildMenu(FormRig<>& rig, Draw& draw) {
+  const int foods = draw.Int(1, 6);
+  auto value = [&](double hi) { return draw.Int(0, 3) == 0 ? 0.0 : draw.Real(0, hi); };
+  for (int r = 1; r <= foods; ++r) {
+    Food food{"Food " + std::to_string(r), draw.Int(0, 4) == 0 ? 0.0 : draw.Real(0, 500),
+              value(50), value(100), value(80), value(900)};
+    rig.SetRow(r, food, draw.Int(0, 5) == 0 ? 0 : std::trunc(draw.Real(0, 3000)));
+  }
+  rig.form.m_dRatio = draw.Int(0, 5) == 0 ? 0.0 : draw.Real(1, 5);
+  rig.SetAllowance(value(40), value(120), value(40), value(900));
+}
+
+void CheckBalanced(const InputForm& f, const std::string& where) {
+  ASSERT_TRUE(AllFinite(f)) << where;
+  EXPECT_GE(f.m_nBalancePasses, 0) << where;
+  EXPECT_LE(f.m_nBalancePasses, 100) << where;
+}
+
+TEST(BalanceProperty, RealisticMenusStayWholeAndFinite) {
+  Draw draw(20261222);
+  for (int i = 0; i < 400; ++i) {
+    FormRig<> rig;
+    RealisticMenu(rig, draw);
+    rig.form.UpdateMenuTotals();
+    rig.form.OnRecalculateBalance();
+    const std::string where = "menu " + std::to_string(i);
+    CheckBalanced(rig.form, where);
+    for (int r = 0; r < kRows; ++r) {
+      if (rig.form.m_strFood[r].empty()) continue;
+      EXPECT_GE(rig.form.m_dGrams[r], 1.0) << where << " row " << r + 1;
+      EXPECT_EQ(rig.form.m_dGrams[r], std::trunc(rig.form.m_dGrams[r])) << where;
+    }
+  }
+}
+
+TEST(BalanceProperty, WildMenusAlwaysReturnFinite) {
+  Draw draw(7);
+  for (int i = 0; i < 200; ++i) {
+    FormRig<> rig;
+    WildMenu(rig, draw);
+    rig.form.UpdateMenuTotals();
+    const auto startGrams = rig.form.m_dGrams;
+    rig.form.OnRecalculateBalance();
+    const std::string where = "menu " + std::to_string(i);
+    CheckBalanced(rig.form, where);
+    if (rig.form.m_strFood[1].empty()) continue;  // never scaled
+    for (int r = 0; r < kRows; ++r)
+      if (!rig.form.m_strFood[r].empty() && startGrams[r] > 0)
+        EXPECT_GE(rig.form.m_dGrams[r], 1.0) << where << " row " << r + 1;
+  }
+}
+
+TEST(BalanceProperty, RecalculatingABalancedMenuIsDeterministic) {
+  Draw draw(99);
+  for (int i = 0; i < 100; ++i) {
+    FormRig<> first, second;
+    RealisticMenu(first, draw);
+    first.form.UpdateMenuTotals();
+    first.form.OnRecalculateBalance();
+    CopyMenu(first.form, second.form);
+
+    first.form.OnRecalculateBalance();
+    second.form.OnRecalculateBalance();
+    EXPECT_EQ(MenuNumbers(first.form), MenuNumbers(second.form)) << "menu " << i;
+    EXPECT_EQ(first.form.m_nBalancePasses, second.form.m_nBalancePasses) << "menu " << i;
+  }
+}
+
+}  // namespace
+}  // namespace dietorix::test
