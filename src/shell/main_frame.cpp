@@ -60,8 +60,14 @@ CMainFrame::~CMainFrame() {
   closing_ = true;
   disconnect(mdiArea_, nullptr, this, nullptr);
   documents_.beforeSave = nullptr;
-  // Document windows go before the rest of the frame: their last act reaches back into it.
-  for (CChildFrame* frame : frames()) delete frame;
+  // Document windows go before the rest of the frame, closed ones waiting for deletion
+  // included; from now on their last act only releases their document.
+  for (CChildFrame* frame : findChildren<CChildFrame*>()) {
+    frame->canClose = nullptr;
+    frame->stateChanged = nullptr;
+    frame->viewClosed = [this](DocumentEntry& entry) { documents_.RemoveView(entry); };
+    delete frame;
+  }
 }
 
 QAction* CMainFrame::AddCommand(int id, const QString& text, const QString& statusTip,
@@ -164,6 +170,7 @@ void CMainFrame::CreateActions() {
   QAction* first = actions_.value(kFirstMenu);
   first->setCheckable(true);
   first->setChecked(true);
+  first->setIconVisibleInMenu(false);
   connect(first, &QAction::toggled, first, [first] { first->setChecked(true); });
   // The toolbar button is a plain button, not a pressed one.
   firstButton_ = new QAction(first->icon(), first->toolTip(), this);
@@ -445,6 +452,16 @@ void CMainFrame::StoreViewMenus(DocumentEntry& entry) {
   CChildFrame* active = activeFrame();
   QList<CChildFrame*> list = FramesOf(entry);
   if (list.removeOne(active)) list.append(active);
+  // A field still being typed in counts too: leaving it hands its text to the form, as
+  // leaving it with the mouse would; the focus goes back afterwards.
+  QWidget* focus = QApplication::focusWidget();
+  for (CChildFrame* frame : list) {
+    if (focus && frame->view()->isAncestorOf(focus)) {
+      focus->clearFocus();
+      if (!focus->hasFocus()) focus->setFocus(Qt::OtherFocusReason);
+      break;
+    }
+  }
   for (CChildFrame* frame : list) {
     InputForm& form = frame->view()->form();
     if (form.m_bInitialized) form.StoreCurrentMenu();

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMessageBox>
 #include <QMenuBar>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "document/document_file.h"
+#include "form/control_ids.h"
 #include "form/input_form.h"
 #include "settings/profile_store.h"
 #include "shell/child_frame.h"
@@ -493,6 +495,41 @@ TEST_F(AppTest, DialogsAndMessageBoxesAreLightGrey) {
   EXPECT_EQ(box.palette().color(QPalette::WindowText), QColor(Qt::black));
   EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(192, 192, 192));
   EXPECT_NE(frame().palette().color(QPalette::Window), QColor(192, 192, 192));
+}
+
+}  // namespace
+}  // namespace dietorix
+
+namespace dietorix {
+namespace {
+
+TEST_F(AppTest, GramsStillBeingTypedAreSaved) {
+  Start("");
+  CChildFrame* window = frame().activeFrame();
+  InputForm& form = window->view()->form();
+  // One food on the menu, stored as the menu record holds it.
+  form.SetRowFromFood(1, {"100", "Egg", "12.5", "10", "1", "140"});
+  form.UpdateMenuTotals();
+  form.StoreCurrentMenu();
+  window->view()->refresh();
+
+  QLineEdit* grams = window->view()->edit(ctl::kGrams[0]);
+  ASSERT_NE(grams, nullptr);
+  frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+  grams->setFocus();
+  ASSERT_TRUE(grams->hasFocus());
+  grams->selectAll();
+  QTest::keyClicks(grams, "50");
+  ASSERT_EQ(form.m_dGrams[0], 100);
+
+  fileNames.PlanSave(Path("egg.dtx"));
+  Trigger(cmd::kFileSave);
+  EXPECT_EQ(form.m_dGrams[0], 50);
+  CDietorixDoc saved;
+  ASSERT_TRUE(LoadDocument(Path("egg.dtx"), saved));
+  EXPECT_EQ(saved.m_strData[doc::MenuIndex(1)], window->entry().doc.m_strData[doc::MenuIndex(1)]);
+  EXPECT_EQ(saved.m_strData[doc::MenuIndex(1)].rfind("50", 0), 0u) << saved.m_strData[doc::MenuIndex(1)];
 }
 
 }  // namespace
