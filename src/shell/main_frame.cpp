@@ -384,6 +384,8 @@ void CMainFrame::Report(const WriteResult& result) {
 void CMainFrame::closeEvent(QCloseEvent* event) {
   // The placement is kept even when the user then stops the closing.
   StoreWindowPlacement();
+  // What is being typed counts before the question whether there are changes to save.
+  for (const auto& entry : documents_.documents()) StoreViewMenus(*entry);
   if (!documents_.SaveAllModified()) {
     event->ignore();
     return;

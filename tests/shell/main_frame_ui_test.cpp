@@ -534,3 +534,31 @@ TEST_F(AppTest, GramsStillBeingTypedAreSaved) {
 
 }  // namespace
 }  // namespace dietorix
+
+namespace dietorix {
+namespace {
+
+TEST_F(AppTest, ClosingWhileGramsAreBeingTypedAsks) {
+  Start("");
+  CChildFrame* window = frame().activeFrame();
+  InputForm& form = window->view()->form();
+  form.SetRowFromFood(1, {"100", "Egg", "12.5", "10", "1", "140"});
+  form.UpdateMenuTotals();
+  window->view()->refresh();
+  window->entry().doc.SetModifiedFlag(false);
+
+  QLineEdit* grams = window->view()->edit(ctl::kGrams[0]);
+  frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+  grams->setFocus();
+  grams->selectAll();
+  QTest::keyClicks(grams, "50");
+
+  prompter.Plan(MessageAnswer::Cancel);
+  EXPECT_FALSE(frame().close());
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Save Changes to Dieto  1?"});
+  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
+}
+
+}  // namespace
+}  // namespace dietorix
