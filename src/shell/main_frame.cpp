@@ -477,12 +477,7 @@ void CMainFrame::RouteToForm(void (*command)(CChildFrame&)) {
 CChildFrame* CMainFrame::OnFileNew() { return CreateFrame(documents_.NewDocument()); }
 
 void CMainFrame::OnFileOpen() {
-  DocumentManager::OpenResult result = documents_.OpenWithPrompt();
-  if (result.entry && !result.alreadyOpen)
-    CreateFrame(*result.entry);
-  else if (result.entry)
-    if (QList<CChildFrame*> list = FramesOf(*result.entry); !list.isEmpty()) list.first()->ActivateFrame(-1);
-  UpdateRecentFileMenus();
+  if (std::optional<std::string> path = documents_.AskOpenFileName()) OpenDocumentFile(*path);
 }
 
 CChildFrame* CMainFrame::OpenDocumentFile(const std::string& path) {
@@ -492,7 +487,7 @@ CChildFrame* CMainFrame::OpenDocumentFile(const std::string& path) {
   if (!result.alreadyOpen) return CreateFrame(*result.entry);
   QList<CChildFrame*> list = FramesOf(*result.entry);
   if (list.isEmpty()) return CreateFrame(*result.entry);
-  mdiArea_->setActiveSubWindow(list.first());
+  list.first()->ActivateFrame(-1);
   return list.first();
 }
 
