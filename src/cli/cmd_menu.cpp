@@ -1,9 +1,117 @@
-#include "cli/cli_commands.h"
+// balance, reset and compose: the menu commands that end in a balancing.
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/cli_common.h"
+#include "domain/ansi_text.h"
+#include "food/food_database.h"
 
 namespace dietorix::cli {
 
-int RunBalance(const Args&) { return UsageError("this command is not available yet"); }
-int RunReset(const Args&) { return UsageError("this command is not available yet"); }
-int RunCompose(const Args&) { return UsageError("this command is not available yet"); }
+namespace {
+
+// The pass budget left when the command balanced the menu; none for fewer than two foods.
+std::optional<int> PassesIfBalanced(bool balanced, const InputForm& form) {
+  if (!balanced) return std::nullopt;
+  return form.m_nBalancePasses;
+}
+
+bool HasTwoFoods(const InputForm& form) { return !form.m_strFood[1].empty(); }
+
+// Runs one of the commands on the current menu with no arguments of its own.
+int RunMenuCommand(const Args& raw, void (InputForm::*command)()) {
+  ParsedArgs args;
+  if (int usage = ParseArgs(raw, {"--menu", "--output"}, {}, args)) return usage;
+  if (!args.menu()) return UsageError("--menu N is required");
+  CliRun run;
+  if (int failed = StartRun(run, args)) return failed;
+  const bool balanced = HasTwoFoods(*run.form);
+  ((*run.form).*command)();
+  return Finish(run, PassesIfBalanced(balanced, *run.form));
+}
+
+// Windows-1252 letters compared without regard to case, as the Selections list sorts them.
+unsigned char FoldCase(unsigned char c) {
+  if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + ('a' - 'A'));
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 0x20);
+  if (c == 0x8A || c == 0x8C || c == 0x8E) return static_cast<unsigned char>(c + 0x10);
+  if (c == 0x9F) return 0xFF;
+  return c;
+}
+
+bool LessIgnoringCase(const std::string& a, const std::string& b) {
+  return std::lexicographical_compare(
+      a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return FoldCase(static_cast<unsigned char>(x)) < FoldCase(static_cast<unsigned char>(y));
+      });
+}
+
+bool EqualIgnoringCase(const std::string& a, const std::string& b) {
+  return !LessIgnoringCase(a, b) && !LessIgnoringCase(b, a);
+}
+
+// The --food lines as the Selections list would hold them, or the reason they cannot be used.
+std::optional<std::string> ReadFoodLines(const std::vector<std::string>& lines,
+                                         std::vector<FoodFields>& foods) {
+  if (lines.size() > 6) return "at most six --food lines can be given";
+  for (const std::string& utf8 : lines) {
+    const std::optional<std::string> line = Utf8ToAnsi(utf8);
+    if (!line) return "--food " + utf8 + ": the text cannot be held in Windows-1252";
+    FoodFields food = SplitFoodLine(*line);
+    if (food.calories.empty())
+      return "--food " + utf8 + ": expected name,serving,protein,fat,carb,calories";
+    if (std::optional<std::string> refused = ValidateFoodLabel(food))
+      return "--food " + utf8 + ": " + *refused;
+    for (const FoodFields& earlier : foods)
+      if (EqualIgnoringCase(earlier.name, food.name))
+        return "--food " + utf8 + ": a food named " + earlier.name + " is already given";
+    foods.push_back(std::move(food));
+  }
+  // Done puts the selections in the list's order.
+  std::stable_sort(foods.begin(), foods.end(), [](const FoodFields& a, const FoodFields& b) {
+    return LessIgnoringCase(a.name, b.name);
+  });
+  return std::nullopt;
+}
+
+}  // namespace
+
+int RunBalance(const Args& raw) { return RunMenuCommand(raw, &InputForm::OnRecalculateBalance); }
+int RunReset(const Args& raw) { return RunMenuCommand(raw, &InputForm::OnResetMenu); }
+
+int RunCompose(const Args& raw) {
+  ParsedArgs args;
+  if (int usage = ParseArgs(raw, {"--menu", "--output", "--food"}, {}, args)) return usage;
+  if (!args.menu()) return UsageError("--menu N is required");
+  const auto given = args.values.find("--food");
+  if (given == args.values.end()) return UsageError("compose needs at least one --food LINE");
+
+  std::vector<FoodFields> foods;
+  if (std::optional<std::string> unusable = ReadFoodLines(given->second, foods)) {
+    PrintError(*unusable);
+    return 1;
+  }
+
+  CliRun run;
+  if (int failed = StartRun(run, args)) return failed;
+  InputForm& form = *run.form;
+  // Food Selections checks the allowance before its dialog opens.
+  if (!form.CheckMealAllowance()) return Finish(run);
+
+  CDietorixDoc& doc = run.document;
+  doc.m_strSelection.fill(std::string());
+  for (std::size_t k = 0; k < foods.size(); ++k) {
+    const FoodFields& food = foods[k];
+    const std::string slot[6] = {food.serving, food.name, food.protein,
+                                 food.fat,     food.carbohydrate, food.calories};
+    std::copy(std::begin(slot), std::end(slot), doc.m_strSelection.begin() + 6 * k);
+  }
+  doc.m_bChangedByDialog = true;
+  form.ApplyFoodSelections();
+  return Finish(run, PassesIfBalanced(HasTwoFoods(form), form));
+}
 
 }  // namespace dietorix::cli

@@ -445,7 +445,8 @@ void InputForm::OnKillFocusCaloriesPerDay() {
   if (IsComplete()) {
     UpdateData(true);
     GetDocument().SetModifiedFlag();
-    if (m_dWeight > 0) m_dCaloriesPerKg = TruncateTo(m_dCaloriesPerDay / m_dWeight, m_nCalorieScale);
+    if (m_dWeight > 0)
+      m_dCaloriesPerKg = TruncateTo(m_dCaloriesPerDay / m_dWeight, m_nCalorieScale);
     m_bCaloriesEdited = true;
     CalculateDietPlan();
   } else {

@@ -1,6 +1,10 @@
 #include <algorithm>
+#include <string>
 
 #include "document/dietorix_doc.h"
+#include "domain/number_text.h"
+#include "form/control_ids.h"
+#include "form/form_controls.h"
 #include "form/input_form.h"
 
 namespace dietorix {
@@ -81,12 +85,13 @@ void InputForm::OnKillFocusMenuNumber() {
   UpdateData(true);
   const int k = ClampMenu(m_nMenu);
   if (k == current) {
-    // A number out of range was taken into the member by the read; show the menu in force, so
-    // the next read of the form does not take the out-of-range number again.
-    if (m_nMenu != k) {
-      m_nMenu = static_cast<std::int16_t>(k);
-      UpdateData(false);
-    }
+    // The field shows the menu in force again: a number left in it (out of range, or not read
+    // because an earlier field failed) would be taken by the next read of the form, and the
+    // current menu then stored under that number.
+    m_nMenu = static_cast<std::int16_t>(k);
+    const std::string shown = DecimalText(k);
+    if (services().controls.GetText(ctl::kMenuNumber) != shown)
+      services().controls.SetText(ctl::kMenuNumber, shown);
     return;
   }
   // The current menu is stored under its own number before the jump, as the navigation

@@ -434,8 +434,8 @@ bool PrivateProfileFile::Refresh(std::string* error) {
   };
   struct stat st {};
   if (::stat(path_.c_str(), &st) != 0) {
-    if (errno == ENOENT) {
-      // A missing file reads as empty; the first write creates it.
+    if (errno == ENOENT || errno == ENOTDIR) {
+      // A missing file reads as empty; the first write creates it (or says why it cannot).
       if (!(cached_ && stamp_.size == -1)) {
         doc_ = IniDocument{};
         stamp_ = Stamp{};
@@ -476,6 +476,7 @@ bool PrivateProfileFile::Refresh(std::string* error) {
   ::close(fd);
   bytes.resize(done);
   doc_ = IniDocument::Parse(bytes);
+  ++parseCount_;
   stamp_ = Stamp{static_cast<std::uint64_t>(fst.st_dev), static_cast<std::uint64_t>(fst.st_ino),
                  static_cast<std::int64_t>(fst.st_size), Nanoseconds(fst.st_mtim),
                  Nanoseconds(fst.st_ctim)};

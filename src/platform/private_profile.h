@@ -118,6 +118,9 @@ class PrivateProfileFile {
   // `error` receives a message when the file exists but cannot be read.
   const IniDocument& Current(std::string* error = nullptr);
 
+  // How many times the file was read and parsed (the cache at work).
+  std::uint64_t parseCount() const { return parseCount_; }
+
  private:
   struct Stamp {
     std::uint64_t dev = 0, ino = 0;
@@ -134,6 +137,7 @@ class PrivateProfileFile {
   bool trusted_ = false;  // the stamp is older than the clock's tick, so equal stamps mean equal files
   Stamp stamp_;
   std::string readError_;
+  std::uint64_t parseCount_ = 0;
 };
 
 // Why the entry cannot be stored (a line break in the value, a name the syntax cannot carry), or

@@ -8,7 +8,8 @@
 namespace dietorix::testing {
 namespace {
 
-const std::string kFormat = "Date must be in the form mm/dd/yyyy:\r\r04/01/1995, 06.30.2000 or 10-25-2001";
+const std::string kFormat =
+    "Date must be in the form mm/dd/yyyy:\r\r04/01/1995, 06.30.2000 or 10-25-2001";
 const std::string kYear2026 = "The year is out of range:\r\r1980 to 2026 only.";
 const std::string kMonth = "The month is out of range:\r\r01 to 12 only.";
 const std::string kDay31 = "The day is out of range:\r\r01 to 31 only.";
@@ -21,7 +22,8 @@ class BirthDateTest : public FormTest {
 
   // Types the keys one at a time at the end of the field, each edit notifying the check.
   void Type(const std::string& keys) {
-    for (char key : keys) controls.UserEdit(ctl::kBirthDate, controls.GetText(ctl::kBirthDate) + key);
+    for (char key : keys)
+      controls.UserEdit(ctl::kBirthDate, controls.GetText(ctl::kBirthDate) + key);
   }
   void Backspace() {
     std::string text = controls.GetText(ctl::kBirthDate);

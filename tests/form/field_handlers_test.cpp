@@ -168,7 +168,8 @@ TEST_F(FieldHandlersTest, FiguresTypedWithTwoDecimalsKeepTheirValue) {
   }
   for (int hundredths = 0; hundredths <= 30000; hundredths += 11) {
     const std::string typed = std::to_string(hundredths / 100) + "." +
-                              std::to_string(hundredths % 100 / 10) + std::to_string(hundredths % 10);
+                              std::to_string(hundredths % 100 / 10) +
+                              std::to_string(hundredths % 10);
     controls.SetText(ctl::kHeight, typed);
     form.OnKillFocusHeight();
     ASSERT_EQ(form.m_dHeight, hundredths / 100.0) << typed;

@@ -73,7 +73,8 @@ TEST_F(MenuCommandsTest, EachMoveStoresTheCurrentMenuUnderItsOwnNumberFirst) {
   };
   const Case cases[] = {
       {1, &InputForm::OnPreviousMenu, 1}, {5, &InputForm::OnPreviousMenu, 4},
-      {21, &InputForm::OnNextMenu, 21},   {3, &InputForm::OnNextMenu, 4},  // moves on from an empty menu
+      {21, &InputForm::OnNextMenu, 21},
+      {3, &InputForm::OnNextMenu, 4},  // moves on from an empty menu too
       {20, &InputForm::OnNextMenu, 21},   {7, &InputForm::OnFirstMenu, 1},
       {1, &InputForm::OnFirstMenu, 1},    {21, &InputForm::OnLastMenu, 21},
   };
@@ -251,8 +252,23 @@ TEST_F(MenuNumberTest, TextThatIsNoIntegerLeavesTheMenu) {
   Leave("abc");
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Please enter an integer."});
   EXPECT_EQ(form.m_nMenu, 3);
+  EXPECT_EQ(controls.GetText(ctl::kMenuNumber), "3");
   EXPECT_TRUE(form.stores.empty());
   EXPECT_TRUE(form.loads.empty());
+}
+
+TEST_F(MenuNumberTest, NumberNotReadBecauseOfAnEarlierFieldIsNotTakenLater) {
+  FillRowOne("Breakfast");
+  form.m_nMeals = 3;
+  Show();
+  controls.UserEdit(ctl::kMeals, "");  // refused; the field stays empty
+  Leave("5");                          // the read stops at the meals again
+  EXPECT_EQ(form.m_nMenu, 1);
+  EXPECT_EQ(controls.GetText(ctl::kMenuNumber), "1");
+  form.stores.clear();
+  controls.UserEdit(ctl::kMeals, "3");  // stores the current menu: under its own number
+  EXPECT_EQ(StoredMenus(), std::vector<int>{1});
+  EXPECT_EQ(doc.m_strData[doc::MenuIndex(5)], "");
 }
 
 }  // namespace

@@ -290,6 +290,23 @@ TEST(PrivateProfileFile, SeesEditsByAnotherProgram) {
   EXPECT_EQ(file.GetString("S", "k", "gone", 259), "gone");
 }
 
+TEST(PrivateProfileFile, UnchangedFileIsParsedOnce) {
+  ScratchDir dir;
+  std::string path = dir / "p.ini";
+  std::string text = "[S]\n";
+  for (int i = 1; i <= 200; ++i) text += std::to_string(i) + "=v" + std::to_string(i) + "\n";
+  WriteBytes(path, text);
+  AgeFile(path, 10);
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));  // the change time ages too
+  PrivateProfileFile file(path);
+  for (int i = 1; i <= 200; ++i)
+    ASSERT_EQ(file.GetString("S", std::to_string(i), "", 259), "v" + std::to_string(i));
+  EXPECT_EQ(file.parseCount(), 1u);
+  WriteBytes(path, "[S]\n1=changed\n");
+  EXPECT_EQ(file.GetString("S", "1", "", 259), "changed");
+  EXPECT_EQ(file.parseCount(), 2u);
+}
+
 TEST(PrivateProfileFile, WriteStartsFromTheCurrentFile) {
   ScratchDir dir;
   std::string path = dir / "p.ini";

@@ -1,0 +1,172 @@
+// dietorix-cli balance, reset and compose, run as a user runs them.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+
+#include "../document/temp_folder.h"
+#include "document/dietorix_doc.h"
+#include "document/document_file.h"
+
+namespace dietorix::test {
+namespace {
+
+struct CliResult {
+  int status = -1;
+  std::string out;
+};
+
+// Arguments are quoted for the shell; none of those used here holds a single quote.
+CliResult RunCli(const std::vector<std::string>& args, const std::string& errFile) {
+  std::string command = "'" DIETORIX_CLI "'";
+  for (const std::string& a : args) command += " '" + a + "'";
+  command += " 2>'" + errFile + "'";
+  CliResult result;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return result;
+  std::array<char, 4096> buffer;
+  std::size_t n;
+  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.out.append(buffer.data(), n);
+  const int raw = ::pclose(pipe);
+  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return result;
+}
+
+class MenuCli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("DIETORIX_PROFILE", folder.File("absent.ini").c_str(), 1);
+    ::setenv("TZ", "UTC", 1);
+  }
+
+  // A child with a computed 4:1 allowance of 450 kcal per meal, or none.
+  std::string Document(bool withAllowance) {
+    CDietorixDoc doc;
+    auto& s = doc.m_strData;
+    s[doc::kName] = "Sam";
+    s[doc::kRatio] = "4.";
+    s[doc::kMeals] = "3";
+    if (withAllowance) {
+      s[doc::kMealProtein] = "4.5";
+      s[doc::kMealFat] = "45.";
+      s[doc::kMealCarb] = "6.75";
+      s[doc::kMealCalories] = "450.";
+    }
+    const std::string path = folder.File(withAllowance ? "sam.dtx" : "new.dtx");
+    EXPECT_TRUE(SaveDocument(path, doc));
+    return path;
+  }
+
+  CliResult Run(std::vector<std::string> args) { return RunCli(args, folder.File("stderr.txt")); }
+  std::string Errors() { return testing::TempFolder::Read(folder.File("stderr.txt")); }
+
+  testing::TempFolder folder;
+};
+
+const char* kStrawberries = "Strawberries,100,0.7,0.3,7.7,32";
+const char* kEgg = "Egg,50,6.3,5.0,0.4,72";
+const char* kCream = "heavy cream 36%,100,2.1,36.1,2.8,340";
+
+TEST_F(MenuCli, ComposePrintsABalancedMenuTheSameEveryTime) {
+  const std::string doc = Document(true);
+  const std::vector<std::string> args{"compose", doc,    "--menu", "2",   "--food",
+                                      kStrawberries, "--food", kEgg, "--food", kCream};
+  const CliResult first = Run(args);
+  ASSERT_EQ(first.status, 0) << Errors();
+  const CliResult second = Run(args);
+  EXPECT_EQ(second.out, first.out);
+
+  // Rows in the Selections list's order, without regard to case.
+  const auto egg = first.out.find("\"food\": \"Egg\"");
+  const auto cream = first.out.find("\"food\": \"heavy cream 36%\"");
+  const auto straw = first.out.find("\"food\": \"Strawberries\"");
+  ASSERT_NE(egg, std::string::npos);
+  EXPECT_LT(egg, cream);
+  EXPECT_LT(cream, straw);
+  EXPECT_NE(first.out.find("\"number\": 2"), std::string::npos);
+  // Balancing ran: the pass budget is shown, and the menu was stored (document string 16).
+  EXPECT_EQ(first.out.find("\"passes\": null"), std::string::npos);
+  EXPECT_NE(first.out.find("\"passes\": "), std::string::npos);
+  EXPECT_NE(first.out.find("Egg^"), std::string::npos);
+  EXPECT_NE(first.out.find("\"messages\": []"), std::string::npos);
+}
+
+TEST_F(MenuCli, ComposeWithoutAllowanceOnlyReportsIt) {
+  const CliResult r = Run({"compose", Document(false), "--menu", "1", "--food", kEgg, "--food",
+                           kCream});
+  ASSERT_EQ(r.status, 0) << Errors();
+  EXPECT_NE(r.out.find("\"caption\": \"No Meal Allowance!\""), std::string::npos);
+  EXPECT_NE(r.out.find("Please enter the child's information, ratio, and meals..."),
+            std::string::npos);
+  EXPECT_NE(r.out.find("\"passes\": null"), std::string::npos);
+  EXPECT_EQ(r.out.find("\"food\": \"Egg\""), std::string::npos);
+}
+
+TEST_F(MenuCli, ComposeRefusesUnusableFoodLines) {
+  const std::string doc = Document(true);
+  const std::string out = folder.File("out.dtx");
+  struct Case {
+    const char* what;
+    std::vector<std::string> foods;
+  };
+  for (const Case& c : {
+           Case{"same name twice", {kEgg, "EGG,60,7,6,0.5,80"}},
+           Case{"too few fields", {"Egg,50,6.3"}},
+           Case{"seven foods",
+                {"A,1,1,1,1,1", "B,1,1,1,1,1", "C,1,1,1,1,1", "D,1,1,1,1,1", "E,1,1,1,1,1",
+                 "F,1,1,1,1,1", "G,1,1,1,1,1"}},
+       }) {
+    std::vector<std::string> args{"compose", doc, "--menu", "1", "--output", out};
+    for (const std::string& f : c.foods) {
+      args.push_back("--food");
+      args.push_back(f);
+    }
+    const CliResult r = Run(args);
+    EXPECT_EQ(r.status, 1) << c.what;
+    EXPECT_TRUE(r.out.empty()) << c.what;
+    EXPECT_FALSE(Errors().empty()) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(out)) << c.what;
+  }
+}
+
+TEST_F(MenuCli, BalanceAndResetWorkOnTheStoredMenu) {
+  const std::string doc = Document(true);
+  const std::string composed = folder.File("composed.dtx");
+  ASSERT_EQ(Run({"compose", doc, "--menu", "1", "--food", kEgg, "--food", kCream, "--output",
+                 composed})
+                .status,
+            0)
+      << Errors();
+
+  const CliResult balanced = Run({"balance", composed, "--menu", "1"});
+  ASSERT_EQ(balanced.status, 0) << Errors();
+  EXPECT_EQ(balanced.out.find("\"passes\": null"), std::string::npos);
+  EXPECT_NE(balanced.out.find("\"food\": \"Egg\""), std::string::npos);
+
+  // Reset starts again from one serving each: the same menu as composing it afresh.
+  const CliResult reset = Run({"reset", composed, "--menu", "1"});
+  const CliResult fresh = Run({"compose", doc, "--menu", "1", "--food", kEgg, "--food", kCream});
+  ASSERT_EQ(reset.status, 0) << Errors();
+  const auto menuOf = [](const std::string& out) { return out.substr(out.find("\"menu\"")); };
+  EXPECT_EQ(menuOf(reset.out), menuOf(fresh.out));
+
+  // A menu of fewer than two foods is not balanced.
+  const CliResult empty = Run({"balance", composed, "--menu", "5"});
+  ASSERT_EQ(empty.status, 0) << Errors();
+  EXPECT_NE(empty.out.find("\"passes\": null"), std::string::npos);
+}
+
+TEST_F(MenuCli, MenuIsRequired) {
+  const std::string doc = Document(true);
+  EXPECT_EQ(Run({"balance", doc}).status, 2);
+  EXPECT_EQ(Run({"reset", doc}).status, 2);
+  EXPECT_EQ(Run({"compose", doc, "--food", kEgg}).status, 2);
+  EXPECT_EQ(Run({"compose", doc, "--menu", "1"}).status, 2);
+}
+
+}  // namespace
+}  // namespace dietorix::test
