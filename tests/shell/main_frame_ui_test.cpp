@@ -184,9 +184,12 @@ TEST_F(AppTest, SavedDocumentReopensWithItsContent) {
   Start("");
   CChildFrame* window = frame().activeFrame();
   ASSERT_NE(window, nullptr);
-  window->entry().doc.m_strData[doc::kName] = "Anna";
+  QLineEdit* name = window->view()->edit(ctl::kName);
+  ASSERT_NE(name, nullptr);
+  QTest::keyClicks(name, "Anna");
+  EXPECT_EQ(window->entry().doc.m_strData[doc::kName], "Anna");
+  EXPECT_TRUE(window->entry().doc.IsModified());
   window->entry().doc.m_strData[doc::kNotes] = "no nuts";
-  window->entry().doc.SetModifiedFlag();
 
   fileNames.PlanSave(Path("anna"));
   Trigger(cmd::kFileSaveAs);
@@ -205,6 +208,7 @@ TEST_F(AppTest, SavedDocumentReopensWithItsContent) {
   ASSERT_EQ(Titles(), QStringList{QStringLiteral("anna.dtx")});
   const CDietorixDoc& reopened = frame().activeFrame()->entry().doc;
   EXPECT_EQ(reopened.m_strData[doc::kName], "Anna");
+  EXPECT_EQ(frame().activeFrame()->view()->edit(ctl::kName)->text(), QStringLiteral("Anna"));
   EXPECT_EQ(reopened.m_strData[doc::kNotes], "no nuts");
   EXPECT_FALSE(reopened.IsModified());
 
