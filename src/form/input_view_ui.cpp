@@ -264,6 +264,29 @@ bool CInputView::event(QEvent* event) {
   return QWidget::event(event);
 }
 
+bool CInputView::focusNextPrevChild(bool next) {
+  // As in a dialog: the next (previous) tab stop after (before) the focused control in the
+  // template's order, coming round at the ends; from a control without a tab stop as well.
+  const std::vector<ControlPlace>& places = FormControlPlaces();
+  const int count = static_cast<int>(places.size());
+  auto control = [this](int id) -> QWidget* {
+    if (QLineEdit* e = edit(id)) return e;
+    return checkBox(id);
+  };
+  int at = -1;
+  for (int i = 0; i < count; ++i)
+    if (control(places[i].id) == QApplication::focusWidget()) at = i;
+  if (at < 0) return QWidget::focusNextPrevChild(next);
+  for (int step = 1; step <= count; ++step) {
+    const int i = ((next ? at + step : at - step) % count + count) % count;
+    if (places[i].tabStop) {
+      control(places[i].id)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+  return true;
+}
+
 // --- notifications -------------------------------------------------------------------------------
 
 void CInputView::setTextQuietly(QLineEdit* e, const QString& text) {

@@ -19,6 +19,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "form/form_controls.h"
 #include "form/input_form.h"
@@ -67,6 +68,8 @@ class CInputView : public QWidget, public FormControls {
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   bool event(QEvent* event) override;
+  // Tab and Shift+Tab go round the form's own tab stops, whatever window holds the form.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   // Forwards the form's messages and tells the view that one of them is open.

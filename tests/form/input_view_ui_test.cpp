@@ -221,6 +221,30 @@ TEST_F(InputViewTest, ControlsSitOnTheirBoxesWithTheTemplatesKindsAndTabOrder) {
     QTest::keyClick(Focus(), Qt::Key_Tab);
     EXPECT_EQ(Focus(), Edit(stops[i])) << "after " << stops[i - 1];
   }
+  QTest::keyClick(Focus(), Qt::Key_Backtab);
+  EXPECT_EQ(Focus(), Edit(ctl::kMealCalories));
+  // From a field reached by the mouse, Tab goes on to the next tab stop in the template.
+  QTest::mouseClick(Edit(ctl::kGrams[2]), Qt::LeftButton);
+  QTest::keyClick(Focus(), Qt::Key_Tab);
+  EXPECT_EQ(Focus(), Edit(ctl::kMealProtein));
+  QTest::mouseClick(Edit(ctl::kGrams[2]), Qt::LeftButton);
+  QTest::keyClick(Focus(), Qt::Key_Backtab);
+  EXPECT_EQ(Focus(), Edit(ctl::kCaloriesPerDay));
+}
+
+TEST_F(InputViewTest, TabGoesRoundTheFormInsideAWindowWithOtherControls) {
+  QWidget window;
+  auto* form = new CInputView(doc, profile, prompter, &window);
+  auto* other = new QLineEdit(&window);
+  other->move(0, 420);
+  window.resize(600, 450);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  form->edit(ctl::kMealCalories)->setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(Focus(), Qt::Key_Tab);
+  EXPECT_EQ(Focus(), form->edit(ctl::kName));
+  QTest::keyClick(Focus(), Qt::Key_Backtab);
+  EXPECT_EQ(Focus(), form->edit(ctl::kMealCalories));
 }
 
 TEST_F(InputViewTest, FieldsTakeTheTemplatesDialogUnits) {
