@@ -49,6 +49,18 @@ class FormCheckBox : public QCheckBox {
   void nextCheckState() override {}
 };
 
+// Counts a running handler (or open message) for as long as it runs.
+class Running {
+ public:
+  explicit Running(int& count) : count_(count) { ++count_; }
+  ~Running() { --count_; }
+  Running(const Running&) = delete;
+  Running& operator=(const Running&) = delete;
+
+ private:
+  int& count_;
+};
+
 bool IsChangeHandled(int id) {
   return id == ctl::kName || id == ctl::kBirthDate || id == ctl::kMeals || id == ctl::kMenuName;
 }
@@ -73,10 +85,8 @@ QString FirstUnstorable(const QString& text) {
 }  // namespace
 
 MessageAnswer CInputView::GuardedPrompter::Ask(const Message& message) {
-  ++view_.promptDepth_;
-  const MessageAnswer answer = inner_.Ask(message);
-  --view_.promptDepth_;
-  return answer;
+  const Running open(view_.promptDepth_);
+  return inner_.Ask(message);
 }
 
 CInputView::CInputView(CDietorixDoc& doc, Profile& profile, Prompter& prompter, QWidget* parent)
@@ -304,12 +314,11 @@ bool CInputView::refuseUnstorableText(QLineEdit* e, int id) {
   setTextQuietly(e, previous);
   e->setCursorPosition(std::clamp(cursor, 0, static_cast<int>(previous.size())));
   const std::string code = FirstUnstorable(typed).toStdString();
-  ++handlerDepth_;
+  const Running running(handlerDepth_);
   prompter_.Tell("The character " + code +
                      " cannot be stored in a Dietorix document.\r\rOnly Western European "
                      "(Windows-1252) characters can be entered.",
                  "Stop!", MessageIcon::Stop);
-  --handlerDepth_;
   return true;
 }
 
@@ -333,8 +342,8 @@ void CInputView::onTextChanged(int id) {
 
 void CInputView::runChangeHandler(int id) {
   if (!IsChangeHandled(id)) return;
-  ++changeDepth_[id];
-  ++handlerDepth_;
+  const Running nested(changeDepth_[id]);
+  const Running running(handlerDepth_);
   switch (id) {
     case ctl::kName:
       form_.OnChangeName();
@@ -351,8 +360,6 @@ void CInputView::runChangeHandler(int id) {
     default:
       break;
   }
-  --handlerDepth_;
-  --changeDepth_[id];
 }
 
 void CInputView::onFocusOut(int id, Qt::FocusReason reason) {
@@ -387,14 +394,13 @@ void CInputView::onFocusOut(int id, Qt::FocusReason reason) {
       break;
   }
   if (!handler) return;
-  ++handlerDepth_;
+  const Running running(handlerDepth_);
   handler();
-  --handlerDepth_;
 }
 
 void CInputView::onCheckClicked(int id) {
   if (closing_ || handlerDepth_ > 0) return;
-  ++handlerDepth_;
+  const Running running(handlerDepth_);
   switch (id) {
     case ctl::kBoy:
       form_.OnBoy();
@@ -417,7 +423,6 @@ void CInputView::onCheckClicked(int id) {
     default:
       break;
   }
-  --handlerDepth_;
 }
 
 }  // namespace dietorix
