@@ -10,10 +10,17 @@
 //   refresh (first showing, navigation, commands, refresh()) notifies nobody, so showing a
 //   document never marks it modified. The nesting of such re-notifications is bounded.
 // - A focus-out handler runs when the field loses the focus, except while one of the form's
-//   handlers is running (its own message box or focus change must not re-enter it) and except
-//   for a menu popping up.
+//   handlers runs or one of its messages is open (its own message box or focus change must not
+//   re-enter it) and except for a menu popping up.
+// - A check box click does not toggle the box; its handler sets the checks. The click takes the
+//   focus first, so the field left is handled before the box.
+// - The focus goes to the name field when the form is shown and when its window is activated
+//   again after another window had the activation; not after the form's own messages and
+//   dialogs, and never for a repaint.
 // - Text the document's character set (Windows-1252) cannot hold is refused where it is typed:
 //   a message says so and the field gets back its text from before the keystroke.
+// - The form's InitializeForm runs once, at the first showing (or first paint), before anything
+//   is drawn.
 
 #include <QWidget>
 #include <array>
