@@ -534,6 +534,11 @@ INSTANTIATE_TEST_SUITE_P(
     Sequences, BirthDateTyping,
     ::testing::Values(
         BirthDateCase{"ValidDate", "04/01/1995", "04/01/1995", {}},
+        // The clock says 2025: a later year is out of range.
+        BirthDateCase{"YearAfterToday",
+                      "04/01/2026",
+                      "04/01/20",
+                      {"The year is out of range:\r\r1980 to 2025 only."}},
         BirthDateCase{"Month13", "13", "1", {"The month is out of range:\r\r01 to 12 only."}},
         BirthDateCase{"February30s", "02/3", "02/", {"The day is out of range:\r\r01 to 29 only."}},
         BirthDateCase{"April31", "04/31", "04/3", {"The day is out of range:\r\r01 to 30 only."}},
