@@ -46,59 +46,6 @@ std::string Record(const std::vector<std::string>& rows, const std::string& name
   return text + name + "^";
 }
 
-// --- what the widget flows need from the core; missing pieces skip a flow with their name ---
-
-struct Probe {
-  CDietorixDoc doc;
-  MemoryProfile profile;
-  ScriptedPrompter prompter;
-  MemoryControls controls;
-  InputForm form{doc, FormServices{prompter, controls, profile}};
-};
-
-bool DataExchangeReady() {
-  Probe p;
-  p.form.UpdateData(false);
-  p.controls.SetText(ctl::kHeight, "abc");
-  return !p.form.UpdateData(true) && p.prompter.records().size() == 1;
-}
-
-bool BirthDateCheckReady() {
-  Probe p;
-  p.controls.SetText(ctl::kBirthDate, "13");
-  p.form.OnChangeBirthDate();
-  return !p.prompter.records().empty();
-}
-
-bool MenuRecordReady() {
-  Probe p;
-  p.form.m_strScratch = Record({kEggRow}, "Breakfast");
-  p.form.LoadMenuRecord();
-  p.form.StoreCurrentMenu();
-  return p.form.m_strFood[0] == "Egg" && p.form.m_dProtein[0] == 6.25 &&
-         p.doc.m_strData[doc::MenuIndex(1)] == Record({kEggRow}, "Breakfast");
-}
-
-bool GramsEditReady() {
-  Probe p;
-  p.form.m_strScratch = Record({kEggRow}, "");
-  p.form.LoadMenuRecord();
-  p.form.UpdateData(false);
-  p.controls.SetText(ctl::kGrams[0], "100");
-  p.form.OnKillFocusGrams(1);
-  return p.form.m_dProtein[0] == 12.5;
-}
-
-bool AnsiTextReady() {
-  return !Utf8ToAnsi("\xCE\xA9").has_value() && Utf8ToAnsi("\xE2\x82\xAC") == std::string("\x80") &&
-         AnsiToUtf8("\x80") == "\xE2\x82\xAC";
-}
-
-#define REQUIRE_CORE(ready, piece)                                         \
-  do {                                                                     \
-    if (!(ready)) GTEST_SKIP() << "core piece not there yet: " << (piece); \
-  } while (false)
-
 // Types characters QTest has no key for (outside Latin-1) as key events carrying their text.
 void KeyText(QWidget* widget, const QString& text) {
   for (const QChar c : text) {
@@ -109,8 +56,7 @@ void KeyText(QWidget* widget, const QString& text) {
   }
 }
 
-// --- fixture
-// --------------------------------------------------------------------------------------
+// --- fixture -------------------------------------------------------------------------------------
 
 class InputViewTest : public Test {
  protected:
@@ -159,8 +105,7 @@ class InputViewTest : public Test {
   std::unique_ptr<CInputView> view;
 };
 
-// --- layout
-// ----------------------------------------------------------------------------------------
+// --- layout --------------------------------------------------------------------------------------
 
 TEST_F(InputViewTest, ControlsSitOnTheirBoxesWithTheTemplatesKindsAndTabOrder) {
   Show();
@@ -257,8 +202,7 @@ TEST_F(InputViewTest, FieldsTakeTheTemplatesDialogUnits) {
   EXPECT_TRUE(FormControlRect(9999).isEmpty());
 }
 
-// --- first showing
-// -----------------------------------------------------------------------------------
+// --- first showing -------------------------------------------------------------------------------
 
 TEST_F(InputViewTest, FirstShowingAppliesDefaultsWithoutMarkingTheDocumentModified) {
   Show();
@@ -266,7 +210,6 @@ TEST_F(InputViewTest, FirstShowingAppliesDefaultsWithoutMarkingTheDocumentModifi
   EXPECT_FALSE(doc.IsModified());
   EXPECT_TRUE(prompter.records().empty());
   EXPECT_EQ(Focus(), Edit(ctl::kName));
-  REQUIRE_CORE(DataExchangeReady(), "UpdateData (data exchange)");
   EXPECT_TRUE(view->checkBox(ctl::kBoy)->isChecked());
   EXPECT_FALSE(view->checkBox(ctl::kGirl)->isChecked());
   EXPECT_TRUE(view->checkBox(ctl::kCentimetres)->isChecked());
@@ -277,8 +220,6 @@ TEST_F(InputViewTest, FirstShowingAppliesDefaultsWithoutMarkingTheDocumentModifi
 }
 
 TEST_F(InputViewTest, OpenedDocumentShowsItsContentWithoutBeingMarkedModified) {
-  REQUIRE_CORE(DataExchangeReady(), "UpdateData (data exchange)");
-  REQUIRE_CORE(MenuRecordReady(), "LoadMenuRecord / StoreCurrentMenu");
   doc.m_strData[doc::kName] = "Ann Lee";
   doc.m_strData[doc::kSex] = "1";
   doc.m_strData[doc::kBirthDate] = "04/01/2019";
@@ -310,12 +251,9 @@ TEST_F(InputViewTest, OpenedDocumentShowsItsContentWithoutBeingMarkedModified) {
   EXPECT_TRUE(doc.IsModified());
 }
 
-// --- typing a child
-// --------------------------------------------------------------------------------
+// --- typing a child ------------------------------------------------------------------------------
 
 TEST_F(InputViewTest, TypingAChildAndLeavingTheFieldsGivesTheMealAllowance) {
-  REQUIRE_CORE(DataExchangeReady(), "UpdateData (data exchange)");
-  REQUIRE_CORE(BirthDateCheckReady(), "OnChangeBirthDate");
   Show();
   auto typeAndTab = [&](int id, const QString& text) {
     Type(id, text);
@@ -367,7 +305,6 @@ TEST_F(InputViewTest, TypingAChildAndLeavingTheFieldsGivesTheMealAllowance) {
 }
 
 TEST_F(InputViewTest, NotANumberInHeightIsReportedOnceAndTheFocusGoesBack) {
-  REQUIRE_CORE(DataExchangeReady(), "UpdateData (data exchange)");
   Show();
   const double height = view->form().m_dHeight;
   Type(ctl::kHeight, "abc");
@@ -380,7 +317,6 @@ TEST_F(InputViewTest, NotANumberInHeightIsReportedOnceAndTheFocusGoesBack) {
 }
 
 TEST_F(InputViewTest, AValueTypedIntoAFieldNeverLeftReachesTheDocumentBeforeASave) {
-  REQUIRE_CORE(DataExchangeReady(), "UpdateData (data exchange)");
   Show();
   Type(ctl::kHeight, "101.6");
   EXPECT_EQ(doc.m_strData[doc::kHeight], "");
@@ -391,7 +327,6 @@ TEST_F(InputViewTest, AValueTypedIntoAFieldNeverLeftReachesTheDocumentBeforeASav
 }
 
 TEST_F(InputViewTest, TheNameTakesAtMost35CharactersAsItIsTyped) {
-  REQUIRE_CORE(DataExchangeReady(), "UpdateData (data exchange)");
   const std::string longName(40, 'x');
   doc.m_strData[doc::kName] = longName;
   Show();
@@ -430,7 +365,6 @@ class WindowedPrompter : public Prompter {
 };
 
 TEST_F(InputViewTest, AMessagesOwnFocusChangeDoesNotReenterAHandlerNorMoveTheFocusToTheName) {
-  REQUIRE_CORE(DataExchangeReady(), "UpdateData (data exchange)");
   WindowedPrompter windowed(prompter);
   view = std::make_unique<CInputView>(doc, profile, windowed);
   view->show();
@@ -464,7 +398,6 @@ TEST_F(InputViewTest, AMessagesOwnFocusChangeDoesNotReenterAHandlerNorMoveTheFoc
 }
 
 TEST_F(InputViewTest, AReservedCharacterEmptiesTheNameAndTheDocumentFollows) {
-  REQUIRE_CORE(DataExchangeReady(), "UpdateData (data exchange)");
   Show();
   Type(ctl::kName, "Ann^");
   EXPECT_EQ(Texts(), std::vector<std::string>{"Reserved Character."});
@@ -475,7 +408,6 @@ TEST_F(InputViewTest, AReservedCharacterEmptiesTheNameAndTheDocumentFollows) {
 }
 
 TEST_F(InputViewTest, WithRealMessageBoxesTheFieldLeftIsCheckedOnce) {
-  REQUIRE_CORE(DataExchangeReady(), "UpdateData (data exchange)");
   QtPrompter boxes;
   view = std::make_unique<CInputView>(doc, profile, boxes);
   view->show();
@@ -502,7 +434,7 @@ TEST_F(InputViewTest, WithRealMessageBoxesTheFieldLeftIsCheckedOnce) {
   EXPECT_EQ(Focus(), Edit(ctl::kHeight));
 }
 
-// --- birth date, character by character ---------------------------------------------------------
+// --- birth date, character by character ----------------------------------------------------------
 
 struct BirthDateCase {
   const char* name;
@@ -515,8 +447,6 @@ class BirthDateTyping : public InputViewTest,
                         public ::testing::WithParamInterface<BirthDateCase> {};
 
 TEST_P(BirthDateTyping, ChecksEveryKeystroke) {
-  REQUIRE_CORE(DataExchangeReady(), "UpdateData (data exchange)");
-  REQUIRE_CORE(BirthDateCheckReady(), "OnChangeBirthDate");
   Show();
   const BirthDateCase& c = GetParam();
   Edit(ctl::kBirthDate)->setFocus();
@@ -555,9 +485,6 @@ INSTANTIATE_TEST_SUITE_P(
 // --- the menu ------------------------------------------------------------------------------------
 
 TEST_F(InputViewTest, AGramsEditRecomputesItsRowAndTheTotalsOnly) {
-  REQUIRE_CORE(DataExchangeReady(), "UpdateData (data exchange)");
-  REQUIRE_CORE(MenuRecordReady(), "LoadMenuRecord / StoreCurrentMenu");
-  REQUIRE_CORE(GramsEditReady(), "OnKillFocusGrams / RecalculateRow / UpdateMenuTotals");
   doc.m_strData[doc::MenuIndex(1)] = Record({kEggRow, kButterRow}, "Breakfast");
   Show();
   std::vector<QString> row2;
@@ -581,9 +508,6 @@ TEST_F(InputViewTest, AGramsEditRecomputesItsRowAndTheTotalsOnly) {
 }
 
 TEST_F(InputViewTest, NavigationStoresTheMenuAndReloadsIt) {
-  REQUIRE_CORE(DataExchangeReady(), "UpdateData (data exchange)");
-  REQUIRE_CORE(MenuRecordReady(), "LoadMenuRecord / StoreCurrentMenu");
-  REQUIRE_CORE(GramsEditReady(), "OnKillFocusGrams / RecalculateRow / UpdateMenuTotals");
   doc.m_strData[doc::MenuIndex(1)] = Record({kEggRow, kButterRow}, "Breakfast");
   Show();
   Type(ctl::kGrams[0], "80");
@@ -612,11 +536,9 @@ TEST_F(InputViewTest, NavigationStoresTheMenuAndReloadsIt) {
   EXPECT_EQ(menu2.substr(menu2.size() - 7), "^Snack^");
 }
 
-// --- check boxes
-// -----------------------------------------------------------------------------------
+// --- check boxes ---------------------------------------------------------------------------------
 
 TEST_F(InputViewTest, AClickOnAUnitBoxIsDecidedByItsHandler) {
-  REQUIRE_CORE(DataExchangeReady(), "UpdateData (data exchange)");
   Show();
   Type(ctl::kWeight, "44");
   QCheckBox* kilograms = view->checkBox(ctl::kKilograms);
@@ -657,11 +579,9 @@ TEST_F(InputViewTest, AClickOnAUnitBoxIsDecidedByItsHandler) {
   EXPECT_TRUE(view->checkBox(ctl::kGirl)->isChecked());
 }
 
-// --- the document's character set --------------------------------------------------------------
+// --- the document's character set ----------------------------------------------------------------
 
 TEST_F(InputViewTest, TextTheDocumentCannotHoldIsRefusedWhereItIsTyped) {
-  REQUIRE_CORE(DataExchangeReady(), "UpdateData (data exchange)");
-  REQUIRE_CORE(AnsiTextReady(), "Utf8ToAnsi / AnsiToUtf8");
   Show();
   Edit(ctl::kName)->setFocus();
   KeyText(Edit(ctl::kName), QString::fromUtf8("Zo\xC3\xAB \xE2\x82\xAC"));  // "Zoë €": Windows-1252
