@@ -217,7 +217,8 @@ DocumentIoResult SaveDocument(const std::string& path, const CDietorixDoc& docum
   const bool exists = ::stat(target.c_str(), &old) == 0;
   if (exists && !S_ISREG(old.st_mode))
     return {false, FileErrorMessage(S_ISDIR(old.st_mode) ? EISDIR : EACCES, true, path)};
-  if (exists && ::access(target.c_str(), W_OK) != 0) return {false, FileErrorMessage(errno, true, path)};
+  if (exists && ::access(target.c_str(), W_OK) != 0)
+    return {false, FileErrorMessage(errno, true, path)};
 
   FileDescriptor file(::mkstemp(temporary.data()));
   if (file.get() < 0) return {false, FileErrorMessage(errno, true, path)};
