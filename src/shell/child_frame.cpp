@@ -8,6 +8,7 @@
 #include <QWindowStateChangeEvent>
 
 #include "shell/document_manager.h"
+#include "shell/toolbar_icons.h"
 
 namespace dietorix {
 
@@ -17,6 +18,7 @@ int g_nChildShowCmdSaved = kShowMaximized;
 CChildFrame::CChildFrame(DocumentEntry& entry, InputViewWidget* view, QWidget* parent)
     : QMdiSubWindow(parent), entry_(entry), view_(view) {
   setAttribute(Qt::WA_DeleteOnClose);
+  setWindowIcon(ToolbarIcon(ToolbarImage::Notepad));
   setWidget(view_);
   // The form keeps its size; a larger window shows it at the top left, as a form view does.
   if (layout()) layout()->setAlignment(view_, Qt::AlignLeft | Qt::AlignTop);

@@ -7,6 +7,7 @@
 #include "shell/child_frame.h"
 #include "shell/document_manager.h"
 #include "shell/main_frame.h"
+#include "shell/toolbar_icons.h"
 
 namespace dietorix {
 
@@ -33,6 +34,7 @@ void CDietorixApp::Report(const WriteResult& result) {
 
 bool CDietorixApp::InitInstance(const std::string& commandLine) {
   SetDialogBkColor();
+  QApplication::setWindowIcon(ToolbarIcon(ToolbarImage::Apple));
   documents_->recentFiles().Assign(ReadRecentFiles(profile_));
   g_nChildShowCmd = g_nChildShowCmdSaved = ReadShowCmd(profile_);
 

@@ -2,7 +2,10 @@
 // sets, placement of the main window and of document windows.
 
 #include <QAction>
+#include <QDialog>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QMessageBox>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QStyle>
@@ -11,6 +14,9 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include "document/document_file.h"
+#include "form/control_ids.h"
+#include "form/input_form.h"
 #include "settings/profile_store.h"
 #include "shell/child_frame.h"
 #include "shell/command_ids.h"
@@ -178,9 +184,12 @@ TEST_F(AppTest, SavedDocumentReopensWithItsContent) {
   Start("");
   CChildFrame* window = frame().activeFrame();
   ASSERT_NE(window, nullptr);
-  window->entry().doc.m_strData[doc::kName] = "Anna";
+  QLineEdit* name = window->view()->edit(ctl::kName);
+  ASSERT_NE(name, nullptr);
+  QTest::keyClicks(name, "Anna");
+  EXPECT_EQ(window->entry().doc.m_strData[doc::kName], "Anna");
+  EXPECT_TRUE(window->entry().doc.IsModified());
   window->entry().doc.m_strData[doc::kNotes] = "no nuts";
-  window->entry().doc.SetModifiedFlag();
 
   fileNames.PlanSave(Path("anna"));
   Trigger(cmd::kFileSaveAs);
@@ -199,6 +208,7 @@ TEST_F(AppTest, SavedDocumentReopensWithItsContent) {
   ASSERT_EQ(Titles(), QStringList{QStringLiteral("anna.dtx")});
   const CDietorixDoc& reopened = frame().activeFrame()->entry().doc;
   EXPECT_EQ(reopened.m_strData[doc::kName], "Anna");
+  EXPECT_EQ(frame().activeFrame()->view()->edit(ctl::kName)->text(), QStringLiteral("Anna"));
   EXPECT_EQ(reopened.m_strData[doc::kNotes], "no nuts");
   EXPECT_FALSE(reopened.IsModified());
 
@@ -435,6 +445,123 @@ TEST_F(AppTest, RefusedProfileWritesAreReported) {
     EXPECT_EQ(record.message.text, "Cannot write the settings file.");
     EXPECT_EQ(record.message.icon, MessageIcon::Exclamation);
   }
+}
+
+}  // namespace
+}  // namespace dietorix
+
+namespace dietorix {
+namespace {
+
+TEST_F(AppTest, SaveStoresTheMenuOfEveryWindowFirst) {
+  Start("");
+  Trigger(cmd::kWindowNew);
+  ASSERT_EQ(frame().frames().size(), 2);
+  InputForm& first = frame().frames()[0]->view()->form();
+  InputForm& second = frame().frames()[1]->view()->form();
+  ASSERT_TRUE(first.m_bInitialized);
+  ASSERT_TRUE(second.m_bInitialized);
+  first.m_nMenu = 1;
+  first.m_strMenuName = "Breakfast";
+  second.m_nMenu = 2;
+  second.m_strMenuName = "Supper";
+  CDietorixDoc& doc = frame().frames()[0]->entry().doc;
+  doc.SetModifiedFlag();
+
+  fileNames.PlanSave(Path("menus.dtx"));
+  Trigger(cmd::kFileSave);
+  EXPECT_NE(doc.m_strData[doc::MenuIndex(1)].find("Breakfast"), std::string::npos);
+  EXPECT_NE(doc.m_strData[doc::MenuIndex(2)].find("Supper"), std::string::npos);
+  CDietorixDoc saved;
+  ASSERT_TRUE(LoadDocument(Path("menus.dtx"), saved));
+  EXPECT_EQ(saved.m_strData, doc.m_strData);
+}
+
+TEST_F(AppTest, RecentFileThatCannotBeOpenedLeavesTheList) {
+  ASSERT_TRUE(WriteRecentFiles(profile, {Path("gone.dtx")}));
+  Start("/e");
+  ASSERT_EQ(frame().MenuItems("&File").at(5), QString::fromStdString("&1 " + Path("gone.dtx")));
+  frame().OnOpenRecentFile(0);
+  EXPECT_TRUE(frame().frames().isEmpty());
+  EXPECT_EQ(prompter.records().size(), 1u);
+  EXPECT_EQ(frame().MenuItems("&File").at(5), QStringLiteral("Recent File"));
+  EXPECT_FALSE(frame().menuBar()->actions().isEmpty());
+}
+
+TEST_F(AppTest, DialogsAndMessageBoxesAreLightGrey) {
+  Start("/e");
+  QMessageBox box;
+  QDialog dialog;
+  box.ensurePolished();
+  dialog.ensurePolished();
+  frame().ensurePolished();
+  EXPECT_EQ(box.palette().color(QPalette::Window), QColor(192, 192, 192));
+  EXPECT_EQ(box.palette().color(QPalette::WindowText), QColor(Qt::black));
+  EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(192, 192, 192));
+  EXPECT_NE(frame().palette().color(QPalette::Window), QColor(192, 192, 192));
+}
+
+}  // namespace
+}  // namespace dietorix
+
+namespace dietorix {
+namespace {
+
+TEST_F(AppTest, GramsStillBeingTypedAreSaved) {
+  Start("");
+  CChildFrame* window = frame().activeFrame();
+  InputForm& form = window->view()->form();
+  // One food on the menu, stored as the menu record holds it.
+  form.SetRowFromFood(1, {"100", "Egg", "12.5", "10", "1", "140"});
+  form.UpdateMenuTotals();
+  form.StoreCurrentMenu();
+  window->view()->refresh();
+
+  QLineEdit* grams = window->view()->edit(ctl::kGrams[0]);
+  ASSERT_NE(grams, nullptr);
+  frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+  grams->setFocus();
+  ASSERT_TRUE(grams->hasFocus());
+  grams->selectAll();
+  QTest::keyClicks(grams, "50");
+  ASSERT_EQ(form.m_dGrams[0], 100);
+
+  fileNames.PlanSave(Path("egg.dtx"));
+  Trigger(cmd::kFileSave);
+  EXPECT_EQ(form.m_dGrams[0], 50);
+  CDietorixDoc saved;
+  ASSERT_TRUE(LoadDocument(Path("egg.dtx"), saved));
+  EXPECT_EQ(saved.m_strData[doc::MenuIndex(1)], window->entry().doc.m_strData[doc::MenuIndex(1)]);
+  EXPECT_EQ(saved.m_strData[doc::MenuIndex(1)].rfind("50", 0), 0u) << saved.m_strData[doc::MenuIndex(1)];
+}
+
+}  // namespace
+}  // namespace dietorix
+
+namespace dietorix {
+namespace {
+
+TEST_F(AppTest, ClosingWhileGramsAreBeingTypedAsks) {
+  Start("");
+  CChildFrame* window = frame().activeFrame();
+  InputForm& form = window->view()->form();
+  form.SetRowFromFood(1, {"100", "Egg", "12.5", "10", "1", "140"});
+  form.UpdateMenuTotals();
+  window->view()->refresh();
+  window->entry().doc.SetModifiedFlag(false);
+
+  QLineEdit* grams = window->view()->edit(ctl::kGrams[0]);
+  frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+  grams->setFocus();
+  grams->selectAll();
+  QTest::keyClicks(grams, "50");
+
+  prompter.Plan(MessageAnswer::Cancel);
+  EXPECT_FALSE(frame().close());
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Save Changes to Dieto  1?"});
+  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
 }
 
 }  // namespace
