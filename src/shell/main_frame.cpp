@@ -187,8 +187,17 @@ void CMainFrame::CreateActions() {
 
   a = AddCommand(kWindowNew, QStringLiteral("&New Window"), QStringLiteral("Open another window for the active document"));
   connect(a, &QAction::triggered, this, [this] { OnWindowNewWindow(); });
-  AddCommand(kWindowArrange, QStringLiteral("&Arrange Icons"),
-             QStringLiteral("Arrange icons at the bottom of the window"));
+  a = AddCommand(kWindowArrange, QStringLiteral("&Arrange Icons"),
+                 QStringLiteral("Arrange icons at the bottom of the window"));
+  connect(a, &QAction::triggered, this, [this] {
+    // Minimized document windows in a row along the bottom of the work area.
+    int x = 0;
+    for (CChildFrame* frame : frames()) {
+      if (!frame->isMinimized()) continue;
+      frame->move(x, mdiArea_->viewport()->height() - frame->height());
+      x += frame->width();
+    }
+  });
 
   AddCommand(kGeneralSettings, QStringLiteral("&General Settings"), QStringLiteral("Change the start values of a new child"));
   AddCommand(kHeightWeightTable, QStringLiteral("&Height-Weight Table"),

@@ -566,3 +566,27 @@ TEST_F(AppTest, ClosingWhileGramsAreBeingTypedAsks) {
 
 }  // namespace
 }  // namespace dietorix
+
+namespace dietorix {
+namespace {
+
+TEST_F(AppTest, ArrangeIconsLinesUpMinimizedWindowsAtTheBottom) {
+  Start("/e");
+  g_nChildShowCmd = 1;
+  Trigger(cmd::kFileNew);
+  Trigger(cmd::kFileNew);
+  for (CChildFrame* window : frame().frames()) {
+    window->showMinimized();
+    window->move(200, 100);
+  }
+  Trigger(cmd::kWindowArrange);
+  const QList<CChildFrame*> windows = frame().frames();
+  const int bottom = frame().workArea()->viewport()->height();
+  EXPECT_EQ(windows[0]->geometry().bottom() + 1, bottom);
+  EXPECT_EQ(windows[1]->geometry().bottom() + 1, bottom);
+  EXPECT_EQ(windows[0]->x(), 0);
+  EXPECT_EQ(windows[1]->x(), windows[0]->width());
+}
+
+}  // namespace
+}  // namespace dietorix
