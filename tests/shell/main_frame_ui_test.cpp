@@ -590,3 +590,20 @@ TEST_F(AppTest, ArrangeIconsLinesUpMinimizedWindowsAtTheBottom) {
 
 }  // namespace
 }  // namespace dietorix
+
+namespace dietorix {
+namespace {
+
+TEST_F(AppTest, RecentFilesTooLongForTheProfileAreNotKept) {
+  Start("/e");
+  const std::string longPath = "/" + std::string(300, 'a') + ".dtx";
+  app_->documents().recentFiles().Add(Path("short.dtx"));
+  app_->documents().recentFiles().Add(longPath);
+  frame().close();
+  FlushDeletes();
+  app_->ExitInstance();
+  EXPECT_EQ(ReadRecentFiles(profile), std::vector<std::string>{Path("short.dtx")});
+}
+
+}  // namespace
+}  // namespace dietorix
