@@ -2,10 +2,12 @@
 // sets, placement of the main window and of document windows.
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMessageBox>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QStyle>
@@ -401,8 +403,32 @@ TEST_F(AppTest, MaximizeButtonKeepsTheStandardPlacement) {
   const QRect button = window->style()->subControlRect(QStyle::CC_TitleBar, &option,
                                                        QStyle::SC_TitleBarMaxButton, window);
   ASSERT_TRUE(button.isValid());
-  QTest::mouseMove(window, button.center());
-  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, button.center());
+  window->move(300, 200);
+  // Press and release on the button, after the pointer came over it.
+  bool maximizedOnTheWay = false;
+  QObject::connect(window, &QMdiSubWindow::windowStateChanged, window,
+                   [&](Qt::WindowStates, Qt::WindowStates now) { maximizedOnTheWay |= bool(now & Qt::WindowMaximized); });
+  {
+    const QPointF at = button.center();
+    const QPointF global = window->mapToGlobal(at.toPoint());
+    QMouseEvent move(QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &move);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &release);
+  }
+  EXPECT_TRUE(maximizedOnTheWay);  // the click did reach the button
+  EXPECT_FALSE(window->isMaximized());
+  EXPECT_EQ(window->geometry(), QRect(96, 34, 608, 443));
+
+  // The window menu's Maximize does the same.
+  window->move(300, 200);
+  QAction* maximize = nullptr;
+  for (QAction* a : window->systemMenu()->actions())
+    if (a->text().remove(QLatin1Char('&')) == QLatin1String("Maximize")) maximize = a;
+  ASSERT_NE(maximize, nullptr);
+  maximize->trigger();
   EXPECT_FALSE(window->isMaximized());
   EXPECT_EQ(window->geometry(), QRect(96, 34, 608, 443));
 
