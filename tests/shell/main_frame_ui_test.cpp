@@ -197,6 +197,8 @@ TEST_F(AppTest, SavedDocumentReopensWithItsContent) {
   Trigger(cmd::kFileSaveAs);
   ASSERT_EQ(Titles(), QStringList{QStringLiteral("anna.dtx")}) << ::testing::PrintToString(Messages());
   EXPECT_FALSE(window->entry().doc.IsModified());
+  EXPECT_EQ(frame().windowTitle(),
+            QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner - [anna.dtx]"));
   EXPECT_EQ(app_->documents().recentFiles().files(), std::vector<std::string>{Path("anna.dtx")});
   EXPECT_EQ(frame().MenuItems("&File").at(12), QString::fromStdString("&1 " + Path("anna.dtx")));
 
