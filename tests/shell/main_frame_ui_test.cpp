@@ -141,7 +141,9 @@ TEST_F(AppTest, ToolbarHasItsTwentyTwoEntriesInOrder) {
   QList<int> entries;
   for (QAction* a : frame().toolBar()->actions()) {
     entries << (a->isSeparator() ? kSeparator : a->data().toInt());
-    if (!a->isSeparator()) EXPECT_FALSE(a->icon().isNull()) << a->data().toInt();
+    if (!a->isSeparator()) {
+      EXPECT_FALSE(a->icon().isNull()) << a->data().toInt();
+    }
   }
   EXPECT_EQ(entries, expected);
 }
