@@ -7,7 +7,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
-
 #include <algorithm>
 #include <functional>
 
@@ -61,7 +60,8 @@ QString FirstUnstorable(const QString& text) {
   for (const uint code : text.toUcs4()) {
     const QString one = QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
     if (!Utf8ToAnsi(one.toStdString()))
-      return QStringLiteral("U+") + QStringLiteral("%1").arg(code, 4, 16, QLatin1Char('0')).toUpper();
+      return QStringLiteral("U+") +
+             QStringLiteral("%1").arg(code, 4, 16, QLatin1Char('0')).toUpper();
   }
   return {};
 }
@@ -119,8 +119,8 @@ void CInputView::createControls() {
       auto* box = new FormCheckBox(this);
       // The square of the template is a little smaller than a check box's indicator.
       const QSize size = box->sizeHint().expandedTo(place.rect.size());
-      box->setGeometry(QRect(QPoint(0, 0), size).translated(place.rect.center() -
-                                                            QRect(QPoint(0, 0), size).center()));
+      box->setGeometry(QRect(QPoint(0, 0), size)
+                           .translated(place.rect.center() - QRect(QPoint(0, 0), size).center()));
       box->setPalette(palette);
       connect(box, &QAbstractButton::clicked, this, [this, id] { onCheckClicked(id); });
       checks_[id] = box;
@@ -161,6 +161,15 @@ QCheckBox* CInputView::checkBox(int id) const {
 }
 
 void CInputView::refresh() { form_.UpdateData(false); }
+
+void CInputView::leaveFocusedField() {
+  const QWidget* focused = QApplication::focusWidget();
+  for (const auto& [id, e] : edits_)
+    if (e == focused) {
+      onFocusOut(id, Qt::OtherFocusReason);
+      return;
+    }
+}
 
 // --- FormControls ------------------------------------------------------------------------------
 
@@ -296,11 +305,20 @@ void CInputView::runChangeHandler(int id) {
   ++changeDepth_[id];
   ++handlerDepth_;
   switch (id) {
-    case ctl::kName: form_.OnChangeName(); break;
-    case ctl::kBirthDate: form_.OnChangeBirthDate(); break;
-    case ctl::kMeals: form_.OnChangeMeals(); break;
-    case ctl::kMenuName: form_.OnChangeMenuName(); break;
-    default: break;
+    case ctl::kName:
+      form_.OnChangeName();
+      break;
+    case ctl::kBirthDate:
+      form_.OnChangeBirthDate();
+      break;
+    case ctl::kMeals:
+      form_.OnChangeMeals();
+      break;
+    case ctl::kMenuName:
+      form_.OnChangeMenuName();
+      break;
+    default:
+      break;
   }
   --handlerDepth_;
   --changeDepth_[id];
@@ -312,13 +330,27 @@ void CInputView::onFocusOut(int id, Qt::FocusReason reason) {
   if (closing_ || handlerDepth_ > 0 || promptDepth_ > 0 || reason == Qt::PopupFocusReason) return;
   std::function<void()> handler;
   switch (id) {
-    case ctl::kBirthDate: handler = [this] { form_.OnKillFocusBirthDate(); }; break;
-    case ctl::kHeight: handler = [this] { form_.OnKillFocusHeight(); }; break;
-    case ctl::kWeight: handler = [this] { form_.OnKillFocusWeight(); }; break;
-    case ctl::kRatio: handler = [this] { form_.OnKillFocusRatio(); }; break;
-    case ctl::kCaloriesPerKg: handler = [this] { form_.OnKillFocusCaloriesPerKg(); }; break;
-    case ctl::kCaloriesPerDay: handler = [this] { form_.OnKillFocusCaloriesPerDay(); }; break;
-    case ctl::kMenuNumber: handler = [this] { form_.OnKillFocusMenuNumber(); }; break;
+    case ctl::kBirthDate:
+      handler = [this] { form_.OnKillFocusBirthDate(); };
+      break;
+    case ctl::kHeight:
+      handler = [this] { form_.OnKillFocusHeight(); };
+      break;
+    case ctl::kWeight:
+      handler = [this] { form_.OnKillFocusWeight(); };
+      break;
+    case ctl::kRatio:
+      handler = [this] { form_.OnKillFocusRatio(); };
+      break;
+    case ctl::kCaloriesPerKg:
+      handler = [this] { form_.OnKillFocusCaloriesPerKg(); };
+      break;
+    case ctl::kCaloriesPerDay:
+      handler = [this] { form_.OnKillFocusCaloriesPerDay(); };
+      break;
+    case ctl::kMenuNumber:
+      handler = [this] { form_.OnKillFocusMenuNumber(); };
+      break;
     default:
       if (const int row = GramsRow(id)) handler = [this, row] { form_.OnKillFocusGrams(row); };
       break;
@@ -333,13 +365,26 @@ void CInputView::onCheckClicked(int id) {
   if (closing_ || handlerDepth_ > 0) return;
   ++handlerDepth_;
   switch (id) {
-    case ctl::kBoy: form_.OnBoy(); break;
-    case ctl::kGirl: form_.OnGirl(); break;
-    case ctl::kCentimetres: form_.OnCentimeters(); break;
-    case ctl::kInches: form_.OnInches(); break;
-    case ctl::kKilograms: form_.OnKilograms(); break;
-    case ctl::kPounds: form_.OnPounds(); break;
-    default: break;
+    case ctl::kBoy:
+      form_.OnBoy();
+      break;
+    case ctl::kGirl:
+      form_.OnGirl();
+      break;
+    case ctl::kCentimetres:
+      form_.OnCentimeters();
+      break;
+    case ctl::kInches:
+      form_.OnInches();
+      break;
+    case ctl::kKilograms:
+      form_.OnKilograms();
+      break;
+    case ctl::kPounds:
+      form_.OnPounds();
+      break;
+    default:
+      break;
   }
   --handlerDepth_;
 }

@@ -16,7 +16,6 @@
 //   a message says so and the field gets back its text from before the keystroke.
 
 #include <QWidget>
-
 #include <array>
 #include <map>
 #include <string>
@@ -47,6 +46,11 @@ class CInputView : public QWidget, public FormControls {
 
   // Shows the form's members in the controls (UpdateData(false)) without notifying any handler.
   void refresh();
+
+  // Runs the focus-out handler of the field that has the focus, as if the user left it, and
+  // leaves the focus where it is. Save and close call it first, so a value typed into a field
+  // that was never left reaches the document.
+  void leaveFocusedField();
 
   // The controls by id, for the shell and for tests; nullptr for an unknown id.
   QLineEdit* edit(int id) const;
