@@ -637,3 +637,45 @@ TEST_F(AppTest, RecentFilesTooLongForTheProfileAreNotKept) {
 
 }  // namespace
 }  // namespace dietorix
+
+namespace dietorix {
+namespace {
+
+TEST_F(AppTest, AcceleratorsReachTheirCommandsFromTheForm) {
+  Start("");
+  frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+  QLineEdit* name = frame().activeFrame()->view()->edit(ctl::kName);
+  name->setFocus();
+  struct Case {
+    int id;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  };
+  const Case cases[] = {
+      {cmd::kResetMenu, Qt::Key_R, Qt::AltModifier},
+      {cmd::kClearMenu, Qt::Key_C, Qt::AltModifier},
+      {cmd::kRecalculateBalance, Qt::Key_R, Qt::ControlModifier},
+      {cmd::kCalculateDietPlan, Qt::Key_D, Qt::ControlModifier},
+      {cmd::kNotes, Qt::Key_W, Qt::ControlModifier},
+      {cmd::kFoodSelections, Qt::Key_F, Qt::ControlModifier},
+  };
+  for (const Case& c : cases) {
+    int triggered = 0;
+    QMetaObject::Connection connection =
+        QObject::connect(frame().action(c.id), &QAction::triggered, [&] { ++triggered; });
+    QTest::keyClick(name, c.key, c.modifiers);
+    QObject::disconnect(connection);
+    EXPECT_EQ(triggered, 1) << c.id;
+  }
+  // The edit keys stay with the field.
+  QTest::keyClicks(name, "Anna");
+  name->selectAll();
+  QTest::keyClick(name, Qt::Key_C, Qt::ControlModifier);
+  QTest::keyClick(name, Qt::Key_End);
+  QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(name->text(), QStringLiteral("AnnaAnna"));
+}
+
+}  // namespace
+}  // namespace dietorix
