@@ -473,6 +473,9 @@ void CMainFrame::StoreViewMenus(DocumentEntry& entry) {
       break;
     }
   }
+  // Every change to a menu marks the document: an unchanged one has its menus stored already,
+  // and storing a menu the user only looked at would turn its empty slot into a used one.
+  if (!entry.doc.IsModified()) return;
   for (CChildFrame* frame : list) {
     InputForm& form = frame->view()->form();
     if (form.m_bInitialized) form.StoreCurrentMenu();

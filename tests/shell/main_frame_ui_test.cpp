@@ -679,3 +679,17 @@ TEST_F(AppTest, AcceleratorsReachTheirCommandsFromTheForm) {
 
 }  // namespace
 }  // namespace dietorix
+
+namespace dietorix {
+namespace {
+
+TEST_F(AppTest, UntouchedNewDocumentSavesAsThirtySevenZeroBytes) {
+  Start("");
+  fileNames.PlanSave(Path("empty"));
+  Trigger(cmd::kFileSave);
+  EXPECT_EQ(ReadBytes(Path("empty.dtx")), std::string(37, '\0'));
+  EXPECT_TRUE(prompter.records().empty());
+}
+
+}  // namespace
+}  // namespace dietorix
