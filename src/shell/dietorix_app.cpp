@@ -63,7 +63,12 @@ int CDietorixApp::ExitInstance() {
     if (result) g_nChildShowCmdSaved = g_nChildShowCmd;
     Report(result);
   }
-  Report(WriteRecentFiles(profile_, documents_->recentFiles().files()));
+  // The profile gives back at most 259 characters of an entry: a longer path would come back
+  // as the name of another file, so it is not kept.
+  std::vector<std::string> recent;
+  for (const std::string& path : documents_->recentFiles().files())
+    if (path.size() <= 259) recent.push_back(path);
+  Report(WriteRecentFiles(profile_, recent));
   return 0;
 }
 

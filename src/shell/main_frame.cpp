@@ -187,8 +187,17 @@ void CMainFrame::CreateActions() {
 
   a = AddCommand(kWindowNew, QStringLiteral("&New Window"), QStringLiteral("Open another window for the active document"));
   connect(a, &QAction::triggered, this, [this] { OnWindowNewWindow(); });
-  AddCommand(kWindowArrange, QStringLiteral("&Arrange Icons"),
-             QStringLiteral("Arrange icons at the bottom of the window"));
+  a = AddCommand(kWindowArrange, QStringLiteral("&Arrange Icons"),
+                 QStringLiteral("Arrange icons at the bottom of the window"));
+  connect(a, &QAction::triggered, this, [this] {
+    // Minimized document windows in a row along the bottom of the work area.
+    int x = 0;
+    for (CChildFrame* frame : frames()) {
+      if (!frame->isMinimized()) continue;
+      frame->move(x, mdiArea_->viewport()->height() - frame->height());
+      x += frame->width();
+    }
+  });
 
   AddCommand(kGeneralSettings, QStringLiteral("&General Settings"), QStringLiteral("Change the start values of a new child"));
   AddCommand(kHeightWeightTable, QStringLiteral("&Height-Weight Table"),
@@ -464,6 +473,9 @@ void CMainFrame::StoreViewMenus(DocumentEntry& entry) {
       break;
     }
   }
+  // Every change to a menu marks the document: an unchanged one has its menus stored already,
+  // and storing a menu the user only looked at would turn its empty slot into a used one.
+  if (!entry.doc.IsModified()) return;
   for (CChildFrame* frame : list) {
     InputForm& form = frame->view()->form();
     if (form.m_bInitialized) form.StoreCurrentMenu();
