@@ -251,6 +251,9 @@ std::string OutputJson(const CliRun& run, std::optional<int> passes, const PlanF
 
 int Finish(CliRun& run, std::optional<int> passes, const PlanFigures* plan) {
   if (run.output) {
+    // As File Save in the program: a command that changed the menu without storing it (Food
+    // Selections leaving one food) must not save the document without that change.
+    if (run.form) run.form->StoreCurrentMenuBeforeSave();
     if (auto saved = SaveDocument(*run.output, run.document); !saved) {
       PrintError(saved.message);
       return 1;

@@ -109,6 +109,10 @@ class InputForm {
   // --- menu record (document/menu_record.cpp) --------------------------------------------------
   virtual void LoadMenuRecord();
   virtual void StoreCurrentMenu();
+  // Save writes what the user sees: while the document has unsaved changes, an initialised form
+  // stores its current menu first. An unchanged document has its menus stored already, and
+  // storing a menu the user only looked at would turn its empty slot into a used one.
+  void StoreCurrentMenuBeforeSave();
 
   // --- menu commands and navigation (form/menu_commands.cpp) ----------------------------------
   virtual void OnCalculateDietPlan();

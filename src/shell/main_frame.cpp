@@ -473,13 +473,7 @@ void CMainFrame::StoreViewMenus(DocumentEntry& entry) {
       break;
     }
   }
-  // Every change to a menu marks the document: an unchanged one has its menus stored already,
-  // and storing a menu the user only looked at would turn its empty slot into a used one.
-  if (!entry.doc.IsModified()) return;
-  for (CChildFrame* frame : list) {
-    InputForm& form = frame->view()->form();
-    if (form.m_bInitialized) form.StoreCurrentMenu();
-  }
+  for (CChildFrame* frame : list) frame->view()->form().StoreCurrentMenuBeforeSave();
 }
 
 void CMainFrame::RouteToForm(void (*command)(CChildFrame&)) {

@@ -1,0 +1,63 @@
+// --output saves as File Save does: what the command changed on the menu is in the file.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "cli/cli_runner.h"
+#include "document/dietorix_doc.h"
+#include "document/document_file.h"
+
+namespace dietorix::testing {
+namespace {
+
+class CliOutput : public ::testing::Test {
+ protected:
+  void SetUp() override { ::setenv("DIETORIX_PROFILE", folder.File("absent.ini").c_str(), 1); }
+
+  std::string DocumentWithAllowance() {
+    CDietorixDoc doc;
+    auto& s = doc.m_strData;
+    s[doc::kRatio] = "4.";
+    s[doc::kMeals] = "3";
+    s[doc::kMealProtein] = "4.5";
+    s[doc::kMealFat] = "45.";
+    s[doc::kMealCarb] = "6.75";
+    s[doc::kMealCalories] = "450.";
+    const std::string path = folder.File("child.dtx");
+    EXPECT_TRUE(SaveDocument(path, doc));
+    return path;
+  }
+
+  CDietorixDoc Load(const std::string& path) {
+    CDietorixDoc doc;
+    EXPECT_TRUE(LoadDocument(path, doc));
+    return doc;
+  }
+
+  TempFolder folder;
+};
+
+TEST_F(CliOutput, AOneFoodMenuComposedIsInTheSavedFile) {
+  // One food is never balanced, so nothing in the command itself stores the menu.
+  const std::string out = folder.File("out.dtx");
+  const CliResult r = RunCli(folder, {"compose", DocumentWithAllowance(), "--menu", "3", "--food",
+                                      "Egg,50,6.3,5.0,0.4,72", "--output", out});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const CDietorixDoc saved = Load(out);
+  EXPECT_EQ(saved.m_strData[doc::MenuIndex(3)].rfind("50.^50.^Egg^0^6.3^5.^0.4^72.^", 0), 0u)
+      << saved.m_strData[doc::MenuIndex(3)];
+  EXPECT_EQ(saved.m_strData[doc::MenuIndex(1)], "");
+}
+
+TEST_F(CliOutput, AnUnchangedDocumentIsSavedAsItWas) {
+  const std::string in = DocumentWithAllowance();
+  const std::string out = folder.File("same.dtx");
+  // Moving to a menu is not a change: its empty slot stays empty.
+  const CliResult r = RunCli(folder, {"balance", in, "--menu", "4", "--output", out});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(TempFolder::Read(out), TempFolder::Read(in));
+}
+
+}  // namespace
+}  // namespace dietorix::testing
