@@ -33,9 +33,14 @@ class FormEdit : public QLineEdit {
  public:
   using QLineEdit::QLineEdit;
   std::function<void(Qt::FocusReason)> focusLost;
+  std::function<void()> focusGained;
   std::function<void()> pressedInInactiveWindow;
 
  protected:
+  void focusInEvent(QFocusEvent* event) override {
+    QLineEdit::focusInEvent(event);
+    if (focusGained) focusGained();
+  }
   void focusOutEvent(QFocusEvent* event) override {
     QLineEdit::focusOutEvent(event);
     if (focusLost) focusLost(event->reason());
@@ -166,6 +171,9 @@ void CInputView::createControls() {
       if (id == ctl::kName) edit->setMaxLength(kNameChars);
       edit->focusLost = [this, id](Qt::FocusReason reason) { onFocusOut(id, reason); };
       edit->pressedInInactiveWindow = [this] { activatedByClick_ = true; };
+      // Hiding the form (its window restored or maximized) makes the toolkit pass the focus on
+      // to the next field; the user was never in that field, so leaving it is no field left.
+      edit->focusGained = [this, id] { enteredWhileHidden_ = isVisible() ? 0 : id; };
       connect(edit, &QLineEdit::textChanged, this, [this, id] { onTextChanged(id); });
       edits_[id] = edit;
       widget = edit;
@@ -262,6 +270,7 @@ void CInputView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   initializeOnce();
   focusNameField();
+  enteredWhileHidden_ = 0;
 }
 
 void CInputView::paintEvent(QPaintEvent* event) {
@@ -385,6 +394,10 @@ void CInputView::onFocusOut(int id, Qt::FocusReason reason) {
   // A handler's own message box or focus change, or a menu popping up, is not the user leaving
   // the field.
   if (closing_ || handlerDepth_ > 0 || promptDepth_ > 0 || reason == Qt::PopupFocusReason) return;
+  if (id == enteredWhileHidden_) {
+    enteredWhileHidden_ = 0;
+    return;
+  }
   std::function<void()> handler;
   switch (id) {
     case ctl::kBirthDate:

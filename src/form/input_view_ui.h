@@ -113,6 +113,7 @@ class CInputView : public QWidget, public FormControls {
   int promptDepth_ = 0;                  // the form's message boxes open now
   bool deactivatedByPrompt_ = false;
   bool activatedByClick_ = false;        // a control was pressed while the window was inactive
+  int enteredWhileHidden_ = 0;           // id of the edit that took the focus while hidden
   bool initialized_ = false;
   bool closing_ = false;
 };

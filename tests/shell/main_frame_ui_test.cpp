@@ -300,6 +300,25 @@ TEST_F(AppTest, SecondWindowOnTheSameDocument) {
   EXPECT_EQ(prompter.records().size(), 1u);
 }
 
+// The first window is restored when the second opens maximized; the field that had the focus
+// in it is the one left, no other field of the form is left on the way.
+TEST_F(AppTest, ASecondWindowLeavesNoFieldOfTheFirstThatTheUserWasNotIn) {
+  WriteBytes(Path("anna.dtx"), std::string("\x04" "Anna", 5) + std::string(36, '\0'));
+  Start(Path("anna.dtx"));
+  ASSERT_EQ(Titles(), QStringList{QStringLiteral("anna.dtx")});
+  CDietorixDoc& doc = frame().activeFrame()->entry().doc;
+  CInputView* first = frame().activeFrame()->view();
+  first->edit(ctl::kName)->setFocus();
+  QApplication::processEvents();
+  ASSERT_FALSE(doc.IsModified());
+
+  Trigger(cmd::kWindowNew);
+  QApplication::processEvents();
+  EXPECT_EQ(Titles(), (QStringList{"anna.dtx:1", "anna.dtx:2"}));
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_TRUE(prompter.records().empty()) << ::testing::PrintToString(Messages());
+}
+
 TEST_F(AppTest, ClosingTheProgramAsksForEachModifiedDocument) {
   Start("");
   Trigger(cmd::kFileNew);
