@@ -1,6 +1,7 @@
 #include "platform/message_box_ui.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -77,10 +78,19 @@ MessageAnswer DismissAnswer(MessageButtons buttons) {
   return MessageAnswer::Cancel;
 }
 
+// The window the box belongs to: the active one, or, when a dialog has just gone and the
+// activation has not come back yet, the program's main window.
+QWidget* OwnerWindow() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible() && qobject_cast<QMainWindow*>(top) != nullptr) return top;
+  return nullptr;
+}
+
 }  // namespace
 
 MessageAnswer QtPrompter::Ask(const Message& message) {
-  const QPointer<QWidget> previous = QApplication::activeWindow();
+  const QPointer<QWidget> previous = OwnerWindow();
   QMessageBox box(ToIcon(message.icon), QString::fromStdString(AnsiToUtf8(message.caption)),
                   MessageBoxText(message.text), ToButtons(message.buttons), previous.data());
   box.setWindowModality(Qt::ApplicationModal);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -85,6 +86,28 @@ TEST(QtPrompter, TheWindowActiveBeforeTheBoxIsActiveAgainAfterIt) {
   QApplication::processEvents();
   EXPECT_EQ(QApplication::activeWindow(), &window);
   EXPECT_TRUE(window.hasFocus());
+}
+
+// A box that comes up right after a dialog, before the activation is back with the main window
+// (a file that cannot be opened), still hands the activation to the main window when it goes.
+TEST(QtPrompter, ABoxBetweenTwoWindowsGivesTheActivationToTheMainWindow) {
+  QMainWindow window;
+  window.show();
+  QWidget dialog;
+  dialog.show();
+  QApplication::setActiveWindow(&dialog);
+  QApplication::processEvents();
+  dialog.hide();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), nullptr);
+  AskAndAct(Message{"Unexpected file format.", "DIETORIX Windows Application",
+                    MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok},
+            [&window](QMessageBox& box) {
+              EXPECT_EQ(box.parentWidget(), &window);
+              box.button(QMessageBox::Ok)->click();
+            });
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), &window);
 }
 
 }  // namespace
