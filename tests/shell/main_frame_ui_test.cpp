@@ -712,3 +712,32 @@ TEST_F(AppTest, UntouchedNewDocumentSavesAsThirtySevenZeroBytes) {
 
 }  // namespace
 }  // namespace dietorix
+
+namespace dietorix {
+namespace {
+
+// Going over to another document window leaves the field being typed in: its value reaches its
+// own document at once.
+TEST_F(AppTest, ChangingToAnotherDocumentWindowLeavesTheFieldBeingTyped) {
+  Start("");
+  CChildFrame* first = frame().activeFrame();
+  Trigger(cmd::kFileNew);
+  CChildFrame* second = frame().activeFrame();
+  ASSERT_NE(first, second);
+  frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+  frame().workArea()->setActiveSubWindow(first);
+  QApplication::processEvents();
+
+  QLineEdit* height = first->view()->edit(ctl::kHeight);
+  height->setFocus();
+  ASSERT_TRUE(height->hasFocus());
+  height->selectAll();
+  QTest::keyClicks(height, "111");
+  frame().workArea()->setActiveSubWindow(second);
+  QApplication::processEvents();
+  EXPECT_EQ(first->entry().doc.m_strData[doc::kHeight], "111.");
+}
+
+}  // namespace
+}  // namespace dietorix
