@@ -11,12 +11,12 @@
 namespace dietorix::diet_detail {
 
 // A product beyond the double range saturates at the largest double instead of becoming
-// infinite, so absurd inputs still give finite results.
+// infinite, so absurd inputs still give finite results. A value cut to zero is +0, never -0.
 inline double CutScaledProduct(long double scaled, double scale) {
   if (std::isnan(scaled)) return 0.0;
   double rounded = static_cast<double>(scaled);
   if (std::isinf(rounded)) rounded = std::copysign(DBL_MAX, rounded);
-  return std::trunc(rounded) / scale;
+  return std::trunc(rounded) / scale + 0.0;
 }
 
 // A long double result stored into a double, saturating the same way.

@@ -210,6 +210,16 @@ DocumentIoResult SaveDocument(const std::string& path, const CDietorixDoc& docum
   const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
   std::string temporary = directory + "/." + base + ".XXXXXX";
 
+  // The rename would replace anything, so what a plain write could not change is refused here:
+  // a file the user may not write (the folder may well allow replacing it), and whatever is not
+  // a regular file (a folder, a FIFO, a device node).
+  struct stat old{};
+  const bool exists = ::stat(target.c_str(), &old) == 0;
+  if (exists && !S_ISREG(old.st_mode))
+    return {false, FileErrorMessage(S_ISDIR(old.st_mode) ? EISDIR : EACCES, true, path)};
+  if (exists && ::access(target.c_str(), W_OK) != 0)
+    return {false, FileErrorMessage(errno, true, path)};
+
   FileDescriptor file(::mkstemp(temporary.data()));
   if (file.get() < 0) return {false, FileErrorMessage(errno, true, path)};
   auto fail = [&](int error) {
@@ -218,9 +228,8 @@ DocumentIoResult SaveDocument(const std::string& path, const CDietorixDoc& docum
   };
 
   // The new file keeps the permissions of the one it replaces; a new one gets the usual ones.
-  struct stat old{};
   mode_t mode;
-  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+  if (exists) {
     mode = old.st_mode & 07777;
   } else {
     mode_t mask = ::umask(0);

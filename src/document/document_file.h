@@ -36,7 +36,8 @@ std::optional<std::string> EncodeDocument(const DocumentStrings& strings);
 DocumentIoResult LoadDocument(const std::string& path, CDietorixDoc& document);
 // Atomic: a temporary file beside the target, flushed to disk and renamed over it only when
 // fully written, so a failed save leaves the old file byte for byte and no temporary file
-// behind. A symbolic link as target is kept: the file it points to is replaced. The document
+// behind. A symbolic link as target is kept: the file it points to is replaced. A target that
+// is not a regular file, or that the user may not write, is refused and left alone. The document
 // (and its modified flag) is not touched; clearing the flag is the caller's business.
 DocumentIoResult SaveDocument(const std::string& path, const CDietorixDoc& document);
 

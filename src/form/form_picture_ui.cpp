@@ -6,7 +6,6 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStringList>
-
 #include <cmath>
 
 #include "form/control_ids.h"
@@ -212,8 +211,7 @@ QImage DrawFormPicture() {
   const int right = kFormPictureWidth - 1 - kMargin;
 
   // Child's Information: the row of particulars with the three pairs of check boxes.
-  const QRect child(kMargin, 12, right - kMargin + 1,
-                    rect(ctl::kGirl).bottom() + 9 - 12);
+  const QRect child(kMargin, 12, right - kMargin + 1, rect(ctl::kGirl).bottom() + 9 - 12);
   // Ketogenic Diet and Meal Allowance side by side.
   const int dietTop = rect(ctl::kRatio).top() - 34;
   const int dietBottom = rect(ctl::kRatio).bottom() + 12;
@@ -232,7 +230,6 @@ QImage DrawFormPicture() {
 
   for (const ControlPlace& place : FormControlPlaces())
     if (place.kind != ControlKind::CheckBox) DrawBox(p, place.rect);
-  // The number and the name of the menu read as one box with a line between them.
 
   p.setFont(CaptionFont());
   p.setPen(kCaption);

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
-
 #include <vector>
 
 namespace dietorix {

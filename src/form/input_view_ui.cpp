@@ -7,7 +7,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
-
 #include <algorithm>
 #include <functional>
 
@@ -19,6 +18,10 @@
 namespace dietorix {
 
 namespace {
+
+// The name takes at most this many characters as it is typed or pasted, as its exchange demands;
+// a longer name that comes from a document is shown whole (and then refused by the exchange).
+constexpr int kNameChars = 35;
 
 // The program's own text changes that may reach a running change handler nest at most this deep.
 constexpr int kMaxRenotification = 4;
@@ -46,6 +49,18 @@ class FormCheckBox : public QCheckBox {
   void nextCheckState() override {}
 };
 
+// Counts a running handler (or open message) for as long as it runs.
+class Running {
+ public:
+  explicit Running(int& count) : count_(count) { ++count_; }
+  ~Running() { --count_; }
+  Running(const Running&) = delete;
+  Running& operator=(const Running&) = delete;
+
+ private:
+  int& count_;
+};
+
 bool IsChangeHandled(int id) {
   return id == ctl::kName || id == ctl::kBirthDate || id == ctl::kMeals || id == ctl::kMenuName;
 }
@@ -61,7 +76,8 @@ QString FirstUnstorable(const QString& text) {
   for (const uint code : text.toUcs4()) {
     const QString one = QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
     if (!Utf8ToAnsi(one.toStdString()))
-      return QStringLiteral("U+") + QStringLiteral("%1").arg(code, 4, 16, QLatin1Char('0')).toUpper();
+      return QStringLiteral("U+") +
+             QStringLiteral("%1").arg(code, 4, 16, QLatin1Char('0')).toUpper();
   }
   return {};
 }
@@ -69,10 +85,8 @@ QString FirstUnstorable(const QString& text) {
 }  // namespace
 
 MessageAnswer CInputView::GuardedPrompter::Ask(const Message& message) {
-  ++view_.promptDepth_;
-  const MessageAnswer answer = inner_.Ask(message);
-  --view_.promptDepth_;
-  return answer;
+  const Running open(view_.promptDepth_);
+  return inner_.Ask(message);
 }
 
 CInputView::CInputView(CDietorixDoc& doc, Profile& profile, Prompter& prompter, QWidget* parent)
@@ -119,8 +133,8 @@ void CInputView::createControls() {
       auto* box = new FormCheckBox(this);
       // The square of the template is a little smaller than a check box's indicator.
       const QSize size = box->sizeHint().expandedTo(place.rect.size());
-      box->setGeometry(QRect(QPoint(0, 0), size).translated(place.rect.center() -
-                                                            QRect(QPoint(0, 0), size).center()));
+      box->setGeometry(QRect(QPoint(0, 0), size)
+                           .translated(place.rect.center() - QRect(QPoint(0, 0), size).center()));
       box->setPalette(palette);
       connect(box, &QAbstractButton::clicked, this, [this, id] { onCheckClicked(id); });
       checks_[id] = box;
@@ -137,6 +151,7 @@ void CInputView::createControls() {
       edit->setContentsMargins(0, 0, 0, 0);
       edit->setGeometry(place.rect);
       edit->setReadOnly(place.kind == ControlKind::ReadOnlyEdit);
+      if (id == ctl::kName) edit->setMaxLength(kNameChars);
       edit->focusLost = [this, id](Qt::FocusReason reason) { onFocusOut(id, reason); };
       connect(edit, &QLineEdit::textChanged, this, [this, id] { onTextChanged(id); });
       edits_[id] = edit;
@@ -162,6 +177,15 @@ QCheckBox* CInputView::checkBox(int id) const {
 
 void CInputView::refresh() { form_.UpdateData(false); }
 
+void CInputView::leaveFocusedField() {
+  const QWidget* focused = QApplication::focusWidget();
+  for (const auto& [id, e] : edits_)
+    if (e == focused) {
+      onFocusOut(id, Qt::OtherFocusReason);
+      return;
+    }
+}
+
 // --- FormControls ------------------------------------------------------------------------------
 
 std::string CInputView::GetText(int id) const {
@@ -181,6 +205,7 @@ void CInputView::SetText(int id, const std::string& text) {
   const QString value = QString::fromStdString(AnsiToUtf8(text));
   if (e->text() == value) return;  // only a real change notifies
   acceptedText_[id] = value;
+  if (id == ctl::kName) e->setMaxLength(std::max<int>(kNameChars, value.size()));
   const int outer = programSetting_;
   programSetting_ = id;
   e->setText(value);
@@ -249,6 +274,29 @@ bool CInputView::event(QEvent* event) {
   return QWidget::event(event);
 }
 
+bool CInputView::focusNextPrevChild(bool next) {
+  // As in a dialog: the next (previous) tab stop after (before) the focused control in the
+  // template's order, coming round at the ends; from a control without a tab stop as well.
+  const std::vector<ControlPlace>& places = FormControlPlaces();
+  const int count = static_cast<int>(places.size());
+  auto control = [this](int id) -> QWidget* {
+    if (QLineEdit* e = edit(id)) return e;
+    return checkBox(id);
+  };
+  int at = -1;
+  for (int i = 0; i < count; ++i)
+    if (control(places[i].id) == QApplication::focusWidget()) at = i;
+  if (at < 0) return QWidget::focusNextPrevChild(next);
+  for (int step = 1; step <= count; ++step) {
+    const int i = ((next ? at + step : at - step) % count + count) % count;
+    if (places[i].tabStop) {
+      control(places[i].id)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+  return true;
+}
+
 // --- notifications -------------------------------------------------------------------------------
 
 void CInputView::setTextQuietly(QLineEdit* e, const QString& text) {
@@ -266,12 +314,11 @@ bool CInputView::refuseUnstorableText(QLineEdit* e, int id) {
   setTextQuietly(e, previous);
   e->setCursorPosition(std::clamp(cursor, 0, static_cast<int>(previous.size())));
   const std::string code = FirstUnstorable(typed).toStdString();
-  ++handlerDepth_;
+  const Running running(handlerDepth_);
   prompter_.Tell("The character " + code +
                      " cannot be stored in a Dietorix document.\r\rOnly Western European "
                      "(Windows-1252) characters can be entered.",
                  "Stop!", MessageIcon::Stop);
-  --handlerDepth_;
   return true;
 }
 
@@ -288,22 +335,31 @@ void CInputView::onTextChanged(int id) {
   }
   if (refuseUnstorableText(e, id)) return;
   acceptedText_[id] = e->text();
+  // A long name from a document may be shortened but never grow again.
+  if (id == ctl::kName) e->setMaxLength(std::max<int>(kNameChars, e->text().size()));
   runChangeHandler(id);
 }
 
 void CInputView::runChangeHandler(int id) {
   if (!IsChangeHandled(id)) return;
-  ++changeDepth_[id];
-  ++handlerDepth_;
+  const Running nested(changeDepth_[id]);
+  const Running running(handlerDepth_);
   switch (id) {
-    case ctl::kName: form_.OnChangeName(); break;
-    case ctl::kBirthDate: form_.OnChangeBirthDate(); break;
-    case ctl::kMeals: form_.OnChangeMeals(); break;
-    case ctl::kMenuName: form_.OnChangeMenuName(); break;
-    default: break;
+    case ctl::kName:
+      form_.OnChangeName();
+      break;
+    case ctl::kBirthDate:
+      form_.OnChangeBirthDate();
+      break;
+    case ctl::kMeals:
+      form_.OnChangeMeals();
+      break;
+    case ctl::kMenuName:
+      form_.OnChangeMenuName();
+      break;
+    default:
+      break;
   }
-  --handlerDepth_;
-  --changeDepth_[id];
 }
 
 void CInputView::onFocusOut(int id, Qt::FocusReason reason) {
@@ -312,36 +368,61 @@ void CInputView::onFocusOut(int id, Qt::FocusReason reason) {
   if (closing_ || handlerDepth_ > 0 || promptDepth_ > 0 || reason == Qt::PopupFocusReason) return;
   std::function<void()> handler;
   switch (id) {
-    case ctl::kBirthDate: handler = [this] { form_.OnKillFocusBirthDate(); }; break;
-    case ctl::kHeight: handler = [this] { form_.OnKillFocusHeight(); }; break;
-    case ctl::kWeight: handler = [this] { form_.OnKillFocusWeight(); }; break;
-    case ctl::kRatio: handler = [this] { form_.OnKillFocusRatio(); }; break;
-    case ctl::kCaloriesPerKg: handler = [this] { form_.OnKillFocusCaloriesPerKg(); }; break;
-    case ctl::kCaloriesPerDay: handler = [this] { form_.OnKillFocusCaloriesPerDay(); }; break;
-    case ctl::kMenuNumber: handler = [this] { form_.OnKillFocusMenuNumber(); }; break;
+    case ctl::kBirthDate:
+      handler = [this] { form_.OnKillFocusBirthDate(); };
+      break;
+    case ctl::kHeight:
+      handler = [this] { form_.OnKillFocusHeight(); };
+      break;
+    case ctl::kWeight:
+      handler = [this] { form_.OnKillFocusWeight(); };
+      break;
+    case ctl::kRatio:
+      handler = [this] { form_.OnKillFocusRatio(); };
+      break;
+    case ctl::kCaloriesPerKg:
+      handler = [this] { form_.OnKillFocusCaloriesPerKg(); };
+      break;
+    case ctl::kCaloriesPerDay:
+      handler = [this] { form_.OnKillFocusCaloriesPerDay(); };
+      break;
+    case ctl::kMenuNumber:
+      handler = [this] { form_.OnKillFocusMenuNumber(); };
+      break;
     default:
       if (const int row = GramsRow(id)) handler = [this, row] { form_.OnKillFocusGrams(row); };
       break;
   }
   if (!handler) return;
-  ++handlerDepth_;
+  const Running running(handlerDepth_);
   handler();
-  --handlerDepth_;
 }
 
 void CInputView::onCheckClicked(int id) {
   if (closing_ || handlerDepth_ > 0) return;
-  ++handlerDepth_;
+  const Running running(handlerDepth_);
   switch (id) {
-    case ctl::kBoy: form_.OnBoy(); break;
-    case ctl::kGirl: form_.OnGirl(); break;
-    case ctl::kCentimetres: form_.OnCentimeters(); break;
-    case ctl::kInches: form_.OnInches(); break;
-    case ctl::kKilograms: form_.OnKilograms(); break;
-    case ctl::kPounds: form_.OnPounds(); break;
-    default: break;
+    case ctl::kBoy:
+      form_.OnBoy();
+      break;
+    case ctl::kGirl:
+      form_.OnGirl();
+      break;
+    case ctl::kCentimetres:
+      form_.OnCentimeters();
+      break;
+    case ctl::kInches:
+      form_.OnInches();
+      break;
+    case ctl::kKilograms:
+      form_.OnKilograms();
+      break;
+    case ctl::kPounds:
+      form_.OnPounds();
+      break;
+    default:
+      break;
   }
-  --handlerDepth_;
 }
 
 }  // namespace dietorix

@@ -10,16 +10,23 @@
 //   refresh (first showing, navigation, commands, refresh()) notifies nobody, so showing a
 //   document never marks it modified. The nesting of such re-notifications is bounded.
 // - A focus-out handler runs when the field loses the focus, except while one of the form's
-//   handlers is running (its own message box or focus change must not re-enter it) and except
-//   for a menu popping up.
+//   handlers runs or one of its messages is open (its own message box or focus change must not
+//   re-enter it) and except for a menu popping up.
+// - A check box click does not toggle the box; its handler sets the checks. The click takes the
+//   focus first, so the field left is handled before the box.
+// - The focus goes to the name field when the form is shown and when its window is activated
+//   again after another window had the activation; not after the form's own messages and
+//   dialogs, and never for a repaint.
 // - Text the document's character set (Windows-1252) cannot hold is refused where it is typed:
 //   a message says so and the field gets back its text from before the keystroke.
+// - The form's InitializeForm runs once, at the first showing (or first paint), before anything
+//   is drawn.
 
 #include <QWidget>
-
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "form/form_controls.h"
 #include "form/input_form.h"
@@ -48,6 +55,11 @@ class CInputView : public QWidget, public FormControls {
   // Shows the form's members in the controls (UpdateData(false)) without notifying any handler.
   void refresh();
 
+  // Runs the focus-out handler of the field that has the focus, as if the user left it, and
+  // leaves the focus where it is. Save and close call it first, so a value typed into a field
+  // that was never left reaches the document.
+  void leaveFocusedField();
+
   // The controls by id, for the shell and for tests; nullptr for an unknown id.
   QLineEdit* edit(int id) const;
   QCheckBox* checkBox(int id) const;
@@ -63,6 +75,8 @@ class CInputView : public QWidget, public FormControls {
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   bool event(QEvent* event) override;
+  // Tab and Shift+Tab go round the form's own tab stops, whatever window holds the form.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   // Forwards the form's messages and tells the view that one of them is open.

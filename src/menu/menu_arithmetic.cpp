@@ -1,7 +1,5 @@
 // Filling a row from a chosen food, and the user's edit of a row's grams.
 
-#include <cmath>
-
 #include "document/dietorix_doc.h"
 #include "domain/number_text.h"
 #include "form/input_form.h"
@@ -32,8 +30,7 @@ void InputForm::OnKillFocusGrams(int row) {
   const int r = row - 1;
   if (m_strFood[r].empty()) return;
 
-  const double gramsBefore = m_dGrams[r], proteinBefore = m_dProtein[r], fatBefore = m_dFat[r],
-               carbBefore = m_dCarb[r], caloriesBefore = m_dCalories[r];
+  const double gramsBefore = m_dGrams[r];
 
   // Text that is not a number has been reported by the exchange; the grams keep their value and
   // the row is recomputed from it all the same.
@@ -43,18 +40,6 @@ void InputForm::OnKillFocusGrams(int row) {
   if (grams < 1.0) grams = 1.0;
   m_dGrams[r] = grams;
   RecalculateRow(row);
-
-  // An amount so large that a value of the row overflows is not taken: the row goes back to
-  // the grams it had, and the form shows them again.
-  if (!std::isfinite(m_dGrams[r]) || !std::isfinite(m_dProtein[r]) ||
-      !std::isfinite(m_dFat[r]) || !std::isfinite(m_dCarb[r]) || !std::isfinite(m_dCalories[r])) {
-    m_dGrams[r] = gramsBefore;
-    m_dProtein[r] = proteinBefore;
-    m_dFat[r] = fatBefore;
-    m_dCarb[r] = carbBefore;
-    m_dCalories[r] = caloriesBefore;
-  }
-
   UpdateMenuTotals();
   if (m_dGrams[r] != gramsBefore) GetDocument().SetModifiedFlag();
   UpdateData(false);

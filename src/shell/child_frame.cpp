@@ -8,6 +8,7 @@
 #include <QWindowStateChangeEvent>
 
 #include "shell/document_manager.h"
+#include "shell/toolbar_icons.h"
 
 namespace dietorix {
 
@@ -17,6 +18,7 @@ int g_nChildShowCmdSaved = kShowMaximized;
 CChildFrame::CChildFrame(DocumentEntry& entry, InputViewWidget* view, QWidget* parent)
     : QMdiSubWindow(parent), entry_(entry), view_(view) {
   setAttribute(Qt::WA_DeleteOnClose);
+  setWindowIcon(ToolbarIcon(ToolbarImage::Notepad));
   setWidget(view_);
   // The form keeps its size; a larger window shows it at the top left, as a form view does.
   if (layout()) layout()->setAlignment(view_, Qt::AlignLeft | Qt::AlignTop);
@@ -34,6 +36,13 @@ void CChildFrame::HookSystemMenu() {
   QMenu* menu = systemMenu();
   if (!menu) return;
   for (QAction* action : menu->actions()) {
+    // Ctrl+W is Notes here: a document window closes with Ctrl+F4.
+    if (action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W))) {
+      QList<QKeySequence> keys = action->shortcuts();
+      keys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_W));
+      if (!keys.contains(QKeySequence(Qt::CTRL | Qt::Key_F4))) keys.append(QKeySequence(Qt::CTRL | Qt::Key_F4));
+      action->setShortcuts(keys);
+    }
     if (action->text().remove(QLatin1Char('&')) != QLatin1String("Maximize")) continue;
     // The window menu's Maximize takes the standard placement, as the button does.
     disconnect(action, &QAction::triggered, nullptr, nullptr);

@@ -7,6 +7,7 @@
 #include "shell/child_frame.h"
 #include "shell/document_manager.h"
 #include "shell/main_frame.h"
+#include "shell/toolbar_icons.h"
 
 namespace dietorix {
 
@@ -33,6 +34,7 @@ void CDietorixApp::Report(const WriteResult& result) {
 
 bool CDietorixApp::InitInstance(const std::string& commandLine) {
   SetDialogBkColor();
+  QApplication::setWindowIcon(ToolbarIcon(ToolbarImage::Apple));
   documents_->recentFiles().Assign(ReadRecentFiles(profile_));
   g_nChildShowCmd = g_nChildShowCmdSaved = ReadShowCmd(profile_);
 
@@ -61,7 +63,12 @@ int CDietorixApp::ExitInstance() {
     if (result) g_nChildShowCmdSaved = g_nChildShowCmd;
     Report(result);
   }
-  Report(WriteRecentFiles(profile_, documents_->recentFiles().files()));
+  // The profile gives back at most 259 characters of an entry: a longer path would come back
+  // as the name of another file, so it is not kept.
+  std::vector<std::string> recent;
+  for (const std::string& path : documents_->recentFiles().files())
+    if (path.size() <= 259) recent.push_back(path);
+  Report(WriteRecentFiles(profile_, recent));
   return 0;
 }
 

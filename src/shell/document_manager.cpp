@@ -113,10 +113,10 @@ DocumentManager::OpenResult DocumentManager::OpenDocumentFile(const std::string&
   return {documents_.back().get(), false};
 }
 
-DocumentManager::OpenResult DocumentManager::OpenWithPrompt() {
+std::optional<std::string> DocumentManager::AskOpenFileName() {
   std::optional<std::string> path = fileNames_.OpenFileName();
-  if (!path || path->empty()) return {};
-  return OpenDocumentFile(*path);
+  if (path && path->empty()) return std::nullopt;
+  return path;
 }
 
 bool DocumentManager::SaveTo(DocumentEntry& entry, const std::string& path) {

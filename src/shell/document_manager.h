@@ -91,8 +91,8 @@ class DocumentManager {
     bool alreadyOpen = false;        // the file was open already; nothing was read
   };
   OpenResult OpenDocumentFile(const std::string& path);
-  // Asks for a file name and opens it; entry null when cancelled or failed.
-  OpenResult OpenWithPrompt();
+  // The file the user chooses to open; nullopt when cancelled.
+  std::optional<std::string> AskOpenFileName();
 
   // Save: to the document's file, or as Save As when it has none. false when not saved.
   bool Save(DocumentEntry& entry);

@@ -1,14 +1,10 @@
 #pragma once
-// The form widget the document windows hold.
+// The form widget the document windows hold, and the message boxes the application shows.
 
-#include "shell/pending_input_view.h"
-
-namespace dietorix {
-using InputViewWidget = PendingInputView;
-}  // namespace dietorix
-
-#include "shell/pending_prompter.h"
+#include "form/input_view_ui.h"
+#include "platform/message_box_ui.h"
 
 namespace dietorix {
-using MessageBoxPrompter = PendingPrompter;
+using InputViewWidget = CInputView;
+using MessageBoxPrompter = QtPrompter;
 }  // namespace dietorix

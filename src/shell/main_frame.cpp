@@ -60,8 +60,14 @@ CMainFrame::~CMainFrame() {
   closing_ = true;
   disconnect(mdiArea_, nullptr, this, nullptr);
   documents_.beforeSave = nullptr;
-  // Document windows go before the rest of the frame: their last act reaches back into it.
-  for (CChildFrame* frame : frames()) delete frame;
+  // Document windows go before the rest of the frame, closed ones waiting for deletion
+  // included; from now on their last act only releases their document.
+  for (CChildFrame* frame : findChildren<CChildFrame*>()) {
+    frame->canClose = nullptr;
+    frame->stateChanged = nullptr;
+    frame->viewClosed = [this](DocumentEntry& entry) { documents_.RemoveView(entry); };
+    delete frame;
+  }
 }
 
 QAction* CMainFrame::AddCommand(int id, const QString& text, const QString& statusTip,
@@ -164,6 +170,7 @@ void CMainFrame::CreateActions() {
   QAction* first = actions_.value(kFirstMenu);
   first->setCheckable(true);
   first->setChecked(true);
+  first->setIconVisibleInMenu(false);
   connect(first, &QAction::toggled, first, [first] { first->setChecked(true); });
   // The toolbar button is a plain button, not a pressed one.
   firstButton_ = new QAction(first->icon(), first->toolTip(), this);
@@ -180,8 +187,17 @@ void CMainFrame::CreateActions() {
 
   a = AddCommand(kWindowNew, QStringLiteral("&New Window"), QStringLiteral("Open another window for the active document"));
   connect(a, &QAction::triggered, this, [this] { OnWindowNewWindow(); });
-  AddCommand(kWindowArrange, QStringLiteral("&Arrange Icons"),
-             QStringLiteral("Arrange icons at the bottom of the window"));
+  a = AddCommand(kWindowArrange, QStringLiteral("&Arrange Icons"),
+                 QStringLiteral("Arrange icons at the bottom of the window"));
+  connect(a, &QAction::triggered, this, [this] {
+    // Minimized document windows in a row along the bottom of the work area.
+    int x = 0;
+    for (CChildFrame* frame : frames()) {
+      if (!frame->isMinimized()) continue;
+      frame->move(x, mdiArea_->viewport()->height() - frame->height());
+      x += frame->width();
+    }
+  });
 
   AddCommand(kGeneralSettings, QStringLiteral("&General Settings"), QStringLiteral("Change the start values of a new child"));
   AddCommand(kHeightWeightTable, QStringLiteral("&Height-Weight Table"),
@@ -377,6 +393,8 @@ void CMainFrame::Report(const WriteResult& result) {
 void CMainFrame::closeEvent(QCloseEvent* event) {
   // The placement is kept even when the user then stops the closing.
   StoreWindowPlacement();
+  // What is being typed counts before the question whether there are changes to save.
+  for (const auto& entry : documents_.documents()) StoreViewMenus(*entry);
   if (!documents_.SaveAllModified()) {
     event->ignore();
     return;
@@ -445,6 +463,19 @@ void CMainFrame::StoreViewMenus(DocumentEntry& entry) {
   CChildFrame* active = activeFrame();
   QList<CChildFrame*> list = FramesOf(entry);
   if (list.removeOne(active)) list.append(active);
+  // A field still being typed in counts too: leaving it hands its text to the form, as
+  // leaving it with the mouse would; the focus goes back afterwards.
+  QWidget* focus = QApplication::focusWidget();
+  for (CChildFrame* frame : list) {
+    if (focus && frame->view()->isAncestorOf(focus)) {
+      focus->clearFocus();
+      if (!focus->hasFocus()) focus->setFocus(Qt::OtherFocusReason);
+      break;
+    }
+  }
+  // Every change to a menu marks the document: an unchanged one has its menus stored already,
+  // and storing a menu the user only looked at would turn its empty slot into a used one.
+  if (!entry.doc.IsModified()) return;
   for (CChildFrame* frame : list) {
     InputForm& form = frame->view()->form();
     if (form.m_bInitialized) form.StoreCurrentMenu();
@@ -458,12 +489,7 @@ void CMainFrame::RouteToForm(void (*command)(CChildFrame&)) {
 CChildFrame* CMainFrame::OnFileNew() { return CreateFrame(documents_.NewDocument()); }
 
 void CMainFrame::OnFileOpen() {
-  DocumentManager::OpenResult result = documents_.OpenWithPrompt();
-  if (result.entry && !result.alreadyOpen)
-    CreateFrame(*result.entry);
-  else if (result.entry)
-    if (QList<CChildFrame*> list = FramesOf(*result.entry); !list.isEmpty()) list.first()->ActivateFrame(-1);
-  UpdateRecentFileMenus();
+  if (std::optional<std::string> path = documents_.AskOpenFileName()) OpenDocumentFile(*path);
 }
 
 CChildFrame* CMainFrame::OpenDocumentFile(const std::string& path) {
@@ -473,7 +499,7 @@ CChildFrame* CMainFrame::OpenDocumentFile(const std::string& path) {
   if (!result.alreadyOpen) return CreateFrame(*result.entry);
   QList<CChildFrame*> list = FramesOf(*result.entry);
   if (list.isEmpty()) return CreateFrame(*result.entry);
-  mdiArea_->setActiveSubWindow(list.first());
+  list.first()->ActivateFrame(-1);
   return list.first();
 }
 

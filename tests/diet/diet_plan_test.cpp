@@ -279,6 +279,15 @@ TEST_F(ComputeDietPlanTest, SmallAllowanceGivesANegativeCarbohydrate) {
   DietPlanResult r = ComputeDietPlan(in, NoonAfterBirth(1826), prompted_.Prompts());
   EXPECT_LT(r.mealCarb, 0);
   EXPECT_DOUBLE_EQ(r.mealCarb, -5.82);  // U - P = 0.8333 - 6.66, cut toward zero
+
+  // U - P just below zero cuts to zero, a plain +0 like every other cut value.
+  in.caloriesPerKg = 12.999;  // D = 129.99 for 10 kg, U = 9.9992 against P = 10
+  in.weight = 10;
+  in.ratio = 1;
+  in.meals = 1;
+  r = ComputeDietPlan(in, NoonAfterBirth(1826), prompted_.Prompts());
+  EXPECT_EQ(r.mealCarb, 0);
+  EXPECT_FALSE(std::signbit(r.mealCarb));
 }
 
 TEST_F(ComputeDietPlanTest, AbsurdFiguresNeverGiveNonFiniteResults) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "document/dietorix_doc.h"
 #include "document/document_file.h"
 #include "document/temp_folder.h"
+#include "cli/json_value.h"
+#include "domain/number_text.h"
 
 namespace dietorix {
 namespace {
@@ -92,6 +95,42 @@ TEST_F(PlanCommand, OutputHoldsTheFiguresAndTheInputIsUntouched) {
   const std::vector<std::string> expected{"66.49", "1329.8", "6.66", "44.32", "4.42", "443.26"};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(saved.m_strData[doc::kCaloriesPerKg + i], expected[i]);
   EXPECT_EQ(saved.m_strData[doc::kWeight], "20.");
+}
+
+// Figures no form would hold, straight from a document: the plan still runs to finite figures.
+TEST_F(PlanCommand, HostileDocumentFiguresGiveFiniteFigures) {
+  const std::vector<std::pair<int, std::string>> hostile{
+      {doc::kHeight, "1e308"},       {doc::kHeightUnit, "1"},  // with the inches conversion too
+      {doc::kWeight, "1e308"},       {doc::kWeightUnit, "1"},
+      {doc::kBirthDate, "99/99/9999"}, {doc::kBirthDate, "ab/cd/efgh"},
+      {doc::kRatio, "1e308"},        {doc::kRatio, "4.9e-324"},
+      {doc::kMeals, "99999"},        {doc::kWeight, "nan"}};  // the last leaves no weight
+  CDietorixDoc boy;
+  ASSERT_TRUE(LoadDocument(doc_, boy));
+  const std::string out = folder_.File("out.dtx");
+  for (std::size_t i = 0; i < hostile.size(); ++i) {
+    const auto& [index, text] = hostile[i];
+    boy.m_strData[index] = text;  // the cases add up, one after the other
+    ASSERT_TRUE(SaveDocument(doc_, boy));
+    CliResult r = Run("'" + doc_ + "' --today 2020-01-01 --output '" + out + "'");
+    ASSERT_EQ(r.status, 0) << text;
+    const testing::JsonValue plan = testing::JsonValue::Parse(r.out)["plan"];
+    for (const char* key : {"caloriesPerKg", "caloriesPerDay", "mealProtein", "mealFat",
+                            "mealCarb", "mealCalories"})
+      EXPECT_TRUE(std::isfinite(plan[key].number())) << text << " " << key;
+    CDietorixDoc saved;
+    ASSERT_TRUE(LoadDocument(out, saved));
+    const bool complete = i + 1 < hostile.size();
+    for (int s = doc::kCaloriesPerKg; s <= doc::kMealCalories; ++s) {
+      if (!complete) {
+        EXPECT_EQ(saved.m_strData[s], "") << s;  // incomplete: nothing computed, nothing written
+        continue;
+      }
+      const std::string& stored = saved.m_strData[s];
+      EXPECT_EQ(stored, NumberText(TextToDouble(stored))) << text << " " << s;
+      EXPECT_EQ(stored.find_first_of("in"), std::string::npos) << stored;
+    }
+  }
 }
 
 TEST_F(PlanCommand, BadDatesAndAnswersAreUsageErrors) {

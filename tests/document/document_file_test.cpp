@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
@@ -210,6 +212,57 @@ TEST_F(DocumentFiles, SaveOverAFolderFailsAndLeavesNoTemporaryFile) {
   EXPECT_EQ(result.message, "Unable to write to " + target + ", it is read-only or opened by someone else.");
   EXPECT_TRUE(std::filesystem::is_directory(target));
   EXPECT_EQ(TempFolder::Read(target + "/inside"), "keep");
+  EXPECT_EQ(folder.EntryCount(), 1u);
+}
+
+// Replacing a FIFO or a device node with a regular file would break whatever relies on it.
+TEST_F(DocumentFiles, SaveOverAFileThatIsNotARegularFileIsRefused) {
+  std::string target = folder.File("pipe.dtx");
+  ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0);
+  CDietorixDoc doc;
+  auto result = SaveDocument(target, doc);
+  EXPECT_FALSE(result);
+  EXPECT_EQ(result.message, "Unable to write to " + target + ", it is read-only or opened by someone else.");
+  struct stat info{};
+  ASSERT_EQ(::lstat(target.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  EXPECT_EQ(folder.EntryCount(), 1u);
+}
+
+// A file the user may not write stays as it is, although the folder would allow replacing it.
+// Root writes any file, so the save then runs in a child process as an ordinary user.
+TEST_F(DocumentFiles, SaveOverAFileThatCannotBeWrittenKeepsIt) {
+  std::string file = folder.File("kept.dtx");
+  const std::string old = "\x04" "Anna" + Zeros(36);
+  TempFolder::Write(file, old);
+  ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+  ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
+
+  auto save = [&] {
+    CDietorixDoc doc;
+    doc.m_strData[doc::kName] = "Other";
+    auto result = SaveDocument(file, doc);
+    return !result.ok &&
+           result.message == "Unable to write to " + file + ", it is read-only or opened by someone else.";
+  };
+  bool refused;
+  if (::geteuid() == 0) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+      ::_exit(save() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 3) << "could not become an ordinary user";
+    refused = WEXITSTATUS(status) == 0;
+  } else {
+    refused = save();
+  }
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(TempFolder::Read(file), old);
   EXPECT_EQ(folder.EntryCount(), 1u);
 }
 

@@ -227,6 +227,16 @@ TEST(FoodDatabase, ReadsCountsLabelsAndNames) {
   EXPECT_EQ(db.FindFood("Dairy", "Egg")[0].serving, "50");
 }
 
+TEST(FoodDatabase, LongLineIsReadCutAt149Characters) {
+  ScratchDir dir;
+  std::string line = std::string(130, 'n') + ",100,2.5,3.5,4.5," + std::string(53, '9');
+  ASSERT_EQ(line.size(), 200u);
+  WriteBytes(dir / "sr.dat", "[Misc]\n0=1\n1=" + line + "\n");
+  FoodFields f = FoodDatabase(dir / "sr.dat").GetFood("Misc", 1);
+  EXPECT_EQ(f.carbohydrate, "4.5");
+  EXPECT_EQ(f.calories, std::string(2, '9'));  // 130 + 17 characters before it
+}
+
 TEST(FoodDatabase, MissingFileHasNoFoods) {
   ScratchDir dir;
   FoodDatabase db(dir / "sr.dat");

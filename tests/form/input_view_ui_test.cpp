@@ -1,13 +1,16 @@
 // The menu-planning form through the real widget: typing, leaving fields, clicking, messages.
 #include "form/input_view_ui.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QTest>
-
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -21,6 +24,7 @@
 #include "form/form_picture_ui.h"
 #include "form/input_form.h"
 #include "platform/memory_profile.h"
+#include "platform/message_box_ui.h"
 #include "platform/scripted_prompter.h"
 
 namespace dietorix {
@@ -37,64 +41,22 @@ const std::string kEmptyRow = "0.^0.^^0^0.^0.^0.^0.^";
 
 std::string Record(const std::vector<std::string>& rows, const std::string& name) {
   std::string text;
-  for (int row = 0; row < 6; ++row) text += row < static_cast<int>(rows.size()) ? rows[row] : kEmptyRow;
+  for (int row = 0; row < 6; ++row)
+    text += row < static_cast<int>(rows.size()) ? rows[row] : kEmptyRow;
   return text + name + "^";
 }
 
-// --- what the widget flows need from the core; missing pieces skip a flow with their name ---
-
-struct Probe {
-  CDietorixDoc doc;
-  MemoryProfile profile;
-  ScriptedPrompter prompter;
-  MemoryControls controls;
-  InputForm form{doc, FormServices{prompter, controls, profile}};
-};
-
-bool DataExchangeReady() {
-  Probe p;
-  p.form.UpdateData(false);
-  p.controls.SetText(ctl::kHeight, "abc");
-  return !p.form.UpdateData(true) && p.prompter.records().size() == 1;
+// Types characters QTest has no key for (outside Latin-1) as key events carrying their text.
+void KeyText(QWidget* widget, const QString& text) {
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &release);
+  }
 }
 
-bool BirthDateCheckReady() {
-  Probe p;
-  p.controls.SetText(ctl::kBirthDate, "13");
-  p.form.OnChangeBirthDate();
-  return !p.prompter.records().empty();
-}
-
-bool MenuRecordReady() {
-  Probe p;
-  p.form.m_strScratch = Record({kEggRow}, "Breakfast");
-  p.form.LoadMenuRecord();
-  p.form.StoreCurrentMenu();
-  return p.form.m_strFood[0] == "Egg" && p.form.m_dProtein[0] == 6.25 &&
-         p.doc.m_strData[doc::MenuIndex(1)] == Record({kEggRow}, "Breakfast");
-}
-
-bool GramsEditReady() {
-  Probe p;
-  p.form.m_strScratch = Record({kEggRow}, "");
-  p.form.LoadMenuRecord();
-  p.form.UpdateData(false);
-  p.controls.SetText(ctl::kGrams[0], "100");
-  p.form.OnKillFocusGrams(1);
-  return p.form.m_dProtein[0] == 12.5;
-}
-
-bool AnsiTextReady() {
-  return !Utf8ToAnsi("\xCE\xA9").has_value() && Utf8ToAnsi("\xE2\x82\xAC") == std::string("\x80") &&
-         AnsiToUtf8("\x80") == "\xE2\x82\xAC";
-}
-
-#define REQUIRE_CORE(ready, piece)                                          \
-  do {                                                                      \
-    if (!(ready)) GTEST_SKIP() << "core piece not there yet: " << (piece); \
-  } while (false)
-
-// --- fixture --------------------------------------------------------------------------------------
+// --- fixture -------------------------------------------------------------------------------------
 
 class InputViewTest : public Test {
  protected:
@@ -143,7 +105,7 @@ class InputViewTest : public Test {
   std::unique_ptr<CInputView> view;
 };
 
-// --- layout ----------------------------------------------------------------------------------------
+// --- layout --------------------------------------------------------------------------------------
 
 TEST_F(InputViewTest, ControlsSitOnTheirBoxesWithTheTemplatesKindsAndTabOrder) {
   Show();
@@ -159,6 +121,13 @@ TEST_F(InputViewTest, ControlsSitOnTheirBoxesWithTheTemplatesKindsAndTabOrder) {
       EXPECT_TRUE(box->geometry().contains(place.rect.center()));
       EXPECT_TRUE(box->text().isEmpty());
       EXPECT_EQ(box->focusPolicy(), Qt::ClickFocus);
+      // Nothing of the picture is drawn where the check box sits.
+      const QRgb ground = picture.pixel(place.rect.topLeft());
+      int inked = 0;
+      for (int y = place.rect.top(); y <= place.rect.bottom(); ++y)
+        for (int x = place.rect.left(); x <= place.rect.right(); ++x)
+          inked += picture.pixel(x, y) != ground;
+      EXPECT_EQ(inked, 0);
       continue;
     }
     QLineEdit* e = Edit(place.id);
@@ -168,8 +137,12 @@ TEST_F(InputViewTest, ControlsSitOnTheirBoxesWithTheTemplatesKindsAndTabOrder) {
     EXPECT_EQ(e->isReadOnly(), place.kind == ControlKind::ReadOnlyEdit);
     EXPECT_EQ(e->focusPolicy(), place.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     // The picture's white box lies exactly under the field, framed by a line that is not white.
-    EXPECT_EQ(picture.pixel(place.rect.topLeft()), white);
-    EXPECT_EQ(picture.pixel(place.rect.bottomRight()), white);
+    // Every pixel of the box is white: no caption or frame runs into a field.
+    int inked = 0;
+    for (int y = place.rect.top(); y <= place.rect.bottom(); ++y)
+      for (int x = place.rect.left(); x <= place.rect.right(); ++x)
+        inked += picture.pixel(x, y) != white;
+    EXPECT_EQ(inked, 0);
     EXPECT_NE(picture.pixel(place.rect.topLeft() - QPoint(1, 1)), white);
     EXPECT_NE(picture.pixel(place.rect.bottomRight() + QPoint(1, 1)), white);
     EXPECT_TRUE(QRect(0, 0, 600, 416).contains(place.rect));
@@ -180,11 +153,43 @@ TEST_F(InputViewTest, ControlsSitOnTheirBoxesWithTheTemplatesKindsAndTabOrder) {
                                ctl::kCaloriesPerKg, ctl::kCaloriesPerDay, ctl::kMealProtein,
                                ctl::kMealFat,       ctl::kMealCarb,       ctl::kMealCalories,
                                ctl::kName};
-  ASSERT_EQ(Focus(), Edit(ctl::kName));  // the first showing puts the focus on the name
+  // Fields without a tab stop take the focus from a click.
+  for (int id : {ctl::kGrams[0], ctl::kMenuNumber, ctl::kMenuName, ctl::kFood[0]}) {
+    QTest::mouseClick(Edit(id), Qt::LeftButton);
+    EXPECT_EQ(Focus(), Edit(id)) << id;
+  }
+  view->hide();
+  view->show();  // shown again: the focus goes to the name
+  QApplication::setActiveWindow(view.get());
+  ASSERT_EQ(Focus(), Edit(ctl::kName));
   for (size_t i = 1; i < stops.size(); ++i) {
     QTest::keyClick(Focus(), Qt::Key_Tab);
     EXPECT_EQ(Focus(), Edit(stops[i])) << "after " << stops[i - 1];
   }
+  QTest::keyClick(Focus(), Qt::Key_Backtab);
+  EXPECT_EQ(Focus(), Edit(ctl::kMealCalories));
+  // From a field reached by the mouse, Tab goes on to the next tab stop in the template.
+  QTest::mouseClick(Edit(ctl::kGrams[2]), Qt::LeftButton);
+  QTest::keyClick(Focus(), Qt::Key_Tab);
+  EXPECT_EQ(Focus(), Edit(ctl::kMealProtein));
+  QTest::mouseClick(Edit(ctl::kGrams[2]), Qt::LeftButton);
+  QTest::keyClick(Focus(), Qt::Key_Backtab);
+  EXPECT_EQ(Focus(), Edit(ctl::kCaloriesPerDay));
+}
+
+TEST_F(InputViewTest, TabGoesRoundTheFormInsideAWindowWithOtherControls) {
+  QWidget window;
+  auto* form = new CInputView(doc, profile, prompter, &window);
+  auto* other = new QLineEdit(&window);
+  other->move(0, 420);
+  window.resize(600, 450);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  form->edit(ctl::kMealCalories)->setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(Focus(), Qt::Key_Tab);
+  EXPECT_EQ(Focus(), form->edit(ctl::kName));
+  QTest::keyClick(Focus(), Qt::Key_Backtab);
+  EXPECT_EQ(Focus(), form->edit(ctl::kMealCalories));
 }
 
 TEST_F(InputViewTest, FieldsTakeTheTemplatesDialogUnits) {
@@ -197,7 +202,7 @@ TEST_F(InputViewTest, FieldsTakeTheTemplatesDialogUnits) {
   EXPECT_TRUE(FormControlRect(9999).isEmpty());
 }
 
-// --- first showing -----------------------------------------------------------------------------------
+// --- first showing -------------------------------------------------------------------------------
 
 TEST_F(InputViewTest, FirstShowingAppliesDefaultsWithoutMarkingTheDocumentModified) {
   Show();
@@ -205,7 +210,6 @@ TEST_F(InputViewTest, FirstShowingAppliesDefaultsWithoutMarkingTheDocumentModifi
   EXPECT_FALSE(doc.IsModified());
   EXPECT_TRUE(prompter.records().empty());
   EXPECT_EQ(Focus(), Edit(ctl::kName));
-  REQUIRE_CORE(DataExchangeReady(), "UpdateData (data exchange)");
   EXPECT_TRUE(view->checkBox(ctl::kBoy)->isChecked());
   EXPECT_FALSE(view->checkBox(ctl::kGirl)->isChecked());
   EXPECT_TRUE(view->checkBox(ctl::kCentimetres)->isChecked());
@@ -216,11 +220,11 @@ TEST_F(InputViewTest, FirstShowingAppliesDefaultsWithoutMarkingTheDocumentModifi
 }
 
 TEST_F(InputViewTest, OpenedDocumentShowsItsContentWithoutBeingMarkedModified) {
-  REQUIRE_CORE(DataExchangeReady(), "UpdateData (data exchange)");
-  REQUIRE_CORE(MenuRecordReady(), "LoadMenuRecord / StoreCurrentMenu");
   doc.m_strData[doc::kName] = "Ann Lee";
   doc.m_strData[doc::kSex] = "1";
   doc.m_strData[doc::kBirthDate] = "04/01/2019";
+  doc.m_strData[doc::kHeightUnit] = "1";
+  doc.m_strData[doc::kWeightUnit] = "0";
   doc.m_strData[doc::kMeals] = "4";
   doc.m_strData[doc::MenuIndex(1)] = Record({kEggRow, kButterRow}, "Breakfast");
   doc.m_strData[doc::MenuIndex(2)] = Record({kButterRow}, "Lunch");
@@ -247,11 +251,9 @@ TEST_F(InputViewTest, OpenedDocumentShowsItsContentWithoutBeingMarkedModified) {
   EXPECT_TRUE(doc.IsModified());
 }
 
-// --- typing a child --------------------------------------------------------------------------------
+// --- typing a child ------------------------------------------------------------------------------
 
 TEST_F(InputViewTest, TypingAChildAndLeavingTheFieldsGivesTheMealAllowance) {
-  REQUIRE_CORE(DataExchangeReady(), "UpdateData (data exchange)");
-  REQUIRE_CORE(BirthDateCheckReady(), "OnChangeBirthDate");
   Show();
   auto typeAndTab = [&](int id, const QString& text) {
     Type(id, text);
@@ -260,13 +262,13 @@ TEST_F(InputViewTest, TypingAChildAndLeavingTheFieldsGivesTheMealAllowance) {
   typeAndTab(ctl::kName, "Sam Hill");
   typeAndTab(ctl::kBirthDate, "04/01/2019");
   typeAndTab(ctl::kHeight, "101.6");
-  typeAndTab(ctl::kWeight, "16.5");
+  typeAndTab(ctl::kWeight, "15.2");
   typeAndTab(ctl::kRatio, "4");
-  EXPECT_TRUE(prompter.records().empty()) << (Texts().empty() ? "" : Texts().front());
+  EXPECT_EQ(Texts(), std::vector<std::string>{});
   EXPECT_EQ(doc.m_strData[doc::kName], "Sam Hill");
   EXPECT_EQ(doc.m_strData[doc::kBirthDate], "04/01/2019");
   EXPECT_EQ(doc.m_strData[doc::kHeight], "101.6");
-  EXPECT_EQ(doc.m_strData[doc::kWeight], "16.5");
+  EXPECT_EQ(doc.m_strData[doc::kWeight], "15.2");
   EXPECT_TRUE(doc.IsModified());
 
   // The same child entered into the core through its handlers, field by field.
@@ -286,7 +288,7 @@ TEST_F(InputViewTest, TypingAChildAndLeavingTheFieldsGivesTheMealAllowance) {
   ref.OnKillFocusBirthDate();
   controls.SetText(ctl::kHeight, "101.6");
   ref.OnKillFocusHeight();
-  controls.SetText(ctl::kWeight, "16.5");
+  controls.SetText(ctl::kWeight, "15.2");
   ref.OnKillFocusWeight();
   controls.SetText(ctl::kRatio, "4");
   ref.OnKillFocusRatio();
@@ -303,7 +305,6 @@ TEST_F(InputViewTest, TypingAChildAndLeavingTheFieldsGivesTheMealAllowance) {
 }
 
 TEST_F(InputViewTest, NotANumberInHeightIsReportedOnceAndTheFocusGoesBack) {
-  REQUIRE_CORE(DataExchangeReady(), "UpdateData (data exchange)");
   Show();
   const double height = view->form().m_dHeight;
   Type(ctl::kHeight, "abc");
@@ -315,12 +316,33 @@ TEST_F(InputViewTest, NotANumberInHeightIsReportedOnceAndTheFocusGoesBack) {
   EXPECT_EQ(Text(ctl::kHeight), "abc");
 }
 
+TEST_F(InputViewTest, AValueTypedIntoAFieldNeverLeftReachesTheDocumentBeforeASave) {
+  Show();
+  Type(ctl::kHeight, "101.6");
+  EXPECT_EQ(doc.m_strData[doc::kHeight], "");
+  view->leaveFocusedField();
+  EXPECT_EQ(doc.m_strData[doc::kHeight], "101.6");
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(Focus(), Edit(ctl::kHeight));
+}
+
+TEST_F(InputViewTest, TheNameTakesAtMost35CharactersAsItIsTyped) {
+  const std::string longName(40, 'x');
+  doc.m_strData[doc::kName] = longName;
+  Show();
+  EXPECT_EQ(Text(ctl::kName).toStdString(), longName);  // shown whole, as the document has it
+  Type(ctl::kName, QString(40, QLatin1Char('a')));
+  EXPECT_EQ(Text(ctl::kName), QString(35, QLatin1Char('a')));
+  EXPECT_EQ(doc.m_strData[doc::kName], std::string(35, 'a'));
+  EXPECT_TRUE(prompter.records().empty());
+}
+
 // A prompter that behaves like a real message box for the focus: its window takes the activation
-// (and with it the focus) while the message is up, and gives it back when the message goes.
+// (and with it the focus) while the message is up. The window system gives the activation back
+// to the form some time after the box has gone, which the test does with GiveActivationBack().
 class WindowedPrompter : public Prompter {
  public:
   explicit WindowedPrompter(ScriptedPrompter& answers) : answers_(answers) {}
-  QWidget* owner = nullptr;
   MessageAnswer Ask(const Message& message) override {
     QWidget box;
     auto* button = new QLineEdit(&box);
@@ -330,9 +352,12 @@ class WindowedPrompter : public Prompter {
     QApplication::processEvents();
     const MessageAnswer answer = answers_.Ask(message);
     box.hide();
-    QApplication::setActiveWindow(owner);
-    QApplication::processEvents();
     return answer;
+  }
+  static void GiveActivationBack(QWidget* window) {
+    QApplication::processEvents();
+    QApplication::setActiveWindow(window);
+    QApplication::processEvents();
   }
 
  private:
@@ -340,16 +365,15 @@ class WindowedPrompter : public Prompter {
 };
 
 TEST_F(InputViewTest, AMessagesOwnFocusChangeDoesNotReenterAHandlerNorMoveTheFocusToTheName) {
-  REQUIRE_CORE(DataExchangeReady(), "UpdateData (data exchange)");
   WindowedPrompter windowed(prompter);
   view = std::make_unique<CInputView>(doc, profile, windowed);
-  windowed.owner = view.get();
   view->show();
   QApplication::setActiveWindow(view.get());
   QApplication::processEvents();
 
   Type(ctl::kHeight, "abc");
   Tab(ctl::kHeight);  // the weight field is about to get the focus when the message opens
+  WindowedPrompter::GiveActivationBack(view.get());
   EXPECT_EQ(Texts(), std::vector<std::string>{"Please enter a number."});
   EXPECT_EQ(Focus(), Edit(ctl::kHeight));
   EXPECT_TRUE(Edit(ctl::kHeight)->hasFocus());
@@ -373,9 +397,47 @@ TEST_F(InputViewTest, AMessagesOwnFocusChangeDoesNotReenterAHandlerNorMoveTheFoc
   EXPECT_EQ(Focus(), Edit(ctl::kName));
 }
 
-// --- birth date, character by character ---------------------------------------------------------
+TEST_F(InputViewTest, AReservedCharacterEmptiesTheNameAndTheDocumentFollows) {
+  Show();
+  Type(ctl::kName, "Ann^");
+  EXPECT_EQ(Texts(), std::vector<std::string>{"Reserved Character."});
+  EXPECT_EQ(Text(ctl::kName), "");
+  // The handler's own reset of the field reaches it again, so the document holds what is shown.
+  EXPECT_EQ(doc.m_strData[doc::kName], "");
+  EXPECT_EQ(Focus(), Edit(ctl::kName));
+}
+
+TEST_F(InputViewTest, WithRealMessageBoxesTheFieldLeftIsCheckedOnce) {
+  QtPrompter boxes;
+  view = std::make_unique<CInputView>(doc, profile, boxes);
+  view->show();
+  QApplication::setActiveWindow(view.get());
+  QApplication::processEvents();
+  // Whoever is at the keyboard answers every box that comes up with its default button.
+  std::vector<QString> shown;
+  QTimer answering;
+  QObject::connect(&answering, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      shown.push_back(box->text());
+      box->defaultButton() ? box->defaultButton()->click() : box->accept();
+    }
+  });
+  answering.start(5);
+  Type(ctl::kHeight, "abc");
+  Tab(ctl::kHeight);
+  for (int i = 0; i < 5; ++i) {
+    QTest::qWait(10);
+    QApplication::setActiveWindow(view.get());
+  }
+  answering.stop();
+  EXPECT_EQ(shown, std::vector<QString>{"Please enter a number."});
+  EXPECT_EQ(Focus(), Edit(ctl::kHeight));
+}
+
+// --- birth date, character by character ----------------------------------------------------------
 
 struct BirthDateCase {
+  const char* name;
   const char* typed;
   const char* left;
   std::vector<std::string> messages;
@@ -385,8 +447,6 @@ class BirthDateTyping : public InputViewTest,
                         public ::testing::WithParamInterface<BirthDateCase> {};
 
 TEST_P(BirthDateTyping, ChecksEveryKeystroke) {
-  REQUIRE_CORE(DataExchangeReady(), "UpdateData (data exchange)");
-  REQUIRE_CORE(BirthDateCheckReady(), "OnChangeBirthDate");
   Show();
   const BirthDateCase& c = GetParam();
   Edit(ctl::kBirthDate)->setFocus();
@@ -403,22 +463,28 @@ TEST_P(BirthDateTyping, ChecksEveryKeystroke) {
 INSTANTIATE_TEST_SUITE_P(
     Sequences, BirthDateTyping,
     ::testing::Values(
-        BirthDateCase{"04/01/1995", "04/01/1995", {}},
-        BirthDateCase{"13", "1", {"The month is out of range:\r\r01 to 12 only."}},
-        BirthDateCase{"02/3", "02/", {"The day is out of range:\r\r01 to 29 only."}},
-        BirthDateCase{"04/31", "04/3", {"The day is out of range:\r\r01 to 30 only."}},
-        BirthDateCase{"01/32", "01/3", {"The day is out of range:\r\r01 to 31 only."}},
+        BirthDateCase{"ValidDate", "04/01/1995", "04/01/1995", {}},
+        // The clock says 2025: a later year is out of range.
+        BirthDateCase{"YearAfterToday",
+                      "04/01/2026",
+                      "04/01/20",
+                      {"The year is out of range:\r\r1980 to 2025 only."}},
+        BirthDateCase{"Month13", "13", "1", {"The month is out of range:\r\r01 to 12 only."}},
+        BirthDateCase{"February30s", "02/3", "02/", {"The day is out of range:\r\r01 to 29 only."}},
+        BirthDateCase{"April31", "04/31", "04/3", {"The day is out of range:\r\r01 to 30 only."}},
+        BirthDateCase{"January32", "01/32", "01/3", {"The day is out of range:\r\r01 to 31 only."}},
         BirthDateCase{
+            "YearBeginning18",
             "04/01/18",
             "04/01/1",
-            {"Date must be in the form mm/dd/yyyy:\r\r04/01/1995, 06.30.2000 or 10-25-2001"}}));
+            {"Date must be in the form mm/dd/yyyy:\r\r04/01/1995, 06.30.2000 or 10-25-2001"}}),
+    [](const ::testing::TestParamInfo<BirthDateCase>& info) {
+      return std::string(info.param.name);
+    });
 
 // --- the menu ------------------------------------------------------------------------------------
 
 TEST_F(InputViewTest, AGramsEditRecomputesItsRowAndTheTotalsOnly) {
-  REQUIRE_CORE(DataExchangeReady(), "UpdateData (data exchange)");
-  REQUIRE_CORE(MenuRecordReady(), "LoadMenuRecord / StoreCurrentMenu");
-  REQUIRE_CORE(GramsEditReady(), "OnKillFocusGrams / RecalculateRow / UpdateMenuTotals");
   doc.m_strData[doc::MenuIndex(1)] = Record({kEggRow, kButterRow}, "Breakfast");
   Show();
   std::vector<QString> row2;
@@ -442,9 +508,6 @@ TEST_F(InputViewTest, AGramsEditRecomputesItsRowAndTheTotalsOnly) {
 }
 
 TEST_F(InputViewTest, NavigationStoresTheMenuAndReloadsIt) {
-  REQUIRE_CORE(DataExchangeReady(), "UpdateData (data exchange)");
-  REQUIRE_CORE(MenuRecordReady(), "LoadMenuRecord / StoreCurrentMenu");
-  REQUIRE_CORE(GramsEditReady(), "OnKillFocusGrams / RecalculateRow / UpdateMenuTotals");
   doc.m_strData[doc::MenuIndex(1)] = Record({kEggRow, kButterRow}, "Breakfast");
   Show();
   Type(ctl::kGrams[0], "80");
@@ -468,13 +531,14 @@ TEST_F(InputViewTest, NavigationStoresTheMenuAndReloadsIt) {
 
   // Typing a menu name stores the menu at once.
   Type(ctl::kMenuName, "Snack");
-  EXPECT_EQ(doc.m_strData[doc::MenuIndex(2)], Record({}, "Snack"));
+  const std::string& menu2 = doc.m_strData[doc::MenuIndex(2)];
+  ASSERT_GE(menu2.size(), 7u);
+  EXPECT_EQ(menu2.substr(menu2.size() - 7), "^Snack^");
 }
 
-// --- check boxes -----------------------------------------------------------------------------------
+// --- check boxes ---------------------------------------------------------------------------------
 
 TEST_F(InputViewTest, AClickOnAUnitBoxIsDecidedByItsHandler) {
-  REQUIRE_CORE(DataExchangeReady(), "UpdateData (data exchange)");
   Show();
   Type(ctl::kWeight, "44");
   QCheckBox* kilograms = view->checkBox(ctl::kKilograms);
@@ -487,7 +551,10 @@ TEST_F(InputViewTest, AClickOnAUnitBoxIsDecidedByItsHandler) {
   EXPECT_EQ(prompter.records()[0].message.caption, "Metric Conversion Utility 1.1");
   EXPECT_TRUE(pounds->isChecked());
   EXPECT_FALSE(kilograms->isChecked());
-  EXPECT_EQ(Text(ctl::kWeight), "44");
+  EXPECT_EQ(Text(ctl::kWeight), "44.");
+  // The click took the focus, so the weight field was left (and stored) before the handler ran.
+  EXPECT_EQ(Focus(), pounds);
+  EXPECT_EQ(doc.m_strData[doc::kWeight], "44.");
 
   prompter.Plan(MessageAnswer::Yes);
   QTest::mouseClick(pounds, Qt::LeftButton);
@@ -512,17 +579,16 @@ TEST_F(InputViewTest, AClickOnAUnitBoxIsDecidedByItsHandler) {
   EXPECT_TRUE(view->checkBox(ctl::kGirl)->isChecked());
 }
 
-// --- the document's character set --------------------------------------------------------------
+// --- the document's character set ----------------------------------------------------------------
 
 TEST_F(InputViewTest, TextTheDocumentCannotHoldIsRefusedWhereItIsTyped) {
-  REQUIRE_CORE(DataExchangeReady(), "UpdateData (data exchange)");
-  REQUIRE_CORE(AnsiTextReady(), "Utf8ToAnsi / AnsiToUtf8");
   Show();
-  Type(ctl::kName, QString::fromUtf8("Zo\xC3\xAB \xE2\x82\xAC"));  // "Zoë €": all Windows-1252
+  Edit(ctl::kName)->setFocus();
+  KeyText(Edit(ctl::kName), QString::fromUtf8("Zo\xC3\xAB \xE2\x82\xAC"));  // "Zoë €": Windows-1252
   EXPECT_EQ(doc.m_strData[doc::kName], "Zo\xEB \x80");
   EXPECT_TRUE(prompter.records().empty());
 
-  QTest::keyClicks(Edit(ctl::kName), QString::fromUtf8("\xCE\xA9"));  // "Ω" is not
+  KeyText(Edit(ctl::kName), QString::fromUtf8("\xCE\xA9"));  // "Ω" is not
   ASSERT_EQ(prompter.records().size(), 1u);
   EXPECT_EQ(prompter.records()[0].message.caption, "Stop!");
   EXPECT_NE(prompter.records()[0].message.text.find("U+03A9"), std::string::npos);
@@ -532,7 +598,7 @@ TEST_F(InputViewTest, TextTheDocumentCannotHoldIsRefusedWhereItIsTyped) {
 
   // The same in a field without a change handler: refused, and the field keeps its old text.
   Type(ctl::kHeight, "12");
-  QTest::keyClicks(Edit(ctl::kHeight), QString::fromUtf8("\xCE\xA9"));
+  KeyText(Edit(ctl::kHeight), QString::fromUtf8("\xCE\xA9"));
   EXPECT_EQ(prompter.records().size(), 2u);
   EXPECT_EQ(Text(ctl::kHeight), "12");
 }

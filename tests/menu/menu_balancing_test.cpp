@@ -17,16 +17,24 @@ class RecordingForm : public InputForm {
   int stores = 0;
   bool act = true;
 
-  void BalanceCarb() override { Call("C", &InputForm::BalanceCarb); }
-  void BalanceProtein() override { Call("P", &InputForm::BalanceProtein); }
-  void BalanceFat() override { Call("F", &InputForm::BalanceFat); }
-  void ScaleMenuToCalories() override { Call("S", &InputForm::ScaleMenuToCalories); }
+  void BalanceCarb() override {
+    if (Called("C")) InputForm::BalanceCarb();
+  }
+  void BalanceProtein() override {
+    if (Called("P")) InputForm::BalanceProtein();
+  }
+  void BalanceFat() override {
+    if (Called("F")) InputForm::BalanceFat();
+  }
+  void ScaleMenuToCalories() override {
+    if (Called("S")) InputForm::ScaleMenuToCalories();
+  }
   void StoreCurrentMenu() override { ++stores; }
 
  private:
-  void Call(const char* name, void (InputForm::*base)()) {
+  bool Called(const char* name) {
     calls.emplace_back(name);
-    if (act) (this->*base)();
+    return act;
   }
 };
 
@@ -162,6 +170,32 @@ TEST(BalanceMenu, WithinToleranceMakesNoPass) {
   EXPECT_DOUBLE_EQ(rig.form.m_dActualRatio, 3.95);
   EXPECT_EQ(rig.form.stores, 1);
   EXPECT_EQ(rig.waitCursor, (std::vector<bool>{true, false}));
+}
+
+TEST(BalanceMenu, RecalculateScalesAMenuWithinToleranceAndMakesNoPass) {
+  FormRig<RecordingForm> rig;
+  rig.SetRow(1, kCream, 100);
+  rig.SetRow(2, kEgg, 50);
+  rig.form.UpdateMenuTotals();
+  rig.form.m_dMealCalories = 206;  // half the menu's 412 kcal
+  // After halving: fat about 20.55 against protein + carbohydrate 5.8, a ratio of about 3.54.
+  rig.form.m_dRatio = 3.54;
+  rig.form.OnRecalculateBalance();
+  EXPECT_EQ(rig.form.calls, (std::vector<std::string>{"S"}));
+  EXPECT_EQ(rig.form.m_dGrams, (InputForm::Rows{50, 25, 0, 0, 0, 0}));
+  EXPECT_EQ(rig.form.m_nBalancePasses, 100);
+  EXPECT_EQ(rig.form.stores, 1);
+}
+
+TEST(BalanceMenu, ActualRatioComesFromTheStoredTotals) {
+  FormRig<RecordingForm> rig;
+  rig.SetRow(1, kCream, 100);
+  rig.SetRow(2, kEgg, 50);
+  rig.form.m_dRatio = 3.8;
+  SetTotalsForRatio(rig.form, 39.58, 7.45, 2.99);  // 3.7911...
+  rig.form.BalanceMenu();
+  EXPECT_DOUBLE_EQ(rig.form.m_dActualRatio, 3.79);
+  EXPECT_TRUE(rig.form.calls.empty());
 }
 
 TEST(BalanceMenu, OutsideToleranceMakesAPass) {

@@ -2,7 +2,12 @@
 // sets, placement of the main window and of document windows.
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QMessageBox>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QStyle>
@@ -11,6 +16,9 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include "document/document_file.h"
+#include "form/control_ids.h"
+#include "form/input_form.h"
 #include "settings/profile_store.h"
 #include "shell/child_frame.h"
 #include "shell/command_ids.h"
@@ -133,7 +141,9 @@ TEST_F(AppTest, ToolbarHasItsTwentyTwoEntriesInOrder) {
   QList<int> entries;
   for (QAction* a : frame().toolBar()->actions()) {
     entries << (a->isSeparator() ? kSeparator : a->data().toInt());
-    if (!a->isSeparator()) EXPECT_FALSE(a->icon().isNull()) << a->data().toInt();
+    if (!a->isSeparator()) {
+      EXPECT_FALSE(a->icon().isNull()) << a->data().toInt();
+    }
   }
   EXPECT_EQ(entries, expected);
 }
@@ -178,14 +188,19 @@ TEST_F(AppTest, SavedDocumentReopensWithItsContent) {
   Start("");
   CChildFrame* window = frame().activeFrame();
   ASSERT_NE(window, nullptr);
-  window->entry().doc.m_strData[doc::kName] = "Anna";
+  QLineEdit* name = window->view()->edit(ctl::kName);
+  ASSERT_NE(name, nullptr);
+  QTest::keyClicks(name, "Anna");
+  EXPECT_EQ(window->entry().doc.m_strData[doc::kName], "Anna");
+  EXPECT_TRUE(window->entry().doc.IsModified());
   window->entry().doc.m_strData[doc::kNotes] = "no nuts";
-  window->entry().doc.SetModifiedFlag();
 
   fileNames.PlanSave(Path("anna"));
   Trigger(cmd::kFileSaveAs);
   ASSERT_EQ(Titles(), QStringList{QStringLiteral("anna.dtx")}) << ::testing::PrintToString(Messages());
   EXPECT_FALSE(window->entry().doc.IsModified());
+  EXPECT_EQ(frame().windowTitle(),
+            QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner - [anna.dtx]"));
   EXPECT_EQ(app_->documents().recentFiles().files(), std::vector<std::string>{Path("anna.dtx")});
   EXPECT_EQ(frame().MenuItems("&File").at(12), QString::fromStdString("&1 " + Path("anna.dtx")));
 
@@ -199,6 +214,7 @@ TEST_F(AppTest, SavedDocumentReopensWithItsContent) {
   ASSERT_EQ(Titles(), QStringList{QStringLiteral("anna.dtx")});
   const CDietorixDoc& reopened = frame().activeFrame()->entry().doc;
   EXPECT_EQ(reopened.m_strData[doc::kName], "Anna");
+  EXPECT_EQ(frame().activeFrame()->view()->edit(ctl::kName)->text(), QStringLiteral("Anna"));
   EXPECT_EQ(reopened.m_strData[doc::kNotes], "no nuts");
   EXPECT_FALSE(reopened.IsModified());
 
@@ -391,8 +407,32 @@ TEST_F(AppTest, MaximizeButtonKeepsTheStandardPlacement) {
   const QRect button = window->style()->subControlRect(QStyle::CC_TitleBar, &option,
                                                        QStyle::SC_TitleBarMaxButton, window);
   ASSERT_TRUE(button.isValid());
-  QTest::mouseMove(window, button.center());
-  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, button.center());
+  window->move(300, 200);
+  // Press and release on the button, after the pointer came over it.
+  bool maximizedOnTheWay = false;
+  QObject::connect(window, &QMdiSubWindow::windowStateChanged, window,
+                   [&](Qt::WindowStates, Qt::WindowStates now) { maximizedOnTheWay |= bool(now & Qt::WindowMaximized); });
+  {
+    const QPointF at = button.center();
+    const QPointF global = window->mapToGlobal(at.toPoint());
+    QMouseEvent move(QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &move);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &release);
+  }
+  EXPECT_TRUE(maximizedOnTheWay);  // the click did reach the button
+  EXPECT_FALSE(window->isMaximized());
+  EXPECT_EQ(window->geometry(), QRect(96, 34, 608, 443));
+
+  // The window menu's Maximize does the same.
+  window->move(300, 200);
+  QAction* maximize = nullptr;
+  for (QAction* a : window->systemMenu()->actions())
+    if (a->text().remove(QLatin1Char('&')) == QLatin1String("Maximize")) maximize = a;
+  ASSERT_NE(maximize, nullptr);
+  maximize->trigger();
   EXPECT_FALSE(window->isMaximized());
   EXPECT_EQ(window->geometry(), QRect(96, 34, 608, 443));
 
@@ -435,6 +475,220 @@ TEST_F(AppTest, RefusedProfileWritesAreReported) {
     EXPECT_EQ(record.message.text, "Cannot write the settings file.");
     EXPECT_EQ(record.message.icon, MessageIcon::Exclamation);
   }
+}
+
+}  // namespace
+}  // namespace dietorix
+
+namespace dietorix {
+namespace {
+
+TEST_F(AppTest, SaveStoresTheMenuOfEveryWindowFirst) {
+  Start("");
+  Trigger(cmd::kWindowNew);
+  ASSERT_EQ(frame().frames().size(), 2);
+  InputForm& first = frame().frames()[0]->view()->form();
+  InputForm& second = frame().frames()[1]->view()->form();
+  ASSERT_TRUE(first.m_bInitialized);
+  ASSERT_TRUE(second.m_bInitialized);
+  first.m_nMenu = 1;
+  first.m_strMenuName = "Breakfast";
+  second.m_nMenu = 2;
+  second.m_strMenuName = "Supper";
+  CDietorixDoc& doc = frame().frames()[0]->entry().doc;
+  doc.SetModifiedFlag();
+
+  fileNames.PlanSave(Path("menus.dtx"));
+  Trigger(cmd::kFileSave);
+  EXPECT_NE(doc.m_strData[doc::MenuIndex(1)].find("Breakfast"), std::string::npos);
+  EXPECT_NE(doc.m_strData[doc::MenuIndex(2)].find("Supper"), std::string::npos);
+  CDietorixDoc saved;
+  ASSERT_TRUE(LoadDocument(Path("menus.dtx"), saved));
+  EXPECT_EQ(saved.m_strData, doc.m_strData);
+}
+
+TEST_F(AppTest, RecentFileThatCannotBeOpenedLeavesTheList) {
+  ASSERT_TRUE(WriteRecentFiles(profile, {Path("gone.dtx")}));
+  Start("/e");
+  ASSERT_EQ(frame().MenuItems("&File").at(5), QString::fromStdString("&1 " + Path("gone.dtx")));
+  frame().OnOpenRecentFile(0);
+  EXPECT_TRUE(frame().frames().isEmpty());
+  EXPECT_EQ(prompter.records().size(), 1u);
+  EXPECT_EQ(frame().MenuItems("&File").at(5), QStringLiteral("Recent File"));
+  EXPECT_FALSE(frame().menuBar()->actions().isEmpty());
+}
+
+TEST_F(AppTest, DialogsAndMessageBoxesAreLightGrey) {
+  Start("/e");
+  QMessageBox box;
+  QDialog dialog;
+  box.ensurePolished();
+  dialog.ensurePolished();
+  frame().ensurePolished();
+  EXPECT_EQ(box.palette().color(QPalette::Window), QColor(192, 192, 192));
+  EXPECT_EQ(box.palette().color(QPalette::WindowText), QColor(Qt::black));
+  EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(192, 192, 192));
+  EXPECT_NE(frame().palette().color(QPalette::Window), QColor(192, 192, 192));
+}
+
+}  // namespace
+}  // namespace dietorix
+
+namespace dietorix {
+namespace {
+
+TEST_F(AppTest, GramsStillBeingTypedAreSaved) {
+  Start("");
+  CChildFrame* window = frame().activeFrame();
+  InputForm& form = window->view()->form();
+  // One food on the menu, stored as the menu record holds it.
+  form.SetRowFromFood(1, {"100", "Egg", "12.5", "10", "1", "140"});
+  form.UpdateMenuTotals();
+  form.StoreCurrentMenu();
+  window->view()->refresh();
+
+  QLineEdit* grams = window->view()->edit(ctl::kGrams[0]);
+  ASSERT_NE(grams, nullptr);
+  frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+  grams->setFocus();
+  ASSERT_TRUE(grams->hasFocus());
+  grams->selectAll();
+  QTest::keyClicks(grams, "50");
+  ASSERT_EQ(form.m_dGrams[0], 100);
+
+  fileNames.PlanSave(Path("egg.dtx"));
+  Trigger(cmd::kFileSave);
+  EXPECT_EQ(form.m_dGrams[0], 50);
+  CDietorixDoc saved;
+  ASSERT_TRUE(LoadDocument(Path("egg.dtx"), saved));
+  EXPECT_EQ(saved.m_strData[doc::MenuIndex(1)], window->entry().doc.m_strData[doc::MenuIndex(1)]);
+  EXPECT_EQ(saved.m_strData[doc::MenuIndex(1)].rfind("50", 0), 0u) << saved.m_strData[doc::MenuIndex(1)];
+}
+
+}  // namespace
+}  // namespace dietorix
+
+namespace dietorix {
+namespace {
+
+TEST_F(AppTest, ClosingWhileGramsAreBeingTypedAsks) {
+  Start("");
+  CChildFrame* window = frame().activeFrame();
+  InputForm& form = window->view()->form();
+  form.SetRowFromFood(1, {"100", "Egg", "12.5", "10", "1", "140"});
+  form.UpdateMenuTotals();
+  window->view()->refresh();
+  window->entry().doc.SetModifiedFlag(false);
+
+  QLineEdit* grams = window->view()->edit(ctl::kGrams[0]);
+  frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+  grams->setFocus();
+  grams->selectAll();
+  QTest::keyClicks(grams, "50");
+
+  prompter.Plan(MessageAnswer::Cancel);
+  EXPECT_FALSE(frame().close());
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Save Changes to Dieto  1?"});
+  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
+}
+
+}  // namespace
+}  // namespace dietorix
+
+namespace dietorix {
+namespace {
+
+TEST_F(AppTest, ArrangeIconsLinesUpMinimizedWindowsAtTheBottom) {
+  Start("/e");
+  g_nChildShowCmd = 1;
+  Trigger(cmd::kFileNew);
+  Trigger(cmd::kFileNew);
+  for (CChildFrame* window : frame().frames()) {
+    window->showMinimized();
+    window->move(200, 100);
+  }
+  Trigger(cmd::kWindowArrange);
+  const QList<CChildFrame*> windows = frame().frames();
+  const int bottom = frame().workArea()->viewport()->height();
+  EXPECT_EQ(windows[0]->geometry().bottom() + 1, bottom);
+  EXPECT_EQ(windows[1]->geometry().bottom() + 1, bottom);
+  EXPECT_EQ(windows[0]->x(), 0);
+  EXPECT_EQ(windows[1]->x(), windows[0]->width());
+}
+
+}  // namespace
+}  // namespace dietorix
+
+namespace dietorix {
+namespace {
+
+TEST_F(AppTest, RecentFilesTooLongForTheProfileAreNotKept) {
+  Start("/e");
+  const std::string longPath = "/" + std::string(300, 'a') + ".dtx";
+  app_->documents().recentFiles().Add(Path("short.dtx"));
+  app_->documents().recentFiles().Add(longPath);
+  frame().close();
+  FlushDeletes();
+  app_->ExitInstance();
+  EXPECT_EQ(ReadRecentFiles(profile), std::vector<std::string>{Path("short.dtx")});
+}
+
+}  // namespace
+}  // namespace dietorix
+
+namespace dietorix {
+namespace {
+
+TEST_F(AppTest, AcceleratorsReachTheirCommandsFromTheForm) {
+  Start("");
+  frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+  QLineEdit* name = frame().activeFrame()->view()->edit(ctl::kName);
+  name->setFocus();
+  struct Case {
+    int id;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  };
+  const Case cases[] = {
+      {cmd::kResetMenu, Qt::Key_R, Qt::AltModifier},
+      {cmd::kClearMenu, Qt::Key_C, Qt::AltModifier},
+      {cmd::kRecalculateBalance, Qt::Key_R, Qt::ControlModifier},
+      {cmd::kCalculateDietPlan, Qt::Key_D, Qt::ControlModifier},
+      {cmd::kNotes, Qt::Key_W, Qt::ControlModifier},
+      {cmd::kFoodSelections, Qt::Key_F, Qt::ControlModifier},
+  };
+  for (const Case& c : cases) {
+    int triggered = 0;
+    QMetaObject::Connection connection =
+        QObject::connect(frame().action(c.id), &QAction::triggered, [&] { ++triggered; });
+    QTest::keyClick(name, c.key, c.modifiers);
+    QObject::disconnect(connection);
+    EXPECT_EQ(triggered, 1) << c.id;
+  }
+  // The edit keys stay with the field.
+  QTest::keyClicks(name, "Anna");
+  name->selectAll();
+  QTest::keyClick(name, Qt::Key_C, Qt::ControlModifier);
+  QTest::keyClick(name, Qt::Key_End);
+  QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(name->text(), QStringLiteral("AnnaAnna"));
+}
+
+}  // namespace
+}  // namespace dietorix
+
+namespace dietorix {
+namespace {
+
+TEST_F(AppTest, UntouchedNewDocumentSavesAsThirtySevenZeroBytes) {
+  Start("");
+  fileNames.PlanSave(Path("empty"));
+  Trigger(cmd::kFileSave);
+  EXPECT_EQ(ReadBytes(Path("empty.dtx")), std::string(37, '\0'));
+  EXPECT_TRUE(prompter.records().empty());
 }
 
 }  // namespace
