@@ -47,6 +47,11 @@ void InputForm::ChangeToMenu(int menu) {
   ClearCurrentMenu(*this);
   LoadMenuRecord();
   m_strScratch.clear();
+  // The number field comes last in the refresh: shown first, a read of the form that a change
+  // notification of an earlier field runs finds the menu now shown, not the one just left.
+  const std::string number = DecimalText(k);
+  if (services().controls.GetText(ctl::kMenuNumber) != number)
+    services().controls.SetText(ctl::kMenuNumber, number);
   UpdateData(false);
 }
 

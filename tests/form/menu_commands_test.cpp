@@ -188,6 +188,22 @@ TEST_F(MenuCommandsTest, ControlsThatReportEveryChangeDoNotOverwriteTheMenuMoved
     if (store.menu == 2) EXPECT_EQ(store.name, "Lunch");
 }
 
+TEST_F(MenuCommandsTest, ControlsThatReportEveryChangeKeepTheMenuLeftUnderItsOwnNumber) {
+  // Showing the menu moved to renames the menu-name field before the number field changes; a
+  // read of the form in between must not take the old number for the menu now shown.
+  doc.m_strData[doc::MenuIndex(2)] = RecordNamed("Lunch");
+  FillRowOne("Breakfast");
+  Show();
+  controls.notifyEveryChange = true;
+  form.OnNextMenu();
+  EXPECT_EQ(form.m_nMenu, 2);
+  EXPECT_EQ(controls.GetText(ctl::kMenuNumber), "2");
+  EXPECT_EQ(doc.m_strData[doc::MenuIndex(1)], RecordNamed("Breakfast"));
+  EXPECT_EQ(doc.m_strData[doc::MenuIndex(2)], RecordNamed("Lunch"));
+  for (const auto& store : form.stores)
+    if (store.menu == 1) EXPECT_EQ(store.name, "Breakfast");
+}
+
 class MenuNumberTest : public MenuCommandsTest {
  protected:
   void Leave(const std::string& typed) {
