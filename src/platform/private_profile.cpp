@@ -233,6 +233,14 @@ const IniDocument::SectionIndex* IniDocument::FindSection(std::string_view secti
 
 bool IniDocument::HasSection(std::string_view section) const { return FindSection(section) != nullptr; }
 
+void IniDocument::ForEachKey(
+    std::string_view section,
+    const std::function<void(std::string_view key, std::string_view value)>& visit) const {
+  const SectionIndex* sec = FindSection(section);
+  if (!sec) return;
+  for (const auto& [key, line] : sec->keys) visit(key, lines_[line].value);
+}
+
 std::optional<std::string_view> IniDocument::Find(std::string_view section,
                                                   std::string_view key) const {
   const SectionIndex* sec = FindSection(section);

@@ -317,6 +317,56 @@ TEST(FoodDatabase, FailedRemovalReturnsNoLine) {
   EXPECT_TRUE(r.line.empty());
 }
 
+// Files another editor or a damaged disk left behind: every operation ends, and a change to one
+// category never loses or moves another category's lines.
+TEST(FoodDatabase, HostileFilesNeitherHangNorLoseOtherCategories) {
+  const std::string fish = "[Fish]\n0=1\n1=Cod,100,18,1,0,80\n";
+  struct Case {
+    const char* what;
+    std::string file;
+    std::vector<std::string> dairy;  // ListFoods("Dairy") before the save
+  } cases[] = {
+      {"non-numeric count", "[Dairy]\n0=abc\n" + fish, {}},
+      {"negative count", "[Dairy]\n0=-1\n" + fish, {}},
+      // A count above the file's number of lines lists only as many positions as there are lines.
+      {"count beyond 32 bits", "[Dairy]\n0=4294967296\n1=Milk,1,1,1,1,1\n" + fish,
+       {"Milk", "", "", "", "", ""}},
+      {"count far beyond the keys", "[Dairy]\n0=4000000000\n1=Milk,1,1,1,1,1\n3=Egg,1,1,1,1,1\n" + fish,
+       {"Milk", "", "Egg", "", "", "", ""}},
+      {"header without bracket", "[Dairy\n0=2\n1=Milk,1,1,1,1,1\n" + fish, {}},
+      {"repeated section", "[Dairy]\n0=1\n1=Milk,1,1,1,1,1\n" + fish + "[Dairy]\n0=1\n1=Cream,1,1,1,1,1\n",
+       {"Milk"}},
+      {"keys out of order, 01 beside 1",
+       "[Dairy]\n2=Butter,1,1,1,1,1\n01=Old,1,1,1,1,1\n0=2\n1=Milk,1,1,1,1,1\n" + fish,
+       {"Milk", "Butter"}},
+      {"equals sign in a value", "[Dairy]\n0=1\n1=A=B,1,1,1,1,1\n" + fish, {"A=B"}},
+      {"NUL bytes", std::string("[Dairy]\n0=1\n1=Mi\0lk,1,1,1,1,1\n", 30) + fish,
+       {std::string("Mi\0lk", 5)}},
+      {"empty section name", "[]\n0=5\n1=X,1,1,1,1,1\n[Dairy]\n" + fish, {}},
+      {"a 10 MB line", "[Dairy]\n0=1\n1=" + std::string(10'000'000, 'n') + "\n" + fish,
+       {std::string(149, 'n')}},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    std::string path = dir / "sr.dat";
+    WriteBytes(path, c.file);
+    FoodDatabase db(path);
+    EXPECT_EQ(db.ListFoods("Dairy"), c.dairy) << c.what;
+    for (const auto& info : FoodCategories()) db.ListFoods(info.section);
+    db.FindFood("Dairy", "Milk");
+    db.FindFood("Dairy", "");
+    db.CountAllFoods();
+    db.SaveFood("Dairy", Food("Milk"));
+    db.SaveFood("Dairy", Food("Yogurt"));
+    db.RemoveFood("Dairy", "Yogurt");
+    db.RemoveFood("Dairy", "");
+    db.AppendLine("Dairy", "Tea,1,1,1,1,1");
+    EXPECT_EQ(db.GetFoodCount("Fish"), 1u) << c.what;
+    EXPECT_EQ(db.GetFood("Fish", 1).name, "Cod") << c.what;
+    EXPECT_NE(ReadBytes(path).find(fish), std::string::npos) << c.what;
+  }
+}
+
 TEST(FoodDatabase, AppendLineRefusesALineBreak) {
   ScratchDir dir;
   FoodDatabase db(dir / "sr.dat");
