@@ -156,14 +156,28 @@ IniDocument::Line IniDocument::ParseLine(std::string_view text) {
 IniDocument IniDocument::Parse(std::string_view bytes) {
   IniDocument doc;
   bool eolSeen = false;
+  // Where no line feed follows, a carriage return alone ends a line, as in files from editors
+  // that write only carriage returns. Looked up once, so such a file is not searched per line.
+  const std::size_t lastLf = bytes.rfind('\n');
+  // An editor's UTF-8 byte order mark stays in the file but must not hide the first section.
+  constexpr std::string_view kBom = "\xEF\xBB\xBF";
+  const bool bom = bytes.substr(0, kBom.size()) == kBom;
   std::size_t pos = 0;
   while (pos < bytes.size()) {
-    std::size_t nl = bytes.find('\n', pos);
+    std::size_t nl = lastLf != std::string_view::npos && pos <= lastLf ? bytes.find('\n', pos)
+                                                                        : std::string_view::npos;
     std::string_view text;
     std::string eol;
     if (nl == std::string_view::npos) {
-      text = bytes.substr(pos);
-      pos = bytes.size();
+      std::size_t cr = bytes.find('\r', pos);
+      if (cr == std::string_view::npos) {
+        text = bytes.substr(pos);
+        pos = bytes.size();
+      } else {
+        text = bytes.substr(pos, cr - pos);
+        eol = "\r";
+        pos = cr + 1;
+      }
     } else {
       text = bytes.substr(pos, nl - pos);
       eol = "\n";
@@ -177,7 +191,9 @@ IniDocument IniDocument::Parse(std::string_view bytes) {
       doc.defaultEol_ = eol;
       eolSeen = true;
     }
-    Line line = ParseLine(text);
+    const bool first = doc.lines_.empty();
+    Line line = ParseLine(first && bom ? text.substr(kBom.size()) : text);
+    if (first && bom) line.text = std::string(text);
     line.eol = std::move(eol);
     doc.lines_.push_back(std::move(line));
   }

@@ -210,6 +210,19 @@ INSTANTIATE_TEST_SUITE_P(
                  "[Misc]\n0=4000000000\n4000000000=Last,1,1,1,1,1\n",
                  [](FoodDatabase& db) { ASSERT_TRUE(db.SaveFood("Misc", Food("Last"))); },
                  "[Misc]\n0=4000000000\n4000000000=Last,100,1,2,3,40\n"},
+        EditCase{"a byte order mark from another editor does not hide the first category",
+                 "\xEF\xBB\xBF[Dairy]\r\n0=1\r\n1=Milk,100,3,3,5,60\r\n",
+                 [](FoodDatabase& db) {
+                   EXPECT_EQ(db.ListFoods("Dairy"), std::vector<std::string>{"Milk"});
+                   ASSERT_TRUE(db.SaveFood("Dairy", Food("Egg")));
+                 },
+                 "\xEF\xBB\xBF[Dairy]\r\n0=2\r\n1=Milk,100,3,3,5,60\r\n2=Egg,100,1,2,3,40\r\n"},
+        EditCase{"CR-only line endings", "[Fish]\r0=1\r1=Cod,100,18,1,0,80\r[Dairy]\r0=0\r",
+                 [](FoodDatabase& db) {
+                   EXPECT_EQ(db.ListFoods("Fish"), std::vector<std::string>{"Cod"});
+                   ASSERT_TRUE(db.SaveFood("Dairy", Food("Egg")));
+                 },
+                 "[Fish]\r0=1\r1=Cod,100,18,1,0,80\r[Dairy]\r0=1\r1=Egg,100,1,2,3,40\r"},
         EditCase{"a refused label is not written", kThree,
                  [](FoodDatabase& db) {
                    WriteResult r = db.SaveFood("Dairy", Food("Egg", "50", "6", "5", "0", "1 200"));
