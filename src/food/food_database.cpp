@@ -276,7 +276,11 @@ RemovedFood FoodDatabase::RemoveFood(std::string_view section, std::string_view 
 }
 
 WriteResult FoodDatabase::AppendLine(std::string_view section, std::string_view line) {
-  if (std::string p = ProfileEntryProblem(section, "0", line); !p.empty()) return {false, p};
+  if (std::string p = ProfileEntryProblem(section, "0", ""); !p.empty()) return {false, p};
+  // Only a line break would make the line two; a NUL byte that came with a cut line goes back
+  // into the file as it came out, or the food would live on the clipboard only.
+  if (line.find_first_of("\r\n") != std::string_view::npos)
+    return {false, "The food cannot be stored in the food database: its line holds a line break."};
   return file_.Edit([&](IniDocument& doc) {
     unsigned n = CountIn(doc, section);
     if (n == UINT_MAX) return std::string("The category is full.");

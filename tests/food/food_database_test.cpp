@@ -444,6 +444,20 @@ TEST(FoodDatabase, RemovalMatchesTheStepwiseShiftOnGappedSections) {
   }
 }
 
+TEST(FoodDatabase, CutAndPasteMoveALineHoldingANulByte) {
+  ScratchDir dir;
+  const std::string line("Mi\0lk,1,1,1,1,1", 15);
+  WriteBytes(dir / "sr.dat", "[Fish]\n0=1\n1=" + line + "\n[Dairy]\n0=0\n");
+  FoodDatabase db(dir / "sr.dat");
+  RemovedFood cut = db.RemoveFood("Fish", std::string("Mi\0lk", 5));
+  ASSERT_TRUE(cut.found);
+  EXPECT_EQ(cut.line, line);
+  // The food is on the clipboard only: the paste must take it.
+  WriteResult pasted = db.AppendLine("Dairy", cut.line);
+  EXPECT_TRUE(pasted) << pasted.error;
+  EXPECT_EQ(ReadBytes(dir / "sr.dat"), "[Fish]\n0=0\n[Dairy]\n0=1\n1=" + line + "\n");
+}
+
 TEST(FoodDatabase, AppendLineRefusesALineBreak) {
   ScratchDir dir;
   FoodDatabase db(dir / "sr.dat");
