@@ -156,32 +156,25 @@ IniDocument::Line IniDocument::ParseLine(std::string_view text) {
 IniDocument IniDocument::Parse(std::string_view bytes) {
   IniDocument doc;
   bool eolSeen = false;
-  // Where no line feed follows, a carriage return alone ends a line, as in files from editors
-  // that write only carriage returns. Looked up once, so such a file is not searched per line.
-  const std::size_t lastLf = bytes.rfind('\n');
+  // In a file without a single line feed, as editors that write only carriage returns leave it,
+  // a carriage return ends a line. Anywhere else a lone one stays part of its line: splitting
+  // there would let a line added after it run into it when the file is read again.
+  const bool crOnly = bytes.find('\n') == std::string_view::npos;
   // An editor's UTF-8 byte order mark stays in the file but must not hide the first section.
   constexpr std::string_view kBom = "\xEF\xBB\xBF";
   const bool bom = bytes.substr(0, kBom.size()) == kBom;
   std::size_t pos = 0;
   while (pos < bytes.size()) {
-    std::size_t nl = lastLf != std::string_view::npos && pos <= lastLf ? bytes.find('\n', pos)
-                                                                        : std::string_view::npos;
+    std::size_t nl = bytes.find(crOnly ? '\r' : '\n', pos);
     std::string_view text;
     std::string eol;
     if (nl == std::string_view::npos) {
-      std::size_t cr = bytes.find('\r', pos);
-      if (cr == std::string_view::npos) {
-        text = bytes.substr(pos);
-        pos = bytes.size();
-      } else {
-        text = bytes.substr(pos, cr - pos);
-        eol = "\r";
-        pos = cr + 1;
-      }
+      text = bytes.substr(pos);
+      pos = bytes.size();
     } else {
       text = bytes.substr(pos, nl - pos);
-      eol = "\n";
-      if (!text.empty() && text.back() == '\r') {
+      eol = crOnly ? "\r" : "\n";
+      if (!crOnly && !text.empty() && text.back() == '\r') {
         text.remove_suffix(1);
         eol = "\r\n";
       }

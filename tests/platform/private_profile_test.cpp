@@ -134,6 +134,17 @@ TEST(IniDocument, QuotedValuesReadBackAsWritten) {
   }
 }
 
+TEST(IniDocument, KeyAddedAfterALoneCarriageReturnReadsBack) {
+  // A line feed file whose last line ends in a carriage return alone.
+  for (std::string before : {"[S]\r\nk=v\r", "[S]\nk=v\r", "[S]\rk=v\r"}) {
+    IniDocument doc = IniDocument::Parse(before);
+    doc.Set("S", "n", "1");
+    IniDocument again = IniDocument::Parse(doc.Serialize());
+    EXPECT_EQ(again.Find("S", "k").value_or("<missing>"), "v") << before;
+    EXPECT_EQ(again.Find("S", "n").value_or("<missing>"), "1") << before;
+  }
+}
+
 TEST(IniDocument, UnchangedValueIsNoChange) {
   IniDocument doc = IniDocument::Parse("[S]\nk=v\n");
   doc.Set("S", "k", "v");
