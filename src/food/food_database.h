@@ -75,9 +75,11 @@ class FoodDatabase {
   unsigned GetFoodCount(std::string_view section);
   // Food i (1 to N) as stored now; a missing key gives six empty fields.
   FoodFields GetFood(std::string_view section, unsigned i);
-  // The names of foods 1 to N in key order.
+  // The names of foods 1 to N in key order. A count larger than the file has lines cannot be
+  // true: then only as many positions are listed as the file has lines.
   std::vector<std::string> ListFoods(std::string_view section);
-  // Every food of the category whose name equals `name` exactly, in key order.
+  // Every food of the category whose name equals `name` exactly, in key order (for the empty
+  // name, among the positions ListFoods lists).
   std::vector<FoodFields> FindFood(std::string_view section, std::string_view name);
 
   // Rewrites every food with the label's name in place; when there is none, appends the label as
