@@ -91,6 +91,17 @@ unsigned ListedCount(const IniDocument& doc, std::string_view section) {
   return static_cast<unsigned>(std::min<std::uint64_t>(n, doc.LineCount()));
 }
 
+// A count lower than the keys present (a file edited by hand) puts a food the user typed at key
+// n + 1; appending there would replace it without a word.
+std::string HiddenFoodProblem(const IniDocument& doc, std::string_view section, unsigned n,
+                              const std::string& path, const char* action) {
+  auto v = doc.Find(section, Key(n + 1));
+  if (!v || v->empty()) return {};
+  return "The " + std::string(section) + " category of " + path +
+         " lists more foods than its count (key 0) says. Correct the count in the file, then " +
+         action + " again.";
+}
+
 const char* const kFieldNames[6] = {"Name", "Serving", "Protein", "Fat", "Carbohydrate", "Calories"};
 
 }  // namespace
@@ -226,6 +237,7 @@ WriteResult FoodDatabase::SaveFood(std::string_view section, const FoodFields& f
     for (unsigned i : matches) doc.Set(section, Key(i), line);
     if (matches.empty()) {
       if (n == UINT_MAX) return std::string("The category is full.");
+      if (std::string p = HiddenFoodProblem(doc, section, n, path(), "save"); !p.empty()) return p;
       doc.Set(section, "0", Key(n + 1));
       doc.Set(section, Key(n + 1), line);
     }
@@ -284,6 +296,7 @@ WriteResult FoodDatabase::AppendLine(std::string_view section, std::string_view 
   return file_.Edit([&](IniDocument& doc) {
     unsigned n = CountIn(doc, section);
     if (n == UINT_MAX) return std::string("The category is full.");
+    if (std::string p = HiddenFoodProblem(doc, section, n, path(), "paste"); !p.empty()) return p;
     doc.Set(section, "0", Key(n + 1));
     doc.Set(section, Key(n + 1), line);
     return std::string();

@@ -444,6 +444,60 @@ TEST(FoodDatabase, RemovalMatchesTheStepwiseShiftOnGappedSections) {
   }
 }
 
+// A count lower than the keys in the file (edited by hand) must not let an append replace the
+// food typed at key N + 1: the save and the paste are refused, and the file stays as it was.
+TEST(FoodDatabase, AppendNeverOverwritesAFoodBeyondTheCount) {
+  const std::string fish = "[Fish]\n0=1\n1=Cod,100,18,1,0,80\n";
+  struct Case {
+    const char* what;
+    std::string dairy;
+    bool refused;
+    std::string afterSave, afterPaste;  // the Dairy section after each operation when allowed
+  } cases[] = {
+      {"count missing, key 1 present", "[Dairy]\n1=Milk,100,3,3,5,60\n", true, "", ""},
+      {"0=2 with keys 1 to 3",
+       "[Dairy]\n0=2\n1=Milk,100,3,3,5,60\n2=Butter,10,0,8,0,72\n3=Cheese,30,7,9,0,110\n", true,
+       "", ""},
+      {"non-numeric count, key 1 present", "[Dairy]\n0=abc\n1=Milk,100,3,3,5,60\n", true, "", ""},
+      {"count and keys agree", "[Dairy]\n0=1\n1=Milk,100,3,3,5,60\n", false,
+       "[Dairy]\n0=2\n1=Milk,100,3,3,5,60\n2=Egg,100,1,2,3,40\n",
+       "[Dairy]\n0=2\n1=Milk,100,3,3,5,60\n2=Tea,1,1,1,1,1\n"},
+      {"a gap below the count does not matter", "[Dairy]\n0=2\n2=Milk,100,3,3,5,60\n", false,
+       "[Dairy]\n0=3\n2=Milk,100,3,3,5,60\n3=Egg,100,1,2,3,40\n",
+       "[Dairy]\n0=3\n2=Milk,100,3,3,5,60\n3=Tea,1,1,1,1,1\n"},
+      {"an empty key N + 1 holds no food", "[Dairy]\n0=1\n1=Milk,100,3,3,5,60\n2=\n", false,
+       "[Dairy]\n0=2\n1=Milk,100,3,3,5,60\n2=Egg,100,1,2,3,40\n",
+       "[Dairy]\n0=2\n1=Milk,100,3,3,5,60\n2=Tea,1,1,1,1,1\n"},
+  };
+  for (const Case& c : cases) {
+    for (bool paste : {false, true}) {
+      ScratchDir dir;
+      std::string path = dir / "sr.dat";
+      WriteBytes(path, c.dairy + fish);
+      FoodDatabase db(path);
+      WriteResult r = paste ? db.AppendLine("Dairy", "Tea,1,1,1,1,1") : db.SaveFood("Dairy", Food("Egg"));
+      std::string what = std::string(c.what) + (paste ? " (paste)" : " (save)");
+      if (c.refused) {
+        EXPECT_FALSE(r) << what;
+        EXPECT_EQ(r.error, "The Dairy category of " + path +
+                               " lists more foods than its count (key 0) says. Correct the count "
+                               "in the file, then " + (paste ? "paste" : "save") + " again.")
+            << what;
+        EXPECT_EQ(ReadBytes(path), c.dairy + fish) << what;
+      } else {
+        EXPECT_TRUE(r) << what << ": " << r.error;
+        EXPECT_EQ(ReadBytes(path), (paste ? c.afterPaste : c.afterSave) + fish) << what;
+      }
+    }
+  }
+  // The food that is there can still be updated in place.
+  ScratchDir dir;
+  WriteBytes(dir / "sr.dat", "[Dairy]\n0=1\n1=Milk,100,3,3,5,60\n2=Butter,10,0,8,0,72\n");
+  FoodDatabase db(dir / "sr.dat");
+  ASSERT_TRUE(db.SaveFood("Dairy", Food("Milk")));
+  EXPECT_EQ(ReadBytes(dir / "sr.dat"), "[Dairy]\n0=1\n1=Milk,100,1,2,3,40\n2=Butter,10,0,8,0,72\n");
+}
+
 TEST(FoodDatabase, CutAndPasteMoveALineHoldingANulByte) {
   ScratchDir dir;
   const std::string line("Mi\0lk,1,1,1,1,1", 15);
