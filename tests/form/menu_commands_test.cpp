@@ -126,6 +126,23 @@ TEST_F(MenuCommandsTest, ClearMenuEmptiesTheMenuAndCountsAsAnEdit) {
   EXPECT_TRUE(form.stores.empty());  // the record changes when the menu is next stored
 }
 
+TEST_F(MenuCommandsTest, CalculateDietPlanCountsAsAnEditWhenTheAllowanceChanges) {
+  MakeComplete();
+  form.runDietPlan = true;
+  prompter.SetFallback([](const Message&) { return MessageAnswer::Ok; });
+  form.OnCalculateDietPlan();
+  EXPECT_NE(doc.m_strData[doc::kMealCalories], "");
+  EXPECT_TRUE(doc.IsModified());
+
+  doc.SetModifiedFlag(false);  // saved
+  form.OnCalculateDietPlan();  // the same day: the same figures
+  EXPECT_FALSE(doc.IsModified());
+
+  now += 400 * 86400;  // a year on, the age curve gives other calories
+  form.OnCalculateDietPlan();
+  EXPECT_TRUE(doc.IsModified());
+}
+
 TEST_F(MenuCommandsTest, ClearThenPreviousStoresTheClearedMenuWithItsOldLabels) {
   form.m_nMenu = 2;
   FillRowOne("Breakfast");
