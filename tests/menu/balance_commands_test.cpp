@@ -147,7 +147,11 @@ TEST(OnResetMenu, StartsAgainFromOneServingOfEachFood) {
   fresh.form.OnRecalculateBalance();
 
   EXPECT_EQ(reset.form.m_dGrams, fresh.form.m_dGrams);
-  EXPECT_EQ(MenuNumbers(reset.form).size(), MenuNumbers(fresh.form).size());
+  EXPECT_EQ(reset.form.m_dProtein, fresh.form.m_dProtein);
+  EXPECT_EQ(reset.form.m_dFat, fresh.form.m_dFat);
+  EXPECT_EQ(reset.form.m_dCarb, fresh.form.m_dCarb);
+  EXPECT_EQ(reset.form.m_dCalories, fresh.form.m_dCalories);
+  EXPECT_EQ(reset.form.m_nBalancePasses, fresh.form.m_nBalancePasses);
   EXPECT_EQ(reset.form.m_dTotalFat, fresh.form.m_dTotalFat);
   EXPECT_EQ(reset.form.m_dTotalCalories, fresh.form.m_dTotalCalories);
   EXPECT_EQ(reset.form.m_dFat[3], 0);

@@ -137,6 +137,8 @@ TEST(ScaleMenuToCalories, FoodAtZeroGramsAndEmptyRowsStayAsTheyAre) {
   rig.form.m_dCaloriesPerServing[2] = 500;
   rig.form.UpdateMenuTotals();
   rig.form.m_dMealCalories = 171;  // k = 171 / 342 = 0.5
+  // Whatever an empty row holds is neither scaled nor counted in the totals.
+  rig.form.m_dCarb[2] = 3;
 
   rig.form.ScaleMenuToCalories();
 
@@ -144,6 +146,7 @@ TEST(ScaleMenuToCalories, FoodAtZeroGramsAndEmptyRowsStayAsTheyAre) {
   EXPECT_EQ(rig.form.m_dGrams[1], 0);
   EXPECT_EQ(rig.form.m_dCarb[1], 0.5);
   EXPECT_EQ(rig.form.m_dGrams[2], 0);
+  EXPECT_EQ(rig.form.m_dCarb[2], 3);
   EXPECT_DOUBLE_EQ(rig.form.m_dTotalCalories, 170 + 2);
   EXPECT_DOUBLE_EQ(rig.form.m_dTotalCarb, 1.4 + 0.5);
   EXPECT_TRUE(AllFinite(rig.form));
