@@ -61,10 +61,10 @@ TEST(ScaleMenuToCalories, HalvesTheMenuByTruncation) {
   rig.SetRow(2, {"B", 100, 0, 0, 0, 0}, 75);
   f.m_dProtein[1] = 0.20;
   f.m_dFat[1] = 0.24;
-  f.m_dCalories[1] = 399;
+  f.m_dCalories[1] = 300;
   rig.SetRow(3, {"C", 100, 0, 0, 0, 0}, 1);
   f.m_dCalories[2] = 1;
-  f.m_dTotalCalories = 800;
+  f.m_dTotalCalories = 800;  // the stored total gives k, not the rows' sum of 701
   f.m_dMealCalories = 400;
   f.m_dActualRatio = 2.5;
 
