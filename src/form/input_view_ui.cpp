@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
@@ -32,11 +33,16 @@ class FormEdit : public QLineEdit {
  public:
   using QLineEdit::QLineEdit;
   std::function<void(Qt::FocusReason)> focusLost;
+  std::function<void()> pressedInInactiveWindow;
 
  protected:
   void focusOutEvent(QFocusEvent* event) override {
     QLineEdit::focusOutEvent(event);
     if (focusLost) focusLost(event->reason());
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    if (!isActiveWindow() && pressedInInactiveWindow) pressedInInactiveWindow();
+    QLineEdit::mousePressEvent(event);
   }
 };
 
@@ -44,9 +50,14 @@ class FormEdit : public QLineEdit {
 class FormCheckBox : public QCheckBox {
  public:
   using QCheckBox::QCheckBox;
+  std::function<void()> pressedInInactiveWindow;
 
  protected:
   void nextCheckState() override {}
+  void mousePressEvent(QMouseEvent* event) override {
+    if (!isActiveWindow() && pressedInInactiveWindow) pressedInInactiveWindow();
+    QCheckBox::mousePressEvent(event);
+  }
 };
 
 // Counts a running handler (or open message) for as long as it runs.
@@ -137,6 +148,7 @@ void CInputView::createControls() {
                            .translated(place.rect.center() - QRect(QPoint(0, 0), size).center()));
       box->setPalette(palette);
       connect(box, &QAbstractButton::clicked, this, [this, id] { onCheckClicked(id); });
+      box->pressedInInactiveWindow = [this] { activatedByClick_ = true; };
       checks_[id] = box;
       widget = box;
     } else {
@@ -153,6 +165,7 @@ void CInputView::createControls() {
       edit->setReadOnly(place.kind == ControlKind::ReadOnlyEdit);
       if (id == ctl::kName) edit->setMaxLength(kNameChars);
       edit->focusLost = [this, id](Qt::FocusReason reason) { onFocusOut(id, reason); };
+      edit->pressedInInactiveWindow = [this] { activatedByClick_ = true; };
       connect(edit, &QLineEdit::textChanged, this, [this, id] { onTextChanged(id); });
       edits_[id] = edit;
       widget = edit;
@@ -210,8 +223,10 @@ void CInputView::SetText(int id, const std::string& text) {
   programSetting_ = id;
   e->setText(value);
   programSetting_ = outer;
-  // A field in use keeps its cursor at the end; any other shows the beginning of its text.
-  if (!e->hasFocus()) e->setCursorPosition(0);
+  // A field in use keeps its cursor at the end; any other shows the beginning of its text. The
+  // field in use is the window's focus field even while the window waits for its activation to
+  // come back after a message box: keys typed then already reach it.
+  if (e->window()->focusWidget() != e) e->setCursorPosition(0);
 }
 
 bool CInputView::GetCheck(int id) const {
@@ -261,12 +276,16 @@ bool CInputView::event(QEvent* event) {
       // A message box or dialog took the activation: closing it gives the focus back where the
       // handler put it. Any other window covering the form uncovers it when it goes.
       deactivatedByPrompt_ = promptDepth_ > 0 || QApplication::activeModalWidget() != nullptr;
+      activatedByClick_ = false;
       break;
     case QEvent::WindowActivate:
-      if (!deactivatedByPrompt_ && !closing_ && handlerDepth_ == 0 && promptDepth_ == 0 &&
-          isVisible())
+      // A click into a control of the inactive window activates it after the control took the
+      // focus: the focus stays where the user clicked.
+      if (!deactivatedByPrompt_ && !activatedByClick_ && !closing_ && handlerDepth_ == 0 &&
+          promptDepth_ == 0 && isVisible())
         focusNameField();
       deactivatedByPrompt_ = false;
+      activatedByClick_ = false;
       break;
     default:
       break;

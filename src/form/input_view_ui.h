@@ -112,6 +112,7 @@ class CInputView : public QWidget, public FormControls {
   int handlerDepth_ = 0;                 // form handlers running now
   int promptDepth_ = 0;                  // the form's message boxes open now
   bool deactivatedByPrompt_ = false;
+  bool activatedByClick_ = false;        // a control was pressed while the window was inactive
   bool initialized_ = false;
   bool closing_ = false;
 };

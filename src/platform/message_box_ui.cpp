@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include "domain/ansi_text.h"
@@ -79,13 +80,18 @@ MessageAnswer DismissAnswer(MessageButtons buttons) {
 }  // namespace
 
 MessageAnswer QtPrompter::Ask(const Message& message) {
+  const QPointer<QWidget> previous = QApplication::activeWindow();
   QMessageBox box(ToIcon(message.icon), QString::fromStdString(AnsiToUtf8(message.caption)),
-                  MessageBoxText(message.text), ToButtons(message.buttons),
-                  QApplication::activeWindow());
+                  MessageBoxText(message.text), ToButtons(message.buttons), previous.data());
   box.setWindowModality(Qt::ApplicationModal);
   if (QAbstractButton* def = box.button(ToButton(message.defaultAnswer)))
     box.setDefaultButton(qobject_cast<QPushButton*>(def));
   box.exec();
+  // The window that was active before the box takes the activation back, as the user expects,
+  // also where no window manager hands it back: without it the keyboard shortcuts stay dead and
+  // a field left with Tab is never checked until the user clicks into the window.
+  if (previous != nullptr && previous->isVisible())
+    previous->activateWindow();
   switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Ok:
       return MessageAnswer::Ok;

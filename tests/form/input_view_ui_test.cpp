@@ -397,6 +397,48 @@ TEST_F(InputViewTest, AMessagesOwnFocusChangeDoesNotReenterAHandlerNorMoveTheFoc
   EXPECT_EQ(Focus(), Edit(ctl::kName));
 }
 
+// Keys typed just after a message box went reach the field before the window system has given
+// the form its activation back: a cut made then must still leave the cursor at the end.
+TEST_F(InputViewTest, KeysTypedBeforeTheActivationComesBackGoOnAtTheEndOfTheField) {
+  Show();
+  QLineEdit* date = Edit(ctl::kBirthDate);
+  date->setFocus(Qt::MouseFocusReason);
+  QWidget other;
+  other.show();
+  QApplication::setActiveWindow(&other);
+  QApplication::processEvents();
+  ASSERT_FALSE(date->hasFocus());
+  ASSERT_EQ(view->focusWidget(), date);
+  QTest::keyClicks(date, "13");
+  EXPECT_EQ(Text(ctl::kBirthDate), "1");
+  QTest::keyClicks(date, "0");
+  EXPECT_EQ(Text(ctl::kBirthDate), "10");
+  EXPECT_EQ(Texts(), std::vector<std::string>{"The month is out of range:\r\r01 to 12 only."});
+}
+
+// A click into a field of a window that is not active activates it: the focus stays in the
+// field clicked rather than jumping to the name.
+TEST_F(InputViewTest, AClickThatActivatesTheWindowKeepsTheFocusInTheFieldClicked) {
+  Show();
+  QWidget other;
+  other.show();
+  QApplication::setActiveWindow(&other);
+  QApplication::processEvents();
+  QTest::mouseClick(Edit(ctl::kWeight), Qt::LeftButton);
+  QApplication::setActiveWindow(view.get());
+  QApplication::processEvents();
+  EXPECT_EQ(Focus(), Edit(ctl::kWeight));
+  QTest::keyClicks(Edit(ctl::kWeight), "7");
+  EXPECT_EQ(Text(ctl::kName), "");
+
+  // Coming back to the form without a click still gives the name the focus.
+  QApplication::setActiveWindow(&other);
+  QApplication::processEvents();
+  QApplication::setActiveWindow(view.get());
+  QApplication::processEvents();
+  EXPECT_EQ(Focus(), Edit(ctl::kName));
+}
+
 TEST_F(InputViewTest, AReservedCharacterEmptiesTheNameAndTheDocumentFollows) {
   Show();
   Type(ctl::kName, "Ann^");

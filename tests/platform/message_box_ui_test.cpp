@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -66,6 +67,24 @@ TEST(QtPrompter, MessageTextTurnsCarriageReturnsIntoLineBreaks) {
             "The year is out of range:\n\n1980 to 2026 only.");
   EXPECT_EQ(MessageBoxText("a\r\nb"), "a\nb");
   EXPECT_EQ(MessageBoxText("\x80 5"), QString::fromUtf8("\xE2\x82\xAC 5"));
+}
+
+// Closing a box gives the activation back to the window that had it, so its shortcuts and focus
+// handling work again at once, with or without a window manager to hand it back.
+TEST(QtPrompter, TheWindowActiveBeforeTheBoxIsActiveAgainAfterIt) {
+  QLineEdit window;
+  window.show();
+  window.activateWindow();
+  QApplication::setActiveWindow(&window);
+  window.setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), &window);
+  AskAndAct(Message{"The month is out of range:", "Stop!", MessageIcon::Stop, MessageButtons::Ok,
+                    MessageAnswer::Ok},
+            [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); });
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), &window);
+  EXPECT_TRUE(window.hasFocus());
 }
 
 }  // namespace
