@@ -174,6 +174,28 @@ TEST(OnResetMenu, StartsAgainFromOneServingOfEachFood) {
   EXPECT_EQ(reset.form.stores, 2);
 }
 
+// Balancing stores the menu; a stored menu that changed is an edit to be offered for saving, an
+// unchanged one is not.
+TEST(MenuCommands, BalancingCountsAsAnEditWhenItChangesTheStoredMenu) {
+  FormRig<> rig;
+  PrescribeFourToOne(rig.form);
+  rig.SetRow(1, kCream, 100);
+  rig.SetRow(2, kEgg, 50);
+  rig.form.UpdateMenuTotals();
+  rig.form.OnRecalculateBalance();
+  EXPECT_TRUE(rig.doc.IsModified());
+
+  rig.doc.SetModifiedFlag(false);  // saved
+  rig.form.OnRecalculateBalance();  // balanced already: the same menu is stored again
+  EXPECT_FALSE(rig.doc.IsModified());
+  rig.form.OnResetMenu();  // back to one serving each, and balanced to the same menu
+  EXPECT_FALSE(rig.doc.IsModified());
+
+  rig.doc.m_strData[doc::MenuIndex(1)] = "an older record";
+  rig.form.OnResetMenu();
+  EXPECT_TRUE(rig.doc.IsModified());
+}
+
 TEST(MenuCommands, SingleFoodIsNeitherResetNorBalanced) {
   FormRig<CountingForm> rig;
   PrescribeFourToOne(rig.form);
