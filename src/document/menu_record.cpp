@@ -112,6 +112,13 @@ void InputForm::LoadMenuRecord() {
       selection[s + 2 + n] = NumberText(nutrients[n].perServing);
       nutrients[n].value = RowNutrient(nutrients[n].perServing, factor, nutrients[n].scale);
     }
+    // An empty row shows 0 in every number. A cleared food keeps its label in the record, and
+    // one whose serving is below a gram would otherwise come back with its label's values and
+    // count in the totals of a menu it is no longer on.
+    if (m_strFood[i].empty()) {
+      m_dGrams[i] = 0;
+      for (auto& nutrient : nutrients) nutrient.value = 0;
+    }
   }
   UpdateMenuTotals();
 }

@@ -1,5 +1,6 @@
 #include "food/food_database.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <utility>
@@ -60,6 +61,45 @@ std::string_view LineIn(const IniDocument& doc, std::string_view section, unsign
 std::string_view NameOf(std::string_view line) {
   line = line.substr(0, std::min(line.size(), kFoodLineChars));
   return line.substr(0, line.find(','));
+}
+
+// The count is only a number in the file: "0=4000000000" over three foods must not make an
+// operation walk four thousand million keys. The foods that are there, 1 to n, in key order.
+std::vector<std::pair<unsigned, std::string_view>> PresentFoods(const IniDocument& doc,
+                                                                std::string_view section,
+                                                                unsigned n) {
+  std::vector<std::pair<unsigned, std::string_view>> foods;
+  doc.ForEachKey(section, [&](std::string_view key, std::string_view value) {
+    // Keys are written as decimal digits without leading zeros; "01" is not food 1.
+    if (key.empty() || key.size() > 10 || key.front() == '0') return;
+    std::uint64_t i = 0;
+    for (char c : key) {
+      if (c < '0' || c > '9') return;
+      i = i * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (i <= n) foods.emplace_back(static_cast<unsigned>(i), value);
+  });
+  std::sort(foods.begin(), foods.end());
+  return foods;
+}
+
+// Positions 1 to n as a list shows them, a missing key as an empty food. A count above the
+// number of lines in the file cannot be true, and the positions beyond those lines are not
+// listed.
+unsigned ListedCount(const IniDocument& doc, std::string_view section) {
+  unsigned n = CountIn(doc, section);
+  return static_cast<unsigned>(std::min<std::uint64_t>(n, doc.LineCount()));
+}
+
+// A count lower than the keys present (a file edited by hand) puts a food the user typed at key
+// n + 1; appending there would replace it without a word.
+std::string HiddenFoodProblem(const IniDocument& doc, std::string_view section, unsigned n,
+                              const std::string& path, const char* action) {
+  auto v = doc.Find(section, Key(n + 1));
+  if (!v || v->empty()) return {};
+  return "The " + std::string(section) + " category of " + path +
+         " lists more foods than its count (key 0) says. Correct the count in the file, then " +
+         action + " again.";
 }
 
 const char* const kFieldNames[6] = {"Name", "Serving", "Protein", "Fat", "Carbohydrate", "Calories"};
@@ -160,7 +200,7 @@ FoodFields FoodDatabase::GetFood(std::string_view section, unsigned i) {
 
 std::vector<std::string> FoodDatabase::ListFoods(std::string_view section) {
   const IniDocument& doc = file_.Current();
-  unsigned n = CountIn(doc, section);
+  unsigned n = ListedCount(doc, section);
   std::vector<std::string> names;
   names.reserve(n);
   for (unsigned i = 1; i <= n; ++i) names.emplace_back(NameOf(LineIn(doc, section, i)));
@@ -169,12 +209,18 @@ std::vector<std::string> FoodDatabase::ListFoods(std::string_view section) {
 
 std::vector<FoodFields> FoodDatabase::FindFood(std::string_view section, std::string_view name) {
   const IniDocument& doc = file_.Current();
-  unsigned n = CountIn(doc, section);
   std::vector<FoodFields> found;
-  for (unsigned i = 1; i <= n; ++i) {
-    std::string_view line = LineIn(doc, section, i);
-    if (NameOf(line) == name) found.push_back(SplitFoodLine(line));
+  if (name.empty()) {
+    // Missing keys read as foods without a name: the listed positions.
+    unsigned n = ListedCount(doc, section);
+    for (unsigned i = 1; i <= n; ++i) {
+      std::string_view line = LineIn(doc, section, i);
+      if (NameOf(line) == name) found.push_back(SplitFoodLine(line));
+    }
+    return found;
   }
+  for (const auto& [i, line] : PresentFoods(doc, section, CountIn(doc, section)))
+    if (NameOf(line) == name) found.push_back(SplitFoodLine(line));
   return found;
 }
 
@@ -184,14 +230,14 @@ WriteResult FoodDatabase::SaveFood(std::string_view section, const FoodFields& f
   if (std::string p = ProfileEntryProblem(section, "0", line); !p.empty()) return {false, p};
   return file_.Edit([&](IniDocument& doc) {
     unsigned n = CountIn(doc, section);
-    bool matched = false;
-    for (unsigned i = 1; i <= n; ++i) {
-      if (NameOf(LineIn(doc, section, i)) != food.name) continue;
-      doc.Set(section, Key(i), line);
-      matched = true;
-    }
-    if (!matched) {
+    // A missing key has no name, and the label has one: only the foods that are there can match.
+    std::vector<unsigned> matches;
+    for (const auto& [i, stored] : PresentFoods(doc, section, n))
+      if (NameOf(stored) == food.name) matches.push_back(i);
+    for (unsigned i : matches) doc.Set(section, Key(i), line);
+    if (matches.empty()) {
       if (n == UINT_MAX) return std::string("The category is full.");
+      if (std::string p = HiddenFoodProblem(doc, section, n, path(), "save"); !p.empty()) return p;
       doc.Set(section, "0", Key(n + 1));
       doc.Set(section, Key(n + 1), line);
     }
@@ -204,19 +250,31 @@ RemovedFood FoodDatabase::RemoveFood(std::string_view section, std::string_view 
   removed.result = file_.Edit([&](IniDocument& doc) {
     unsigned n = CountIn(doc, section);
     unsigned k = 0;
-    for (unsigned i = n; i >= 1 && k == 0; --i)
-      if (NameOf(LineIn(doc, section, i)) == name) k = i;
+    if (name.empty()) {
+      // A missing key reads as a food without a name; the walk down ends at the first one.
+      for (unsigned i = n; i >= 1 && k == 0; --i) {
+        auto v = doc.Find(section, Key(i));
+        if (!v || NameOf(*v).empty()) k = i;
+      }
+    }
+    // Copied: setting a key may add a line and move the others.
+    std::vector<std::pair<unsigned, std::string>> later;  // the foods that are there, k to n
+    for (const auto& [i, stored] : PresentFoods(doc, section, n)) {
+      if (!name.empty() && NameOf(stored) == name) {
+        k = i;
+        later.clear();
+      }
+      if (k != 0 && i >= k) later.emplace_back(i, stored);
+    }
     if (k == 0) return std::string();
     removed.found = true;
     removed.line = std::string(doc.Find(section, Key(k)).value_or(""));
-    for (unsigned i = k; i < n; ++i) {
-      // Copied: setting key i may add a line and move the others.
-      std::optional<std::string> next;
-      if (auto v = doc.Find(section, Key(i + 1))) next = std::string(*v);
-      if (next)
-        doc.Set(section, Key(i), *next);
-      else
-        doc.Delete(section, Key(i));
+    // Each later food moves up one key; a key whose next key is missing goes, and so does key n.
+    for (std::size_t j = 0; j < later.size(); ++j) {
+      unsigned i = later[j].first;
+      if (i > k) doc.Set(section, Key(i - 1), later[j].second);
+      bool nextThere = j + 1 < later.size() && later[j + 1].first == i + 1;
+      if (!nextThere) doc.Delete(section, Key(i));
     }
     doc.Delete(section, Key(n));
     doc.Set(section, "0", Key(n - 1));
@@ -230,10 +288,15 @@ RemovedFood FoodDatabase::RemoveFood(std::string_view section, std::string_view 
 }
 
 WriteResult FoodDatabase::AppendLine(std::string_view section, std::string_view line) {
-  if (std::string p = ProfileEntryProblem(section, "0", line); !p.empty()) return {false, p};
+  if (std::string p = ProfileEntryProblem(section, "0", ""); !p.empty()) return {false, p};
+  // Only a line break would make the line two; a NUL byte that came with a cut line goes back
+  // into the file as it came out, or the food would live on the clipboard only.
+  if (line.find_first_of("\r\n") != std::string_view::npos)
+    return {false, "The food cannot be stored in the food database: its line holds a line break."};
   return file_.Edit([&](IniDocument& doc) {
     unsigned n = CountIn(doc, section);
     if (n == UINT_MAX) return std::string("The category is full.");
+    if (std::string p = HiddenFoodProblem(doc, section, n, path(), "paste"); !p.empty()) return p;
     doc.Set(section, "0", Key(n + 1));
     doc.Set(section, Key(n + 1), line);
     return std::string();

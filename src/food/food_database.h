@@ -75,18 +75,23 @@ class FoodDatabase {
   unsigned GetFoodCount(std::string_view section);
   // Food i (1 to N) as stored now; a missing key gives six empty fields.
   FoodFields GetFood(std::string_view section, unsigned i);
-  // The names of foods 1 to N in key order.
+  // The names of foods 1 to N in key order. A count larger than the file has lines cannot be
+  // true: then only as many positions are listed as the file has lines.
   std::vector<std::string> ListFoods(std::string_view section);
-  // Every food of the category whose name equals `name` exactly, in key order.
+  // Every food of the category whose name equals `name` exactly, in key order (for the empty
+  // name, among the positions ListFoods lists).
   std::vector<FoodFields> FindFood(std::string_view section, std::string_view name);
 
   // Rewrites every food with the label's name in place; when there is none, appends the label as
-  // food N + 1. A label ValidateFoodLabel refuses is not written.
+  // food N + 1. A label ValidateFoodLabel refuses is not written, and neither is an append onto a
+  // key N + 1 that already holds a line (a count lower than the file's foods): the message says
+  // to correct the count.
   WriteResult SaveFood(std::string_view section, const FoodFields& food);
   // Removes one food of that name: the last one, the food whose fields the dialog shows for the
   // name. The later foods move up one key, key N goes and "0" becomes N - 1.
   RemovedFood RemoveFood(std::string_view section, std::string_view name);
-  // Writes "0" = N + 1 and key N + 1 = line, unchanged. No name check.
+  // Writes "0" = N + 1 and key N + 1 = line, unchanged. No name check. Refused, like SaveFood's
+  // append, when key N + 1 already holds a line.
   WriteResult AppendLine(std::string_view section, std::string_view line);
 
   // The sum of the eight categories' counts, each read from key "0" with room for 9 characters.

@@ -135,6 +135,9 @@ void InputForm::OnInches() {
       m_bHeightConverted = true;
       m_nHeightUnit = 0;
     } else {
+      // Kept in inches: nothing was converted, so leaving the unchanged height must not make it
+      // pass for a converted figure that the next click would take as centimetres.
+      m_dHeightAtConversion = kNoUnitAction;
       m_strHeightUnit = "1";
       document.SetModifiedFlag();
       document.m_strData[doc::kHeightUnit] = "1";
@@ -187,6 +190,7 @@ void InputForm::OnPounds() {
       m_bWeightConverted = true;
       m_nWeightUnit = 0;
     } else {
+      m_dWeightAtConversion = kNoUnitAction;  // kept in pounds, as the height above
       m_strWeightUnit = "1";
       document.SetModifiedFlag();
       document.m_strData[doc::kWeightUnit] = "1";

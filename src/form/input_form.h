@@ -54,7 +54,10 @@ class InputForm {
   bool m_bInitialized = false;
   bool m_bHeightConverted = false, m_bWeightConverted = false;
   std::int16_t m_nHeightUnit = kNotSet, m_nWeightUnit = kNotSet;
-  double m_dHeightAtConversion = 0, m_dWeightAtConversion = 0;
+  // No height or weight is ever negative, so this value matches none until a unit action: a
+  // field left untouched must not pass for a converted one.
+  static constexpr double kNoUnitAction = -1.0;
+  double m_dHeightAtConversion = kNoUnitAction, m_dWeightAtConversion = kNoUnitAction;
   double m_dIdealWeight = 0, m_dDietWeight = 0;
   HeightWeightTable m_fBoysWeights{}, m_fGirlsWeights{};
   std::int16_t m_nSex = kNotSet;

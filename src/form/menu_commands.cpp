@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "document/dietorix_doc.h"
 #include "domain/number_text.h"
@@ -35,7 +36,14 @@ void ClearCurrentMenu(InputForm& form) {
 void InputForm::OnCalculateDietPlan() {
   // The user asks for the plan afresh: calories typed earlier give way to the age curve.
   m_bCaloriesEdited = false;
+  auto& strings = GetDocument().m_strData;
+  const auto first = strings.begin() + doc::kCaloriesPerKg;
+  const auto last = strings.begin() + doc::kMealCalories + 1;
+  const std::vector<std::string> before(first, last);
   CalculateDietPlan();
+  // No field edit marks this change (the age alone moves the figures as the child grows); a new
+  // allowance must not be lost by closing without the question about saving.
+  if (!std::equal(before.begin(), before.end(), first, last)) GetDocument().SetModifiedFlag();
 }
 
 void InputForm::ChangeToMenu(int menu) {
@@ -47,6 +55,11 @@ void InputForm::ChangeToMenu(int menu) {
   ClearCurrentMenu(*this);
   LoadMenuRecord();
   m_strScratch.clear();
+  // The number field comes last in the refresh: shown first, a read of the form that a change
+  // notification of an earlier field runs finds the menu now shown, not the one just left.
+  const std::string number = DecimalText(k);
+  if (services().controls.GetText(ctl::kMenuNumber) != number)
+    services().controls.SetText(ctl::kMenuNumber, number);
   UpdateData(false);
 }
 

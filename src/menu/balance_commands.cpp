@@ -1,14 +1,32 @@
 // The menu commands that end in a balancing, and Food Selections around its dialog.
 
+#include <string>
+
 #include "document/dietorix_doc.h"
 #include "form/input_form.h"
 #include "menu/row_sums.h"
 #include "platform/prompter.h"
 
 namespace dietorix {
+namespace {
+
+// The record of the current menu as the document holds it.
+std::string StoredMenu(InputForm& form) {
+  if (form.m_nMenu < 1 || form.m_nMenu > kMenus) return {};
+  return form.GetDocument().m_strData[doc::MenuIndex(form.m_nMenu)];
+}
+
+// Balancing stores the menu it changed; a changed menu is the user's edit and must be offered for
+// saving when the document is closed.
+void MarkIfMenuChanged(InputForm& form, const std::string& before) {
+  if (StoredMenu(form) != before) form.GetDocument().SetModifiedFlag();
+}
+
+}  // namespace
 
 void InputForm::OnResetMenu() {
   if (m_strFood[1].empty()) return;
+  const std::string before = StoredMenu(*this);
   for (int r = 0; r < kRows; ++r) {
     if (m_strFood[r].empty()) {
       // An emptied row keeps the label of the food it held; one serving of that food must not
@@ -25,12 +43,15 @@ void InputForm::OnResetMenu() {
   UpdateMenuTotals();
   ScaleMenuToCalories();
   BalanceMenu();
+  MarkIfMenuChanged(*this, before);
 }
 
 void InputForm::OnRecalculateBalance() {
   if (m_strFood[1].empty()) return;
+  const std::string before = StoredMenu(*this);
   ScaleMenuToCalories();
   BalanceMenu();
+  MarkIfMenuChanged(*this, before);
 }
 
 bool InputForm::CheckMealAllowance() {

@@ -156,9 +156,16 @@ IniDocument::Line IniDocument::ParseLine(std::string_view text) {
 IniDocument IniDocument::Parse(std::string_view bytes) {
   IniDocument doc;
   bool eolSeen = false;
+  // In a file without a single line feed, as editors that write only carriage returns leave it,
+  // a carriage return ends a line. Anywhere else a lone one stays part of its line: splitting
+  // there would let a line added after it run into it when the file is read again.
+  const bool crOnly = bytes.find('\n') == std::string_view::npos;
+  // An editor's UTF-8 byte order mark stays in the file but must not hide the first section.
+  constexpr std::string_view kBom = "\xEF\xBB\xBF";
+  const bool bom = bytes.substr(0, kBom.size()) == kBom;
   std::size_t pos = 0;
   while (pos < bytes.size()) {
-    std::size_t nl = bytes.find('\n', pos);
+    std::size_t nl = bytes.find(crOnly ? '\r' : '\n', pos);
     std::string_view text;
     std::string eol;
     if (nl == std::string_view::npos) {
@@ -166,8 +173,8 @@ IniDocument IniDocument::Parse(std::string_view bytes) {
       pos = bytes.size();
     } else {
       text = bytes.substr(pos, nl - pos);
-      eol = "\n";
-      if (!text.empty() && text.back() == '\r') {
+      eol = crOnly ? "\r" : "\n";
+      if (!crOnly && !text.empty() && text.back() == '\r') {
         text.remove_suffix(1);
         eol = "\r\n";
       }
@@ -177,7 +184,9 @@ IniDocument IniDocument::Parse(std::string_view bytes) {
       doc.defaultEol_ = eol;
       eolSeen = true;
     }
-    Line line = ParseLine(text);
+    const bool first = doc.lines_.empty();
+    Line line = ParseLine(first && bom ? text.substr(kBom.size()) : text);
+    if (first && bom) line.text = std::string(text);
     line.eol = std::move(eol);
     doc.lines_.push_back(std::move(line));
   }
@@ -232,6 +241,14 @@ const IniDocument::SectionIndex* IniDocument::FindSection(std::string_view secti
 }
 
 bool IniDocument::HasSection(std::string_view section) const { return FindSection(section) != nullptr; }
+
+void IniDocument::ForEachKey(
+    std::string_view section,
+    const std::function<void(std::string_view key, std::string_view value)>& visit) const {
+  const SectionIndex* sec = FindSection(section);
+  if (!sec) return;
+  for (const auto& [key, line] : sec->keys) visit(key, lines_[line].value);
+}
 
 std::optional<std::string_view> IniDocument::Find(std::string_view section,
                                                   std::string_view key) const {

@@ -33,6 +33,12 @@ class IniDocument {
   // The value of a key (trimmed, quotes removed), or nothing when the section or key is missing.
   std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
   bool HasSection(std::string_view section) const;
+  // Calls `visit` with every key of the section (trimmed, in lower case) and its value, in no
+  // particular order; the values are valid until the next change.
+  void ForEachKey(std::string_view section,
+                  const std::function<void(std::string_view key, std::string_view value)>& visit) const;
+  // Lines in the file, of every kind.
+  std::size_t LineCount() const { return lines_.size(); }
 
   // Sets a key, adding the section (at the end of the file) and the key (after the section's last
   // key) when missing. Values that would not read back as written (leading or trailing white

@@ -7,6 +7,7 @@
 #include <limits>
 #include <system_error>
 #include <type_traits>
+#include <utility>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -152,6 +153,16 @@ class FileProfile : public Profile {
   WriteResult WriteProfileInt(std::string_view section, std::string_view key, int value) override {
     return file_.WriteString(section, key, std::to_string(value));
   }
+  WriteResult WriteProfileStrings(
+      std::string_view section,
+      const std::vector<std::pair<std::string, std::string>>& entries) override {
+    for (const auto& [key, value] : entries)
+      if (std::string p = ProfileEntryProblem(section, key, value); !p.empty()) return {false, p};
+    return file_.Edit([&](IniDocument& doc) {
+      for (const auto& [key, value] : entries) doc.Set(section, key, value);
+      return std::string();
+    });
+  }
 
  private:
   PrivateProfileFile file_;
@@ -233,12 +244,10 @@ std::vector<std::string> ReadRecentFiles(Profile& profile) {
 }
 
 WriteResult WriteRecentFiles(Profile& profile, const std::vector<std::string>& files) {
-  for (std::size_t i = 0; i < 4; ++i) {
-    WriteResult r = profile.WriteProfileString(kRecent, "File" + std::to_string(i + 1),
-                                               i < files.size() ? files[i] : std::string());
-    if (!r) return r;
-  }
-  return {};
+  std::vector<std::pair<std::string, std::string>> entries;
+  for (std::size_t i = 0; i < 4; ++i)
+    entries.emplace_back("File" + std::to_string(i + 1), i < files.size() ? files[i] : std::string());
+  return profile.WriteProfileStrings(kRecent, entries);
 }
 
 std::string ReadHeaderLine(Profile& profile, int line) {
@@ -263,26 +272,30 @@ void ReadFontEntry(Profile& profile, FontEntry& font) {
 }
 
 WriteResult WriteFontEntry(Profile& profile, const FontEntry& font, FontEntry& stored) {
-  auto writeInt = [&](const char* key, int value, auto& storedField) -> WriteResult {
-    if (value == static_cast<int>(storedField)) return {};
-    WriteResult r = profile.WriteProfileInt(kFont, key, value);
-    if (r) storedField = static_cast<std::remove_reference_t<decltype(storedField)>>(value);
-    return r;
+  FontEntry now = stored;
+  std::vector<std::pair<std::string, std::string>> entries;
+  auto addInt = [&](const char* key, int value, auto& nowField) {
+    if (value == static_cast<int>(nowField)) return;
+    entries.emplace_back(key, std::to_string(value));
+    nowField = static_cast<std::remove_reference_t<decltype(nowField)>>(value);
   };
-  if (WriteResult r = writeInt("Height", font.height, stored.height); !r) return r;
-  if (font.height == 0) return {};
-  if (WriteResult r = writeInt("Weight", font.weight, stored.weight); !r) return r;
-  if (WriteResult r = writeInt("Italic", font.italic, stored.italic); !r) return r;
-  if (WriteResult r = writeInt("Underline", font.underline, stored.underline); !r) return r;
-  if (WriteResult r = writeInt("PitchAndFamily", font.pitchAndFamily, stored.pitchAndFamily); !r)
-    return r;
-  std::string face = font.faceName.substr(0, kFaceNameChars);
-  if (face != stored.faceName) {
-    WriteResult r = profile.WriteProfileString(kFont, "FaceName", face);
-    if (!r) return r;
-    stored.faceName = face;
+  addInt("Height", font.height, now.height);
+  if (font.height != 0) {
+    addInt("Weight", font.weight, now.weight);
+    addInt("Italic", font.italic, now.italic);
+    addInt("Underline", font.underline, now.underline);
+    addInt("PitchAndFamily", font.pitchAndFamily, now.pitchAndFamily);
+    std::string face = font.faceName.substr(0, kFaceNameChars);
+    if (face != now.faceName) {
+      entries.emplace_back("FaceName", face);
+      now.faceName = std::move(face);
+    }
   }
-  return {};
+  if (entries.empty()) return {};
+  // A font half written would read back as a font nobody chose.
+  WriteResult r = profile.WriteProfileStrings(kFont, entries);
+  if (r) stored = std::move(now);
+  return r;
 }
 
 WriteResult WriteMissingDefaults(Profile& profile) {

@@ -44,7 +44,8 @@ WriteResult WriteWindowPos(Profile& profile, const WindowPlacement& placement);
 int ReadShowCmd(Profile& profile);
 WriteResult WriteShowCmd(Profile& profile, int showCmd);
 
-// Recent File List/File1..File4, most recent first; empty entries skipped.
+// Recent File List/File1..File4, most recent first; empty entries skipped. The four keys are
+// written together: a failed write leaves the list on disk as it was.
 std::vector<std::string> ReadRecentFiles(Profile& profile);
 WriteResult WriteRecentFiles(Profile& profile, const std::vector<std::string>& files);
 
@@ -65,9 +66,9 @@ inline constexpr std::size_t kFaceNameChars = 31;
 // Reads Height; only when it is not 0 also Weight, Italic, Underline, PitchAndFamily (each cut to
 // its low byte) and FaceName (default "System"). Fields not read keep their values.
 void ReadFontEntry(Profile& profile, FontEntry& font);
-// Writes the keys whose values differ from `stored` (Height always first; the others only when
-// the height is not 0), then sets `stored` to what the profile now holds. Stops at the first
-// failed write, leaving `stored` describing the profile.
+// Writes the keys whose values differ from `stored` (Height first; the others only when the
+// height is not 0) in one write, then sets `stored` to what the profile now holds. When the write
+// fails, the profile keeps its font and `stored` is left as it was.
 WriteResult WriteFontEntry(Profile& profile, const FontEntry& font, FontEntry& stored);
 
 // Start-up: Settings/Boys, Settings/Girls, Settings/Start, Header/Line1, each written with its

@@ -188,6 +188,20 @@ TEST(LoadMenuRecord, ServingOfZeroOrLessShowsTheLabel) {
   EXPECT_EQ(h.form.m_dFat[1], 1);
 }
 
+// Clear Menu keeps a row's label; a food whose serving was cut to 0 g must not come back as values
+// of an empty row.
+TEST(LoadMenuRecord, AnEmptyRowShowsZerosWhateverLabelItKeeps) {
+  FormHarness h;
+  h.Read("0.^0.^^0^5.^3.^1.^50.^" + kEggRow + Repeat(kUnusedRow, 4) + "^");
+  EXPECT_EQ(h.form.m_dProteinPerServing[0], 5);  // the label stays, as Clear Menu left it
+  EXPECT_EQ(h.doc.m_strSelection[2], "5.");
+  for (double value : {h.form.m_dGrams[0], h.form.m_dProtein[0], h.form.m_dFat[0],
+                       h.form.m_dCarb[0], h.form.m_dCalories[0]})
+    EXPECT_EQ(value, 0);
+  EXPECT_EQ(h.form.m_dTotalProtein, 6.25);  // the egg of row 2 alone
+  EXPECT_EQ(h.form.m_dTotalCalories, 70);
+}
+
 TEST(LoadMenuRecord, EmptyTextDoesNothing) {
   FormHarness h;
   h.form.m_dTotalFat = 5;

@@ -136,6 +136,34 @@ TEST_F(FieldHandlersTest, InchesConvertedToCentimetresOnYes) {
   EXPECT_EQ(Stored(doc::kHeightUnit), "1");
 }
 
+// A unit box asks before it converts unless the figure is the result of its last conversion:
+// a field only passed through, or a figure kept in its unit on No, is not such a result.
+TEST_F(FieldHandlersTest, UnitBoxesAskAgainUnlessTheFigureWasConverted) {
+  Show();
+  form.OnKillFocusHeight();  // tabbing through the empty height of a new form
+  form.OnKillFocusWeight();
+  prompter.Plan(MessageAnswer::No);
+  form.OnInches();
+  prompter.Plan(MessageAnswer::No);
+  form.OnPounds();
+  EXPECT_EQ(prompter.records().size(), 2u);
+  EXPECT_EQ(form.m_nHeightUnit, 1);
+  EXPECT_EQ(form.m_nWeightUnit, 1);
+
+  controls.SetText(ctl::kHeight, "40");
+  form.OnKillFocusHeight();
+  prompter.Plan(MessageAnswer::No);
+  form.OnInches();
+  form.OnKillFocusHeight();  // 40 stays inches; passing through the field changes nothing
+  prompter.Plan(MessageAnswer::No);
+  form.OnInches();
+  EXPECT_EQ(prompter.records().size(), 4u);
+  EXPECT_EQ(form.m_nHeightUnit, 1);
+  EXPECT_EQ(form.m_dHeight, 40);
+  EXPECT_EQ(Stored(doc::kHeightUnit), "1");
+  EXPECT_EQ(prompter.unplanned(), 0);
+}
+
 TEST_F(FieldHandlersTest, LeavingHeightAndWeightCutsToHundredthsWithoutRecalculating) {
   form.m_dHeight = 95;
   form.m_dWeight = 15;

@@ -126,6 +126,23 @@ TEST_F(MenuCommandsTest, ClearMenuEmptiesTheMenuAndCountsAsAnEdit) {
   EXPECT_TRUE(form.stores.empty());  // the record changes when the menu is next stored
 }
 
+TEST_F(MenuCommandsTest, CalculateDietPlanCountsAsAnEditWhenTheAllowanceChanges) {
+  MakeComplete();
+  form.runDietPlan = true;
+  prompter.SetFallback([](const Message&) { return MessageAnswer::Ok; });
+  form.OnCalculateDietPlan();
+  EXPECT_NE(doc.m_strData[doc::kMealCalories], "");
+  EXPECT_TRUE(doc.IsModified());
+
+  doc.SetModifiedFlag(false);  // saved
+  form.OnCalculateDietPlan();  // the same day: the same figures
+  EXPECT_FALSE(doc.IsModified());
+
+  now += 400 * 86400;  // a year on, the age curve gives other calories
+  form.OnCalculateDietPlan();
+  EXPECT_TRUE(doc.IsModified());
+}
+
 TEST_F(MenuCommandsTest, ClearThenPreviousStoresTheClearedMenuWithItsOldLabels) {
   form.m_nMenu = 2;
   FillRowOne("Breakfast");
@@ -186,6 +203,22 @@ TEST_F(MenuCommandsTest, ControlsThatReportEveryChangeDoNotOverwriteTheMenuMoved
   EXPECT_EQ(doc.m_strData[doc::MenuIndex(2)], RecordNamed("Lunch"));
   for (const auto& store : form.stores)
     if (store.menu == 2) EXPECT_EQ(store.name, "Lunch");
+}
+
+TEST_F(MenuCommandsTest, ControlsThatReportEveryChangeKeepTheMenuLeftUnderItsOwnNumber) {
+  // Showing the menu moved to renames the menu-name field before the number field changes; a
+  // read of the form in between must not take the old number for the menu now shown.
+  doc.m_strData[doc::MenuIndex(2)] = RecordNamed("Lunch");
+  FillRowOne("Breakfast");
+  Show();
+  controls.notifyEveryChange = true;
+  form.OnNextMenu();
+  EXPECT_EQ(form.m_nMenu, 2);
+  EXPECT_EQ(controls.GetText(ctl::kMenuNumber), "2");
+  EXPECT_EQ(doc.m_strData[doc::MenuIndex(1)], RecordNamed("Breakfast"));
+  EXPECT_EQ(doc.m_strData[doc::MenuIndex(2)], RecordNamed("Lunch"));
+  for (const auto& store : form.stores)
+    if (store.menu == 1) EXPECT_EQ(store.name, "Breakfast");
 }
 
 class MenuNumberTest : public MenuCommandsTest {

@@ -96,6 +96,22 @@ TEST(ApplyFoodSelections, TwoOrMoreFoodsAreScaledBalancedAndStored) {
   EXPECT_TRUE(AllFinite(rig.form));
 }
 
+TEST(ApplyFoodSelections, ScalingStartsFromTheCaloriesOfTheNewRows) {
+  FormRig<CountingForm> rig;
+  rig.SetAllowance(5, 40, 5, 206);  // half of the 412 kcal of one serving each
+  rig.form.m_dRatio = 3.54;  // the menu's ratio once halved: no pass follows
+  rig.form.m_dTotalCalories = 900;  // the menu shown before the dialog
+  Select(rig.doc, 1, {"50", "Egg", "6.3", "5.0", "0.4", "72"});
+  Select(rig.doc, 2, {"100", "Heavy cream", "2.1", "36.1", "2.8", "340"});
+  rig.doc.m_bChangedByDialog = true;
+
+  rig.form.ApplyFoodSelections();
+
+  EXPECT_EQ(rig.form.m_dGrams, (InputForm::Rows{25, 50, 0, 0, 0, 0}));
+  EXPECT_EQ(rig.form.m_nBalancePasses, 100);
+  EXPECT_EQ(rig.form.stores, 1);
+}
+
 TEST(ApplyFoodSelections, FewerThanTwoFoodsShowTotalsOnly) {
   struct Case {
     bool oneFood;
@@ -147,11 +163,37 @@ TEST(OnResetMenu, StartsAgainFromOneServingOfEachFood) {
   fresh.form.OnRecalculateBalance();
 
   EXPECT_EQ(reset.form.m_dGrams, fresh.form.m_dGrams);
-  EXPECT_EQ(MenuNumbers(reset.form).size(), MenuNumbers(fresh.form).size());
+  EXPECT_EQ(reset.form.m_dProtein, fresh.form.m_dProtein);
+  EXPECT_EQ(reset.form.m_dFat, fresh.form.m_dFat);
+  EXPECT_EQ(reset.form.m_dCarb, fresh.form.m_dCarb);
+  EXPECT_EQ(reset.form.m_dCalories, fresh.form.m_dCalories);
+  EXPECT_EQ(reset.form.m_nBalancePasses, fresh.form.m_nBalancePasses);
   EXPECT_EQ(reset.form.m_dTotalFat, fresh.form.m_dTotalFat);
   EXPECT_EQ(reset.form.m_dTotalCalories, fresh.form.m_dTotalCalories);
   EXPECT_EQ(reset.form.m_dFat[3], 0);
   EXPECT_EQ(reset.form.stores, 2);
+}
+
+// Balancing stores the menu; a stored menu that changed is an edit to be offered for saving, an
+// unchanged one is not.
+TEST(MenuCommands, BalancingCountsAsAnEditWhenItChangesTheStoredMenu) {
+  FormRig<> rig;
+  PrescribeFourToOne(rig.form);
+  rig.SetRow(1, kCream, 100);
+  rig.SetRow(2, kEgg, 50);
+  rig.form.UpdateMenuTotals();
+  rig.form.OnRecalculateBalance();
+  EXPECT_TRUE(rig.doc.IsModified());
+
+  rig.doc.SetModifiedFlag(false);  // saved
+  rig.form.OnRecalculateBalance();  // balanced already: the same menu is stored again
+  EXPECT_FALSE(rig.doc.IsModified());
+  rig.form.OnResetMenu();  // back to one serving each, and balanced to the same menu
+  EXPECT_FALSE(rig.doc.IsModified());
+
+  rig.doc.m_strData[doc::MenuIndex(1)] = "an older record";
+  rig.form.OnResetMenu();
+  EXPECT_TRUE(rig.doc.IsModified());
 }
 
 TEST(MenuCommands, SingleFoodIsNeitherResetNorBalanced) {

@@ -61,10 +61,10 @@ TEST(ScaleMenuToCalories, HalvesTheMenuByTruncation) {
   rig.SetRow(2, {"B", 100, 0, 0, 0, 0}, 75);
   f.m_dProtein[1] = 0.20;
   f.m_dFat[1] = 0.24;
-  f.m_dCalories[1] = 399;
+  f.m_dCalories[1] = 300;
   rig.SetRow(3, {"C", 100, 0, 0, 0, 0}, 1);
   f.m_dCalories[2] = 1;
-  f.m_dTotalCalories = 800;
+  f.m_dTotalCalories = 800;  // the stored total gives k, not the rows' sum of 701
   f.m_dMealCalories = 400;
   f.m_dActualRatio = 2.5;
 
@@ -137,6 +137,8 @@ TEST(ScaleMenuToCalories, FoodAtZeroGramsAndEmptyRowsStayAsTheyAre) {
   rig.form.m_dCaloriesPerServing[2] = 500;
   rig.form.UpdateMenuTotals();
   rig.form.m_dMealCalories = 171;  // k = 171 / 342 = 0.5
+  // Whatever an empty row holds is neither scaled nor counted in the totals.
+  rig.form.m_dCarb[2] = 3;
 
   rig.form.ScaleMenuToCalories();
 
@@ -144,6 +146,7 @@ TEST(ScaleMenuToCalories, FoodAtZeroGramsAndEmptyRowsStayAsTheyAre) {
   EXPECT_EQ(rig.form.m_dGrams[1], 0);
   EXPECT_EQ(rig.form.m_dCarb[1], 0.5);
   EXPECT_EQ(rig.form.m_dGrams[2], 0);
+  EXPECT_EQ(rig.form.m_dCarb[2], 3);
   EXPECT_DOUBLE_EQ(rig.form.m_dTotalCalories, 170 + 2);
   EXPECT_DOUBLE_EQ(rig.form.m_dTotalCarb, 1.4 + 0.5);
   EXPECT_TRUE(AllFinite(rig.form));

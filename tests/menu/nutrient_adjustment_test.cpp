@@ -120,6 +120,20 @@ TEST(AdjustStep, ReachedTargetStopsEveryLaterRow) {
   EXPECT_EQ(rig.form.m_nShare[1], 5);  // not handled: its share stays
 }
 
+TEST(AdjustStep, EstimateExactlyAtTheAllowanceIsTakenAndReachesIt) {
+  // Row value = grams here; the estimate of candidate i is 10 -+ i against the stored total 10.
+  struct Case {
+    StepDirection direction;
+    double allowance, grams;
+  };
+  for (Case c : {Case{StepDirection::Decrease, 9.0, 9}, Case{StepDirection::Increase, 11.0, 11}}) {
+    StepRig rig({10}, 10.0, c.allowance, {3, 0, 0, 0, 0, 0});
+    rig.form.AdjustStep(Nutrient::Carb, c.direction, 1);
+    EXPECT_EQ(rig.form.m_dGrams[0], c.grams) << c.allowance;
+    EXPECT_TRUE(rig.form.m_bTargetReached) << c.allowance;
+  }
+}
+
 TEST(AdjustStep, EqualSharesAreHandledByTheFirstRankInRowOrder) {
   StepRig rig({20, 20, 20}, 100.0, 0.0, {2, 6, 2, 0, 0, 0});
   rig.form.AdjustStep(Nutrient::Carb, StepDirection::Decrease, 1);  // share 6

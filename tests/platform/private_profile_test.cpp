@@ -50,6 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"one quote alone kept", "[S]\nk=\"\n", "S", "k", "\""},
         ReadCase{"CRLF line endings", "[S]\r\nk=v\r\nj=w\r\n", "S", "j", "w"},
         ReadCase{"last line without line break", "[S]\nk=v", "S", "k", "v"},
+        ReadCase{"CR-only line endings", "[A]\ra=1\r[S]\rk=v\rj=w\r", "S", "j", "w"},
+        ReadCase{"byte order mark before the first section", "\xEF\xBB\xBF[S]\r\nk=v\r\n", "S",
+                 "k", "v"},
         ReadCase{"empty value is present", "[S]\nk=\n", "S", "k", ""},
         ReadCase{"value may hold an equals sign", "[S]\nk=a=b\n", "S", "k", "a=b"},
         ReadCase{"first of two equal keys wins", "[S]\nk=1\nK=2\n", "S", "k", "1"},
@@ -97,6 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "[S]\nk=v\n"},
         RewriteCase{"each line keeps its own ending", "[A]\r\na=1\nb=2\r\n",
                     [](IniDocument& d) { d.Set("A", "a", "9"); }, "[A]\r\na=9\nb=2\r\n"},
+        RewriteCase{"CR-only line endings kept", "[A]\ra=1\r[B]\rb=2",
+                    [](IniDocument& d) { d.Set("A", "c", "3"); d.Set("B", "b", "4"); },
+                    "[A]\ra=1\rc=3\r[B]\rb=4"},
+        RewriteCase{"byte order mark kept", "\xEF\xBB\xBF[A]\na=1\n",
+                    [](IniDocument& d) { d.Set("A", "a", "2"); }, "\xEF\xBB\xBF[A]\na=2\n"},
         RewriteCase{"delete key", "[S]\nk=1\nj=2\n", [](IniDocument& d) { d.Delete("S", "K"); },
                     "[S]\nj=2\n"},
         RewriteCase{"delete missing key changes nothing", "[S]\nj=2",
@@ -123,6 +131,17 @@ TEST(IniDocument, QuotedValuesReadBackAsWritten) {
     doc.Set("S", "k", v);
     IniDocument again = IniDocument::Parse(doc.Serialize());
     EXPECT_EQ(again.Find("S", "k").value_or("<missing>"), v);
+  }
+}
+
+TEST(IniDocument, KeyAddedAfterALoneCarriageReturnReadsBack) {
+  // A line feed file whose last line ends in a carriage return alone.
+  for (std::string before : {"[S]\r\nk=v\r", "[S]\nk=v\r", "[S]\rk=v\r"}) {
+    IniDocument doc = IniDocument::Parse(before);
+    doc.Set("S", "n", "1");
+    IniDocument again = IniDocument::Parse(doc.Serialize());
+    EXPECT_EQ(again.Find("S", "k").value_or("<missing>"), "v") << before;
+    EXPECT_EQ(again.Find("S", "n").value_or("<missing>"), "1") << before;
   }
 }
 

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <optional>
 
 #include "diet/height_weight_table.h"
 #include "platform/memory_profile.h"
+#include "platform/private_profile.h"
 #include "platform/scratch_dir.h"
 
 namespace dietorix {
@@ -243,6 +245,88 @@ TEST(ProfileFile, WriteFailureIsReported) {
   WriteResult r = WriteMissingDefaults(*p);
   EXPECT_FALSE(r);
   EXPECT_FALSE(r.error.empty());
+}
+
+// Interrupting the file's k-th rewrite during one operation: under the old list or font the
+// operation fails, under the new one it succeeds, and no k leaves a mix of old and new keys.
+TEST(ProfileFile, RecentFilesAreWrittenAllOrNothing) {
+  const std::vector<std::string> before{"/a.dtx", "/b.dtx", "/c.dtx", "/d.dtx"};
+  const std::vector<std::string> after{"/e.dtx", "/a.dtx", "/b.dtx"};
+  for (int failAt = 1; failAt <= 4; ++failAt) {
+    ScratchDir dir;
+    std::string path = dir / "dietorix.ini";
+    auto p = OpenProfileFile(path);
+    ASSERT_TRUE(WriteRecentFiles(*p, before));
+    const std::string bytes = ReadBytes(path);
+    WriteResult r;
+    {
+      int renames = 0;
+      ScopedWriteFault fault([&](WriteStep s) {
+        return s == WriteStep::Rename && ++renames == failAt ? EIO : 0;
+      });
+      r = WriteRecentFiles(*p, after);
+    }
+    if (r) {
+      EXPECT_EQ(ReadRecentFiles(*p), after) << failAt;
+      EXPECT_EQ(p->GetProfileString("Recent File List", "File4", "missing"), "") << failAt;
+    } else {
+      EXPECT_FALSE(r.error.empty());
+      EXPECT_EQ(ReadBytes(path), bytes) << failAt;
+      EXPECT_EQ(ReadRecentFiles(*p), before) << failAt;
+    }
+    EXPECT_EQ(static_cast<bool>(r), failAt > 1) << "the list takes exactly one rewrite";
+  }
+}
+
+TEST(ProfileFile, FontIsWrittenAllOrNothing) {
+  FontEntry oldFont;
+  oldFont.height = -40;
+  oldFont.weight = 400;
+  oldFont.faceName = "Arial";
+  FontEntry newFont = oldFont;
+  newFont.height = -52;
+  newFont.weight = 700;
+  newFont.italic = 1;
+  newFont.faceName = "Courier New";
+  for (int failAt = 1; failAt <= 4; ++failAt) {
+    ScratchDir dir;
+    std::string path = dir / "dietorix.ini";
+    auto p = OpenProfileFile(path);
+    FontEntry stored;
+    ASSERT_TRUE(WriteFontEntry(*p, oldFont, stored));
+    const std::string bytes = ReadBytes(path);
+    WriteResult r;
+    {
+      int renames = 0;
+      ScopedWriteFault fault([&](WriteStep s) {
+        return s == WriteStep::Rename && ++renames == failAt ? EIO : 0;
+      });
+      r = WriteFontEntry(*p, newFont, stored);
+    }
+    FontEntry read;
+    ReadFontEntry(*p, read);
+    const FontEntry& expected = r ? newFont : oldFont;
+    if (!r) {
+      EXPECT_EQ(ReadBytes(path), bytes) << failAt;
+    }
+    for (const FontEntry* f : {&read, &stored}) {
+      EXPECT_EQ(f->height, expected.height) << failAt;
+      EXPECT_EQ(f->weight, expected.weight) << failAt;
+      EXPECT_EQ(f->italic, expected.italic) << failAt;
+      EXPECT_EQ(f->faceName, expected.faceName) << failAt;
+    }
+    EXPECT_EQ(static_cast<bool>(r), failAt > 1) << "the font takes exactly one rewrite";
+  }
+}
+
+TEST(ProfileFile, AnEntryTheFileCannotCarryWritesNoneOfTheList) {
+  ScratchDir dir;
+  std::string path = dir / "dietorix.ini";
+  auto p = OpenProfileFile(path);
+  ASSERT_TRUE(WriteRecentFiles(*p, {"/a.dtx"}));
+  const std::string bytes = ReadBytes(path);
+  EXPECT_FALSE(WriteRecentFiles(*p, {"/b.dtx", "/c\n.dtx"}));
+  EXPECT_EQ(ReadBytes(path), bytes);
 }
 
 class EnvGuard {
