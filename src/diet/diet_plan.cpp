@@ -70,9 +70,17 @@ BirthDate ParseBirthDate(const std::string& text) {
   return date;
 }
 
+bool IsCompleteBirthDate(const std::string& text) {
+  if (text.size() != 10) return false;
+  for (std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
+    if (text[i] < '0' || text[i] > '9') return false;
+  const BirthDate date = ParseBirthDate(text);
+  return date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= 31;
+}
+
 bool DietPlanInputsComplete(const DietPlanInputs& in) {
   // Comparisons written so that NaN fails them; infinity is refused separately.
-  return !in.name.empty() && !in.birthDate.empty() && in.height > 0 && std::isfinite(in.height) &&
+  return !in.name.empty() && IsCompleteBirthDate(in.birthDate) && in.height > 0 && std::isfinite(in.height) &&
          in.weight > 0 && std::isfinite(in.weight) && in.ratio > 0 && std::isfinite(in.ratio) &&
          in.meals >= 1 && in.sex != kNotSet && in.weightUnit != kNotSet &&
          in.heightUnit != kNotSet && (!in.caloriesEdited || std::isfinite(in.caloriesPerKg)) &&

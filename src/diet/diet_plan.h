@@ -27,6 +27,10 @@ struct BirthDate {
 // "mm/dd/yyyy"-shaped text: month from characters 1-2, day from 4-5, year from the last four.
 // The separators are not looked at; a field that holds no number reads as 0.
 BirthDate ParseBirthDate(const std::string& text);
+// A date the plan can count an age from: ten characters with digits where month, day and year
+// stand, month 1 to 12, day 1 to 31. A date left half typed ("04/0", or "04/01/20" after the year
+// message) would read its year from the wrong characters and give another child's allowance.
+bool IsCompleteBirthDate(const std::string& text);
 
 struct DietPlanInputs {
   std::string name;
@@ -44,7 +48,8 @@ struct DietPlanInputs {
   const HeightWeightTable* girls = nullptr;
 };
 
-// Everything needed before anything is shown or changed. Non-finite figures count as missing.
+// Everything needed before anything is shown or changed. Non-finite figures and a birth date
+// that is not complete count as missing.
 bool DietPlanInputsComplete(const DietPlanInputs& in);
 
 // The two advisories of the calculation: the height lies outside the table (told), and the

@@ -511,6 +511,13 @@ TEST_F(FormDietPlan, IncompleteParticularsChangeNothingAndShowNothing) {
   const std::vector<void (*)(InputForm&)> incomplete{
       [](InputForm& f) { f.m_strName.clear(); },
       [](InputForm& f) { f.m_strBirthDate.clear(); },
+      // Dates left half typed: their year would be read from the wrong characters.
+      [](InputForm& f) { f.m_strBirthDate = "01/0"; },
+      [](InputForm& f) { f.m_strBirthDate = "01/01/20"; },
+      [](InputForm& f) { f.m_strBirthDate = "1/1/2015"; },
+      [](InputForm& f) { f.m_strBirthDate = "13/01/2015"; },
+      [](InputForm& f) { f.m_strBirthDate = "01/00/2015"; },
+      [](InputForm& f) { f.m_strBirthDate = "01/01/2O15"; },
       [](InputForm& f) { f.m_nSex = kNotSet; },
       [](InputForm& f) { f.m_nHeightUnit = kNotSet; },
       [](InputForm& f) { f.m_nWeightUnit = kNotSet; },

@@ -102,7 +102,8 @@ TEST_F(PlanCommand, HostileDocumentFiguresGiveFiniteFigures) {
   const std::vector<std::pair<int, std::string>> hostile{
       {doc::kHeight, "1e308"},       {doc::kHeightUnit, "1"},  // with the inches conversion too
       {doc::kWeight, "1e308"},       {doc::kWeightUnit, "1"},
-      {doc::kBirthDate, "99/99/9999"}, {doc::kBirthDate, "ab/cd/efgh"},
+      // Full dates at the ends of the calendar (a date that is not full does nothing).
+      {doc::kBirthDate, "12/31/9999"}, {doc::kBirthDate, "01/01/0001"},
       {doc::kRatio, "1e308"},        {doc::kRatio, "4.9e-324"},
       {doc::kMeals, "99999"},        {doc::kWeight, "nan"}};  // the last leaves no weight
   CDietorixDoc boy;
