@@ -165,7 +165,9 @@ TEST_F(DataExchangeTest, DoubleFieldsTakeOnlyOneFiniteNumber) {
     prompter.Clear();
     controls.SetText(ctl::kRatio, text);
     EXPECT_EQ(form.UpdateData(true), accepted);
-    if (!accepted) EXPECT_EQ(form.m_dRatio, 4);
+    if (!accepted) {
+      EXPECT_EQ(form.m_dRatio, 4);
+    }
     EXPECT_TRUE(std::isfinite(form.m_dRatio));
   }
 }

@@ -202,7 +202,9 @@ TEST_F(MenuCommandsTest, ControlsThatReportEveryChangeDoNotOverwriteTheMenuMoved
   EXPECT_EQ(form.m_strMenuName, "Lunch");
   EXPECT_EQ(doc.m_strData[doc::MenuIndex(2)], RecordNamed("Lunch"));
   for (const auto& store : form.stores)
-    if (store.menu == 2) EXPECT_EQ(store.name, "Lunch");
+    if (store.menu == 2) {
+      EXPECT_EQ(store.name, "Lunch");
+    }
 }
 
 TEST_F(MenuCommandsTest, ControlsThatReportEveryChangeKeepTheMenuLeftUnderItsOwnNumber) {
@@ -218,7 +220,9 @@ TEST_F(MenuCommandsTest, ControlsThatReportEveryChangeKeepTheMenuLeftUnderItsOwn
   EXPECT_EQ(doc.m_strData[doc::MenuIndex(1)], RecordNamed("Breakfast"));
   EXPECT_EQ(doc.m_strData[doc::MenuIndex(2)], RecordNamed("Lunch"));
   for (const auto& store : form.stores)
-    if (store.menu == 1) EXPECT_EQ(store.name, "Breakfast");
+    if (store.menu == 1) {
+      EXPECT_EQ(store.name, "Breakfast");
+    }
 }
 
 class MenuNumberTest : public MenuCommandsTest {

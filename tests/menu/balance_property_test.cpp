@@ -117,8 +117,9 @@ TEST(BalanceProperty, WildMenusAlwaysReturnFinite) {
     CheckBalanced(rig.form, where);
     if (rig.form.m_strFood[1].empty()) continue;  // never scaled
     for (int r = 0; r < kRows; ++r)
-      if (!rig.form.m_strFood[r].empty() && startGrams[r] > 0)
+      if (!rig.form.m_strFood[r].empty() && startGrams[r] > 0) {
         EXPECT_GE(rig.form.m_dGrams[r], 1.0) << where << " row " << r + 1;
+      }
   }
 }
 

@@ -34,7 +34,9 @@ TEST_P(IniReadTest, FindsValueAsWindowsReadsIt) {
   IniDocument doc = IniDocument::Parse(c.file);
   auto v = doc.Find(c.section, c.key);
   ASSERT_EQ(v.has_value(), c.expected.has_value()) << c.what;
-  if (v) EXPECT_EQ(std::string(*v), *c.expected) << c.what;
+  if (v) {
+    EXPECT_EQ(std::string(*v), *c.expected) << c.what;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
