@@ -108,6 +108,7 @@ bool InputForm::UpdateData(bool saveAndValidate) {
       if (!failure.empty()) {
         services().prompter.Tell(failure, kExchangeCaption, MessageIcon::Exclamation);
         controls.SetFocus(field.id);
+        controls.SelectAllText(field.id);
         return false;
       }
     } else {

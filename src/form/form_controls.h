@@ -17,6 +17,9 @@ class FormControls {
   virtual bool GetCheck(int id) const = 0;
   virtual void SetCheck(int id, bool checked) = 0;
   virtual void SetFocus(int id) = 0;
+  // Marks the whole text of a field the exchange refused, so that the next key replaces it
+  // rather than adding to what the field shows.
+  virtual void SelectAllText(int id) { (void)id; }
 };
 
 // Controls held in memory: a map of id to text.

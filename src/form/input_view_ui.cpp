@@ -234,7 +234,13 @@ void CInputView::SetText(int id, const std::string& text) {
   // A field in use keeps its cursor at the end; any other shows the beginning of its text. The
   // field in use is the window's focus field even while the window waits for its activation to
   // come back after a message box: keys typed then already reach it.
-  if (e->window()->focusWidget() != e) e->setCursorPosition(0);
+  if (e->window()->focusWidget() != e) {
+    e->setCursorPosition(0);
+  } else if (id == refusedField_) {
+    // The handler that refused the text shows the member again: the whole of it stays marked.
+    e->selectAll();
+    refusedField_ = 0;
+  }
 }
 
 bool CInputView::GetCheck(int id) const {
@@ -244,6 +250,13 @@ bool CInputView::GetCheck(int id) const {
 
 void CInputView::SetCheck(int id, bool checked) {
   if (QCheckBox* box = checkBox(id)) box->setChecked(checked);
+}
+
+void CInputView::SelectAllText(int id) {
+  if (QLineEdit* e = edit(id)) {
+    e->selectAll();
+    refusedField_ = id;
+  }
 }
 
 void CInputView::SetFocus(int id) {
@@ -362,6 +375,7 @@ void CInputView::onTextChanged(int id) {
     return;
   }
   if (refuseUnstorableText(e, id)) return;
+  if (id == refusedField_) refusedField_ = 0;  // the user's own edit ends the marking
   acceptedText_[id] = e->text();
   // A long name from a document may be shortened but never grow again.
   if (id == ctl::kName) e->setMaxLength(std::max<int>(kNameChars, e->text().size()));

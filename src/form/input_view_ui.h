@@ -70,6 +70,7 @@ class CInputView : public QWidget, public FormControls {
   bool GetCheck(int id) const override;
   void SetCheck(int id, bool checked) override;
   void SetFocus(int id) override;
+  void SelectAllText(int id) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -109,6 +110,7 @@ class CInputView : public QWidget, public FormControls {
   std::map<int, QString> acceptedText_;  // last text of each edit that the document can hold
   std::map<int, int> changeDepth_;       // running change handlers per field (nesting depth)
   int programSetting_ = 0;               // id whose text SetText is setting now, or 0
+  int refusedField_ = 0;                 // field the exchange refused, until the user edits it
   int handlerDepth_ = 0;                 // form handlers running now
   int promptDepth_ = 0;                  // the form's message boxes open now
   bool deactivatedByPrompt_ = false;

@@ -316,6 +316,36 @@ TEST_F(InputViewTest, NotANumberInHeightIsReportedOnceAndTheFocusGoesBack) {
   EXPECT_EQ(Text(ctl::kHeight), "abc");
 }
 
+// A field the exchange refused keeps its whole text marked, also when its handler shows the
+// member again, so the next key replaces it: deleting the 3 of the meals and typing 4 gives 4
+// meals, not 34.
+TEST_F(InputViewTest, TheNextKeyReplacesTheTextOfARefusedField) {
+  for (const auto& [index, text] :
+       std::vector<std::pair<int, std::string>>{{doc::kName, "Sam"}, {doc::kBirthDate, "04/01/2019"},
+                                                {doc::kHeight, "110."}, {doc::kWeight, "20."}})
+    doc.m_strData[index] = text;
+  prompter.SetFallback([](const Message&) { return MessageAnswer::Ok; });
+  Show();
+
+  QLineEdit* meals = Edit(ctl::kMeals);
+  meals->setFocus(Qt::MouseFocusReason);
+  meals->end(false);
+  QTest::keyClick(meals, Qt::Key_Backspace);
+  ASSERT_FALSE(Texts().empty());
+  EXPECT_EQ(Texts().front(), "Please enter an integer.");
+  EXPECT_EQ(meals->text(), "3");  // the diet plan ran and showed the member again
+  EXPECT_EQ(meals->selectedText(), "3");
+  QTest::keyClicks(meals, "4");
+  EXPECT_EQ(meals->text(), "4");
+  EXPECT_EQ(view->form().m_nMeals, 4);
+
+  prompter.Clear();
+  Type(ctl::kHeight, "abc");
+  Tab(ctl::kHeight);
+  ASSERT_EQ(Texts(), std::vector<std::string>{"Please enter a number."});
+  EXPECT_EQ(Edit(ctl::kHeight)->selectedText(), "abc");
+}
+
 TEST_F(InputViewTest, AValueTypedIntoAFieldNeverLeftReachesTheDocumentBeforeASave) {
   Show();
   Type(ctl::kHeight, "101.6");
