@@ -71,6 +71,58 @@ void RefreshOwnField(InputForm& form, int field) {
   g_ownRefresh = outer;
 }
 
+// The inches and pounds boxes: one rule for both pairs of boxes.
+struct UnitAction {
+  double& figure;
+  double& figureAtConversion;
+  bool& converted;
+  std::string& unitText;
+  std::int16_t& unit;
+  int figureString, unitString;  // document strings
+  int metricBox, imperialBox;
+  double factor;
+  const char* question;
+};
+
+void ChooseImperialUnit(InputForm& form, const UnitAction& a) {
+  CDietorixDoc& document = form.GetDocument();
+  FormControls& controls = form.services().controls;
+  auto setUnit = [&](std::int16_t unit) {
+    a.unitText = unit == 0 ? "0" : "1";
+    document.SetModifiedFlag();
+    document.m_strData[a.unitString] = a.unitText;
+    controls.SetCheck(a.metricBox, unit == 0);
+    controls.SetCheck(a.imperialBox, unit == 1);
+    a.unit = unit;
+  };
+  form.UpdateData(true);
+  a.figureAtConversion = a.figure;
+  if (a.converted) {
+    // The figure is still the result of the last conversion: fall back to the metric unit
+    // rather than convert it a second time.
+    setUnit(0);
+  } else {
+    const double metric = ToMetric(a.figure, a.factor);
+    const MessageAnswer answer = form.services().prompter.Ask(
+        Message{a.question, kConversionCaption, MessageIcon::Question, MessageButtons::YesNo,
+                MessageAnswer::Yes});
+    if (answer == MessageAnswer::Yes) {
+      setUnit(0);
+      a.figure = metric;
+      document.m_strData[a.figureString] = NumberText(a.figure);
+      a.figureAtConversion = a.figure;
+      a.converted = true;
+    } else {
+      // Kept in its unit: nothing was converted, so leaving the unchanged figure must not make
+      // it pass for a converted one that the next click would take as metric.
+      a.figureAtConversion = InputForm::kNoUnitAction;
+      setUnit(1);
+    }
+  }
+  form.UpdateData(false);
+  form.CalculateDietPlan();
+}
+
 }  // namespace
 
 void InputForm::OnBoy() {
@@ -105,49 +157,9 @@ void InputForm::OnCentimeters() {
 }
 
 void InputForm::OnInches() {
-  CDietorixDoc& document = GetDocument();
-  FormControls& controls = services().controls;
-  UpdateData(true);
-  m_dHeightAtConversion = m_dHeight;
-  if (m_bHeightConverted) {
-    // The height is still the result of the last conversion: fall back to centimetres rather
-    // than convert it a second time.
-    m_strHeightUnit = "0";
-    document.SetModifiedFlag();
-    document.m_strData[doc::kHeightUnit] = "0";
-    controls.SetCheck(ctl::kInches, false);
-    controls.SetCheck(ctl::kCentimetres, true);
-    m_nHeightUnit = 0;
-  } else {
-    const double centimetres = ToMetric(m_dHeight, kInchesToCentimetres);
-    const MessageAnswer answer = services().prompter.Ask(
-        Message{"Change To Centimeters?", kConversionCaption, MessageIcon::Question,
-                MessageButtons::YesNo, MessageAnswer::Yes});
-    if (answer == MessageAnswer::Yes) {
-      controls.SetCheck(ctl::kInches, false);
-      controls.SetCheck(ctl::kCentimetres, true);
-      m_strHeightUnit = "0";
-      document.SetModifiedFlag();
-      document.m_strData[doc::kHeightUnit] = "0";
-      m_dHeight = centimetres;
-      document.m_strData[doc::kHeight] = NumberText(m_dHeight);
-      m_dHeightAtConversion = m_dHeight;
-      m_bHeightConverted = true;
-      m_nHeightUnit = 0;
-    } else {
-      // Kept in inches: nothing was converted, so leaving the unchanged height must not make it
-      // pass for a converted figure that the next click would take as centimetres.
-      m_dHeightAtConversion = kNoUnitAction;
-      m_strHeightUnit = "1";
-      document.SetModifiedFlag();
-      document.m_strData[doc::kHeightUnit] = "1";
-      controls.SetCheck(ctl::kInches, true);
-      controls.SetCheck(ctl::kCentimetres, false);
-      m_nHeightUnit = 1;
-    }
-  }
-  UpdateData(false);
-  CalculateDietPlan();
+  ChooseImperialUnit(*this, {m_dHeight, m_dHeightAtConversion, m_bHeightConverted, m_strHeightUnit,
+                             m_nHeightUnit, doc::kHeight, doc::kHeightUnit, ctl::kCentimetres,
+                             ctl::kInches, kInchesToCentimetres, "Change To Centimeters?"});
 }
 
 void InputForm::OnKilograms() {
@@ -162,45 +174,9 @@ void InputForm::OnKilograms() {
 }
 
 void InputForm::OnPounds() {
-  CDietorixDoc& document = GetDocument();
-  FormControls& controls = services().controls;
-  UpdateData(true);
-  m_dWeightAtConversion = m_dWeight;
-  if (m_bWeightConverted) {
-    m_strWeightUnit = "0";
-    document.SetModifiedFlag();
-    document.m_strData[doc::kWeightUnit] = "0";
-    controls.SetCheck(ctl::kPounds, false);
-    controls.SetCheck(ctl::kKilograms, true);
-    m_nWeightUnit = 0;
-  } else {
-    const double kilograms = ToMetric(m_dWeight, kPoundsToKilograms);
-    const MessageAnswer answer = services().prompter.Ask(
-        Message{"Change To Kilograms?", kConversionCaption, MessageIcon::Question,
-                MessageButtons::YesNo, MessageAnswer::Yes});
-    if (answer == MessageAnswer::Yes) {
-      controls.SetCheck(ctl::kKilograms, true);
-      controls.SetCheck(ctl::kPounds, false);
-      m_strWeightUnit = "0";
-      document.SetModifiedFlag();
-      document.m_strData[doc::kWeightUnit] = "0";
-      m_dWeight = kilograms;
-      document.m_strData[doc::kWeight] = NumberText(m_dWeight);
-      m_dWeightAtConversion = m_dWeight;
-      m_bWeightConverted = true;
-      m_nWeightUnit = 0;
-    } else {
-      m_dWeightAtConversion = kNoUnitAction;  // kept in pounds, as the height above
-      m_strWeightUnit = "1";
-      document.SetModifiedFlag();
-      document.m_strData[doc::kWeightUnit] = "1";
-      controls.SetCheck(ctl::kKilograms, false);
-      controls.SetCheck(ctl::kPounds, true);
-      m_nWeightUnit = 1;
-    }
-  }
-  UpdateData(false);
-  CalculateDietPlan();
+  ChooseImperialUnit(*this, {m_dWeight, m_dWeightAtConversion, m_bWeightConverted, m_strWeightUnit,
+                             m_nWeightUnit, doc::kWeight, doc::kWeightUnit, ctl::kKilograms,
+                             ctl::kPounds, kPoundsToKilograms, "Change To Kilograms?"});
 }
 
 void InputForm::OnChangeName() {
