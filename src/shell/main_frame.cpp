@@ -552,8 +552,17 @@ void CMainFrame::UpdateMenus(const CChildFrame* leaving) {
   QList<CChildFrame*> open = frames();
   open.removeAll(const_cast<CChildFrame*>(leaving));
   const bool hasDocument = !open.isEmpty();
-  for (QMenu* menu : appMenus_) menu->menuAction()->setVisible(!hasDocument);
-  for (QMenu* menu : docMenus_) menu->menuAction()->setVisible(hasDocument);
+  // Only the set shown stays in the menu bar: a hidden File, View or Help menu would still
+  // claim its Alt+letter, and the key would open nothing.
+  QList<QAction*> shown;
+  for (QMenu* menu : hasDocument ? docMenus_ : appMenus_) shown.append(menu->menuAction());
+  QList<QAction*> present;
+  for (QAction* a : menuBar()->actions())
+    if (a->menu()) present.append(a);
+  if (present != shown) {
+    for (QAction* a : present) menuBar()->removeAction(a);
+    menuBar()->addActions(shown);
+  }
   for (QAction* a : documentActions_) a->setEnabled(hasDocument);
   CChildFrame* active = activeFrame();
   if (active == leaving) active = open.isEmpty() ? nullptr : open.last();
