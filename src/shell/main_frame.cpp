@@ -446,8 +446,15 @@ CChildFrame* CMainFrame::CreateFrame(DocumentEntry& entry) {
 }
 
 bool CMainFrame::CanCloseFrame(CChildFrame& frame) {
-  // Another window still shows the document: it stays open, nothing to ask.
-  if (FramesOf(frame.entry()).size() > 1) return true;
+  // Another window still shows the document: it stays open, nothing to ask. The menu this
+  // window holds goes to the document first, as leaving the menu would store it; otherwise an
+  // edit made in it would be gone without a word.
+  if (FramesOf(frame.entry()).size() > 1) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && frame.view()->isAncestorOf(focus)) focus->clearFocus();
+    frame.view()->form().StoreCurrentMenuBeforeSave();
+    return true;
+  }
   StoreViewMenus(frame.entry());
   return documents_.SaveModified(frame.entry());
 }

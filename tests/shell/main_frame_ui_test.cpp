@@ -566,6 +566,29 @@ TEST_F(AppTest, SaveStoresTheMenuOfEveryWindowFirst) {
   EXPECT_EQ(saved.m_strData, doc.m_strData);
 }
 
+// A window closed while another still shows the document leaves its menu in the document.
+TEST_F(AppTest, ClosingOneOfTwoWindowsKeepsTheMenuItHeld) {
+  Start("");
+  Trigger(cmd::kWindowNew);
+  ASSERT_EQ(frame().frames().size(), 2);
+  InputForm& first = frame().frames()[0]->view()->form();
+  ASSERT_TRUE(first.m_bInitialized);
+  first.m_nMenu = 2;
+  first.m_strMenuName = "Supper";
+  CDietorixDoc& doc = frame().frames()[0]->entry().doc;
+  doc.SetModifiedFlag();
+
+  frame().frames()[0]->close();
+  FlushDeletes();
+  ASSERT_EQ(frame().frames().size(), 1);
+  EXPECT_TRUE(prompter.records().empty());
+  fileNames.PlanSave(Path("menus.dtx"));
+  Trigger(cmd::kFileSave);
+  CDietorixDoc saved;
+  ASSERT_TRUE(LoadDocument(Path("menus.dtx"), saved));
+  EXPECT_NE(saved.m_strData[doc::MenuIndex(2)].find("Supper"), std::string::npos);
+}
+
 TEST_F(AppTest, RecentFileThatCannotBeOpenedLeavesTheList) {
   ASSERT_TRUE(WriteRecentFiles(profile, {Path("gone.dtx")}));
   Start("/e");
