@@ -2,6 +2,9 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QMimeDatabase>
 
 namespace dietorix {
 namespace {
@@ -14,17 +17,51 @@ void GiveActivationBack(QWidget* parent) {
   if (parent != nullptr && parent->window()->isVisible()) parent->window()->activateWindow();
 }
 
+// Tells what a file is from its name alone. The standard provider reads the beginning of every
+// file whose name says nothing, in the program's only thread: a file whose reading never ends
+// (the kernel log under /proc, listed as soon as "/proc/" is typed) froze the program with its
+// unsaved documents.
+class NameOnlyIconProvider : public QFileIconProvider {
+ public:
+  using QFileIconProvider::icon;
+  QIcon icon(const QFileInfo& info) const override {
+    if (!info.isFile()) return QFileIconProvider::icon(info);
+    const QMimeType mime = MimeType(info);
+    return QIcon::fromTheme(mime.iconName(),
+                            QIcon::fromTheme(mime.genericIconName(), QFileIconProvider::icon(File)));
+  }
+  QString type(const QFileInfo& info) const override {
+    if (!info.isFile()) return QFileIconProvider::type(info);
+    const QMimeType mime = MimeType(info);
+    return mime.comment().isEmpty() ? mime.name() : mime.comment();
+  }
+
+ private:
+  static QMimeType MimeType(const QFileInfo& info) {
+    return QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+  }
+};
+
 }  // namespace
 
 std::optional<std::string> QtFileNamePrompter::OpenFileName() {
-  QString name = QFileDialog::getOpenFileName(parent_, QStringLiteral("Open"), QString(), Filter());
+  NameOnlyIconProvider icons;
+  QFileDialog dialog(parent_, QStringLiteral("Open"), QString(), Filter());
+  dialog.setIconProvider(&icons);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  const int result = dialog.exec();
   GiveActivationBack(parent_);
+  if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  const QString name = dialog.selectedFiles().first();
   if (name.isEmpty()) return std::nullopt;
   return QFile::encodeName(name).toStdString();
 }
 
 std::optional<std::string> QtFileNamePrompter::SaveFileName(const std::string& proposed) {
+  NameOnlyIconProvider icons;
   QFileDialog dialog(parent_, QStringLiteral("Save As"), QString(), Filter());
+  dialog.setIconProvider(&icons);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(QStringLiteral("dtx"));

@@ -446,8 +446,15 @@ CChildFrame* CMainFrame::CreateFrame(DocumentEntry& entry) {
 }
 
 bool CMainFrame::CanCloseFrame(CChildFrame& frame) {
-  // Another window still shows the document: it stays open, nothing to ask.
-  if (FramesOf(frame.entry()).size() > 1) return true;
+  // Another window still shows the document: it stays open, nothing to ask. The menu this
+  // window holds goes to the document first, as leaving the menu would store it; otherwise an
+  // edit made in it would be gone without a word.
+  if (FramesOf(frame.entry()).size() > 1) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && frame.view()->isAncestorOf(focus)) focus->clearFocus();
+    frame.view()->form().StoreCurrentMenuBeforeSave();
+    return true;
+  }
   StoreViewMenus(frame.entry());
   return documents_.SaveModified(frame.entry());
 }
@@ -552,8 +559,17 @@ void CMainFrame::UpdateMenus(const CChildFrame* leaving) {
   QList<CChildFrame*> open = frames();
   open.removeAll(const_cast<CChildFrame*>(leaving));
   const bool hasDocument = !open.isEmpty();
-  for (QMenu* menu : appMenus_) menu->menuAction()->setVisible(!hasDocument);
-  for (QMenu* menu : docMenus_) menu->menuAction()->setVisible(hasDocument);
+  // Only the set shown stays in the menu bar: a hidden File, View or Help menu would still
+  // claim its Alt+letter, and the key would open nothing.
+  QList<QAction*> shown;
+  for (QMenu* menu : hasDocument ? docMenus_ : appMenus_) shown.append(menu->menuAction());
+  QList<QAction*> present;
+  for (QAction* a : menuBar()->actions())
+    if (a->menu()) present.append(a);
+  if (present != shown) {
+    for (QAction* a : present) menuBar()->removeAction(a);
+    menuBar()->addActions(shown);
+  }
   for (QAction* a : documentActions_) a->setEnabled(hasDocument);
   CChildFrame* active = activeFrame();
   if (active == leaving) active = open.isEmpty() ? nullptr : open.last();

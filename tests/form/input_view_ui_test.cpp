@@ -177,6 +177,22 @@ TEST_F(InputViewTest, ControlsSitOnTheirBoxesWithTheTemplatesKindsAndTabOrder) {
   EXPECT_EQ(Focus(), Edit(ctl::kCaloriesPerDay));
 }
 
+TEST_F(InputViewTest, TabIntoAFieldMarksItsTextSoTheKeysTypedReplaceIt) {
+  Show();
+  ASSERT_EQ(Focus(), Edit(ctl::kName));
+  QTest::keyClick(Focus(), Qt::Key_Tab);
+  QTest::keyClick(Focus(), Qt::Key_Tab);
+  ASSERT_EQ(Focus(), Edit(ctl::kHeight));
+  EXPECT_EQ(Edit(ctl::kHeight)->selectedText(), Text(ctl::kHeight));
+  QTest::keyClicks(Focus(), "100");
+  QTest::keyClick(Focus(), Qt::Key_Tab);
+  EXPECT_EQ(Number(ctl::kHeight), 100);
+  ASSERT_EQ(Focus(), Edit(ctl::kWeight));
+  EXPECT_EQ(Edit(ctl::kWeight)->selectedText(), Text(ctl::kWeight));
+  QTest::keyClick(Focus(), Qt::Key_Backtab);
+  EXPECT_EQ(Edit(ctl::kHeight)->selectedText(), Text(ctl::kHeight));
+}
+
 TEST_F(InputViewTest, TabGoesRoundTheFormInsideAWindowWithOtherControls) {
   QWidget window;
   auto* form = new CInputView(doc, profile, prompter, &window);

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractFileIconProvider>
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace dietorix {
@@ -47,6 +51,37 @@ TEST(QtFileNamePrompter, TheWindowThatAskedIsActiveAgainAfterTheDialog) {
   QApplication::processEvents();
   EXPECT_TRUE(cancelled);
   EXPECT_EQ(QApplication::activeWindow(), &window);
+}
+
+// The dialogs tell what a file is from its name: they never read a file to find out, as the
+// reading may never end (the kernel log under /proc froze the program).
+TEST(QtFileNamePrompter, TheDialogsNeverReadAFileToTellItsKind) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("report"));
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<< >>\nendobj\n");
+  }
+  QtFileNamePrompter prompter;
+  QStringList kinds;
+  auto inspect = [&] {
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      if (const QAbstractFileIconProvider* icons = dialog->iconProvider()) {
+        kinds << icons->type(QFileInfo(path));
+      }
+      dialog->reject();
+    });
+  };
+  inspect();
+  prompter.OpenFileName();
+  inspect();
+  prompter.SaveFileName("Dieto.dtx");
+  ASSERT_EQ(kinds.size(), 2);
+  for (const QString& kind : kinds) EXPECT_FALSE(kind.contains(QStringLiteral("PDF"))) << kind.toStdString();
 }
 
 }  // namespace

@@ -131,6 +131,46 @@ TEST_F(AppTest, MenusFollowTheDocumentWindows) {
   EXPECT_EQ(frame().MenuTitles(), (QStringList{"&File", "&View", "&Settings", "&Help"}));
 }
 
+// Both menu sets have a File, View and Help menu: each Alt+letter opens the menu shown, every
+// time it is pressed.
+TEST_F(AppTest, EveryAltLetterOpensTheMenuShownAtTheFirstPress) {
+  Start("");
+  frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+  // The title of the menu the key opened, with "+Save" when it holds the Save command.
+  auto opened = [this](Qt::Key key) {
+    QWidget* focus = &frame();
+    if (CChildFrame* child = frame().activeFrame()) focus = child->view()->edit(ctl::kName);
+    focus->setFocus();
+    QTest::keyClick(focus, key, Qt::AltModifier);
+    QString title;
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      title = menu->title();
+      if (menu->actions().contains(frame().action(cmd::kFileSave))) title += "+Save";
+      QTest::keyClick(menu, Qt::Key_Escape);
+    }
+    if (QApplication::focusWidget() == frame().menuBar())
+      QTest::keyClick(frame().menuBar(), Qt::Key_Escape);
+    return title;
+  };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_EQ(opened(Qt::Key_F), "&File+Save");
+    EXPECT_EQ(opened(Qt::Key_E), "&Edit");
+    EXPECT_EQ(opened(Qt::Key_V), "&View");
+    EXPECT_EQ(opened(Qt::Key_W), "&Window");
+    EXPECT_EQ(opened(Qt::Key_H), "&Help");
+  }
+  Trigger(cmd::kFileClose);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_EQ(opened(Qt::Key_F), "&File");
+    EXPECT_EQ(opened(Qt::Key_V), "&View");
+    EXPECT_EQ(opened(Qt::Key_S), "&Settings");
+    EXPECT_EQ(opened(Qt::Key_H), "&Help");
+  }
+}
+
 TEST_F(AppTest, ToolbarHasItsTwentyTwoEntriesInOrder) {
   Start("/e");
   using namespace cmd;
@@ -524,6 +564,29 @@ TEST_F(AppTest, SaveStoresTheMenuOfEveryWindowFirst) {
   CDietorixDoc saved;
   ASSERT_TRUE(LoadDocument(Path("menus.dtx"), saved));
   EXPECT_EQ(saved.m_strData, doc.m_strData);
+}
+
+// A window closed while another still shows the document leaves its menu in the document.
+TEST_F(AppTest, ClosingOneOfTwoWindowsKeepsTheMenuItHeld) {
+  Start("");
+  Trigger(cmd::kWindowNew);
+  ASSERT_EQ(frame().frames().size(), 2);
+  InputForm& first = frame().frames()[0]->view()->form();
+  ASSERT_TRUE(first.m_bInitialized);
+  first.m_nMenu = 2;
+  first.m_strMenuName = "Supper";
+  CDietorixDoc& doc = frame().frames()[0]->entry().doc;
+  doc.SetModifiedFlag();
+
+  frame().frames()[0]->close();
+  FlushDeletes();
+  ASSERT_EQ(frame().frames().size(), 1);
+  EXPECT_TRUE(prompter.records().empty());
+  fileNames.PlanSave(Path("menus.dtx"));
+  Trigger(cmd::kFileSave);
+  CDietorixDoc saved;
+  ASSERT_TRUE(LoadDocument(Path("menus.dtx"), saved));
+  EXPECT_NE(saved.m_strData[doc::MenuIndex(2)].find("Supper"), std::string::npos);
 }
 
 TEST_F(AppTest, RecentFileThatCannotBeOpenedLeavesTheList) {
