@@ -368,6 +368,9 @@ void CMainFrame::ShowWithStoredPlacement(int showCmd) {
     case 7: showMinimized(); break;
     default: showNormal(); break;
   }
+  // A window manager gives a new window the keyboard; without one (xvfb-run) nothing would, and
+  // typed keys would reach the fields without the window being active: no field checks run.
+  if (!isMinimized()) activateWindow();
 }
 
 void CMainFrame::StoreWindowPlacement() {
