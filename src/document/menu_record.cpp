@@ -47,7 +47,10 @@ void InputForm::StoreCurrentMenu() {
     AppendField(record, NumberText(m_dCaloriesPerServing[i]));
   }
   AppendField(record, m_strMenuName);
-  if (m_nMenu >= 1 && m_nMenu <= kMenus) GetDocument().m_strData[doc::MenuIndex(m_nMenu)] = record;
+  if (m_nMenu >= 1 && m_nMenu <= kMenus) {
+    GetDocument().m_strData[doc::MenuIndex(m_nMenu)] = record;
+    m_bMenuEdited = false;
+  }
   m_strScratch.clear();
 }
 

@@ -112,10 +112,15 @@ class InputForm {
   // --- menu record (document/menu_record.cpp) --------------------------------------------------
   virtual void LoadMenuRecord();
   virtual void StoreCurrentMenu();
-  // Save writes what the user sees: while the document has unsaved changes, an initialised form
-  // stores its current menu first. An unchanged document has its menus stored already, and
-  // storing a menu the user only looked at would turn its empty slot into a used one.
+  // Save writes what the user sees: a form whose current menu was edited since it was last
+  // stored stores it first. Only edited menus are stored: a menu the user only looked at would
+  // turn its empty slot into a used one, and a second window on the same menu would put its older
+  // copy over the edit.
   void StoreCurrentMenuBeforeSave();
+  // An edit of the current menu that does not store it (grams, Clear Menu, Food Selections with
+  // fewer than two foods): marks the menu for the next save and the document as modified.
+  void MarkMenuEdited();
+  bool m_bMenuEdited = false;
 
   // --- menu commands and navigation (form/menu_commands.cpp) ----------------------------------
   virtual void OnCalculateDietPlan();

@@ -55,6 +55,7 @@ void InputForm::ChangeToMenu(int menu) {
   ClearCurrentMenu(*this);
   LoadMenuRecord();
   m_strScratch.clear();
+  m_bMenuEdited = false;  // the menu shown is the one stored
   // The number field comes last in the refresh: shown first, a read of the form that a change
   // notification of an earlier field runs finds the menu now shown, not the one just left.
   const std::string number = DecimalText(k);
@@ -89,7 +90,7 @@ void InputForm::OnLastMenu() {
 void InputForm::OnClearMenu() {
   ClearCurrentMenu(*this);
   // Clearing is an edit of the menu: closing the document must offer to save it.
-  GetDocument().SetModifiedFlag();
+  MarkMenuEdited();
   UpdateData(false);
 }
 

@@ -64,7 +64,7 @@ bool InputForm::CheckMealAllowance() {
 void InputForm::ApplyFoodSelections() {
   CDietorixDoc& doc = GetDocument();
   if (!doc.m_bChangedByDialog) return;
-  doc.SetModifiedFlag();
+  MarkMenuEdited();  // stored by the balancing below, or by the next save
   doc.m_bChangedByDialog = false;
 
   for (int row = 1; row <= kRows; ++row) {

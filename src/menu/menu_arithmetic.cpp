@@ -41,7 +41,7 @@ void InputForm::OnKillFocusGrams(int row) {
   m_dGrams[r] = grams;
   RecalculateRow(row);
   UpdateMenuTotals();
-  if (m_dGrams[r] != gramsBefore) GetDocument().SetModifiedFlag();
+  if (m_dGrams[r] != gramsBefore) MarkMenuEdited();
   UpdateData(false);
 }
 

@@ -555,7 +555,8 @@ TEST_F(AppTest, SaveStoresTheMenuOfEveryWindowFirst) {
   second.m_nMenu = 2;
   second.m_strMenuName = "Supper";
   CDietorixDoc& doc = frame().frames()[0]->entry().doc;
-  doc.SetModifiedFlag();
+  first.MarkMenuEdited();
+  second.MarkMenuEdited();
 
   fileNames.PlanSave(Path("menus.dtx"));
   Trigger(cmd::kFileSave);
@@ -576,7 +577,7 @@ TEST_F(AppTest, ClosingOneOfTwoWindowsKeepsTheMenuItHeld) {
   first.m_nMenu = 2;
   first.m_strMenuName = "Supper";
   CDietorixDoc& doc = frame().frames()[0]->entry().doc;
-  doc.SetModifiedFlag();
+  first.MarkMenuEdited();
 
   frame().frames()[0]->close();
   FlushDeletes();
