@@ -576,7 +576,6 @@ TEST_F(AppTest, ClosingOneOfTwoWindowsKeepsTheMenuItHeld) {
   ASSERT_TRUE(first.m_bInitialized);
   first.m_nMenu = 2;
   first.m_strMenuName = "Supper";
-  CDietorixDoc& doc = frame().frames()[0]->entry().doc;
   first.MarkMenuEdited();
 
   frame().frames()[0]->close();
