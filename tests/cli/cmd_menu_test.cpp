@@ -2,39 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <sys/wait.h>
 
-#include "../document/temp_folder.h"
+#include "cli/cli_runner.h"
 #include "document/dietorix_doc.h"
 #include "document/document_file.h"
 
 namespace dietorix::test {
 namespace {
-
-struct CliResult {
-  int status = -1;
-  std::string out;
-};
-
-// Arguments are quoted for the shell; none of those used here holds a single quote.
-CliResult RunCli(const std::vector<std::string>& args, const std::string& errFile) {
-  std::string command = "'" DIETORIX_CLI "'";
-  for (const std::string& a : args) command += " '" + a + "'";
-  command += " 2>'" + errFile + "'";
-  CliResult result;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return result;
-  std::array<char, 4096> buffer;
-  std::size_t n;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.out.append(buffer.data(), n);
-  const int raw = ::pclose(pipe);
-  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return result;
-}
 
 class MenuCli : public ::testing::Test {
  protected:
@@ -61,8 +37,14 @@ class MenuCli : public ::testing::Test {
     return path;
   }
 
-  CliResult Run(std::vector<std::string> args) { return RunCli(args, folder.File("stderr.txt")); }
-  std::string Errors() { return testing::TempFolder::Read(folder.File("stderr.txt")); }
+  // Standard error of the last run, for the failure messages of the checks.
+  testing::CliResult Run(std::vector<std::string> args) {
+    last = testing::RunCli(folder, args);
+    return last;
+  }
+  std::string Errors() const { return last.err; }
+
+  testing::CliResult last;
 
   testing::TempFolder folder;
 };
@@ -75,9 +57,9 @@ TEST_F(MenuCli, ComposePrintsABalancedMenuTheSameEveryTime) {
   const std::string doc = Document(true);
   const std::vector<std::string> args{"compose", doc,    "--menu", "2",   "--food",
                                       kStrawberries, "--food", kEgg, "--food", kCream};
-  const CliResult first = Run(args);
+  const testing::CliResult first = Run(args);
   ASSERT_EQ(first.status, 0) << Errors();
-  const CliResult second = Run(args);
+  const testing::CliResult second = Run(args);
   EXPECT_EQ(second.out, first.out);
 
   // Rows in the Selections list's order, without regard to case.
@@ -96,7 +78,7 @@ TEST_F(MenuCli, ComposePrintsABalancedMenuTheSameEveryTime) {
 }
 
 TEST_F(MenuCli, ComposeWithoutAllowanceOnlyReportsIt) {
-  const CliResult r = Run({"compose", Document(false), "--menu", "1", "--food", kEgg, "--food",
+  const testing::CliResult r = Run({"compose", Document(false), "--menu", "1", "--food", kEgg, "--food",
                            kCream});
   ASSERT_EQ(r.status, 0) << Errors();
   EXPECT_NE(r.out.find("\"caption\": \"No Meal Allowance!\""), std::string::npos);
@@ -125,7 +107,7 @@ TEST_F(MenuCli, ComposeRefusesUnusableFoodLines) {
       args.push_back("--food");
       args.push_back(f);
     }
-    const CliResult r = Run(args);
+    const testing::CliResult r = Run(args);
     EXPECT_EQ(r.status, 1) << c.what;
     EXPECT_TRUE(r.out.empty()) << c.what;
     EXPECT_FALSE(Errors().empty()) << c.what;
@@ -142,20 +124,20 @@ TEST_F(MenuCli, BalanceAndResetWorkOnTheStoredMenu) {
             0)
       << Errors();
 
-  const CliResult balanced = Run({"balance", composed, "--menu", "1"});
+  const testing::CliResult balanced = Run({"balance", composed, "--menu", "1"});
   ASSERT_EQ(balanced.status, 0) << Errors();
   EXPECT_EQ(balanced.out.find("\"passes\": null"), std::string::npos);
   EXPECT_NE(balanced.out.find("\"food\": \"Egg\""), std::string::npos);
 
   // Reset starts again from one serving each: the same menu as composing it afresh.
-  const CliResult reset = Run({"reset", composed, "--menu", "1"});
-  const CliResult fresh = Run({"compose", doc, "--menu", "1", "--food", kEgg, "--food", kCream});
+  const testing::CliResult reset = Run({"reset", composed, "--menu", "1"});
+  const testing::CliResult fresh = Run({"compose", doc, "--menu", "1", "--food", kEgg, "--food", kCream});
   ASSERT_EQ(reset.status, 0) << Errors();
   const auto menuOf = [](const std::string& out) { return out.substr(out.find("\"menu\"")); };
   EXPECT_EQ(menuOf(reset.out), menuOf(fresh.out));
 
   // A menu of fewer than two foods is not balanced.
-  const CliResult empty = Run({"balance", composed, "--menu", "5"});
+  const testing::CliResult empty = Run({"balance", composed, "--menu", "5"});
   ASSERT_EQ(empty.status, 0) << Errors();
   EXPECT_NE(empty.out.find("\"passes\": null"), std::string::npos);
 }
