@@ -3,23 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "document/dietorix_doc.h"
 #include "document/document_file.h"
+#include "cli/cli_runner.h"
 #include "document/temp_folder.h"
 #include "cli/json_value.h"
 #include "domain/number_text.h"
 
 namespace dietorix {
 namespace {
-
-struct CliResult {
-  int status = -1;
-  std::string out;
-};
 
 class PlanCommand : public ::testing::Test {
  protected:
@@ -33,20 +29,14 @@ class PlanCommand : public ::testing::Test {
     ASSERT_TRUE(SaveDocument(doc_, boy));
   }
 
-  // Runs the command with a fixed time zone and a profile that does not exist (built-in
-  // defaults). Paths come from mkdtemp and hold no characters the shell would interpret.
-  CliResult Run(const std::string& arguments) {
-    std::string command = "TZ=UTC0 DIETORIX_PROFILE='" + folder_.File("none.ini") + "' '" +
-                          DIETORIX_CLI + "' plan " + arguments + " 2>/dev/null";
-    CliResult result;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, n);
-    int status = ::pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+  // Runs plan on the document with the given options, in a fixed time zone and with a profile
+  // that does not exist (built-in defaults).
+  testing::CliResult Run(const std::vector<std::string>& options) {
+    ::setenv("TZ", "UTC0", 1);
+    ::setenv("DIETORIX_PROFILE", folder_.File("none.ini").c_str(), 1);
+    std::vector<std::string> args{"plan", doc_};
+    args.insert(args.end(), options.begin(), options.end());
+    return testing::RunCli(folder_, args);
   }
 
   testing::TempFolder folder_;
@@ -59,7 +49,7 @@ const char kQuestionJson[] =
     "weight for diet calculations.\", \"answer\": \"";
 
 TEST_F(PlanCommand, OkTakesTheIdealWeight) {
-  CliResult r = Run("'" + doc_ + "' --today 2020-01-01 --answer ok");
+  testing::CliResult r = Run({"--today", "2020-01-01", "--answer", "ok"});
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_NE(r.out.find("\"plan\": {\"caloriesPerKg\": 66.49, \"caloriesPerDay\": 1246.68, "
                        "\"mealProtein\": 6.25, \"mealFat\": 41.55, \"mealCarb\": 4.13, "
@@ -70,7 +60,7 @@ TEST_F(PlanCommand, OkTakesTheIdealWeight) {
 }
 
 TEST_F(PlanCommand, CancelKeepsTheActualWeightAndOkIsTheDefault) {
-  CliResult r = Run("'" + doc_ + "' --today 2020-01-01 --answer cancel");
+  testing::CliResult r = Run({"--today", "2020-01-01", "--answer", "cancel"});
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_NE(r.out.find("\"plan\": {\"caloriesPerKg\": 66.49, \"caloriesPerDay\": 1329.8, "
                        "\"mealProtein\": 6.66, \"mealFat\": 44.32, \"mealCarb\": 4.42, "
@@ -79,7 +69,7 @@ TEST_F(PlanCommand, CancelKeepsTheActualWeightAndOkIsTheDefault) {
       << r.out;
   EXPECT_NE(r.out.find(std::string(kQuestionJson) + "cancel\"}"), std::string::npos) << r.out;
 
-  CliResult byDefault = Run("'" + doc_ + "' --today 2020-01-01");
+  testing::CliResult byDefault = Run({"--today", "2020-01-01"});
   ASSERT_EQ(byDefault.status, 0);
   EXPECT_NE(byDefault.out.find("\"caloriesPerDay\": 1246.68"), std::string::npos);
 }
@@ -87,7 +77,7 @@ TEST_F(PlanCommand, CancelKeepsTheActualWeightAndOkIsTheDefault) {
 TEST_F(PlanCommand, OutputHoldsTheFiguresAndTheInputIsUntouched) {
   const std::string before = testing::TempFolder::Read(doc_);
   const std::string out = folder_.File("out.dtx");
-  CliResult r = Run("'" + doc_ + "' --today 2020-01-01 --answer cancel --output '" + out + "'");
+  testing::CliResult r = Run({"--today", "2020-01-01", "--answer", "cancel", "--output", out});
   ASSERT_EQ(r.status, 0);
   EXPECT_EQ(testing::TempFolder::Read(doc_), before);
   CDietorixDoc saved;
@@ -113,7 +103,7 @@ TEST_F(PlanCommand, HostileDocumentFiguresGiveFiniteFigures) {
     const auto& [index, text] = hostile[i];
     boy.m_strData[index] = text;  // the cases add up, one after the other
     ASSERT_TRUE(SaveDocument(doc_, boy));
-    CliResult r = Run("'" + doc_ + "' --today 2020-01-01 --output '" + out + "'");
+    testing::CliResult r = Run({"--today", "2020-01-01", "--output", out});
     ASSERT_EQ(r.status, 0) << text;
     const testing::JsonValue plan = testing::JsonValue::Parse(r.out)["plan"];
     for (const char* key : {"caloriesPerKg", "caloriesPerDay", "mealProtein", "mealFat",
@@ -136,16 +126,20 @@ TEST_F(PlanCommand, HostileDocumentFiguresGiveFiniteFigures) {
 
 TEST_F(PlanCommand, BadDatesAndAnswersAreUsageErrors) {
   const std::string out = folder_.File("never.dtx");
-  for (const char* options :
-       {"--today 2020-02-30", "--today 2019-02-29", "--today 2020-13-01", "--today 2020-1-01",
-        "--today 20200101", "--today '2020-01-01 '", "--today 0000-01-01", "--today x",
-        "--answer yes", "--answer OK", "--today 2020-01-01 --today 2020-01-02"}) {
-    CliResult r = Run("'" + doc_ + "' " + options + " --output '" + out + "'");
-    EXPECT_EQ(r.status, 2) << options;
-    EXPECT_TRUE(r.out.empty()) << options;
+  const std::vector<std::vector<std::string>> bad{
+      {"--today", "2020-02-30"}, {"--today", "2019-02-29"}, {"--today", "2020-13-01"},
+      {"--today", "2020-1-01"},  {"--today", "20200101"},   {"--today", "2020-01-01 "},
+      {"--today", "0000-01-01"}, {"--today", "x"},          {"--answer", "yes"},
+      {"--answer", "OK"},        {"--today", "2020-01-01", "--today", "2020-01-02"}};
+  for (std::vector<std::string> options : bad) {
+    const std::string shown = options[0] + " '" + options[1] + "'";
+    options.insert(options.end(), {"--output", out});
+    testing::CliResult r = Run(options);
+    EXPECT_EQ(r.status, 2) << shown;
+    EXPECT_TRUE(r.out.empty()) << shown;
   }
   EXPECT_EQ(folder_.EntryCount(), 1u);  // only the document itself
-  EXPECT_EQ(Run("'" + doc_ + "' --today 2020-02-29").status, 0);
+  EXPECT_EQ(Run({"--today", "2020-02-29"}).status, 0);
 }
 
 }  // namespace
