@@ -95,16 +95,15 @@ int OpenRun(CliRun& run, const std::string& documentPath) {
   }
   run.profile = OpenProfileFile(DefaultProfilePath());
   if (!run.profile) run.profile = std::make_unique<MemoryProfile>();  // reads as empty
-  run.form = std::make_unique<InputForm>(run.document,
-                                         FormServices{run.prompter, run.controls, *run.profile});
+  run.planner = std::make_unique<Planner>(run.document);
   return 0;
 }
 
 void InitializeRun(CliRun& run, std::optional<int> menu) {
-  run.form->InitializeForm();
-  // The form's own first refresh is not an edit.
+  InitializeFromDocument(*run.planner, *run.profile);
+  // Showing a document for the first time is not an edit.
   run.document.SetModifiedFlag(false);
-  if (menu) run.form->ChangeToMenu(*menu);
+  if (menu) ChangeToMenu(*run.planner, *menu);
 }
 
 int StartRun(CliRun& run, const ParsedArgs& args) {
@@ -112,11 +111,6 @@ int StartRun(CliRun& run, const ParsedArgs& args) {
   run.output = args.output();
   InitializeRun(run, args.menu());
   return 0;
-}
-
-PlanFigures PlanFiguresOf(const InputForm& form) {
-  return {form.m_dCaloriesPerKg, form.m_dCaloriesPerDay, form.m_dMealProtein,
-          form.m_dMealFat,       form.m_dMealCarb,       form.m_dMealCalories};
 }
 
 std::string JsonNumber(double value) {
@@ -194,41 +188,44 @@ const char* AnswerName(MessageAnswer answer) {
 
 }  // namespace
 
-std::string OutputJson(const CliRun& run, std::optional<int> passes, const PlanFigures* plan) {
-  const InputForm& f = *run.form;
+std::string OutputJson(const CliRun& run, std::optional<int> passes, bool plan) {
+  const Menu& m = run.planner->menu;
+  const DocumentStrings strings = StringsOf(run.document);
   std::string out = "{\n  \"strings\": [\n";
-  for (int i = 0; i < doc::kStringCount; ++i) {
-    out += "    " + JsonString(run.document.m_strData[i]);
-    out += i + 1 < doc::kStringCount ? ",\n" : "\n";
+  for (int i = 0; i < kDocumentStringCount; ++i) {
+    out += "    " + JsonString(strings[i]);
+    out += i + 1 < kDocumentStringCount ? ",\n" : "\n";
   }
   out += "  ],\n  \"menu\": {\n";
-  out += "    \"number\": " + JsonInteger(f.m_nMenu) + ",\n";
-  out += "    \"name\": " + JsonString(f.m_strMenuName) + ",\n";
+  out += "    \"number\": " + JsonInteger(m.number) + ",\n";
+  out += "    \"name\": " + JsonString(m.name) + ",\n";
   out += "    \"rows\": [\n";
   for (int i = 0; i < kRows; ++i) {
-    out += "      {\"food\": " + JsonString(f.m_strFood[i]);
-    out += ", \"grams\": " + JsonNumber(f.m_dGrams[i]);
-    out += ", \"servingGrams\": " + JsonNumber(f.m_dServingGrams[i]);
-    out += ", \"reserved\": " + JsonInteger(f.m_nRowReserved[i]);
+    const MenuRow& r = m.rows[i];
+    out += "      {\"food\": " + JsonString(r.label.name);
+    out += ", \"grams\": " + JsonNumber(r.grams);
+    out += ", \"servingGrams\": " + JsonNumber(r.label.servingGrams);
+    out += ", \"reserved\": " + JsonInteger(r.reserved);
     out += ", \"perServing\": " +
-           NumberList({f.m_dProteinPerServing[i], f.m_dFatPerServing[i], f.m_dCarbPerServing[i],
-                       f.m_dCaloriesPerServing[i]});
-    out += ", \"values\": " + NumberList({f.m_dProtein[i], f.m_dFat[i], f.m_dCarb[i], f.m_dCalories[i]});
+           NumberList({r.label.protein, r.label.fat, r.label.carbohydrate, r.label.calories});
+    out += ", \"values\": " + NumberList({r.protein, r.fat, r.carbohydrate, r.calories});
     out += i + 1 < kRows ? "},\n" : "}\n";
   }
   out += "    ],\n";
   out += "    \"totals\": " +
-         NumberList({f.m_dTotalProtein, f.m_dTotalFat, f.m_dTotalCarb, f.m_dTotalCalories}) + ",\n";
-  out += "    \"actualRatio\": " + JsonNumber(f.m_dActualRatio) + "\n";
+         NumberList({m.totalProtein, m.totalFat, m.totalCarbohydrate, m.totalCalories}) + ",\n";
+  out += "    \"actualRatio\": " + JsonNumber(m.actualRatio) + "\n";
   out += "  },\n";
   out += "  \"passes\": " + (passes ? JsonInteger(*passes) : std::string("null")) + ",\n";
   if (plan) {
-    out += "  \"plan\": {\"caloriesPerKg\": " + JsonNumber(plan->caloriesPerKg) +
-           ", \"caloriesPerDay\": " + JsonNumber(plan->caloriesPerDay) +
-           ", \"mealProtein\": " + JsonNumber(plan->mealProtein) +
-           ", \"mealFat\": " + JsonNumber(plan->mealFat) +
-           ", \"mealCarb\": " + JsonNumber(plan->mealCarb) +
-           ", \"mealCalories\": " + JsonNumber(plan->mealCalories) + "},\n";
+    const DietPrescription& rx = run.planner->prescription;
+    const MealAllowance& a = run.planner->allowance;
+    out += "  \"plan\": {\"caloriesPerKg\": " + JsonNumber(rx.caloriesPerKg) +
+           ", \"caloriesPerDay\": " + JsonNumber(rx.caloriesPerDay) +
+           ", \"mealProtein\": " + JsonNumber(a.protein) +
+           ", \"mealFat\": " + JsonNumber(a.fat) +
+           ", \"mealCarb\": " + JsonNumber(a.carbohydrate) +
+           ", \"mealCalories\": " + JsonNumber(a.calories) + "},\n";
   } else {
     out += "  \"plan\": null,\n";
   }
@@ -249,11 +246,11 @@ std::string OutputJson(const CliRun& run, std::optional<int> passes, const PlanF
   return out;
 }
 
-int Finish(CliRun& run, std::optional<int> passes, const PlanFigures* plan) {
+int Finish(CliRun& run, std::optional<int> passes, bool plan) {
   if (run.output) {
     // As File Save in the program: a command that changed the menu without storing it (Food
     // Selections leaving one food) must not save the document without that change.
-    if (run.form) run.form->StoreCurrentMenuBeforeSave();
+    if (run.planner) StoreCurrentMenuBeforeSave(*run.planner);
     if (auto saved = SaveDocument(*run.output, run.document); !saved) {
       PrintError(saved.message);
       return 1;

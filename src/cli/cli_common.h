@@ -1,6 +1,6 @@
 #pragma once
-// What every dietorix-cli command shares: its arguments, the form built from the document as a
-// document window builds it at its first paint, and the JSON written at the end.
+// What every dietorix-cli command shares: its arguments, the working copy of the document built
+// as a document window builds it at its first paint, and the JSON written at the end.
 //
 // A command reads like this:
 //
@@ -8,12 +8,13 @@
 //   if (int usage = ParseArgs(raw, {"--menu", "--output"}, {}, args)) return usage;
 //   CliRun run;
 //   if (int failed = StartRun(run, args)) return failed;   // 1: the message is on stderr
-//   ... plan answers with run.prompter.Plan(...), run the command's steps on *run.form ...
+//   ... plan answers with run.prompter.Plan(...), run the command's steps on *run.planner ...
 //   return Finish(run, passes, plan);
 //
 // Exit status: 0 ran, 1 the document could not be read or written (message on stderr, nothing
 // written), 2 usage error (UsageError: message and usage on stderr).
 
+#include <ctime>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,8 +24,7 @@
 
 #include "cli/cli_commands.h"
 #include "document/dietorix_doc.h"
-#include "form/form_controls.h"
-#include "form/input_form.h"
+#include "model/planner.h"
 #include "platform/profile.h"
 #include "platform/scripted_prompter.h"
 
@@ -59,39 +59,32 @@ int RequireMenu(const ParsedArgs& parsed);
 // The menu number in "N": 1..21, or nullopt.
 std::optional<int> ParseMenuNumber(const std::string& text);
 
-// One command's form over one document, built like a document window's at its first paint.
+// One command's working copy of one document, built like a document window's at its first paint.
 struct CliRun {
   CDietorixDoc document;
   ScriptedPrompter prompter;  // the command plans its answers; unplanned: the default button
-  MemoryControls controls;
   std::unique_ptr<Profile> profile;
-  std::unique_ptr<InputForm> form;
+  std::unique_ptr<Planner> planner;
+  std::time_t now = std::time(nullptr);  // --today
   std::optional<std::string> output;  // --output: where Finish saves the document
 };
 
 // Loads the document (1 with the program's message on stderr when it cannot be read), opens the
-// profile (DIETORIX_PROFILE or the standard place; a missing one reads as empty), builds the form
-// and initialises it as its first paint does, then changes to --menu N when given. Returns 0.
+// profile (DIETORIX_PROFILE or the standard place; a missing one reads as empty), builds the
+// working copy as a form's first paint does, then changes to --menu N when given. Returns 0.
 int StartRun(CliRun& run, const ParsedArgs& args);
-// The same in two steps, for a command that needs to set up the form's services in between
-// (e.g. the clock): OpenRun loads and builds, InitializeRun initialises and changes the menu.
+// The same in two steps, for a command that needs to set up the run in between: OpenRun loads,
+// InitializeRun builds the working copy and changes the menu.
 int OpenRun(CliRun& run, const std::string& documentPath);
 void InitializeRun(CliRun& run, std::optional<int> menu);
 
-// The figures of the diet plan as the form holds them after Calculate Diet Plan.
-struct PlanFigures {
-  double caloriesPerKg = 0, caloriesPerDay = 0;
-  double mealProtein = 0, mealFat = 0, mealCarb = 0, mealCalories = 0;
-};
-PlanFigures PlanFiguresOf(const InputForm& form);
-
 // Ends a command: saves to --output when given (1 with the message on stderr when that fails;
 // then nothing is printed and no file is written), then prints the JSON object on stdout.
-// `passes`: the pass budget left when balancing ran; `plan`: the figures after `plan`.
-int Finish(CliRun& run, std::optional<int> passes = std::nullopt, const PlanFigures* plan = nullptr);
+// `passes`: the pass budget left when balancing ran; `plan`: print the diet plan's figures.
+int Finish(CliRun& run, std::optional<int> passes = std::nullopt, bool plan = false);
 
 // The JSON object of the output, ending in a line break.
-std::string OutputJson(const CliRun& run, std::optional<int> passes, const PlanFigures* plan);
+std::string OutputJson(const CliRun& run, std::optional<int> passes, bool plan);
 // JSON pieces: a Windows-1252 text as a JSON string, and a double in the shortest form that
 // reads back to the same value.
 std::string JsonString(const std::string& ansi);

@@ -14,23 +14,20 @@ namespace dietorix::cli {
 namespace {
 
 // The pass budget left when the command balanced the menu; none for fewer than two foods.
-std::optional<int> PassesIfBalanced(bool balanced, const InputForm& form) {
+std::optional<int> PassesIfBalanced(bool balanced, const Planner& p) {
   if (!balanced) return std::nullopt;
-  return form.m_nBalancePasses;
+  return p.balancePasses;
 }
 
-bool HasTwoFoods(const InputForm& form) { return !form.m_strFood[1].empty(); }
-
 // Runs one of the commands on the current menu with no arguments of its own.
-int RunMenuCommand(const Args& raw, void (InputForm::*command)()) {
+int RunMenuCommand(const Args& raw, bool (*command)(Planner&)) {
   ParsedArgs args;
   if (int usage = ParseArgs(raw, {"--menu", "--output"}, {}, args)) return usage;
   if (!args.menu()) return UsageError("--menu N is required");
   CliRun run;
   if (int failed = StartRun(run, args)) return failed;
-  const bool balanced = HasTwoFoods(*run.form);
-  ((*run.form).*command)();
-  return Finish(run, PassesIfBalanced(balanced, *run.form));
+  const bool balanced = command(*run.planner);
+  return Finish(run, PassesIfBalanced(balanced, *run.planner));
 }
 
 // Windows-1252 letters compared without regard to case, as the Selections list sorts them.
@@ -79,8 +76,8 @@ std::optional<std::string> ReadFoodLines(const std::vector<std::string>& lines,
 
 }  // namespace
 
-int RunBalance(const Args& raw) { return RunMenuCommand(raw, &InputForm::OnRecalculateBalance); }
-int RunReset(const Args& raw) { return RunMenuCommand(raw, &InputForm::OnResetMenu); }
+int RunBalance(const Args& raw) { return RunMenuCommand(raw, RecalculateBalance); }
+int RunReset(const Args& raw) { return RunMenuCommand(raw, ResetMenu); }
 
 int RunCompose(const Args& raw) {
   ParsedArgs args;
@@ -97,21 +94,23 @@ int RunCompose(const Args& raw) {
 
   CliRun run;
   if (int failed = StartRun(run, args)) return failed;
-  InputForm& form = *run.form;
+  Planner& planner = *run.planner;
   // Food Selections checks the allowance before its dialog opens.
-  if (!form.CheckMealAllowance()) return Finish(run);
+  if (!HasMealAllowance(planner)) {
+    run.prompter.Ask(NoMealAllowanceMessage());
+    return Finish(run);
+  }
 
   CDietorixDoc& doc = run.document;
-  doc.m_strSelection.fill(std::string());
+  doc.selections = {};
   for (std::size_t k = 0; k < foods.size(); ++k) {
     const FoodFields& food = foods[k];
-    const std::string slot[6] = {food.serving, food.name, food.protein,
-                                 food.fat,     food.carbohydrate, food.calories};
-    std::copy(std::begin(slot), std::end(slot), doc.m_strSelection.begin() + 6 * k);
+    doc.selections[k] = {true, {food.serving, food.name, food.protein, food.fat,
+                                food.carbohydrate, food.calories}};
   }
-  doc.m_bChangedByDialog = true;
-  form.ApplyFoodSelections();
-  return Finish(run, PassesIfBalanced(HasTwoFoods(form), form));
+  doc.changedByDialog = true;
+  const bool balanced = ApplyFoodSelections(planner);
+  return Finish(run, PassesIfBalanced(balanced, planner));
 }
 
 }  // namespace dietorix::cli

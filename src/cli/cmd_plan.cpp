@@ -65,19 +65,15 @@ int RunPlan(const Args& raw) {
   CliRun run;
   if (int failed = OpenRun(run, args.document())) return failed;
   run.output = args.output();
-  if (today) {
-    const std::time_t fixed = *today;
-    run.form->services().now = [fixed] { return fixed; };
-  }
+  if (today) run.now = *today;
   // The only question the plan asks is whether to use the ideal weight; messages with nothing
   // to choose are acknowledged.
   run.prompter.SetFallback([answer](const Message& message) {
     return message.buttons == MessageButtons::OkCancel ? answer : message.defaultAnswer;
   });
   InitializeRun(run, std::nullopt);
-  run.form->OnCalculateDietPlan();
-  const PlanFigures figures = PlanFiguresOf(*run.form);
-  return Finish(run, std::nullopt, &figures);
+  RecalculateDietPlan(*run.planner, run.now, AskingPrompts(run.prompter));
+  return Finish(run, std::nullopt, true);
 }
 
 }  // namespace dietorix::cli

@@ -3,9 +3,8 @@
 #include <cmath>
 
 #include "diet/scaled_cut.h"
-#include "document/dietorix_doc.h"
+#include "domain/records.h"
 #include "domain/number_text.h"
-#include "form/input_form.h"
 
 namespace dietorix {
 
@@ -148,55 +147,13 @@ Message IdealWeightQuestion() {
       MessageAnswer::Cancel};
 }
 
-void InputForm::CalculateDietPlan() {
-  DietPlanInputs in;
-  in.name = m_strName;
-  in.birthDate = m_strBirthDate;
-  in.sex = m_nSex;
-  in.height = m_dHeight;
-  in.heightUnit = m_nHeightUnit;
-  in.weight = m_dWeight;
-  in.weightUnit = m_nWeightUnit;
-  in.ratio = m_dRatio;
-  in.meals = m_nMeals;
-  in.caloriesPerKg = m_dCaloriesPerKg;
-  in.caloriesEdited = m_bCaloriesEdited;
-  in.boys = &m_fBoysWeights;
-  in.girls = &m_fGirlsWeights;
-  if (!DietPlanInputsComplete(in)) return;
-
-  services().waitCursor(true);
+DietPlanPrompts AskingPrompts(Prompter& prompter) {
   DietPlanPrompts prompts;
-  prompts.heightOutOfRange = [this] { services().prompter.Ask(HeightOutOfRangeMessage()); };
-  prompts.useIdealWeight = [this] {
-    return services().prompter.Ask(IdealWeightQuestion()) == MessageAnswer::Ok;
+  prompts.heightOutOfRange = [&prompter] { prompter.Ask(HeightOutOfRangeMessage()); };
+  prompts.useIdealWeight = [&prompter] {
+    return prompter.Ask(IdealWeightQuestion()) == MessageAnswer::Ok;
   };
-  const DietPlanResult r = ComputeDietPlan(in, services().now(), prompts);
-
-  m_nBirthMonth = static_cast<std::int16_t>(r.birth.month);
-  m_nBirthDay = static_cast<std::int16_t>(r.birth.day);
-  m_nBirthYear = static_cast<std::int16_t>(r.birth.year);
-  if (r.idealWeightLooked) m_dIdealWeight = r.idealWeight;
-  m_dDietWeight = r.dietWeight;
-  m_dCaloriesPerKg = r.caloriesPerKg;
-  m_dCaloriesPerDay = r.caloriesPerDay;
-  m_dMealProtein = r.mealProtein;
-  m_dMealFat = r.mealFat;
-  m_dMealCarb = r.mealCarb;
-  m_dMealCalories = r.mealCalories;
-  // m_dWeight and m_dHeight were never converted here, so the form keeps the user's figures.
-
-  UpdateData(false);
-
-  auto& data = GetDocument().m_strData;
-  data[doc::kCaloriesPerKg] = NumberText(m_dCaloriesPerKg);
-  data[doc::kCaloriesPerDay] = NumberText(m_dCaloriesPerDay);
-  data[doc::kMealProtein] = NumberText(m_dMealProtein);
-  data[doc::kMealFat] = NumberText(m_dMealFat);
-  data[doc::kMealCarb] = NumberText(m_dMealCarb);
-  data[doc::kMealCalories] = NumberText(m_dMealCalories);
-
-  services().waitCursor(false);
+  return prompts;
 }
 
 }  // namespace dietorix

@@ -82,5 +82,7 @@ DietPlanResult ComputeDietPlan(const DietPlanInputs& in, std::time_t now,
 // The two messages as the form shows them.
 Message HeightOutOfRangeMessage();
 Message IdealWeightQuestion();
+// The two advisories asked through `prompter` (OK to the question uses the ideal weight).
+DietPlanPrompts AskingPrompts(Prompter& prompter);
 
 }  // namespace dietorix

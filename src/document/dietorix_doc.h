@@ -1,30 +1,47 @@
 #pragma once
-// One child's document: 37 archived strings plus the current menu's six food labels as text.
-// The document has no logic of its own; the form and the dialogs read and write its strings.
+// One child's document: the particulars, prescription and meal allowance as the texts they are
+// stored as, the 21 menu records, the notes; and, never stored, the selection texts that describe
+// the current menu's foods. Which position each text takes in the file is the file format's
+// business alone (document_file.h).
 
 #include <array>
 #include <string>
 
+#include "domain/records.h"
+
 namespace dietorix {
 
-// Meaning of the archived strings, by index.
-namespace doc {
-inline constexpr int kName = 0, kSex = 1, kBirthDate = 2, kHeight = 3, kHeightUnit = 4, kWeight = 5,
-                     kWeightUnit = 6, kRatio = 7, kMeals = 8, kCaloriesPerKg = 9, kCaloriesPerDay = 10,
-                     kMealProtein = 11, kMealFat = 12, kMealCarb = 13, kMealCalories = 14,
-                     kFirstMenu = 15,  // menu n (1..21) is at 14 + n
-                     kNotes = 36;
-inline constexpr int kStringCount = 37;
-inline constexpr int kSelectionCount = 36;
-inline constexpr int MenuIndex(int menu) { return 14 + menu; }
-}  // namespace doc
+struct ParticularsText {
+  std::string name, sex, birthDate, height, heightUnit, weight, weightUnit;
+  bool operator==(const ParticularsText&) const = default;
+};
+
+struct PrescriptionText {
+  std::string ratio, meals, caloriesPerKg, caloriesPerDay;
+  bool operator==(const PrescriptionText&) const = default;
+};
+
+struct AllowanceText {
+  std::string protein, fat, carbohydrate, calories;
+  bool operator==(const AllowanceText&) const = default;
+};
 
 class CDietorixDoc {
  public:
-  std::array<std::string, doc::kStringCount> m_strData{};
-  bool m_bChangedByDialog = false;
-  // Row r (1..6) at 6*(r-1) .. 6*(r-1)+5: serving grams, name, protein, fat, carbohydrate, calories.
-  std::array<std::string, doc::kSelectionCount> m_strSelection{};
+  ParticularsText particulars;
+  PrescriptionText prescription;
+  AllowanceText allowance;
+  std::array<std::string, kMenus> menus{};  // menu n (1..21) at n - 1; empty: never used
+  std::string notes;
+
+  // Not stored: the current menu's foods as the record reader, Clear Menu or the Food Selection
+  // dialog last set them, and whether the dialog changed them.
+  std::array<FoodSelection, kSelections> selections{};
+  bool changedByDialog = false;
+
+  // The record of menu n, 1..21.
+  std::string& MenuRecord(int menu) { return menus[menu - 1]; }
+  const std::string& MenuRecord(int menu) const { return menus[menu - 1]; }
 
   void SetModifiedFlag(bool modified = true) { modified_ = modified; }
   bool IsModified() const { return modified_; }

@@ -21,7 +21,24 @@ constexpr char kFailedToOpen[] = "Failed to open document.";
 constexpr char kFailedToSave[] = "Failed to save document.";
 
 // The largest file the decoder can need: 37 strings of the longest length with 3-byte prefixes.
-constexpr std::size_t kMaxDocumentBytes = doc::kStringCount * (3 + 0xFFFF);
+constexpr std::size_t kMaxDocumentBytes = kDocumentStringCount * (3 + 0xFFFF);
+
+constexpr int kFirstMenuString = 15, kNotesString = 36;
+
+// Every text of the document with its position in the file.
+template <class Document, class Visit>
+void ForEachString(Document& d, Visit visit) {
+  auto& p = d.particulars;
+  auto& r = d.prescription;
+  auto& a = d.allowance;
+  int i = 0;
+  for (auto* text : {&p.name, &p.sex, &p.birthDate, &p.height, &p.heightUnit, &p.weight,
+                     &p.weightUnit, &r.ratio, &r.meals, &r.caloriesPerKg, &r.caloriesPerDay,
+                     &a.protein, &a.fat, &a.carbohydrate, &a.calories})
+    visit(i++, *text);
+  for (auto& menu : d.menus) visit(i++, menu);
+  visit(i, d.notes);
+}
 
 std::string ReplaceFirst(std::string text, std::string_view placeholder, const std::string& with) {
   std::size_t at = text.find(placeholder);
@@ -40,10 +57,10 @@ std::string PathForMessage(const std::string& path) {
 
 // "The notes are", "Menu 3 is", ...: the subject of the message about a text too long to save.
 std::string TooLongSubject(int index) {
-  if (index == doc::kNotes) return "The notes are";
-  if (index >= doc::kFirstMenu && index < doc::kFirstMenu + kMenus)
-    return "Menu " + std::to_string(index - doc::MenuIndex(0)) + " is";
-  if (index == doc::kName) return "The name is";
+  if (index == kNotesString) return "The notes are";
+  if (index >= kFirstMenuString && index < kFirstMenuString + kMenus)
+    return "Menu " + std::to_string(index - kFirstMenuString + 1) + " is";
+  if (index == 0) return "The name is";
   return "Document text " + std::to_string(index) + " is";
 }
 
@@ -187,21 +204,32 @@ DocumentIoResult LoadDocument(const std::string& path, CDietorixDoc& document) {
 
   auto strings = DecodeDocument(bytes);
   if (!strings) return {false, kUnexpectedFormat};
-  document.m_strData = std::move(*strings);
-  document.m_strSelection = {};
-  document.m_bChangedByDialog = false;
+  SetStrings(document, std::move(*strings));
+  document.selections = {};
+  document.changedByDialog = false;
   document.SetModifiedFlag(false);
   return {};
 }
 
+DocumentStrings StringsOf(const CDietorixDoc& document) {
+  DocumentStrings strings;
+  ForEachString(document, [&](int i, const std::string& text) { strings[i] = text; });
+  return strings;
+}
+
+void SetStrings(CDietorixDoc& document, DocumentStrings strings) {
+  ForEachString(document, [&](int i, std::string& text) { text = std::move(strings[i]); });
+}
+
 DocumentIoResult SaveDocument(const std::string& path, const CDietorixDoc& document) {
-  for (int i = 0; i < doc::kStringCount; ++i) {
-    if (document.m_strData[i].size() > kMaxDocumentString)
+  const DocumentStrings strings = StringsOf(document);
+  for (int i = 0; i < kDocumentStringCount; ++i) {
+    if (strings[i].size() > kMaxDocumentString)
       return {false, std::string(kFailedToSave) + "\n" + TooLongSubject(i) +
                          " too long: a Dietorix document cannot store 65,535 characters or more "
                          "in one text.\nShorten it and save again; nothing was written."};
   }
-  auto bytes = EncodeDocument(document.m_strData);
+  auto bytes = EncodeDocument(strings);
   if (!bytes) return {false, kFailedToSave};
 
   const std::string target = ResolveTarget(path);

@@ -11,7 +11,16 @@
 
 namespace dietorix {
 
-using DocumentStrings = std::array<std::string, doc::kStringCount>;
+// The file holds 37 texts in this order: the seven particulars (name, sex, birth date, height,
+// its unit, weight, its unit), the four of the prescription (ratio, meals, calories per kg and
+// per day), the four of the meal allowance (protein, fat, carbohydrate, calories), menus 1 to 21,
+// the notes.
+inline constexpr int kDocumentStringCount = 37;
+using DocumentStrings = std::array<std::string, kDocumentStringCount>;
+
+// The document's texts in file order, and back (the unsaved parts are left as they are).
+DocumentStrings StringsOf(const CDietorixDoc& document);
+void SetStrings(CDietorixDoc& document, DocumentStrings strings);
 
 // The longest string the format carries: a 16-bit length of 0xFFFF would read back differently
 // in other readers of the format, so 65,535 bytes and more are refused.

@@ -1,6 +1,7 @@
 #pragma once
-// The vocabulary of a child's document: particulars, prescription, meal allowance, food label, menu.
-// The form keeps these values as flat members (form/input_form.h); the document keeps them as text.
+// The model of a child's document: particulars, prescription, meal allowance, food label, menu.
+// The form works on these values; the document keeps them as text; the rules (menu arithmetic,
+// balancing, the menu record, the diet plan) are functions on them.
 
 #include <array>
 #include <cstdint>
@@ -18,8 +19,14 @@ inline constexpr std::int16_t kNotSet = 3;
 enum class Nutrient { Protein = 0, Fat = 1, Carb = 2, Calories = 3 };
 inline constexpr int kNutrientCount = 4;
 
-inline constexpr int kRows = 6;    // rows 1..6 of a menu
-inline constexpr int kMenus = 21;  // menus 1..21 of a document
+inline constexpr int kRows = 6;        // rows 1..6 of a menu
+inline constexpr int kMenus = 21;      // menus 1..21 of a document
+inline constexpr int kSelections = 6;  // foods chosen in the Food Selection dialog
+
+// Fixed precisions: values are cut to 1/scale, never rounded.
+inline constexpr double kGramsScale = 1;
+inline constexpr double kNutrientScale = 100;  // protein, fat, carbohydrate, calories
+inline constexpr double kFigureScale = 100;    // height, weight, ratio
 
 struct ChildInfo {
   std::string name;       // at most 35 characters, never "^"
@@ -36,7 +43,7 @@ struct DietPrescription {
   std::int16_t mealsPerDay = 0;
   double caloriesPerKg = 0;
   double caloriesPerDay = 0;
-  bool caloriesEdited = false;
+  bool caloriesEdited = false;  // the user's calories stand; not stored in the document
 };
 
 struct MealAllowance {
@@ -46,14 +53,14 @@ struct MealAllowance {
 struct FoodLabel {
   std::string name;
   double servingGrams = 0;
-  double protein = 0, fat = 0, carbohydrate = 0, calories = 0;
+  double protein = 0, fat = 0, carbohydrate = 0, calories = 0;  // per serving
 };
 
 struct MenuRow {
   FoodLabel label;
   double grams = 0;
   double protein = 0, fat = 0, carbohydrate = 0, calories = 0;
-  std::int16_t reserved = 0;
+  std::int16_t reserved = 0;  // carried through the menu record, read by nothing
   bool empty() const { return label.name.empty(); }
 };
 
@@ -64,5 +71,57 @@ struct Menu {
   double totalProtein = 0, totalFat = 0, totalCarbohydrate = 0, totalCalories = 0;
   double actualRatio = 0;
 };
+
+// One of the six foods chosen in the Food Selection dialog: six texts in the order serving
+// grams, name, protein, fat, carbohydrate, calories. A slot is free when `used` is clear.
+struct FoodSelection {
+  bool used = false;
+  std::array<std::string, 6> texts{};
+};
+
+// The nutrient fields by their nutrient, for the rules that treat the four alike.
+inline double& ValueOf(MenuRow& row, Nutrient n) {
+  switch (n) {
+    case Nutrient::Protein: return row.protein;
+    case Nutrient::Fat: return row.fat;
+    case Nutrient::Carb: return row.carbohydrate;
+    case Nutrient::Calories: break;
+  }
+  return row.calories;
+}
+inline double ValueOf(const MenuRow& row, Nutrient n) { return ValueOf(const_cast<MenuRow&>(row), n); }
+inline double& PerServingOf(FoodLabel& label, Nutrient n) {
+  switch (n) {
+    case Nutrient::Protein: return label.protein;
+    case Nutrient::Fat: return label.fat;
+    case Nutrient::Carb: return label.carbohydrate;
+    case Nutrient::Calories: break;
+  }
+  return label.calories;
+}
+inline double PerServingOf(const FoodLabel& label, Nutrient n) {
+  return PerServingOf(const_cast<FoodLabel&>(label), n);
+}
+inline double& TotalOf(Menu& menu, Nutrient n) {
+  switch (n) {
+    case Nutrient::Protein: return menu.totalProtein;
+    case Nutrient::Fat: return menu.totalFat;
+    case Nutrient::Carb: return menu.totalCarbohydrate;
+    case Nutrient::Calories: break;
+  }
+  return menu.totalCalories;
+}
+inline double TotalOf(const Menu& menu, Nutrient n) { return TotalOf(const_cast<Menu&>(menu), n); }
+inline double AllowanceOf(const MealAllowance& a, Nutrient n) {
+  switch (n) {
+    case Nutrient::Protein: return a.protein;
+    case Nutrient::Fat: return a.fat;
+    case Nutrient::Carb: return a.carbohydrate;
+    case Nutrient::Calories: break;
+  }
+  return a.calories;
+}
+inline constexpr std::array<Nutrient, kNutrientCount> kNutrients{Nutrient::Protein, Nutrient::Fat,
+                                                                 Nutrient::Carb, Nutrient::Calories};
 
 }  // namespace dietorix

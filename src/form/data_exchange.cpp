@@ -15,8 +15,6 @@
 namespace dietorix {
 namespace {
 
-// The data-exchange messages are the framework's: they carry the application's title.
-constexpr const char* kExchangeCaption = "DIETORIX Windows Application";
 constexpr std::size_t kNameLimit = 35;
 constexpr int kFirstMenuNumber = 1, kLastMenuNumber = kMenus;
 
@@ -29,35 +27,40 @@ struct Field {
 
 // The fields in the order the form exchanges them; reading stops at the first that fails, so
 // this order decides which members a failed read has already updated.
-std::vector<Field> ExchangeOrder(InputForm& f) {
+std::vector<Field> ExchangeOrder(Planner& p) {
+  ChildInfo& c = p.child;
+  DietPrescription& rx = p.prescription;
+  MealAllowance& a = p.allowance;
+  Menu& m = p.menu;
+  auto& row = m.rows;
   std::vector<Field> fields;
   fields.reserve(60);
-  fields.push_back({ctl::kName, &f.m_strName, kNameLimit});
-  fields.push_back({ctl::kBirthDate, &f.m_strBirthDate});
-  for (int r = 1; r < kRows; ++r) fields.push_back({ctl::kFood[r], &f.m_strFood[r]});
-  fields.push_back({ctl::kTotalCalories, &f.m_dTotalCalories});
-  fields.push_back({ctl::kTotalCarb, &f.m_dTotalCarb});
-  fields.push_back({ctl::kTotalFat, &f.m_dTotalFat});
-  fields.push_back({ctl::kTotalProtein, &f.m_dTotalProtein});
-  fields.push_back({ctl::kActualRatio, &f.m_dActualRatio});
-  for (int r = 0; r < kRows; ++r) fields.push_back({ctl::kCarb[r], &f.m_dCarb[r]});
-  for (int r = 0; r < kRows; ++r) fields.push_back({ctl::kFat[r], &f.m_dFat[r]});
-  for (int r = 0; r < kRows; ++r) fields.push_back({ctl::kGrams[r], &f.m_dGrams[r]});
-  for (int r = 0; r < kRows; ++r) fields.push_back({ctl::kCalories[r], &f.m_dCalories[r]});
-  fields.push_back({ctl::kFood[0], &f.m_strFood[0]});
-  for (int r = 0; r < kRows; ++r) fields.push_back({ctl::kProtein[r], &f.m_dProtein[r]});
-  fields.push_back({ctl::kCaloriesPerDay, &f.m_dCaloriesPerDay});
-  fields.push_back({ctl::kCaloriesPerKg, &f.m_dCaloriesPerKg});
-  fields.push_back({ctl::kMealCalories, &f.m_dMealCalories});
-  fields.push_back({ctl::kMealCarb, &f.m_dMealCarb});
-  fields.push_back({ctl::kMealFat, &f.m_dMealFat});
-  fields.push_back({ctl::kMealProtein, &f.m_dMealProtein});
-  fields.push_back({ctl::kMeals, &f.m_nMeals});
-  fields.push_back({ctl::kMenuName, &f.m_strMenuName});
-  fields.push_back({ctl::kRatio, &f.m_dRatio});
-  fields.push_back({ctl::kWeight, &f.m_dWeight});
-  fields.push_back({ctl::kHeight, &f.m_dHeight});
-  fields.push_back({ctl::kMenuNumber, &f.m_nMenu, 0, true});
+  fields.push_back({ctl::kName, &c.name, kNameLimit});
+  fields.push_back({ctl::kBirthDate, &c.birthDate});
+  for (int r = 1; r < kRows; ++r) fields.push_back({ctl::kFood[r], &row[r].label.name});
+  fields.push_back({ctl::kTotalCalories, &m.totalCalories});
+  fields.push_back({ctl::kTotalCarb, &m.totalCarbohydrate});
+  fields.push_back({ctl::kTotalFat, &m.totalFat});
+  fields.push_back({ctl::kTotalProtein, &m.totalProtein});
+  fields.push_back({ctl::kActualRatio, &m.actualRatio});
+  for (int r = 0; r < kRows; ++r) fields.push_back({ctl::kCarb[r], &row[r].carbohydrate});
+  for (int r = 0; r < kRows; ++r) fields.push_back({ctl::kFat[r], &row[r].fat});
+  for (int r = 0; r < kRows; ++r) fields.push_back({ctl::kGrams[r], &row[r].grams});
+  for (int r = 0; r < kRows; ++r) fields.push_back({ctl::kCalories[r], &row[r].calories});
+  fields.push_back({ctl::kFood[0], &row[0].label.name});
+  for (int r = 0; r < kRows; ++r) fields.push_back({ctl::kProtein[r], &row[r].protein});
+  fields.push_back({ctl::kCaloriesPerDay, &rx.caloriesPerDay});
+  fields.push_back({ctl::kCaloriesPerKg, &rx.caloriesPerKg});
+  fields.push_back({ctl::kMealCalories, &a.calories});
+  fields.push_back({ctl::kMealCarb, &a.carbohydrate});
+  fields.push_back({ctl::kMealFat, &a.fat});
+  fields.push_back({ctl::kMealProtein, &a.protein});
+  fields.push_back({ctl::kMeals, &rx.mealsPerDay});
+  fields.push_back({ctl::kMenuName, &m.name});
+  fields.push_back({ctl::kRatio, &rx.ratio});
+  fields.push_back({ctl::kWeight, &c.weight});
+  fields.push_back({ctl::kHeight, &c.height});
+  fields.push_back({ctl::kMenuNumber, &m.number, 0, true});
   return fields;
 }
 
@@ -90,41 +93,40 @@ std::string ReadField(const FormControls& controls, const Field& field) {
   return {};
 }
 
-std::string FieldText(const Field& field) {
+std::string TextOf(const Field& field) {
   if (auto* s = std::get_if<std::string*>(&field.member)) return **s;
   if (auto* d = std::get_if<double*>(&field.member)) return ControlNumberText(**d);
   return DecimalText(*std::get<std::int16_t*>(field.member));
 }
 
-bool IsSet(std::int16_t code) { return code == 0 || code == 1; }
-
 }  // namespace
 
-bool InputForm::UpdateData(bool saveAndValidate) {
+bool InputForm::ReadFields() {
   FormControls& controls = services().controls;
-  for (const Field& field : ExchangeOrder(*this)) {
-    if (saveAndValidate) {
-      const std::string failure = ReadField(controls, field);
-      if (!failure.empty()) {
-        services().prompter.Tell(failure, kExchangeCaption, MessageIcon::Exclamation);
-        controls.SetFocus(field.id);
-        controls.SelectAllText(field.id);
-        return false;
-      }
-    } else {
-      // Member values are taken at the moment each field is written: a change notification of
-      // an earlier field may have run a handler in between.
-      const std::string text = FieldText(field);
-      if (controls.GetText(field.id) != text) controls.SetText(field.id, text);
+  for (const Field& field : ExchangeOrder(plan)) {
+    const std::string failure = ReadField(controls, field);
+    if (!failure.empty()) {
+      services().prompter.Tell(failure, kApplicationCaption, MessageIcon::Exclamation);
+      controls.SetFocus(field.id);
+      controls.SelectAllText(field.id);
+      return false;
     }
   }
   return true;
 }
 
-bool InputForm::IsComplete() const {
-  return !m_strName.empty() && !m_strBirthDate.empty() && m_dHeight > 0 && m_dWeight > 0 &&
-         m_dRatio > 0 && m_nMeals > 0 && IsSet(m_nSex) && IsSet(m_nHeightUnit) &&
-         IsSet(m_nWeightUnit);
+void InputForm::ShowFields() {
+  FormControls& controls = services().controls;
+  for (const Field& field : ExchangeOrder(plan)) {
+    const std::string text = TextOf(field);
+    if (controls.GetText(field.id) != text) controls.SetText(field.id, text);
+  }
+}
+
+std::string InputForm::FieldText(int id) {
+  for (const Field& field : ExchangeOrder(plan))
+    if (field.id == id) return TextOf(field);
+  return {};
 }
 
 }  // namespace dietorix

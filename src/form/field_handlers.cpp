@@ -4,19 +4,19 @@
 
 #include "document/dietorix_doc.h"
 #include "domain/number_text.h"
+#include "form/birth_date_check.h"
 #include "form/control_ids.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
+#include "menu/menu_arithmetic.h"
 #include "platform/prompter.h"
 
 namespace dietorix {
 namespace {
 
-constexpr const char* kStopCaption = "Stop!";
 constexpr const char* kConversionCaption = "Metric Conversion Utility 1.1";
 constexpr double kInchesToCentimetres = 254;  // hundredths of a centimetre per inch
 constexpr double kPoundsToKilograms = 45.359;  // hundredths of a kilogram per pound
-constexpr int kFirstBirthYear = 1980;
 
 // The cut of a figure the user typed. A figure typed with no more decimals than the precision
 // keeps its value: its double lies a rounding step off the decimal, and value × scale can land a
@@ -46,58 +46,38 @@ int CurrentLocalYear(const FormServices& services) {
   return local.tm_year + 1900;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsDateSeparator(char c) { return c == '/' || c == '.' || c == '-'; }
-int TwoDigits(char tens, char units) { return (tens - '0') * 10 + (units - '0'); }
+const char* CodeText(int code) { return code == 0 ? "0" : "1"; }
 
-// A change handler whose refresh cuts or resets its own field's text is notified again with the
-// text it has just dealt with. For the birth date and the meals that second run could only
-// repeat the first (the format message for an emptied date, the diet plan and its question for
-// the meals), so it is skipped. Everything runs on the user-interface thread.
-struct OwnRefresh {
-  const InputForm* form = nullptr;
-  int field = 0;
-};
-OwnRefresh g_ownRefresh;
-
-bool InOwnRefresh(const InputForm& form, int field) {
-  return g_ownRefresh.form == &form && g_ownRefresh.field == field;
-}
-
-void RefreshOwnField(InputForm& form, int field) {
-  const OwnRefresh outer = g_ownRefresh;
-  g_ownRefresh = {&form, field};
-  form.UpdateData(false);
-  g_ownRefresh = outer;
+// One pair of unit boxes: the code, its document text, the boxes, checked for the code.
+template <class Unit>
+void SetUnit(InputForm& form, Unit& unit, std::string& stored, int metricBox, int imperialBox,
+             int code) {
+  form.GetDocument().SetModifiedFlag();
+  stored = CodeText(code);
+  form.services().controls.SetCheck(metricBox, code == 0);
+  form.services().controls.SetCheck(imperialBox, code == 1);
+  unit = static_cast<Unit>(code);
 }
 
 // The inches and pounds boxes: one rule for both pairs of boxes.
+template <class Unit>
 struct UnitAction {
   double& figure;
-  double& figureAtConversion;
-  bool& converted;
-  std::string& unitText;
-  std::int16_t& unit;
-  int figureString, unitString;  // document strings
+  UnitConversion& conversion;
+  Unit& unit;
+  std::string& figureText;
+  std::string& unitText;  // document texts
   int metricBox, imperialBox;
   double factor;
   const char* question;
 };
 
-void ChooseImperialUnit(InputForm& form, const UnitAction& a) {
-  CDietorixDoc& document = form.GetDocument();
-  FormControls& controls = form.services().controls;
-  auto setUnit = [&](std::int16_t unit) {
-    a.unitText = unit == 0 ? "0" : "1";
-    document.SetModifiedFlag();
-    document.m_strData[a.unitString] = a.unitText;
-    controls.SetCheck(a.metricBox, unit == 0);
-    controls.SetCheck(a.imperialBox, unit == 1);
-    a.unit = unit;
-  };
-  form.UpdateData(true);
-  a.figureAtConversion = a.figure;
-  if (a.converted) {
+template <class Unit>
+void ChooseImperialUnit(InputForm& form, const UnitAction<Unit>& a) {
+  auto setUnit = [&](int code) { SetUnit(form, a.unit, a.unitText, a.metricBox, a.imperialBox, code); };
+  form.ReadFields();
+  a.conversion.figureAtConversion = a.figure;
+  if (a.conversion.converted) {
     // The figure is still the result of the last conversion: fall back to the metric unit
     // rather than convert it a second time.
     setUnit(0);
@@ -109,342 +89,190 @@ void ChooseImperialUnit(InputForm& form, const UnitAction& a) {
     if (answer == MessageAnswer::Yes) {
       setUnit(0);
       a.figure = metric;
-      document.m_strData[a.figureString] = NumberText(a.figure);
-      a.figureAtConversion = a.figure;
-      a.converted = true;
+      a.figureText = NumberText(a.figure);
+      a.conversion.figureAtConversion = a.figure;
+      a.conversion.converted = true;
     } else {
       // Kept in its unit: nothing was converted, so leaving the unchanged figure must not make
       // it pass for a converted one that the next click would take as metric.
-      a.figureAtConversion = InputForm::kNoUnitAction;
+      a.conversion.figureAtConversion = UnitConversion::kNoUnitAction;
       setUnit(1);
     }
   }
-  form.UpdateData(false);
+  form.ShowFields();
   form.CalculateDietPlan();
+}
+
+// A figure left in its field: cut to hundredths, stored, and shown again when the cut changed it
+// (or the next read of the form would take back the uncut figure).
+void LeaveFigure(InputForm& form, double& figure, std::string& stored, UnitConversion& conversion) {
+  form.ReadFields();
+  form.GetDocument().SetModifiedFlag();
+  const double typed = figure;
+  figure = CutTyped(figure, kFigureScale);
+  stored = NumberText(figure);
+  conversion.converted = conversion.figureAtConversion == figure;
+  if (figure != typed) form.ShowFields();
 }
 
 }  // namespace
 
 void InputForm::OnBoy() {
-  m_strSex = "0";
-  GetDocument().SetModifiedFlag();
-  GetDocument().m_strData[doc::kSex] = "0";
-  m_nSex = 0;
-  services().controls.SetCheck(ctl::kBoy, true);
-  services().controls.SetCheck(ctl::kGirl, false);
-  UpdateData(false);
+  SetUnit(*this, plan.child.sex, GetDocument().particulars.sex, ctl::kBoy, ctl::kGirl, 0);
+  ShowFields();
 }
 
 void InputForm::OnGirl() {
-  m_strSex = "1";
-  GetDocument().SetModifiedFlag();
-  GetDocument().m_strData[doc::kSex] = "1";
-  m_nSex = 1;
-  services().controls.SetCheck(ctl::kGirl, true);
-  services().controls.SetCheck(ctl::kBoy, false);
-  UpdateData(false);
+  SetUnit(*this, plan.child.sex, GetDocument().particulars.sex, ctl::kBoy, ctl::kGirl, 1);
+  ShowFields();
 }
 
 void InputForm::OnCentimeters() {
-  m_strHeightUnit = "0";
-  GetDocument().SetModifiedFlag();
-  GetDocument().m_strData[doc::kHeightUnit] = "0";
-  m_nHeightUnit = 0;
-  services().controls.SetCheck(ctl::kInches, false);
-  services().controls.SetCheck(ctl::kCentimetres, true);
-  UpdateData(false);
+  SetUnit(*this, plan.child.heightUnit, GetDocument().particulars.heightUnit, ctl::kCentimetres,
+          ctl::kInches, 0);
+  ShowFields();
   CalculateDietPlan();
 }
 
 void InputForm::OnInches() {
-  ChooseImperialUnit(*this, {m_dHeight, m_dHeightAtConversion, m_bHeightConverted, m_strHeightUnit,
-                             m_nHeightUnit, doc::kHeight, doc::kHeightUnit, ctl::kCentimetres,
-                             ctl::kInches, kInchesToCentimetres, "Change To Centimeters?"});
+  ParticularsText& text = GetDocument().particulars;
+  ChooseImperialUnit(*this, UnitAction<HeightUnit>{plan.child.height, height, plan.child.heightUnit,
+                                                   text.height, text.heightUnit, ctl::kCentimetres,
+                                                   ctl::kInches, kInchesToCentimetres,
+                                                   "Change To Centimeters?"});
 }
 
 void InputForm::OnKilograms() {
-  m_strWeightUnit = "0";
-  GetDocument().SetModifiedFlag();
-  GetDocument().m_strData[doc::kWeightUnit] = "0";
-  services().controls.SetCheck(ctl::kPounds, false);
-  services().controls.SetCheck(ctl::kKilograms, true);
-  m_nWeightUnit = 0;
-  UpdateData(false);
+  SetUnit(*this, plan.child.weightUnit, GetDocument().particulars.weightUnit, ctl::kKilograms,
+          ctl::kPounds, 0);
+  ShowFields();
   CalculateDietPlan();
 }
 
 void InputForm::OnPounds() {
-  ChooseImperialUnit(*this, {m_dWeight, m_dWeightAtConversion, m_bWeightConverted, m_strWeightUnit,
-                             m_nWeightUnit, doc::kWeight, doc::kWeightUnit, ctl::kKilograms,
-                             ctl::kPounds, kPoundsToKilograms, "Change To Kilograms?"});
+  ParticularsText& text = GetDocument().particulars;
+  ChooseImperialUnit(*this, UnitAction<WeightUnit>{plan.child.weight, weight, plan.child.weightUnit,
+                                                   text.weight, text.weightUnit, ctl::kKilograms,
+                                                   ctl::kPounds, kPoundsToKilograms,
+                                                   "Change To Kilograms?"});
 }
 
 void InputForm::OnChangeName() {
-  UpdateData(true);
-  if (m_strName.find('^') != std::string::npos) {
-    // "^" separates the fields of a menu record; the whole name is refused, also when pasted.
+  ReadFields();
+  std::string& name = plan.child.name;
+  if (name.find('^') != std::string::npos) {
+    // "^" separates the fields of a menu record; the whole name is refused, also when pasted,
+    // and the document holds the emptied name the field shows.
     services().prompter.Tell("Reserved Character.", kStopCaption, MessageIcon::Stop);
-    m_strName.clear();
+    name.clear();
     services().controls.SetFocus(ctl::kName);
-    UpdateData(false);
-  } else {
-    GetDocument().m_strData[doc::kName] = m_strName;
-    GetDocument().SetModifiedFlag();
+    ShowFields();
   }
+  GetDocument().particulars.name = name;
+  GetDocument().SetModifiedFlag();
 }
 
 void InputForm::OnChangeBirthDate() {
-  if (InOwnRefresh(*this, ctl::kBirthDate)) return;
-  UpdateData(true);
-
-  // The date is checked as it is typed, one character at a time: the steps tied to an exact
-  // length see each separator and the month as they arrive. Positions count from 1.
-  std::string s = m_strBirthDate;
-  auto L = [&s] { return s.size(); };
-  auto at = [&s](std::size_t position) { return s[position - 1]; };
-  auto cutTo = [&s](std::size_t n) {
-    if (s.size() > n) s.resize(n);
-  };
-  int status = 0;
-
-  if (!s.empty() && (at(1) == '0' || at(1) == '1'))
-    status = 1;
-  else
-    s.clear();
-
-  if (L() >= 2) {
-    status = 0;
-    if (IsDigit(at(2)))
-      status = 1;
-    else
-      cutTo(1);
-  }
-
-  if (L() == 2) {
-    const int month = TwoDigits(at(1), at(2));
-    if (month == 0 || month > 12) {
-      status = 3;
-      cutTo(1);
-    }
-  }
-
-  if (L() == 3) {
-    if (IsDateSeparator(at(3))) {
-      status = 1;
-    } else {
-      status = 0;
-      cutTo(2);
-    }
-  }
-
-  if (L() >= 4 && status == 1) {
-    status = 0;
-    const char dayTens = at(4);
-    const bool valid = dayTens >= '0' && dayTens <= '3';
-    if (!valid) cutTo(3);
-    if (dayTens == '3' && at(1) == '0' && at(2) == '2') {
-      status = 6;
-      cutTo(3);
-    } else {
-      status = valid ? 1 : 0;
-    }
-  }
-
-  if (L() >= 5 && status == 1) {
-    if (!IsDigit(at(5))) {
-      cutTo(4);
-      status = 0;
-    } else {
-      const int day = TwoDigits(at(4), at(5));
-      const int month = TwoDigits(at(1), at(2));
-      const bool shortMonth = month == 4 || month == 6 || month == 9 || month == 11;
-      int result = 1;
-      if (day == 0 || (day > 31 && !shortMonth)) {
-        cutTo(4);
-        result = 4;
-      }
-      if (day == 0 || (day > 30 && shortMonth)) {
-        cutTo(4);
-        result = 5;
-      }
-      if (day == 0) {
-        cutTo(4);
-        status = 6;
-      } else if (day <= 29) {
-        status = result;
-      } else {
-        status = result;
-        if (month == 2) {
-          cutTo(4);
-          status = 6;
-        }
-      }
-    }
-  }
-
-  if (L() == 6) {
-    if (IsDateSeparator(at(6))) {
-      status = 1;
-    } else {
-      status = 0;
-      cutTo(5);
-    }
-  }
-
-  if (L() >= 7 && status == 1) {
-    status = 0;
-    if (at(7) == '1' || at(7) == '2')
-      status = 1;
-    else
-      cutTo(6);
-  }
-
-  if (L() >= 8 && status == 1) {
-    // The year must begin 19 or 20.
-    const bool badSecond = at(8) != '0' && at(8) != '9';
-    const bool badPair = (at(7) == '1' && at(8) == '0') || (at(7) == '2' && at(8) == '9');
-    if (badSecond || badPair) {
-      cutTo(7);
-      status = 0;
-    } else {
-      status = 1;
-    }
-  }
-
-  if (L() >= 9 && status == 1) {
-    status = 0;
-    if (IsDigit(at(9)))
-      status = 1;
-    else
-      cutTo(8);
-  }
-
-  if (L() >= 10 && status == 1) {
-    status = 0;
-    if (IsDigit(at(10)))
-      status = 1;
-    else
-      cutTo(9);
-  }
-
-  // Children are born up to this year, not beyond it.
-  const int lastBirthYear = CurrentLocalYear(services());
-  if (L() == 10 && status == 1) {
-    const int year = TwoDigits(at(7), at(8)) * 100 + TwoDigits(at(9), at(10));
-    if (year < kFirstBirthYear || year > lastBirthYear) {
-      cutTo(8);
-      status = 2;
-    }
-  }
-
-  const bool tooLong = L() > 10;
-  std::string message;
-  if (status == 0 || tooLong)
-    message = "Date must be in the form mm/dd/yyyy:\r\r04/01/1995, 06.30.2000 or 10-25-2001";
-  if (status == 2)
-    message = "The year is out of range:\r\r" + std::to_string(kFirstBirthYear) + " to " +
-              std::to_string(lastBirthYear) + " only.";
-  if (status == 3) message = "The month is out of range:\r\r01 to 12 only.";
-  if (status == 4) message = "The day is out of range:\r\r01 to 31 only.";
-  if (status == 5) message = "The day is out of range:\r\r01 to 30 only.";
-  if (status == 6) message = "The day is out of range:\r\r01 to 29 only.";
-
-  m_strBirthDate = s;
-  if (status != 1 || tooLong) {
-    RefreshOwnField(*this, ctl::kBirthDate);
-    services().prompter.Tell(message, kStopCaption, MessageIcon::Stop);
+  ReadFields();
+  BirthDateCheck check = CheckTypedBirthDate(plan.child.birthDate, CurrentLocalYear(services()));
+  plan.child.birthDate = std::move(check.text);
+  if (!check.message.empty()) {
+    ShowFields();
+    services().prompter.Tell(check.message, kStopCaption, MessageIcon::Stop);
     services().controls.SetFocus(ctl::kBirthDate);
   }
 }
 
 void InputForm::OnKillFocusBirthDate() {
-  UpdateData(true);
-  GetDocument().m_strData[doc::kBirthDate] = m_strBirthDate;
+  ReadFields();
+  GetDocument().particulars.birthDate = plan.child.birthDate;
   GetDocument().SetModifiedFlag();
   CalculateDietPlan();
 }
 
 void InputForm::OnKillFocusHeight() {
-  UpdateData(true);
-  GetDocument().SetModifiedFlag();
-  const double typed = m_dHeight;
-  m_dHeight = CutTyped(m_dHeight, m_nHeightScale);
-  GetDocument().m_strData[doc::kHeight] = NumberText(m_dHeight);
-  m_bHeightConverted = m_dHeightAtConversion == m_dHeight;
-  // Show the value in force, or the next read of the form would take back the uncut figure.
-  if (m_dHeight != typed) UpdateData(false);
+  LeaveFigure(*this, plan.child.height, GetDocument().particulars.height, height);
 }
 
 void InputForm::OnKillFocusWeight() {
-  UpdateData(true);
-  GetDocument().SetModifiedFlag();
-  const double typed = m_dWeight;
-  m_dWeight = CutTyped(m_dWeight, m_nWeightScale);
-  GetDocument().m_strData[doc::kWeight] = NumberText(m_dWeight);
-  m_bWeightConverted = m_dWeightAtConversion == m_dWeight;
-  if (m_dWeight != typed) UpdateData(false);
+  LeaveFigure(*this, plan.child.weight, GetDocument().particulars.weight, weight);
 }
 
 void InputForm::OnKillFocusRatio() {
-  UpdateData(true);
+  ReadFields();
   GetDocument().SetModifiedFlag();
-  const double typed = m_dRatio;
-  if (m_dRatio < 1.0) m_dRatio = 1.0;
-  m_dRatio = CutTyped(m_dRatio, 100);
-  if (m_dRatio != typed) UpdateData(false);
-  GetDocument().m_strData[doc::kRatio] = NumberText(m_dRatio);
+  double& ratio = plan.prescription.ratio;
+  const double typed = ratio;
+  if (ratio < 1.0) ratio = 1.0;
+  ratio = CutTyped(ratio, kFigureScale);
+  if (ratio != typed) ShowFields();
+  GetDocument().prescription.ratio = NumberText(ratio);
   CalculateDietPlan();
 }
 
 void InputForm::OnChangeMeals() {
-  if (InOwnRefresh(*this, ctl::kMeals)) return;
-  UpdateData(true);
+  ReadFields();
   StoreCurrentMenu();
   GetDocument().SetModifiedFlag();
-  if (m_nMeals < 1) {
-    m_nMeals = 1;
-    RefreshOwnField(*this, ctl::kMeals);
+  std::int16_t& meals = plan.prescription.mealsPerDay;
+  if (meals < 1) {
+    meals = 1;
+    ShowFields();
   }
-  GetDocument().m_strData[doc::kMeals] = DecimalText(m_nMeals);
+  GetDocument().prescription.meals = DecimalText(meals);
   CalculateDietPlan();
 }
 
 void InputForm::OnKillFocusCaloriesPerKg() {
-  if (IsComplete()) {
-    UpdateData(true);
+  if (IsComplete(plan)) {
+    ReadFields();
     GetDocument().SetModifiedFlag();
-    m_bCaloriesEdited = true;
+    plan.prescription.caloriesEdited = true;
     CalculateDietPlan();
   } else {
     // Without complete particulars there is nothing to apply the figure to: it is discarded.
-    UpdateData(false);
+    ShowFields();
   }
 }
 
 void InputForm::OnKillFocusCaloriesPerDay() {
-  if (IsComplete()) {
-    UpdateData(true);
+  if (IsComplete(plan)) {
+    ReadFields();
     GetDocument().SetModifiedFlag();
-    if (m_dWeight > 0)
-      m_dCaloriesPerKg = TruncateTo(m_dCaloriesPerDay / m_dWeight, m_nCalorieScale);
-    m_bCaloriesEdited = true;
+    DietPrescription& rx = plan.prescription;
+    if (plan.child.weight > 0)
+      rx.caloriesPerKg = TruncateTo(rx.caloriesPerDay / plan.child.weight, kNutrientScale);
+    rx.caloriesEdited = true;
     CalculateDietPlan();
   } else {
-    UpdateData(false);
+    ShowFields();
   }
 }
 
 void InputForm::OnChangeMenuName() {
-  UpdateData(true);
-  if (m_strMenuName.find('^') == std::string::npos) {
-    StoreCurrentMenu();
-    GetDocument().SetModifiedFlag();
-  } else {
+  ReadFields();
+  if (plan.menu.name.find('^') != std::string::npos) {
+    // Refused whole; the menu is stored with the emptied name the field shows.
     services().prompter.Tell("Reserved Character", kStopCaption, MessageIcon::Stop);
-    m_strMenuName.clear();
+    plan.menu.name.clear();
     services().controls.SetFocus(ctl::kMenuName);
-    UpdateData(false);
+    ShowFields();
   }
+  StoreCurrentMenu();
+  GetDocument().SetModifiedFlag();
+}
+
+void InputForm::OnKillFocusGrams(int row) {
+  if (row < 1 || row > kRows) return;
+  MenuRow& r = plan.menu.rows[row - 1];
+  if (r.empty()) return;
+  const double gramsBefore = r.grams;
+  // Text that is not a number has been reported by the exchange; the grams keep their value and
+  // the row is recomputed from it all the same.
+  ReadFields();
+  EditGrams(plan.menu, row, r.grams);
+  if (r.grams != gramsBefore) MarkMenuEdited(plan);
+  ShowFields();
 }
 
 }  // namespace dietorix

@@ -1,21 +1,23 @@
 #include "form/input_form.h"
 
-#include "document/dietorix_doc.h"
-
 #include <utility>
+
+#include "form/form_controls.h"
+#include "platform/prompter.h"
 
 namespace dietorix {
 
 InputForm::InputForm(CDietorixDoc& document, FormServices services)
-    : doc_(document), services_(std::move(services)) {}
+    : plan(document), services_(std::move(services)) {}
 
-void InputForm::StoreCurrentMenuBeforeSave() {
-  if (m_bInitialized && m_bMenuEdited) StoreCurrentMenu();
-}
+void InputForm::StoreCurrentMenu() { dietorix::StoreCurrentMenu(plan); }
 
-void InputForm::MarkMenuEdited() {
-  m_bMenuEdited = true;
-  doc_.SetModifiedFlag();
+void InputForm::CalculateDietPlan() {
+  if (!CanCalculateDietPlan(plan)) return;
+  services().waitCursor(true);
+  dietorix::CalculateDietPlan(plan, services().now(), AskingPrompts(services().prompter));
+  ShowFields();
+  services().waitCursor(false);
 }
 
 }  // namespace dietorix

@@ -24,9 +24,6 @@ namespace {
 // a longer name that comes from a document is shown whole (and then refused by the exchange).
 constexpr int kNameChars = 35;
 
-// The program's own text changes that may reach a running change handler nest at most this deep.
-constexpr int kMaxRenotification = 4;
-
 // An edit that tells the view when it lost the focus, after it has handled the loss itself, so
 // a handler that gives the focus back leaves the edit with a working cursor.
 class FormEdit : public QLineEdit {
@@ -196,7 +193,7 @@ QCheckBox* CInputView::checkBox(int id) const {
   return it == checks_.end() ? nullptr : it->second;
 }
 
-void CInputView::refresh() { form_.UpdateData(false); }
+void CInputView::refresh() { form_.ShowFields(); }
 
 void CInputView::leaveFocusedField() {
   const QWidget* focused = QApplication::focusWidget();
@@ -227,10 +224,7 @@ void CInputView::SetText(int id, const std::string& text) {
   if (e->text() == value) return;  // only a real change notifies
   acceptedText_[id] = value;
   if (id == ctl::kName) e->setMaxLength(std::max<int>(kNameChars, value.size()));
-  const int outer = programSetting_;
-  programSetting_ = id;
-  e->setText(value);
-  programSetting_ = outer;
+  setTextQuietly(e, value);
   // A field in use keeps its cursor at the end; any other shows the beginning of its text. The
   // field in use is the window's focus field even while the window waits for its activation to
   // come back after a message box: keys typed then already reach it.
@@ -272,7 +266,7 @@ void CInputView::initializeOnce() {
   if (initialized_) return;
   initialized_ = true;
   // No change handler runs for the texts the initialisation shows (see the header).
-  if (!form_.m_bInitialized) form_.InitializeForm();
+  if (!form_.plan.initialized) form_.InitializeForm();
 }
 
 void CInputView::focusNameField() {
@@ -341,8 +335,8 @@ bool CInputView::focusNextPrevChild(bool next) {
 // --- notifications -------------------------------------------------------------------------------
 
 void CInputView::setTextQuietly(QLineEdit* e, const QString& text) {
-  const int outer = programSetting_;
-  programSetting_ = -1;  // a change of the program that no handler hears
+  const bool outer = programSetting_;
+  programSetting_ = true;
   e->setText(text);
   programSetting_ = outer;
 }
@@ -359,7 +353,7 @@ bool CInputView::refuseUnstorableText(QLineEdit* e, int id) {
   prompter_.Tell("The character " + code +
                      " cannot be stored in a Dietorix document.\r\rOnly Western European "
                      "(Windows-1252) characters can be entered.",
-                 "Stop!", MessageIcon::Stop);
+                 kStopCaption, MessageIcon::Stop);
   return true;
 }
 
@@ -367,13 +361,7 @@ void CInputView::onTextChanged(int id) {
   if (closing_) return;
   QLineEdit* e = edit(id);
   if (e == nullptr) return;
-  if (programSetting_ != 0) {
-    // The program's change: it reaches only the running handler of this same field, whose own
-    // refresh cut or reset the text.
-    if (programSetting_ == id && changeDepth_[id] > 0 && changeDepth_[id] < kMaxRenotification)
-      runChangeHandler(id);
-    return;
-  }
+  if (programSetting_) return;
   if (refuseUnstorableText(e, id)) return;
   if (id == refusedField_) refusedField_ = 0;  // the user's own edit ends the marking
   acceptedText_[id] = e->text();
@@ -384,7 +372,6 @@ void CInputView::onTextChanged(int id) {
 
 void CInputView::runChangeHandler(int id) {
   if (!IsChangeHandled(id)) return;
-  const Running nested(changeDepth_[id]);
   const Running running(handlerDepth_);
   switch (id) {
     case ctl::kName:

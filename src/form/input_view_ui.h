@@ -5,10 +5,9 @@
 //
 // Notification rules (what the widget does on behalf of the handlers):
 // - A change handler (name, birth date, meals, menu name) runs for every change the user makes.
-//   A change the program makes (SetText) reaches the handler only while that same field's change
-//   handler is running, i.e. when the handler's own refresh cut or reset its text; every other
-//   refresh (first showing, navigation, commands, refresh()) notifies nobody, so showing a
-//   document never marks it modified. The nesting of such re-notifications is bounded.
+//   A change the program makes (SetText) notifies nobody: a handler that cuts or resets its own
+//   field does itself what the field's text then means, and showing a document never marks it
+//   modified.
 // - A focus-out handler runs when the field loses the focus, except while one of the form's
 //   handlers runs or one of its messages is open (its own message box or focus change must not
 //   re-enter it) and except for a menu popping up.
@@ -108,8 +107,7 @@ class CInputView : public QWidget, public FormControls {
   std::map<int, QLineEdit*> edits_;
   std::map<int, QCheckBox*> checks_;
   std::map<int, QString> acceptedText_;  // last text of each edit that the document can hold
-  std::map<int, int> changeDepth_;       // running change handlers per field (nesting depth)
-  int programSetting_ = 0;               // id whose text SetText is setting now, or 0
+  bool programSetting_ = false;          // the program sets a text now: no handler hears it
   int refusedField_ = 0;                 // field the exchange refused, until the user edits it
   int handlerDepth_ = 0;                 // form handlers running now
   int promptDepth_ = 0;                  // the form's message boxes open now

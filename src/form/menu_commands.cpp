@@ -1,67 +1,43 @@
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "document/dietorix_doc.h"
 #include "domain/number_text.h"
 #include "form/control_ids.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
+#include "platform/prompter.h"
 
 namespace dietorix {
 namespace {
 
-int ClampMenu(int menu) { return std::clamp(menu, 1, kMenus); }
+int ClampMenu(int menu) { return std::clamp(menu, 1, static_cast<int>(kMenus)); }
 
-// Empties the current menu in the form: names, rows, totals and the document's working copy of
-// the food labels. The rows' label values and reserved integers stay; the stored record of the
-// menu changes only when the menu is next stored.
-void ClearCurrentMenu(InputForm& form) {
-  form.m_strMenuName.clear();
-  for (int r = 0; r < kRows; ++r) {
-    form.m_strFood[r].clear();
-    form.m_dGrams[r] = 0;
-    form.m_dProtein[r] = 0;
-    form.m_dFat[r] = 0;
-    form.m_dCarb[r] = 0;
-    form.m_dCalories[r] = 0;
-  }
-  form.m_dTotalProtein = form.m_dTotalFat = form.m_dTotalCarb = form.m_dTotalCalories = 0;
-  form.m_dActualRatio = 0;
-  for (std::string& selection : form.GetDocument().m_strSelection) selection.clear();
+// The number field shows the menu in force.
+void ShowMenuNumber(FormControls& controls, int menu) {
+  const std::string number = DecimalText(menu);
+  if (controls.GetText(ctl::kMenuNumber) != number) controls.SetText(ctl::kMenuNumber, number);
 }
 
 }  // namespace
 
 void InputForm::OnCalculateDietPlan() {
-  // The user asks for the plan afresh: calories typed earlier give way to the age curve.
-  m_bCaloriesEdited = false;
-  auto& strings = GetDocument().m_strData;
-  const auto first = strings.begin() + doc::kCaloriesPerKg;
-  const auto last = strings.begin() + doc::kMealCalories + 1;
-  const std::vector<std::string> before(first, last);
-  CalculateDietPlan();
-  // No field edit marks this change (the age alone moves the figures as the child grows); a new
-  // allowance must not be lost by closing without the question about saving.
-  if (!std::equal(before.begin(), before.end(), first, last)) GetDocument().SetModifiedFlag();
+  const DietPlanPrompts prompts = AskingPrompts(services().prompter);
+  const bool complete = CanCalculateDietPlan(plan);
+  if (complete) services().waitCursor(true);
+  RecalculateDietPlan(plan, services().now(), prompts);
+  if (complete) {
+    ShowFields();
+    services().waitCursor(false);
+  }
 }
 
 void InputForm::ChangeToMenu(int menu) {
-  const int k = ClampMenu(menu);
-  m_nMenu = static_cast<std::int16_t>(k);
-  m_strScratch = GetDocument().m_strData[doc::MenuIndex(k)];
-  // No refresh between clearing and reading: a change notification of the emptied menu name
-  // would store the empty menu under the new number before its record is read.
-  ClearCurrentMenu(*this);
-  LoadMenuRecord();
-  m_strScratch.clear();
-  m_bMenuEdited = false;  // the menu shown is the one stored
-  // The number field comes last in the refresh: shown first, a read of the form that a change
-  // notification of an earlier field runs finds the menu now shown, not the one just left.
-  const std::string number = DecimalText(k);
-  if (services().controls.GetText(ctl::kMenuNumber) != number)
-    services().controls.SetText(ctl::kMenuNumber, number);
-  UpdateData(false);
+  dietorix::ChangeToMenu(plan, menu);
+  // The number field is shown first: in the exchange order it comes last, and controls that
+  // report the program's changes would otherwise find the old number beside the new menu.
+  ShowMenuNumber(services().controls, plan.menu.number);
+  ShowFields();
 }
 
 void InputForm::OnFirstMenu() {
@@ -71,48 +47,76 @@ void InputForm::OnFirstMenu() {
 
 void InputForm::OnPreviousMenu() {
   StoreCurrentMenu();
-  ChangeToMenu(std::max(m_nMenu - 1, 1));
+  ChangeToMenu(std::max(plan.menu.number - 1, 1));
 }
 
 void InputForm::OnNextMenu() {
   // Moves on from every menu, empty or not, up to the last one.
   StoreCurrentMenu();
-  ChangeToMenu(std::min(m_nMenu + 1, static_cast<int>(kMenus)));
+  ChangeToMenu(std::min(plan.menu.number + 1, static_cast<int>(kMenus)));
 }
 
 void InputForm::OnLastMenu() {
   StoreCurrentMenu();
-  int k = ClampMenu(m_nMenu);
-  while (k < kMenus && !GetDocument().m_strData[doc::MenuIndex(k)].empty()) ++k;
-  ChangeToMenu(k);
+  ChangeToMenu(LastMenuInUse(plan));
 }
 
 void InputForm::OnClearMenu() {
-  ClearCurrentMenu(*this);
+  ClearCurrentMenu(plan);
   // Clearing is an edit of the menu: closing the document must offer to save it.
-  MarkMenuEdited();
-  UpdateData(false);
+  MarkMenuEdited(plan);
+  ShowFields();
 }
 
 void InputForm::OnKillFocusMenuNumber() {
-  const int current = m_nMenu;
-  UpdateData(true);
-  const int k = ClampMenu(m_nMenu);
+  const int current = plan.menu.number;
+  ReadFields();
+  const int k = ClampMenu(plan.menu.number);
   if (k == current) {
     // The field shows the menu in force again: a number left in it (out of range, or not read
     // because an earlier field failed) would be taken by the next read of the form, and the
     // current menu then stored under that number.
-    m_nMenu = static_cast<std::int16_t>(k);
-    const std::string shown = DecimalText(k);
-    if (services().controls.GetText(ctl::kMenuNumber) != shown)
-      services().controls.SetText(ctl::kMenuNumber, shown);
+    plan.menu.number = static_cast<std::int16_t>(k);
+    ShowMenuNumber(services().controls, k);
     return;
   }
   // The current menu is stored under its own number before the jump, as the navigation
   // commands do, so no edit of it is lost.
-  m_nMenu = static_cast<std::int16_t>(current);
+  plan.menu.number = static_cast<std::int16_t>(current);
   StoreCurrentMenu();
   ChangeToMenu(k);
+}
+
+void InputForm::Balance(const std::function<bool()>& command) {
+  if (plan.menu.rows[1].empty()) return;
+  services().waitCursor(true);
+  command();
+  ShowFields();
+  services().waitCursor(false);
+}
+
+void InputForm::OnResetMenu() {
+  Balance([this] { return ResetMenu(plan); });
+}
+
+void InputForm::OnRecalculateBalance() {
+  Balance([this] { return RecalculateBalance(plan); });
+}
+
+bool InputForm::CheckMealAllowance() {
+  if (HasMealAllowance(plan)) return true;
+  services().prompter.Ask(NoMealAllowanceMessage());
+  return false;
+}
+
+void InputForm::ApplyFoodSelections() {
+  if (!GetDocument().changedByDialog) return;
+  // Two foods or more are scaled and balanced (the wait cursor meanwhile); fewer are only shown.
+  const bool balances = !GetDocument().selections[1].texts[1].empty();
+  if (balances) services().waitCursor(true);
+  dietorix::ApplyFoodSelections(plan);
+  ShowFields();
+  if (balances) services().waitCursor(false);
 }
 
 }  // namespace dietorix

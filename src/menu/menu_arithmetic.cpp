@@ -1,48 +1,95 @@
-// Filling a row from a chosen food, and the user's edit of a row's grams.
+#include "menu/menu_arithmetic.h"
 
-#include "document/dietorix_doc.h"
+#include <cmath>
+
 #include "domain/number_text.h"
-#include "form/input_form.h"
+#include "menu/row_sums.h"
 
 namespace dietorix {
 
-void InputForm::SetRowFromFood(int row, const std::array<std::string, 6>& label) {
-  if (row < 1 || row > kRows) return;
-  const int r = row - 1;
-  m_strFood[r] = label[1];
-  // The new row starts at one serving. No 1-gram floor and no 0.1 threshold on this path: the
-  // row shows the label as the dialog held it, cut to the form's precisions.
-  const double grams = TruncateTo(TextToDouble(label[0]), m_nGramsScale);
-  m_dGrams[r] = grams;
-  m_dServingGrams[r] = grams;
-  const double protein = TruncateTo(TextToDouble(label[2]), m_nProteinScale);
-  m_dProtein[r] = m_dProteinPerServing[r] = protein;
-  const double fat = TruncateTo(TextToDouble(label[3]), m_nFatScale);
-  m_dFat[r] = m_dFatPerServing[r] = fat;
-  const double carb = TruncateTo(TextToDouble(label[4]), m_nCarbScale);
-  m_dCarb[r] = m_dCarbPerServing[r] = carb;
-  const double calories = TruncateTo(TextToDouble(label[5]), m_nCalorieScale);
-  m_dCalories[r] = m_dCaloriesPerServing[r] = calories;
+double RowNutrient(double perServing, double factor, double scale) {
+  double product = perServing * factor;
+  if (!std::isfinite(product)) return 0;  // a label or grams beyond reason shows nothing
+  double value = TruncateTo(product, scale);
+  return value <= 0.1 ? 0 : value;
 }
 
-void InputForm::OnKillFocusGrams(int row) {
+double ActualRatioOf(double totalFat, double totalCarb, double totalProtein) {
+  double denominator = totalCarb + totalProtein;
+  if (denominator == 0 || !std::isfinite(denominator) || !std::isfinite(totalFat)) return 0;
+  double q = totalFat / denominator;
+  double ratio = std::trunc(q * 100.0) * 0.01;
+  return std::isfinite(ratio) ? ratio + 0.0 : 0;
+}
+
+void RecalculateRow(MenuRow& row) {
+  double factor = 1;
+  if (row.label.servingGrams > 0) factor = row.grams / row.label.servingGrams;
+  for (Nutrient n : kNutrients)
+    ValueOf(row, n) = RowNutrient(PerServingOf(row.label, n), factor, kNutrientScale);
+}
+
+void UpdateMenuTotals(Menu& menu) {
+  for (Nutrient n : kNutrients) {
+    double sum = 0;
+    for (const MenuRow& row : menu.rows) sum = AddFinite(sum, ValueOf(row, n));
+    TotalOf(menu, n) = sum;
+  }
+  menu.actualRatio = menu.rows[0].empty() ? 0.0
+                                          : ActualRatioOf(menu.totalFat, menu.totalCarbohydrate,
+                                                          menu.totalProtein);
+}
+
+void SetRowFromFood(MenuRow& row, const FoodSelection& food) {
+  const auto& text = food.texts;
+  row.label.name = text[1];
+  // The new row starts at one serving. No 1-gram floor and no 0.1 threshold on this path: the
+  // row shows the label as the dialog held it, cut to the form's precisions.
+  const double grams = TruncateTo(TextToDouble(text[0]), kGramsScale);
+  row.grams = grams;
+  row.label.servingGrams = grams;
+  for (int i = 0; i < kNutrientCount; ++i) {
+    const Nutrient n = kNutrients[i];
+    const double value = TruncateTo(TextToDouble(text[2 + i]), kNutrientScale);
+    ValueOf(row, n) = value;
+    PerServingOf(row.label, n) = value;
+  }
+}
+
+void EditGrams(Menu& menu, int row, double grams) {
   if (row < 1 || row > kRows) return;
-  const int r = row - 1;
-  if (m_strFood[r].empty()) return;
+  MenuRow& r = menu.rows[row - 1];
+  double cut = TruncateTo(grams, kGramsScale);
+  if (cut < 1.0) cut = 1.0;
+  r.grams = cut;
+  RecalculateRow(r);
+  UpdateMenuTotals(menu);
+}
 
-  const double gramsBefore = m_dGrams[r];
+void ClearMenu(Menu& menu) {
+  menu.name.clear();
+  for (MenuRow& row : menu.rows) {
+    row.label.name.clear();
+    row.grams = 0;
+    for (Nutrient n : kNutrients) ValueOf(row, n) = 0;
+  }
+  for (Nutrient n : kNutrients) TotalOf(menu, n) = 0;
+  menu.actualRatio = 0;
+}
 
-  // Text that is not a number has been reported by the exchange; the grams keep their value and
-  // the row is recomputed from it all the same.
-  UpdateData(true);
-
-  double grams = TruncateTo(m_dGrams[r], m_nGramsScale);
-  if (grams < 1.0) grams = 1.0;
-  m_dGrams[r] = grams;
-  RecalculateRow(row);
-  UpdateMenuTotals();
-  if (m_dGrams[r] != gramsBefore) MarkMenuEdited();
-  UpdateData(false);
+void ResetMenuRows(Menu& menu) {
+  for (MenuRow& row : menu.rows) {
+    if (row.empty()) {
+      // An emptied row keeps the label of the food it held; one serving of that food must not
+      // come back into the totals.
+      row.grams = 0;
+      for (Nutrient n : kNutrients) ValueOf(row, n) = 0;
+      continue;
+    }
+    row.grams = row.label.servingGrams;
+    for (Nutrient n : kNutrients) ValueOf(row, n) = PerServingOf(row.label, n);
+  }
+  UpdateMenuTotals(menu);
 }
 
 }  // namespace dietorix

@@ -1,19 +1,15 @@
-// Scaling the menu to the calorie allowance, and the pass loop that balances it to the
-// prescribed ratio by driving one nutrient after another towards its allowance.
+#include "menu/menu_balancing.h"
 
 #include <cmath>
 
 #include "domain/number_text.h"
-#include "form/input_form.h"
-#include "menu/menu_row.h"
+#include "menu/menu_arithmetic.h"
+#include "menu/nutrient_adjustment.h"
 #include "menu/row_sums.h"
 
 namespace dietorix {
 
 namespace {
-
-constexpr std::int16_t kPassBudget = 100;
-constexpr double kTolerance = 0.02;
 
 // Relative deviation of the actual ratio from the prescribed one. Without a prescribed ratio
 // there is nothing to balance towards, so the menu counts as balanced (it is still scaled).
@@ -23,116 +19,127 @@ double DeviationOf(double prescribed, double actual) {
 }
 
 // Distance of a total from its allowance in whole hundredths of a gram.
-double GapOf(double allowance, double total, double scale) {
-  return std::fabs(std::trunc((allowance - total) * scale));
+double GapOf(double allowance, double total) {
+  return std::fabs(std::trunc((allowance - total) * kNutrientScale));
 }
 
 }  // namespace
 
-void InputForm::ScaleMenuToCalories() {
+void ScaleMenuToCalories(Menu& menu, const MealAllowance& allowance) {
   // A menu without calories gives no factor; its grams stay as they are.
-  double k = m_dMealCalories / m_dTotalCalories;
+  double k = allowance.calories / menu.totalCalories;
   if (!std::isfinite(k)) k = 1.0;
 
   double protein = 0, fat = 0, carb = 0, calories = 0;
-  for (int r = 0; r < kRows; ++r) {
-    if (m_strFood[r].empty()) continue;
-    const double old = m_dGrams[r];
+  for (MenuRow& row : menu.rows) {
+    if (row.empty()) continue;
+    const double old = row.grams;
     // A food below one gram per serving sits at 0 grams; no factor can be formed from it, so it
     // stays as the user sees it until its grams are edited.
     if (old > 0) {
-      double grams = TruncateTo(old * k, m_nGramsScale);
+      double grams = TruncateTo(old * k, kGramsScale);
       if (grams < 1.0) grams = 1.0;
       const double f = grams / old;
-      const double p = RowNutrient(m_dProtein[r], f, m_nProteinScale);
-      const double ft = RowNutrient(m_dFat[r], f, m_nFatScale);
-      const double c = RowNutrient(m_dCarb[r], f, m_nCarbScale);
-      const double cal = RowNutrient(m_dCalories[r], f, m_nCalorieScale);
+      const double p = RowNutrient(row.protein, f, kNutrientScale);
+      const double ft = RowNutrient(row.fat, f, kNutrientScale);
+      const double c = RowNutrient(row.carbohydrate, f, kNutrientScale);
+      const double cal = RowNutrient(row.calories, f, kNutrientScale);
       if (std::isfinite(grams) && std::isfinite(p) && std::isfinite(ft) && std::isfinite(c) &&
           std::isfinite(cal)) {
-        m_dGrams[r] = grams;
-        m_dProtein[r] = p;
-        m_dFat[r] = ft;
-        m_dCarb[r] = c;
-        m_dCalories[r] = cal;
+        row.grams = grams;
+        row.protein = p;
+        row.fat = ft;
+        row.carbohydrate = c;
+        row.calories = cal;
       }
     }
-    protein = AddFinite(protein, m_dProtein[r]);
-    fat = AddFinite(fat, m_dFat[r]);
-    carb = AddFinite(carb, m_dCarb[r]);
-    calories = AddFinite(calories, m_dCalories[r]);
+    protein = AddFinite(protein, row.protein);
+    fat = AddFinite(fat, row.fat);
+    carb = AddFinite(carb, row.carbohydrate);
+    calories = AddFinite(calories, row.calories);
   }
-  m_dTotalProtein = protein;
-  m_dTotalFat = fat;
-  m_dTotalCarb = carb;
-  m_dTotalCalories = calories;
+  menu.totalProtein = protein;
+  menu.totalFat = fat;
+  menu.totalCarbohydrate = carb;
+  menu.totalCalories = calories;
 }
 
-void InputForm::BalanceMenu() {
-  services().waitCursor(true);
-  m_nBalancePasses = kPassBudget;
-  m_dActualRatio = ActualRatioOf(m_dTotalFat, m_dTotalCarb, m_dTotalProtein);
-  double d = DeviationOf(m_dRatio, m_dActualRatio);
+const BalanceSteps& BalanceSteps::Standard() {
+  static const BalanceSteps steps{
+      ScaleMenuToCalories,
+      [](Menu& m, const MealAllowance& a) { BalanceCarb(m, a); },
+      [](Menu& m, const MealAllowance& a) { BalanceProtein(m, a); },
+      [](Menu& m, const MealAllowance& a) { BalanceFat(m, a); },
+  };
+  return steps;
+}
 
-  if (!m_strFood[1].empty() && !(d <= kTolerance)) {
+std::int16_t BalanceMenu(Menu& menu, const MealAllowance& allowance, double ratio,
+                         const BalanceSteps& steps) {
+  std::int16_t passes = kPassBudget;
+  menu.actualRatio = ActualRatioOf(menu.totalFat, menu.totalCarbohydrate, menu.totalProtein);
+  double d = DeviationOf(ratio, menu.actualRatio);
+  const auto scale = [&] { steps.scale(menu, allowance); };
+  const auto carb = [&] { steps.carb(menu, allowance); };
+  const auto protein = [&] { steps.protein(menu, allowance); };
+  const auto fat = [&] { steps.fat(menu, allowance); };
+
+  if (!menu.rows[1].empty() && !(d <= kBalanceTolerance)) {
     do {
-      const double gP = GapOf(m_dMealProtein, m_dTotalProtein, m_nProteinScale);
-      const double gF = GapOf(m_dMealFat, m_dTotalFat, m_nFatScale);
-      const double gC = GapOf(m_dMealCarb, m_dTotalCarb, m_nCarbScale);
+      const double gP = GapOf(allowance.protein, menu.totalProtein);
+      const double gF = GapOf(allowance.fat, menu.totalFat);
+      const double gC = GapOf(allowance.carbohydrate, menu.totalCarbohydrate);
 
       // Every test that holds runs its sequence: a tie for the largest gap runs both.
       if (gC >= gP && gC >= gF) {
-        BalanceCarb();
-        ScaleMenuToCalories();
+        carb();
+        scale();
         if (gF < gP) {
-          BalanceProtein();
-          ScaleMenuToCalories();
-          BalanceFat();
+          protein();
+          scale();
+          fat();
         } else {
-          BalanceFat();
-          ScaleMenuToCalories();
-          BalanceProtein();
+          fat();
+          scale();
+          protein();
         }
-        ScaleMenuToCalories();
+        scale();
       }
       if (gP >= gF && gP >= gC) {
-        BalanceProtein();
-        ScaleMenuToCalories();
+        protein();
+        scale();
         if (gF <= gC) {
-          BalanceCarb();
-          ScaleMenuToCalories();
-          BalanceFat();
+          carb();
+          scale();
+          fat();
         } else {
-          BalanceFat();
-          ScaleMenuToCalories();
-          BalanceCarb();
+          fat();
+          scale();
+          carb();
         }
-        ScaleMenuToCalories();
+        scale();
       }
       if (gF >= gP && gF >= gC) {
-        BalanceFat();
-        ScaleMenuToCalories();
+        fat();
+        scale();
         if (gP <= gC) {
-          BalanceCarb();
-          ScaleMenuToCalories();
-          BalanceProtein();
+          carb();
+          scale();
+          protein();
         } else {
-          BalanceProtein();
-          ScaleMenuToCalories();
-          BalanceCarb();
+          protein();
+          scale();
+          carb();
         }
-        ScaleMenuToCalories();
+        scale();
       }
 
-      --m_nBalancePasses;
-      m_dActualRatio = ActualRatioOf(m_dTotalFat, m_dTotalCarb, m_dTotalProtein);
-      d = DeviationOf(m_dRatio, m_dActualRatio);
-    } while (!(d <= kTolerance) && m_nBalancePasses != 0);
+      --passes;
+      menu.actualRatio = ActualRatioOf(menu.totalFat, menu.totalCarbohydrate, menu.totalProtein);
+      d = DeviationOf(ratio, menu.actualRatio);
+    } while (!(d <= kBalanceTolerance) && passes != 0);
   }
-
-  StoreCurrentMenu();
-  UpdateData(false);
-  services().waitCursor(false);
+  return passes;
 }
 
 }  // namespace dietorix

@@ -1,44 +1,21 @@
-// The per-nutrient drivers of the balancing and the one step they are made of.
-//
-// A driver moves whole grams of the rows that hold the largest shares of its nutrient until the
-// row sum of the nutrient reaches the allowance. The step's estimate deliberately rests on the
-// total as it stood when the driver was called (the last scaling); only the tests that end a
-// phase look at the actual row sum.
+#include "menu/nutrient_adjustment.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
 
-#include "form/input_form.h"
 #include "menu/row_sums.h"
 
 namespace dietorix {
 
 namespace {
 
-struct NutrientMembers {
-  InputForm::Rows& values;
-  const InputForm::Rows& label;
-  double storedTotal;
-  double allowance;
-};
-
-NutrientMembers MembersOf(InputForm& form, Nutrient nutrient) {
-  switch (nutrient) {
-    case Nutrient::Protein:
-      return {form.m_dProtein, form.m_dProteinPerServing, form.m_dTotalProtein,
-              form.m_dMealProtein};
-    case Nutrient::Fat:
-      return {form.m_dFat, form.m_dFatPerServing, form.m_dTotalFat, form.m_dMealFat};
-    case Nutrient::Carb:
-    case Nutrient::Calories:  // calories have no driver; never asked for
-      break;
-  }
-  return {form.m_dCarb, form.m_dCarbPerServing, form.m_dTotalCarb, form.m_dMealCarb};
+double RowSum(const Menu& menu, Nutrient n) {
+  double sum = 0;
+  for (const MenuRow& row : menu.rows) sum = AddFinite(sum, ValueOf(row, n));
+  return sum;
 }
-
-double RowSum(const InputForm::Rows& values) { return SumOfRows(values); }
 
 // Rounded to the nearest whole number, halves upward. Taking floor(x + 0.5) would round
 // 0.49999999999999994 up, since the addition itself rounds; comparing the fraction does not.
@@ -55,12 +32,17 @@ std::int16_t ShareOf(double value, double storedTotal) {
 
 // What one cycle may change: the grams and the four values of every row.
 struct RowState {
-  InputForm::Rows grams, protein, fat, carb, calories;
+  std::array<std::array<double, 5>, kRows> rows;
   bool operator==(const RowState&) const = default;
 };
 
-RowState StateOf(const InputForm& form) {
-  return {form.m_dGrams, form.m_dProtein, form.m_dFat, form.m_dCarb, form.m_dCalories};
+RowState StateOf(const Menu& menu) {
+  RowState s;
+  for (int r = 0; r < kRows; ++r) {
+    const MenuRow& row = menu.rows[r];
+    s.rows[r] = {row.grams, row.protein, row.fat, row.carbohydrate, row.calories};
+  }
+  return s;
 }
 
 // A cycle is a function of the row state alone (the stored total and the allowance do not change
@@ -69,75 +51,73 @@ RowState StateOf(const InputForm& form) {
 // for absurd gram amounts.
 constexpr int kCycleLimit = 1'000'000;
 
-void Drive(InputForm& form, Nutrient nutrient) {
-  const NutrientMembers n = MembersOf(form, nutrient);
-  form.driverCycles = 0;
-  if (std::isfinite(n.storedTotal) && std::isfinite(n.allowance)) {
-    while (form.driverCycles < kCycleLimit) {
-      ++form.driverCycles;
-      const RowState before = StateOf(form);
+}  // namespace
 
-      for (int r = 0; r < kRows; ++r) form.m_nShare[r] = ShareOf(n.values[r], n.storedTotal);
-      form.m_nShareRank = form.m_nShare;
-      std::sort(form.m_nShareRank.begin(), form.m_nShareRank.end(), std::greater<>());
-      form.m_bTargetReached = false;
+int DriveNutrient(Menu& menu, const MealAllowance& allowance, Nutrient nutrient) {
+  DriverState s;
+  s.nutrient = nutrient;
+  s.storedTotal = TotalOf(menu, nutrient);
+  s.allowance = AllowanceOf(allowance, nutrient);
+  int cycles = 0;
+  if (std::isfinite(s.storedTotal) && std::isfinite(s.allowance)) {
+    while (cycles < kCycleLimit) {
+      ++cycles;
+      const RowState before = StateOf(menu);
 
-      if (RowSum(n.values) > n.allowance) {
-        for (int rank = 1; rank <= kRows; ++rank)
-          form.AdjustStep(nutrient, StepDirection::Decrease, rank);
-        if (RowSum(n.values) > n.allowance) {
-          if (StateOf(form) == before) break;
+      for (int r = 0; r < kRows; ++r) s.share[r] = ShareOf(ValueOf(menu.rows[r], nutrient), s.storedTotal);
+      s.shareRank = s.share;
+      std::sort(s.shareRank.begin(), s.shareRank.end(), std::greater<>());
+      s.targetReached = false;
+
+      if (RowSum(menu, nutrient) > s.allowance) {
+        for (int rank = 1; rank <= kRows; ++rank) AdjustStep(menu, s, StepDirection::Decrease, rank);
+        if (RowSum(menu, nutrient) > s.allowance) {
+          if (StateOf(menu) == before) break;
           continue;
         }
       }
-      if (RowSum(n.values) >= n.allowance) break;
-      for (int rank = 1; rank <= kRows; ++rank)
-        form.AdjustStep(nutrient, StepDirection::Increase, rank);
-      if (RowSum(n.values) >= n.allowance) break;
-      if (StateOf(form) == before) break;
+      if (RowSum(menu, nutrient) >= s.allowance) break;
+      for (int rank = 1; rank <= kRows; ++rank) AdjustStep(menu, s, StepDirection::Increase, rank);
+      if (RowSum(menu, nutrient) >= s.allowance) break;
+      if (StateOf(menu) == before) break;
     }
   }
-  form.m_dTotalCalories = RowSum(form.m_dCalories);
+  menu.totalCalories = RowSum(menu, Nutrient::Calories);
+  return cycles;
 }
 
-}  // namespace
-
-void InputForm::BalanceCarb() { Drive(*this, Nutrient::Carb); }
-void InputForm::BalanceProtein() { Drive(*this, Nutrient::Protein); }
-void InputForm::BalanceFat() { Drive(*this, Nutrient::Fat); }
-
-void InputForm::AdjustStep(Nutrient nutrient, StepDirection direction, int rank) {
+void AdjustStep(Menu& menu, DriverState& s, StepDirection direction, int rank) {
   if (rank < 1 || rank > kRows) return;
-  const NutrientMembers n = MembersOf(*this, nutrient);
   const bool decrease = direction == StepDirection::Decrease;
-  const std::int16_t rankShare = m_nShareRank[rank - 1];
+  const std::int16_t rankShare = s.shareRank[rank - 1];
 
   for (int r = 0; r < kRows; ++r) {
-    const std::int16_t share = m_nShare[r];
-    if (share != rankShare || share == 0 || m_bTargetReached) continue;
-    m_nShare[r] = 0;  // handled: no later rank or direction of this cycle takes it again
+    const std::int16_t share = s.share[r];
+    if (share != rankShare || share == 0 || s.targetReached) continue;
+    s.share[r] = 0;  // handled: no later rank or direction of this cycle takes it again
+    MenuRow& row = menu.rows[r];
     // Without a positive serving there is no factor to move the row by; a negative share (a
     // negative label value) has no candidate at all.
-    const double serving = m_dServingGrams[r];
+    const double serving = row.label.servingGrams;
     if (!(serving > 0) || share < 0) continue;
 
     for (int i = 1; i <= share; ++i) {
-      const double g = decrease ? std::max(m_dGrams[r] - i, 1.0) : m_dGrams[r] + i;
+      const double g = decrease ? std::max(row.grams - i, 1.0) : row.grams + i;
       const double f = g / serving;
-      const double e = n.storedTotal - n.values[r] + n.label[r] * f;
-      const bool reached = decrease ? e <= n.allowance : e >= n.allowance;
+      const double e = s.storedTotal - ValueOf(row, s.nutrient) + PerServingOf(row.label, s.nutrient) * f;
+      const bool reached = decrease ? e <= s.allowance : e >= s.allowance;
       if (!(reached || i == share || (decrease && g < 2.0))) continue;
 
-      const double protein = m_dProteinPerServing[r] * f, fat = m_dFatPerServing[r] * f,
-                   carb = m_dCarbPerServing[r] * f, calories = m_dCaloriesPerServing[r] * f;
+      const double protein = row.label.protein * f, fat = row.label.fat * f,
+                   carb = row.label.carbohydrate * f, calories = row.label.calories * f;
       if (std::isfinite(g) && std::isfinite(protein) && std::isfinite(fat) &&
           std::isfinite(carb) && std::isfinite(calories)) {
-        m_dGrams[r] = g;
-        m_dProtein[r] = protein;
-        m_dFat[r] = fat;
-        m_dCarb[r] = carb;
-        m_dCalories[r] = calories;
-        if (reached) m_bTargetReached = true;
+        row.grams = g;
+        row.protein = protein;
+        row.fat = fat;
+        row.carbohydrate = carb;
+        row.calories = calories;
+        if (reached) s.targetReached = true;
       }
       break;
     }

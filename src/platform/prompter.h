@@ -6,6 +6,11 @@
 
 namespace dietorix {
 
+// The caption of the application's own messages (data exchange, files, the save question) and of
+// the form's validation messages.
+inline constexpr const char* kApplicationCaption = "DIETORIX Windows Application";
+inline constexpr const char* kStopCaption = "Stop!";
+
 enum class MessageIcon { None, Stop, Question, Exclamation, Information };
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Cancel, Yes, No };

@@ -1,5 +1,5 @@
 // The standard file dialogs of Open and Save As, as the user leaves them.
-#include "shell/file_dialogs.h"
+#include "shell/file_dialogs_ui.h"
 
 #include <gtest/gtest.h>
 

@@ -20,10 +20,10 @@
 #include "form/control_ids.h"
 #include "form/input_form.h"
 #include "settings/profile_store.h"
-#include "shell/child_frame.h"
-#include "shell/command_ids.h"
-#include "shell/dietorix_app.h"
-#include "shell/main_frame.h"
+#include "shell/child_frame_ui.h"
+#include "shell/command_ids_ui.h"
+#include "shell/dietorix_app_ui.h"
+#include "shell/main_frame_ui.h"
 #include "shell/shell_fixture.h"
 
 namespace dietorix {

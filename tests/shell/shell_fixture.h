@@ -15,7 +15,7 @@
 
 #include "platform/memory_profile.h"
 #include "platform/scripted_prompter.h"
-#include "shell/document_manager.h"
+#include "document/document_manager.h"
 
 // Readable failures for Qt texts.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }

@@ -1,13 +1,13 @@
-#include "shell/dietorix_app.h"
+#include "shell/dietorix_app_ui.h"
 
 #include <QApplication>
 #include <QPalette>
 
 #include "settings/profile_store.h"
-#include "shell/child_frame.h"
-#include "shell/document_manager.h"
-#include "shell/main_frame.h"
-#include "shell/toolbar_icons.h"
+#include "shell/child_frame_ui.h"
+#include "document/document_manager.h"
+#include "shell/main_frame_ui.h"
+#include "shell/toolbar_icons_ui.h"
 
 namespace dietorix {
 

@@ -1,4 +1,4 @@
-#include "shell/toolbar_icons.h"
+#include "shell/toolbar_icons_ui.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "shell/document_manager.h"
+#include "document/document_manager.h"
 
 namespace dietorix {
 

@@ -6,7 +6,7 @@
 #include <QRect>
 #include <functional>
 
-#include "shell/input_view_host.h"
+#include "shell/input_view_host_ui.h"
 
 namespace dietorix {
 

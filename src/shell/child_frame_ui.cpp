@@ -1,4 +1,4 @@
-#include "shell/child_frame.h"
+#include "shell/child_frame_ui.h"
 
 #include <QCloseEvent>
 #include <QLayout>
@@ -7,8 +7,8 @@
 #include <QMouseEvent>
 #include <QWindowStateChangeEvent>
 
-#include "shell/document_manager.h"
-#include "shell/toolbar_icons.h"
+#include "document/document_manager.h"
+#include "shell/toolbar_icons_ui.h"
 
 namespace dietorix {
 

@@ -1,4 +1,4 @@
-#include "shell/file_dialogs.h"
+#include "shell/file_dialogs_ui.h"
 
 #include <QFile>
 #include <QFileDialog>

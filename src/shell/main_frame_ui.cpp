@@ -1,4 +1,4 @@
-#include "shell/main_frame.h"
+#include "shell/main_frame_ui.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,10 +16,10 @@
 
 #include "form/input_form.h"
 #include "settings/profile_store.h"
-#include "shell/child_frame.h"
-#include "shell/command_ids.h"
-#include "shell/document_manager.h"
-#include "shell/toolbar_icons.h"
+#include "shell/child_frame_ui.h"
+#include "shell/command_ids_ui.h"
+#include "document/document_manager.h"
+#include "shell/toolbar_icons_ui.h"
 
 namespace dietorix {
 namespace {

@@ -17,7 +17,7 @@
 namespace dietorix {
 
 // Caption of the application's own message boxes (file messages, the save question).
-inline constexpr std::string_view kAppMessageCaption = "DIETORIX Windows Application";
+inline constexpr std::string_view kAppMessageCaption = kApplicationCaption;
 // The main window's title.
 inline constexpr std::string_view kMainWindowTitle = "Dietorix - The Ketogenic Diet Menu Planner";
 // New documents are named from this, followed by a running number.

@@ -5,10 +5,10 @@
 
 #include "platform/memory_profile.h"
 #include "settings/profile_store.h"
-#include "shell/dietorix_app.h"
-#include "shell/file_dialogs.h"
-#include "shell/input_view_host.h"
-#include "shell/main_frame.h"
+#include "shell/dietorix_app_ui.h"
+#include "shell/file_dialogs_ui.h"
+#include "shell/input_view_host_ui.h"
+#include "shell/main_frame_ui.h"
 
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);

@@ -1,4 +1,4 @@
-#include "shell/document_manager.h"
+#include "document/document_manager.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,0 +1,171 @@
+#include "form/birth_date_check.h"
+
+#include <utility>
+
+namespace dietorix {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDateSeparator(char c) { return c == '/' || c == '.' || c == '-'; }
+int TwoDigits(char tens, char units) { return (tens - '0') * 10 + (units - '0'); }
+
+}  // namespace
+
+BirthDateCheck CheckTypedBirthDate(std::string typed, int lastBirthYear) {
+  BirthDateCheck result{std::move(typed), {}};
+  // The date is checked as it is typed, one character at a time: the steps tied to an exact
+  // length see each separator and the month as they arrive. Positions count from 1.
+  std::string& s = result.text;
+  auto L = [&s] { return s.size(); };
+  auto at = [&s](std::size_t position) { return s[position - 1]; };
+  auto cutTo = [&s](std::size_t n) {
+    if (s.size() > n) s.resize(n);
+  };
+  int status = 0;
+
+  if (!s.empty() && (at(1) == '0' || at(1) == '1'))
+    status = 1;
+  else
+    s.clear();
+
+  if (L() >= 2) {
+    status = 0;
+    if (IsDigit(at(2)))
+      status = 1;
+    else
+      cutTo(1);
+  }
+
+  if (L() == 2) {
+    const int month = TwoDigits(at(1), at(2));
+    if (month == 0 || month > 12) {
+      status = 3;
+      cutTo(1);
+    }
+  }
+
+  if (L() == 3) {
+    if (IsDateSeparator(at(3))) {
+      status = 1;
+    } else {
+      status = 0;
+      cutTo(2);
+    }
+  }
+
+  if (L() >= 4 && status == 1) {
+    status = 0;
+    const char dayTens = at(4);
+    const bool valid = dayTens >= '0' && dayTens <= '3';
+    if (!valid) cutTo(3);
+    if (dayTens == '3' && at(1) == '0' && at(2) == '2') {
+      status = 6;
+      cutTo(3);
+    } else {
+      status = valid ? 1 : 0;
+    }
+  }
+
+  if (L() >= 5 && status == 1) {
+    if (!IsDigit(at(5))) {
+      cutTo(4);
+      status = 0;
+    } else {
+      const int day = TwoDigits(at(4), at(5));
+      const int month = TwoDigits(at(1), at(2));
+      const bool shortMonth = month == 4 || month == 6 || month == 9 || month == 11;
+      int result = 1;
+      if (day == 0 || (day > 31 && !shortMonth)) {
+        cutTo(4);
+        result = 4;
+      }
+      if (day == 0 || (day > 30 && shortMonth)) {
+        cutTo(4);
+        result = 5;
+      }
+      if (day == 0) {
+        cutTo(4);
+        status = 6;
+      } else if (day <= 29) {
+        status = result;
+      } else {
+        status = result;
+        if (month == 2) {
+          cutTo(4);
+          status = 6;
+        }
+      }
+    }
+  }
+
+  if (L() == 6) {
+    if (IsDateSeparator(at(6))) {
+      status = 1;
+    } else {
+      status = 0;
+      cutTo(5);
+    }
+  }
+
+  if (L() >= 7 && status == 1) {
+    status = 0;
+    if (at(7) == '1' || at(7) == '2')
+      status = 1;
+    else
+      cutTo(6);
+  }
+
+  if (L() >= 8 && status == 1) {
+    // The year must begin 19 or 20.
+    const bool badSecond = at(8) != '0' && at(8) != '9';
+    const bool badPair = (at(7) == '1' && at(8) == '0') || (at(7) == '2' && at(8) == '9');
+    if (badSecond || badPair) {
+      cutTo(7);
+      status = 0;
+    } else {
+      status = 1;
+    }
+  }
+
+  if (L() >= 9 && status == 1) {
+    status = 0;
+    if (IsDigit(at(9)))
+      status = 1;
+    else
+      cutTo(8);
+  }
+
+  if (L() >= 10 && status == 1) {
+    status = 0;
+    if (IsDigit(at(10)))
+      status = 1;
+    else
+      cutTo(9);
+  }
+
+  // Children are born up to this year, not beyond it.
+  
+  if (L() == 10 && status == 1) {
+    const int year = TwoDigits(at(7), at(8)) * 100 + TwoDigits(at(9), at(10));
+    if (year < kFirstBirthYear || year > lastBirthYear) {
+      cutTo(8);
+      status = 2;
+    }
+  }
+
+  const bool tooLong = L() > 10;
+  std::string& message = result.message;
+  if (status == 0 || tooLong)
+    message = "Date must be in the form mm/dd/yyyy:\r\r04/01/1995, 06.30.2000 or 10-25-2001";
+  if (status == 2)
+    message = "The year is out of range:\r\r" + std::to_string(kFirstBirthYear) + " to " +
+              std::to_string(lastBirthYear) + " only.";
+  if (status == 3) message = "The month is out of range:\r\r01 to 12 only.";
+  if (status == 4) message = "The day is out of range:\r\r01 to 31 only.";
+  if (status == 5) message = "The day is out of range:\r\r01 to 30 only.";
+  if (status == 6) message = "The day is out of range:\r\r01 to 29 only.";
+
+  return result;
+}
+
+}  // namespace dietorix

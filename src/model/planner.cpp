@@ -1,0 +1,271 @@
+#include "model/planner.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "domain/number_text.h"
+#include "menu/menu_arithmetic.h"
+#include "menu/menu_balancing.h"
+#include "menu/row_sums.h"
+#include "settings/profile_store.h"
+
+namespace dietorix {
+
+namespace {
+
+std::int16_t ToInt16(long long value) {
+  return static_cast<std::int16_t>(std::clamp<long long>(
+      value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
+}
+
+// The profile keeps the ratio with two decimals and it is scanned into a float: 4.1 arrives as
+// 4.0999999046. Taking the float's own shortest decimal keeps it 4.1, so the ratio field does
+// not show a long fraction that leaving the field would cut to 4.09.
+double RatioFromProfile(float ratio) {
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, ratio);
+  if (written.ec != std::errc()) return ratio;
+  double value = ratio;
+  std::from_chars(text, written.ptr, value);
+  return value;
+}
+
+// Applies a Start-entry code (1 or 2) to a code and its document text, only while the document
+// holds no value of its own; other codes apply nothing.
+template <class Code>
+void ApplyDefault(unsigned start, Code& code, std::string& stored) {
+  if (!stored.empty() || (start != 1 && start != 2)) return;
+  code = static_cast<Code>(start == 1 ? 0 : 1);
+  stored = start == 1 ? "0" : "1";
+}
+
+// "0" and "1" are the two choices; anything else leaves the code as it was.
+template <class Code>
+void CodeFromText(const std::string& text, Code& code) {
+  if (text == "0") code = static_cast<Code>(0);
+  if (text == "1") code = static_cast<Code>(1);
+}
+
+bool IsSet(std::int16_t code) { return code == 0 || code == 1; }
+template <class Code>
+std::int16_t Raw(Code code) {
+  return static_cast<std::int16_t>(code);
+}
+
+bool ValidMenu(int menu) { return menu >= 1 && menu <= kMenus; }
+
+// The record of the current menu as the document holds it.
+std::string StoredMenu(const Planner& p) {
+  return ValidMenu(p.menu.number) ? p.document.MenuRecord(p.menu.number) : std::string();
+}
+
+// Balancing stores the menu it changed; a changed menu is the user's edit and must be offered for
+// saving when the document is closed.
+void MarkIfMenuChanged(Planner& p, const std::string& before) {
+  if (StoredMenu(p) != before) p.document.SetModifiedFlag();
+}
+
+}  // namespace
+
+void InitializeFromDocument(Planner& p, Profile& profile) {
+  CDietorixDoc& doc = p.document;
+  ParticularsText& text = doc.particulars;
+
+  StartEntry start;  // no defaults, 3 meals, ratio 4 where the entry supplies nothing
+  ReadStartEntry(profile, start);
+  p.prescription.mealsPerDay = ToInt16(start.meals);
+  p.prescription.ratio = RatioFromProfile(start.ratio);
+
+  // Defaults of a new child are not edits: the modified flag stays as it is.
+  ApplyDefault(start.sex, p.child.sex, text.sex);
+  ApplyDefault(start.heightUnit, p.child.heightUnit, text.heightUnit);
+  ApplyDefault(start.weightUnit, p.child.weightUnit, text.weightUnit);
+
+  LoadHeightWeightTables(profile, p.boysWeights, p.girlsWeights);
+
+  p.child.name = text.name;
+  CodeFromText(text.sex, p.child.sex);
+  p.child.birthDate = text.birthDate;
+  p.child.height = TextToDouble(text.height);
+  CodeFromText(text.heightUnit, p.child.heightUnit);
+  p.child.weight = TextToDouble(text.weight);
+  CodeFromText(text.weightUnit, p.child.weightUnit);
+  const PrescriptionText& rx = doc.prescription;
+  if (!rx.ratio.empty()) p.prescription.ratio = TextToDouble(rx.ratio);
+  if (!rx.meals.empty()) p.prescription.mealsPerDay = ToInt16(TextToInteger(rx.meals));
+  p.prescription.caloriesPerKg = TextToDouble(rx.caloriesPerKg);
+  p.prescription.caloriesPerDay = TextToDouble(rx.caloriesPerDay);
+  p.allowance.protein = TextToDouble(doc.allowance.protein);
+  p.allowance.fat = TextToDouble(doc.allowance.fat);
+  p.allowance.carbohydrate = TextToDouble(doc.allowance.carbohydrate);
+  p.allowance.calories = TextToDouble(doc.allowance.calories);
+
+  LoadMenuRecord(p, doc.MenuRecord(1));
+  p.menu.number = 1;
+  p.initialized = true;
+}
+
+void StoreCurrentMenu(Planner& p) {
+  if (!ValidMenu(p.menu.number)) return;
+  p.document.MenuRecord(p.menu.number) = EncodeMenuRecord(p.menu);
+  p.menuEdited = false;
+}
+
+void StoreCurrentMenuBeforeSave(Planner& p) {
+  if (p.initialized && p.menuEdited) StoreCurrentMenu(p);
+}
+
+void MarkMenuEdited(Planner& p) {
+  p.menuEdited = true;
+  p.document.SetModifiedFlag();
+}
+
+void LoadMenuRecord(Planner& p, const std::string& record) {
+  if (record.empty()) return;
+  DecodeMenuRecord(record, p.menu, p.recordGrams);
+  p.document.selections = SelectionsOf(p.menu);
+}
+
+void ClearCurrentMenu(Planner& p) {
+  ClearMenu(p.menu);
+  p.document.selections = {};
+}
+
+void ChangeToMenu(Planner& p, int menu) {
+  const int k = std::clamp(menu, 1, static_cast<int>(kMenus));
+  p.menu.number = static_cast<std::int16_t>(k);
+  const std::string record = p.document.MenuRecord(k);
+  ClearCurrentMenu(p);
+  LoadMenuRecord(p, record);
+  p.menuEdited = false;  // the menu shown is the one stored
+}
+
+int LastMenuInUse(const Planner& p) {
+  int k = std::clamp(static_cast<int>(p.menu.number), 1, static_cast<int>(kMenus));
+  while (k < kMenus && !p.document.MenuRecord(k).empty()) ++k;
+  return k;
+}
+
+void ScaleBalanceAndStore(Planner& p) {
+  ScaleMenuToCalories(p.menu, p.allowance);
+  p.balancePasses = BalanceMenu(p.menu, p.allowance, p.prescription.ratio);
+  StoreCurrentMenu(p);
+}
+
+bool RecalculateBalance(Planner& p) {
+  if (p.menu.rows[1].empty()) return false;
+  const std::string before = StoredMenu(p);
+  ScaleBalanceAndStore(p);
+  MarkIfMenuChanged(p, before);
+  return true;
+}
+
+bool ResetMenu(Planner& p) {
+  if (p.menu.rows[1].empty()) return false;
+  const std::string before = StoredMenu(p);
+  ResetMenuRows(p.menu);
+  ScaleBalanceAndStore(p);
+  MarkIfMenuChanged(p, before);
+  return true;
+}
+
+bool HasMealAllowance(const Planner& p) {
+  const MealAllowance& a = p.allowance;
+  return a.protein > 0 && a.fat > 0 && a.carbohydrate > 0 && a.calories > 0;
+}
+
+Message NoMealAllowanceMessage() {
+  return Message{"Please enter the child's information, ratio, and meals...", "No Meal Allowance!",
+                 MessageIcon::Stop, MessageButtons::Ok, MessageAnswer::Ok};
+}
+
+bool ApplyFoodSelections(Planner& p) {
+  CDietorixDoc& doc = p.document;
+  if (!doc.changedByDialog) return false;
+  MarkMenuEdited(p);  // stored by the balancing below, or by the next save
+  doc.changedByDialog = false;
+
+  for (int r = 0; r < kRows; ++r) SetRowFromFood(p.menu.rows[r], doc.selections[r]);
+  if (p.menu.rows[0].empty()) p.menu.name.clear();
+
+  double calories = 0;
+  for (const MenuRow& row : p.menu.rows) calories = AddFinite(calories, row.calories);
+  p.menu.totalCalories = calories;
+
+  if (p.menu.rows[1].empty()) {
+    UpdateMenuTotals(p.menu);
+    return false;
+  }
+  ScaleBalanceAndStore(p);
+  return true;
+}
+
+bool IsComplete(const Planner& p) {
+  const ChildInfo& c = p.child;
+  return !c.name.empty() && !c.birthDate.empty() && c.height > 0 && c.weight > 0 &&
+         p.prescription.ratio > 0 && p.prescription.mealsPerDay > 0 && IsSet(Raw(c.sex)) &&
+         IsSet(Raw(c.heightUnit)) && IsSet(Raw(c.weightUnit));
+}
+
+namespace {
+
+DietPlanInputs DietPlanInputsOf(const Planner& p) {
+  DietPlanInputs in;
+  in.name = p.child.name;
+  in.birthDate = p.child.birthDate;
+  in.sex = Raw(p.child.sex);
+  in.height = p.child.height;
+  in.heightUnit = Raw(p.child.heightUnit);
+  in.weight = p.child.weight;
+  in.weightUnit = Raw(p.child.weightUnit);
+  in.ratio = p.prescription.ratio;
+  in.meals = p.prescription.mealsPerDay;
+  in.caloriesPerKg = p.prescription.caloriesPerKg;
+  in.caloriesEdited = p.prescription.caloriesEdited;
+  in.boys = &p.boysWeights;
+  in.girls = &p.girlsWeights;
+  return in;
+}
+
+}  // namespace
+
+bool CanCalculateDietPlan(const Planner& p) { return DietPlanInputsComplete(DietPlanInputsOf(p)); }
+
+bool CalculateDietPlan(Planner& p, std::time_t now, const DietPlanPrompts& prompts) {
+  const DietPlanInputs in = DietPlanInputsOf(p);
+  if (!DietPlanInputsComplete(in)) return false;
+
+  const DietPlanResult r = ComputeDietPlan(in, now, prompts);
+  p.birth = r.birth;
+  if (r.idealWeightLooked) p.idealWeight = r.idealWeight;
+  p.dietWeight = r.dietWeight;
+  p.prescription.caloriesPerKg = r.caloriesPerKg;
+  p.prescription.caloriesPerDay = r.caloriesPerDay;
+  p.allowance = {r.mealProtein, r.mealFat, r.mealCarb, r.mealCalories};
+  // The weight and height were never converted here, so the form keeps the user's figures.
+
+  CDietorixDoc& doc = p.document;
+  doc.prescription.caloriesPerKg = NumberText(p.prescription.caloriesPerKg);
+  doc.prescription.caloriesPerDay = NumberText(p.prescription.caloriesPerDay);
+  doc.allowance.protein = NumberText(p.allowance.protein);
+  doc.allowance.fat = NumberText(p.allowance.fat);
+  doc.allowance.carbohydrate = NumberText(p.allowance.carbohydrate);
+  doc.allowance.calories = NumberText(p.allowance.calories);
+  return true;
+}
+
+bool RecalculateDietPlan(Planner& p, std::time_t now, const DietPlanPrompts& prompts) {
+  p.prescription.caloriesEdited = false;
+  const auto before = std::make_pair(p.document.prescription, p.document.allowance);
+  const bool ran = CalculateDietPlan(p, now, prompts);
+  // No field edit marks this change (the age alone moves the figures as the child grows); a new
+  // allowance must not be lost by closing without the question about saving.
+  if (std::make_pair(p.document.prescription, p.document.allowance) != before)
+    p.document.SetModifiedFlag();
+  return ran;
+}
+
+}  // namespace dietorix

@@ -1,0 +1,95 @@
+#pragma once
+// The working copy of one open document and the commands on it: the child, the prescription, the
+// meal allowance and the current menu as numbers, read from the document's texts and written back
+// to them at the moments the program stores them. A document window's form and dietorix-cli both
+// work through these functions, so both give the same results to the last bit.
+//
+// Nothing here asks the user anything itself: the diet plan's two advisories come in as
+// callbacks, and every other message belongs to the form.
+
+#include <cstdint>
+#include <ctime>
+
+#include "diet/diet_plan.h"
+#include "diet/height_weight_table.h"
+#include "document/dietorix_doc.h"
+#include "document/menu_record.h"
+#include "domain/records.h"
+#include "platform/prompter.h"
+
+namespace dietorix {
+
+class Profile;
+
+struct Planner {
+  explicit Planner(CDietorixDoc& doc) : document(doc) {}
+  Planner(const Planner&) = delete;
+  Planner& operator=(const Planner&) = delete;
+
+  CDietorixDoc& document;
+  ChildInfo child;
+  DietPrescription prescription;
+  MealAllowance allowance;
+  Menu menu;
+  HeightWeightTable boysWeights{}, girlsWeights{};
+  RecordGrams recordGrams{};  // the menu record reader's grams, kept between reads
+
+  bool initialized = false;
+  // The current menu was edited since it was last stored: a save stores it first.
+  bool menuEdited = false;
+  std::int16_t balancePasses = 0;  // the pass budget the last balancing left
+  // What the last diet plan found besides its figures.
+  BirthDate birth;
+  double idealWeight = 0, dietWeight = 0;
+};
+
+// The profile defaults of a new child (sex, units, meals, ratio), the height-weight tables, the
+// document's texts, then menu 1. Defaults fill the document's empty texts; that is no edit.
+void InitializeFromDocument(Planner& p, Profile& profile);
+
+// The current menu into its record in the document.
+void StoreCurrentMenu(Planner& p);
+// Save writes what the user sees: a current menu edited since it was last stored is stored
+// first. Only edited menus are stored: a menu the user only looked at would turn its empty slot
+// into a used one, and a second window on the same menu would put its older copy over the edit.
+void StoreCurrentMenuBeforeSave(Planner& p);
+// An edit of the current menu that does not store it: marks the menu for the next save and the
+// document as modified.
+void MarkMenuEdited(Planner& p);
+// Reads a record into the current menu over what it holds, and sets the document's selection
+// texts from it. An empty record changes nothing.
+void LoadMenuRecord(Planner& p, const std::string& record);
+// Empties the current menu and the document's selection texts; the stored record stays.
+void ClearCurrentMenu(Planner& p);
+// Menu k (clamped to 1..21) becomes the current menu, read from its record.
+void ChangeToMenu(Planner& p, int menu);
+// The last menu in use: from the current one on, the first whose successor is empty.
+int LastMenuInUse(const Planner& p);
+
+// The balancing that ends Recalculate Balance, Reset Menu and Food Selections: scale, balance,
+// store.
+void ScaleBalanceAndStore(Planner& p);
+// Recalculate Balance and Reset Menu on the current menu: nothing happens while row 2 is empty
+// (false). The document is marked modified when the stored menu changed.
+bool RecalculateBalance(Planner& p);
+bool ResetMenu(Planner& p);
+// All four figures of the meal allowance are above 0: Food Selections may run. Otherwise the
+// command shows NoMealAllowanceMessage.
+bool HasMealAllowance(const Planner& p);
+Message NoMealAllowanceMessage();
+// After the Food Selection dialog stored its selections in the document: when they changed, the
+// rows at one serving each, then scaled, balanced and stored with two foods or more (true).
+bool ApplyFoodSelections(Planner& p);
+
+// Name, birth date, units, ratio, meals and sex complete enough for the diet plan.
+bool IsComplete(const Planner& p);
+// The inputs of the diet plan are complete (the form shows the wait cursor only then).
+bool CanCalculateDietPlan(const Planner& p);
+// The diet plan from the particulars into the prescription, the allowance and their texts.
+// Nothing happens (false) while the inputs are incomplete.
+bool CalculateDietPlan(Planner& p, std::time_t now, const DietPlanPrompts& prompts);
+// Calculate Diet Plan as the command: calories typed earlier give way to the age curve, and the
+// document is marked modified when the figures changed.
+bool RecalculateDietPlan(Planner& p, std::time_t now, const DietPlanPrompts& prompts);
+
+}  // namespace dietorix
