@@ -28,6 +28,8 @@ inline constexpr double kGramsScale = 1;
 inline constexpr double kNutrientScale = 100;  // protein, fat, carbohydrate, calories
 inline constexpr double kFigureScale = 100;    // height, weight, ratio
 
+inline constexpr int kChildNameChars = 35;
+
 struct ChildInfo {
   std::string name;       // at most 35 characters, never "^"
   Sex sex = Sex::NotSet;

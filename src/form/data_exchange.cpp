@@ -15,7 +15,6 @@
 namespace dietorix {
 namespace {
 
-constexpr std::size_t kNameLimit = 35;
 constexpr int kFirstMenuNumber = 1, kLastMenuNumber = kMenus;
 
 struct Field {
@@ -35,7 +34,7 @@ std::vector<Field> ExchangeOrder(Planner& p) {
   auto& row = m.rows;
   std::vector<Field> fields;
   fields.reserve(60);
-  fields.push_back({ctl::kName, &c.name, kNameLimit});
+  fields.push_back({ctl::kName, &c.name, kChildNameChars});
   fields.push_back({ctl::kBirthDate, &c.birthDate});
   for (int r = 1; r < kRows; ++r) fields.push_back({ctl::kFood[r], &row[r].label.name});
   fields.push_back({ctl::kTotalCalories, &m.totalCalories});

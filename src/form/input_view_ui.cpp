@@ -20,9 +20,9 @@ namespace dietorix {
 
 namespace {
 
-// The name takes at most this many characters as it is typed or pasted, as its exchange demands;
-// a longer name that comes from a document is shown whole (and then refused by the exchange).
-constexpr int kNameChars = 35;
+// The name takes at most kChildNameChars characters as it is typed or pasted, as its exchange
+// demands; a longer name that comes from a document is shown whole (and then refused by the
+// exchange).
 
 // An edit that tells the view when it lost the focus, after it has handled the loss itself, so
 // a handler that gives the focus back leaves the edit with a working cursor.
@@ -165,7 +165,7 @@ void CInputView::createControls() {
       edit->setContentsMargins(0, 0, 0, 0);
       edit->setGeometry(place.rect);
       edit->setReadOnly(place.kind == ControlKind::ReadOnlyEdit);
-      if (id == ctl::kName) edit->setMaxLength(kNameChars);
+      if (id == ctl::kName) edit->setMaxLength(kChildNameChars);
       edit->focusLost = [this, id](Qt::FocusReason reason) { onFocusOut(id, reason); };
       edit->pressedInInactiveWindow = [this] { activatedByClick_ = true; };
       // Hiding the form (its window restored or maximized) makes the toolkit pass the focus on
@@ -223,7 +223,7 @@ void CInputView::SetText(int id, const std::string& text) {
   const QString value = QString::fromStdString(AnsiToUtf8(text));
   if (e->text() == value) return;  // only a real change notifies
   acceptedText_[id] = value;
-  if (id == ctl::kName) e->setMaxLength(std::max<int>(kNameChars, value.size()));
+  if (id == ctl::kName) e->setMaxLength(std::max<int>(kChildNameChars, value.size()));
   setTextQuietly(e, value);
   // A field in use keeps its cursor at the end; any other shows the beginning of its text. The
   // field in use is the window's focus field even while the window waits for its activation to
@@ -366,7 +366,7 @@ void CInputView::onTextChanged(int id) {
   if (id == refusedField_) refusedField_ = 0;  // the user's own edit ends the marking
   acceptedText_[id] = e->text();
   // A long name from a document may be shortened but never grow again.
-  if (id == ctl::kName) e->setMaxLength(std::max<int>(kNameChars, e->text().size()));
+  if (id == ctl::kName) e->setMaxLength(std::max<int>(kChildNameChars, e->text().size()));
   runChangeHandler(id);
 }
 
