@@ -65,4 +65,12 @@ struct Menu {
   double actualRatio = 0;
 };
 
+// One of the six foods chosen in the Food Selection dialog: six texts in the order serving
+// grams, name, protein, fat, carbohydrate, calories. A slot is free when `used` is clear.
+struct FoodSelection {
+  bool used = false;
+  std::array<std::string, 6> texts{};
+};
+inline constexpr int kSelections = 6;
+
 }  // namespace dietorix
