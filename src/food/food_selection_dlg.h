@@ -95,7 +95,7 @@ class CFoodSelectionDlg {
   const std::string& labelField(LabelField field) const;
 
   // --- state the tests look at ---------------------------------------------------------------------
-  const std::array<FoodSelection, kSelections>& slots() const { return m_selection; }
+  const std::array<FoodSelection, kSelections>& selectionSlots() const { return m_selection; }
   bool selectionsChanged() const { return m_bSelectionsChanged; }
   bool labelEdited() const { return m_bLabelEdited; }
   const std::string& clipboard() const { return m_strClipboard; }

@@ -70,7 +70,7 @@ class FoodSelectionDlgTest : public ::testing::Test {
   }
   Names SlotNames() const {
     Names names;
-    for (const FoodSelection& slot : dlg.slots()) names.push_back(slot.used ? slot.texts[1] : "-");
+    for (const FoodSelection& slot : dlg.selectionSlots()) names.push_back(slot.used ? slot.texts[1] : "-");
     return names;
   }
   const Message& Only() {
@@ -104,7 +104,7 @@ TEST_F(FoodSelectionDlgTest, OpensOnDairyWithTheDocumentsFoodsListed) {
   EXPECT_EQ(dlg.choices(), (Names{"Butter", "Egg", "Heavy cream"}));
   EXPECT_EQ(dlg.selected(), (Names{"apple", "Egg"}));
   EXPECT_EQ(SlotNames(), (Names{"Egg", "-", "apple", "-", "-", "-"}));
-  EXPECT_EQ(dlg.slots()[3].texts[0], "");
+  EXPECT_EQ(dlg.selectionSlots()[3].texts[0], "");
   EXPECT_EQ(dlg.label(), FoodFields{});
   EXPECT_FALSE(dlg.selectionsChanged());
   EXPECT_FALSE(dlg.labelEdited());
@@ -174,7 +174,7 @@ TEST_F(FoodSelectionDlgTest, AddTakesTheLabelAsItStandsIntoTheFirstFreeSlot) {
   Choose("Butter");
   dlg.EditLabel(LabelField::Serving, "15");  // edited, not saved
   dlg.AddSelection();
-  EXPECT_EQ(dlg.slots()[0].texts,
+  EXPECT_EQ(dlg.selectionSlots()[0].texts,
             (std::array<std::string, 6>{"15", "Butter", "0.1", "8.1", "0.1", "72"}));
   EXPECT_EQ(dlg.selected(), (Names{"Butter", "Lettuce"}));
   EXPECT_EQ(ReadBytes(path), kFoods);
@@ -243,7 +243,7 @@ TEST_F(FoodSelectionDlgTest, RemoveAndClearFreeTheirSlots) {
   dlg.RemoveSelection();
   EXPECT_EQ(dlg.selected(), (Names{"Butter"}));
   EXPECT_EQ(SlotNames(), (Names{"-", "Butter", "-", "-", "-", "-"}));
-  EXPECT_EQ(dlg.slots()[0].texts, (std::array<std::string, 6>{}));
+  EXPECT_EQ(dlg.selectionSlots()[0].texts, (std::array<std::string, 6>{}));
 
   dlg.ClearSelections();
   EXPECT_TRUE(dlg.selected().empty());
