@@ -28,6 +28,26 @@ void InsertSorted(std::vector<std::string>& list, std::string entry) {
   list.insert(at, std::move(entry));
 }
 
+// The label's text for one field, writable where the label is.
+template <typename Label>
+auto& FieldOf(Label& label, LabelField field) {
+  switch (field) {
+    case LabelField::Name:
+      return label.name;
+    case LabelField::Serving:
+      return label.serving;
+    case LabelField::Protein:
+      return label.protein;
+    case LabelField::Fat:
+      return label.fat;
+    case LabelField::Carbohydrate:
+      return label.carbohydrate;
+    case LabelField::Calories:
+      break;
+  }
+  return label.calories;
+}
+
 int CategoryButtonId(std::string_view section) {
   if (auto category = CategoryFromSection(section)) return CategoryInfo(*category).buttonId;
   return foodctl::kFirstCategory;
@@ -54,30 +74,12 @@ void CFoodSelectionDlg::SetFocus(int controlId) {
 
 void CFoodSelectionDlg::FocusCategoryButton() { SetFocus(CategoryButtonId(m_strCategory)); }
 
-std::string& CFoodSelectionDlg::Field(LabelField field) {
-  switch (field) {
-    case LabelField::Name:
-      return label_.name;
-    case LabelField::Serving:
-      return label_.serving;
-    case LabelField::Protein:
-      return label_.protein;
-    case LabelField::Fat:
-      return label_.fat;
-    case LabelField::Carbohydrate:
-      return label_.carbohydrate;
-    case LabelField::Calories:
-      break;
-  }
-  return label_.calories;
-}
-
 const std::string& CFoodSelectionDlg::labelField(LabelField field) const {
-  return const_cast<CFoodSelectionDlg*>(this)->Field(field);
+  return FieldOf(label_, field);
 }
 
 void CFoodSelectionDlg::EditLabel(LabelField field, std::string text) {
-  Field(field) = std::move(text);
+  FieldOf(label_, field) = std::move(text);
   m_bLabelEdited = true;
 }
 

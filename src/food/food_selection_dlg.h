@@ -29,7 +29,7 @@ namespace dietorix {
 // Control ids of the dialog's template.
 namespace foodctl {
 inline constexpr int kDone = 1;
-inline constexpr int kChoices = 193, kSelections = 194;
+inline constexpr int kChoicesList = 193, kSelectionsList = 194;
 inline constexpr int kAdd = 195, kRemove = 196, kClear = 206;
 inline constexpr int kDelete = 257, kPaste = 258, kCut = 260, kSave = 261;
 inline constexpr int kFirstCategory = 198;  // Dairy; Misc is 205
@@ -45,7 +45,8 @@ class CFoodSelectionDlg {
  public:
   CFoodSelectionDlg(FoodDatabase& database, Prompter& prompter);
 
-  // The document's six foods in slot order, before the dialog opens.
+  // The document's six foods in slot order, before the dialog opens. Their used flags need not
+  // be set: OnInitDialog takes every slot with a name as used and empties the others.
   void LoadSelections(const std::array<FoodSelection, kSelections>& selections);
   struct StoredSelections {
     std::array<FoodSelection, kSelections> selections;
@@ -110,7 +111,6 @@ class CFoodSelectionDlg {
   void SetFocus(int controlId);
   void FillChoices();
   void EmptyLabel() { label_ = {}; }
-  std::string& Field(LabelField field);
   // Delete and Cut: OK and Cancel, Cancel the default.
   bool Confirm(const std::string& question, const char* caption);
   // Removes the food of that name from the category shown and gives its line; nothing when the

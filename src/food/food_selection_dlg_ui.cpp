@@ -301,8 +301,8 @@ void CFoodSelectionDlgUi::moveFocus(int controlId) {
   QWidget* target = button(controlId);
   for (std::size_t k = 0; k < label_.size() && target == nullptr; ++k)
     if (foodctl::kLabel[k] == controlId) target = label_[k];
-  if (controlId == foodctl::kChoices) target = choices_;
-  if (controlId == foodctl::kSelections) target = selections_;
+  if (controlId == foodctl::kChoicesList) target = choices_;
+  if (controlId == foodctl::kSelectionsList) target = selections_;
   if (target != nullptr) target->setFocus(Qt::OtherFocusReason);
 }
 
