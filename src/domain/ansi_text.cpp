@@ -1,5 +1,6 @@
 #include "domain/ansi_text.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace dietorix {
@@ -90,6 +91,34 @@ std::optional<std::string> Utf8ToAnsi(std::string_view utf8) {
     i += length;
   }
   return out;
+}
+
+unsigned char AnsiFoldCase(unsigned char c) {
+  if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + ('a' - 'A'));
+  // À..Þ except the multiplication sign; Š, Œ, Ž; Ÿ.
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 0x20);
+  if (c == 0x8A || c == 0x8C || c == 0x8E) return static_cast<unsigned char>(c + 0x10);
+  if (c == 0x9F) return 0xFF;
+  return c;
+}
+
+bool AnsiLessIgnoringCase(std::string_view a, std::string_view b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return AnsiFoldCase(static_cast<unsigned char>(x)) < AnsiFoldCase(static_cast<unsigned char>(y));
+  });
+}
+
+bool AnsiEqualIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (AnsiFoldCase(static_cast<unsigned char>(a[i])) !=
+        AnsiFoldCase(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+bool AnsiStartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && AnsiEqualIgnoringCase(text.substr(0, prefix.size()), prefix);
 }
 
 }  // namespace dietorix

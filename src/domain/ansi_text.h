@@ -15,4 +15,13 @@ std::string AnsiToUtf8(std::string_view ansi);
 // Refuses (nullopt) text that Windows-1252 cannot hold or that is not valid UTF-8.
 std::optional<std::string> Utf8ToAnsi(std::string_view utf8);
 
+// Windows-1252 text compared without regard to case, the way the program's sorted lists order
+// their entries: A-Z and the accented capitals fold to their small letters byte by byte; no
+// locale is consulted, so the order is the same on every machine.
+unsigned char AnsiFoldCase(unsigned char c);
+bool AnsiLessIgnoringCase(std::string_view a, std::string_view b);
+bool AnsiEqualIgnoringCase(std::string_view a, std::string_view b);
+// Whether `text` begins with `prefix` without regard to case (a list box's prefix search).
+bool AnsiStartsWithIgnoringCase(std::string_view text, std::string_view prefix);
+
 }  // namespace dietorix

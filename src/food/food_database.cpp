@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "domain/number_text.h"
+
 namespace dietorix {
 
 namespace {
@@ -178,6 +180,12 @@ std::optional<std::string> ValidateFoodLabel(const FoodFields& food) {
     return std::string("A food name cannot hold the character ^.");
   for (char c : food.calories)
     if (IsSpace(c)) return std::string("The Calories field cannot hold spaces.");
+  // TextToDouble would put the leading number of "12g" or nothing of "l5" on the menu without a
+  // word: a figure that is not a number is refused before it reaches the file.
+  for (int k = 1; k < 6; ++k)
+    if (!fields[k]->empty() && !StrictTextToDouble(*fields[k]))
+      return "The " + std::string(kFieldNames[k]) + " field does not hold a number.\r\rEnter " +
+             "a number with a decimal point, for example 1.5.";
   for (int k = 1; k < 6; ++k) {
     if (!fields[k]->empty()) continue;
     for (int later = k + 1; later < 6; ++later)

@@ -55,7 +55,8 @@ FoodFields SplitFoodLine(std::string_view line);
 // Why the label cannot be saved as a food line, or nothing when it can: a comma in any field,
 // white space in the calories, "^" in the name (menu records use it as a separator), a line
 // break, an empty name, an empty field followed by a filled one (the fields after a gap could
-// not be read back), or a field longer than its entry limit (35 for the name, 10 for the others).
+// not be read back), a field longer than its entry limit (35 for the name, 10 for the others),
+// or a filled serving or nutrient that is not one decimal number.
 std::optional<std::string> ValidateFoodLabel(const FoodFields& food);
 
 struct RemovedFood {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace dietorix {
 namespace {
@@ -47,6 +48,34 @@ TEST(AnsiText, RefusesWhatTheCodePageCannotHoldAndInvalidUtf8) {
   };
   for (const char* text : refused) EXPECT_FALSE(Utf8ToAnsi(text).has_value()) << text;
   EXPECT_EQ(Utf8ToAnsi(""), std::string());
+}
+
+TEST(AnsiText, ComparesWithoutRegardToCase) {
+  // Windows-1252 capitals and their small letters: \xC9/\xE9 E acute, \x8A/\x9A S caron,
+  // \x8C/\x9C OE, \x8E/\x9E Z caron, \x9F/\xFF Y diaeresis.
+  const std::pair<const char*, const char*> equal[] = {
+      {"EGG", "egg"}, {"\xC9clair", "\xE9clair"}, {"\x8A", "\x9A"}, {"\x8C", "\x9C"},
+      {"\x8E", "\x9E"}, {"\x9F", "\xFF"}, {"", ""},
+  };
+  for (const auto& [a, b] : equal) {
+    EXPECT_TRUE(AnsiEqualIgnoringCase(a, b)) << a;
+    EXPECT_FALSE(AnsiLessIgnoringCase(a, b) || AnsiLessIgnoringCase(b, a)) << a;
+  }
+  // The multiplication and division signs, and sharp s, have no other case.
+  EXPECT_FALSE(AnsiEqualIgnoringCase("\xD7", "\xF7"));
+  EXPECT_FALSE(AnsiEqualIgnoringCase("\xDF", "\xFF"));
+  EXPECT_FALSE(AnsiEqualIgnoringCase("Egg", "Eggs"));
+
+  EXPECT_TRUE(AnsiLessIgnoringCase("apple", "Butter"));
+  EXPECT_TRUE(AnsiLessIgnoringCase("Egg", "eggplant"));
+  EXPECT_FALSE(AnsiLessIgnoringCase("eggplant", "Egg"));
+  EXPECT_TRUE(AnsiLessIgnoringCase("Zucchini", "\xE9clair"));  // accented letters sort after z
+
+  EXPECT_TRUE(AnsiStartsWithIgnoringCase("Eggplant", "egg"));
+  EXPECT_TRUE(AnsiStartsWithIgnoringCase("Egg", "EGG"));
+  EXPECT_TRUE(AnsiStartsWithIgnoringCase("Egg", ""));
+  EXPECT_FALSE(AnsiStartsWithIgnoringCase("Egg", "Eggplant"));
+  EXPECT_FALSE(AnsiStartsWithIgnoringCase("Egg", "Eg "));
 }
 
 }  // namespace

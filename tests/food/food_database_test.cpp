@@ -91,6 +91,12 @@ TEST(ValidateFoodLabel, RefusesWhatTheLineCannotCarry) {
       {Food("Egg", std::string(11, '1')), "Serving field holds more than 10"},
       {Food("Egg", "50", "", "5", "0.5", "70"), "Protein field is empty"},
       {Food("Egg", "", "", "", "", "70"), "Serving field is empty"},
+      {Food("Egg", " 50 ", "6.", ".5", "+0.5", "70"), nullptr},  // blanks around, point forms
+      {Food("Egg", "50g"), "Serving field does not hold a number"},
+      {Food("Egg", "50", "l5"), "Protein field does not hold a number"},
+      {Food("Egg", "50", "6", "1.5.2"), "Fat field does not hold a number"},
+      {Food("Egg", "50", "6", "5", "inf"), "Carbohydrate field does not hold a number"},
+      {Food("Egg", "50", "6", "5", "0.5", "0x46"), "Calories field does not hold a number"},
   };
   for (const auto& c : cases) {
     auto problem = ValidateFoodLabel(c.food);

@@ -1,0 +1,321 @@
+#include "food/food_selection_dlg.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "domain/ansi_text.h"
+
+namespace dietorix {
+
+namespace {
+
+constexpr std::size_t kServing = 0, kName = 1, kProtein = 2, kFat = 3, kCarb = 4, kCalories = 5;
+
+constexpr const char* kStopCaption = "Stop!";
+// File problems carry the caption of the program's other file messages.
+constexpr const char* kFileCaption = "DIETORIX Windows Application";
+
+const std::string& NameOf(const FoodSelection& slot) { return slot.texts[kName]; }
+
+void Free(FoodSelection& slot) { slot = FoodSelection{}; }
+
+// Inserts after the entries that compare equal, as a sorted list box keeps its order stable.
+void InsertSorted(std::vector<std::string>& list, std::string entry) {
+  auto at = std::upper_bound(list.begin(), list.end(), entry,
+                             [](const std::string& a, const std::string& b) {
+                               return AnsiLessIgnoringCase(a, b);
+                             });
+  list.insert(at, std::move(entry));
+}
+
+// The label's text for one field, writable where the label is.
+template <typename Label>
+auto& FieldOf(Label& label, LabelField field) {
+  switch (field) {
+    case LabelField::Name:
+      return label.name;
+    case LabelField::Serving:
+      return label.serving;
+    case LabelField::Protein:
+      return label.protein;
+    case LabelField::Fat:
+      return label.fat;
+    case LabelField::Carbohydrate:
+      return label.carbohydrate;
+    case LabelField::Calories:
+      break;
+  }
+  return label.calories;
+}
+
+int CategoryButtonId(std::string_view section) {
+  if (auto category = CategoryFromSection(section)) return CategoryInfo(*category).buttonId;
+  return foodctl::kFirstCategory;
+}
+
+}  // namespace
+
+CFoodSelectionDlg::CFoodSelectionDlg(FoodDatabase& database, Prompter& prompter)
+    : db_(database), prompter_(prompter) {}
+
+void CFoodSelectionDlg::LoadSelections(const std::array<FoodSelection, kSelections>& selections) {
+  m_selection = selections;
+  loaded_ = selections;
+}
+
+CFoodSelectionDlg::StoredSelections CFoodSelectionDlg::StoreSelections() const {
+  return {m_selection, m_bSelectionsChanged};
+}
+
+void CFoodSelectionDlg::SetFocus(int controlId) {
+  focused_ = controlId;
+  if (focus_) focus_(controlId);
+}
+
+void CFoodSelectionDlg::FocusCategoryButton() { SetFocus(CategoryButtonId(m_strCategory)); }
+
+const std::string& CFoodSelectionDlg::labelField(LabelField field) const {
+  return FieldOf(label_, field);
+}
+
+void CFoodSelectionDlg::EditLabel(LabelField field, std::string text) {
+  FieldOf(label_, field) = std::move(text);
+  m_bLabelEdited = true;
+}
+
+void CFoodSelectionDlg::OnInitDialog() {
+  for (FoodSelection& slot : m_selection) slot.used = false;
+  m_bSelectionsChanged = false;
+  m_bLabelEdited = false;
+  ShowCategory("Dairy");
+  selectionList_.clear();
+  m_strSelected.clear();
+  for (FoodSelection& slot : m_selection) {
+    if (NameOf(slot).empty()) {
+      Free(slot);  // a free slot holds no texts
+      continue;
+    }
+    InsertSorted(selectionList_, NameOf(slot));
+    slot.used = true;
+  }
+  FocusCategoryButton();
+}
+
+void CFoodSelectionDlg::FillChoices() {
+  m_nFoodCount = db_.GetFoodCount(m_strCategory);
+  choices_ = db_.ListFoods(m_strCategory);
+  std::stable_sort(choices_.begin(), choices_.end(),
+                   [](const std::string& a, const std::string& b) {
+                     return AnsiLessIgnoringCase(a, b);
+                   });
+  m_strChoice.clear();  // a refilled list has nothing chosen
+}
+
+void CFoodSelectionDlg::ShowCategory(std::string_view section) {
+  m_strCategory = std::string(section);
+  EmptyLabel();
+  FillChoices();
+}
+
+void CFoodSelectionDlg::ShowLabel() {
+  // The last food of that name wins, as it is the one Delete and Cut take.
+  const std::vector<FoodFields> found = db_.FindFood(m_strCategory, m_strChoice);
+  if (!found.empty()) label_ = found.back();
+}
+
+void CFoodSelectionDlg::AddSelection() {
+  m_bSelectionsChanged = true;
+  if (m_strChoice.empty()) return;
+  auto freeSlot = std::find_if(m_selection.begin(), m_selection.end(),
+                               [](const FoodSelection& slot) { return !slot.used; });
+  if (freeSlot == m_selection.end()) return;
+  for (const std::string& entry : selectionList_)
+    if (AnsiStartsWithIgnoringCase(entry, m_strChoice)) return;
+
+  // The label goes onto the menu as it stands in the edits, saved or not: a figure the food
+  // line could not carry ("1,5") would be read as another number there.
+  FoodFields food = label_;
+  food.name = m_strChoice;
+  if (std::optional<std::string> refused = ValidateFoodLabel(food)) {
+    prompter_.Tell(*refused, kStopCaption, MessageIcon::Stop);
+    return;
+  }
+
+  InsertSorted(selectionList_, m_strChoice);
+  FoodSelection& slot = *freeSlot;
+  slot.texts[kServing] = label_.serving;
+  slot.texts[kName] = m_strChoice;
+  slot.texts[kProtein] = label_.protein;
+  slot.texts[kFat] = label_.fat;
+  slot.texts[kCarb] = label_.carbohydrate;
+  slot.texts[kCalories] = label_.calories;
+  slot.used = true;
+}
+
+void CFoodSelectionDlg::RemoveSelection() {
+  m_bSelectionsChanged = true;
+  if (m_strSelected.empty()) return;
+  for (FoodSelection& slot : m_selection)
+    if (slot.used && NameOf(slot) == m_strSelected) Free(slot);
+  // Every entry of that name goes with its slots, so that no entry is left without a food.
+  std::erase(selectionList_, m_strSelected);
+  m_strSelected.clear();
+}
+
+void CFoodSelectionDlg::ClearSelections() {
+  selectionList_.clear();
+  m_strSelected.clear();
+  m_bSelectionsChanged = true;
+  for (FoodSelection& slot : m_selection) Free(slot);
+}
+
+void CFoodSelectionDlg::ReportWriteFailure(const WriteResult& result) {
+  prompter_.Tell(result.error.empty() ? "The food database " + db_.path() + " could not be written."
+                                      : result.error,
+                 kFileCaption, MessageIcon::Exclamation);
+}
+
+void CFoodSelectionDlg::SaveLabel() {
+  if (!m_bLabelEdited) {
+    SetFocus(foodctl::kLabel[0]);
+    prompter_.Tell("There is nothing NEW to save!\r\rFirst edit the Food Label,\rthen click Save.",
+                   "Save?", MessageIcon::Exclamation);
+    FocusCategoryButton();
+    return;
+  }
+  // Refused before anything is written; the label stays as typed, to be corrected.
+  if (std::optional<std::string> refused = ValidateFoodLabel(label_)) {
+    prompter_.Tell(*refused, kStopCaption, MessageIcon::Stop);
+    FocusCategoryButton();
+    return;
+  }
+  m_bLabelEdited = false;
+  const WriteResult result = db_.SaveFood(m_strCategory, label_);
+  if (result) {
+    EmptyLabel();
+  } else {
+    m_bLabelEdited = true;  // nothing was saved: the typing is still new
+    ReportWriteFailure(result);
+  }
+  FillChoices();
+  FocusCategoryButton();
+}
+
+bool CFoodSelectionDlg::Confirm(const std::string& question, const char* caption) {
+  return prompter_.Ask(Message{question, caption, MessageIcon::Question, MessageButtons::OkCancel,
+                               MessageAnswer::Cancel}) == MessageAnswer::Ok;
+}
+
+std::optional<std::string> CFoodSelectionDlg::RemoveFood(const std::string& name) {
+  const RemovedFood removed = db_.RemoveFood(m_strCategory, name);
+  FillChoices();
+  if (!removed.result) {
+    ReportWriteFailure(removed.result);
+    return std::nullopt;
+  }
+  // Gone already (another program removed it): the list shows so, and there is no line.
+  if (!removed.found) return std::nullopt;
+  return removed.line;
+}
+
+void CFoodSelectionDlg::DeleteFood() {
+  if (m_strChoice.empty()) return;
+  const std::string name = m_strChoice;
+  if (Confirm("Are you sure you want to delete\r" + name + " from the\r" + m_strCategory +
+                  " category?\r\rYou can't undo this operation.",
+              "Confirm Delete"))
+    RemoveFood(name);
+  FocusCategoryButton();
+}
+
+void CFoodSelectionDlg::CutFood() {
+  if (m_strChoice.empty()) return;
+  const std::string name = m_strChoice;
+  // A second cut would drop the first food: that one goes back where it came from first.
+  if (Confirm("Are you sure you want to remove\r" + name + " from the\r" + m_strCategory +
+                  " category?",
+              "Confirm Clipboard Cut") &&
+      PutBackClipboard(/*closing=*/false)) {
+    if (std::optional<std::string> line = RemoveFood(name)) {
+      m_strClipboard = std::move(*line);
+      clipboardSection_ = m_strCategory;
+    }
+  }
+  FocusCategoryButton();
+}
+
+void CFoodSelectionDlg::PasteFood() {
+  if (m_strClipboard.empty()) {
+    prompter_.Tell("There is nothing to paste!", "Paste?", MessageIcon::Exclamation);
+    FocusCategoryButton();
+    return;
+  }
+  const WriteResult result = db_.AppendLine(m_strCategory, m_strClipboard);
+  if (result) {
+    m_strClipboard.clear();
+    clipboardSection_.clear();
+    EmptyLabel();
+  } else {
+    ReportWriteFailure(result);  // the line stays on the clipboard
+  }
+  FillChoices();
+  FocusCategoryButton();
+}
+
+bool CFoodSelectionDlg::PutBackClipboard(bool closing) {
+  if (m_strClipboard.empty()) return true;
+  const std::string name = SplitFoodLine(m_strClipboard).name;
+  const WriteResult result = db_.AppendLine(clipboardSection_, m_strClipboard);
+  if (clipboardSection_ == m_strCategory) FillChoices();
+  if (!result) {
+    const std::string failure =
+        (result.error.empty() ? "The food database " + db_.path() + " could not be written."
+                              : result.error) +
+        "\r\rThe food you cut could not be put back in the " + clipboardSection_ +
+        " category:\r\r" + m_strClipboard;
+    if (!closing) {
+      prompter_.Tell(failure, kFileCaption, MessageIcon::Exclamation);
+      return false;
+    }
+    const MessageAnswer answer = prompter_.Ask(
+        Message{failure + "\r\rClose the dialog anyway and lose this food?", kFileCaption,
+                MessageIcon::Question, MessageButtons::OkCancel, MessageAnswer::Cancel});
+    if (answer != MessageAnswer::Ok) return false;
+  } else {
+    prompter_.Tell("The food you cut was not pasted:\r\r" + name + "\r\rIt is back at the end of the " +
+                       clipboardSection_ + " category.",
+                   "Food Put Back", MessageIcon::Information);
+  }
+  m_strClipboard.clear();
+  clipboardSection_.clear();
+  return true;
+}
+
+bool CFoodSelectionDlg::OnOK() {
+  if (!PutBackClipboard(/*closing=*/true)) return false;
+  // The selections take the list's order; each entry takes a slot of its own, so two foods of
+  // one name (a menu may hold them) stay two.
+  std::array<FoodSelection, kSelections> ordered{};
+  std::array<bool, kSelections> taken{};
+  std::size_t k = 0;
+  for (const std::string& entry : selectionList_) {
+    if (k == ordered.size()) break;
+    for (std::size_t s = 0; s < m_selection.size(); ++s) {
+      if (taken[s] || !m_selection[s].used || NameOf(m_selection[s]) != entry) continue;
+      taken[s] = true;
+      ordered[k++] = m_selection[s];
+      break;
+    }
+  }
+  m_selection = ordered;
+  return true;
+}
+
+bool CFoodSelectionDlg::OnCancel() {
+  if (!PutBackClipboard(/*closing=*/true)) return false;
+  m_selection = loaded_;
+  m_bSelectionsChanged = false;
+  return true;
+}
+
+}  // namespace dietorix

@@ -1,0 +1,143 @@
+#pragma once
+// CFoodSelectionDlg: the Food Selection dialog without its widgets. It holds what the dialog
+// shows (the category, the Food Choices and Selections lists, the Food Label) and the six
+// selection slots, and runs every button's operation on the food database, asking the user
+// through the Prompter. The Qt dialog (food_selection_dlg_ui.h) only moves text between its
+// widgets and this object and shows its lists again after each operation.
+//
+// One object serves one run of the dialog:
+//   LoadSelections (the document's six foods) -> OnInitDialog -> the user's operations ->
+//   OnOK or OnCancel (true: the dialog may close) -> StoreSelections (back into the document).
+//
+// Every operation reads the food file as it is now, so a change another program made between
+// two clicks is seen; after every write, successful or not, Food Choices shows what the file
+// holds.
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "domain/records.h"
+#include "food/food_database.h"
+#include "platform/prompter.h"
+
+namespace dietorix {
+
+// Control ids of the dialog's template.
+namespace foodctl {
+inline constexpr int kDone = 1;
+inline constexpr int kChoicesList = 193, kSelectionsList = 194;
+inline constexpr int kAdd = 195, kRemove = 196, kClear = 206;
+inline constexpr int kDelete = 257, kPaste = 258, kCut = 260, kSave = 261;
+inline constexpr int kFirstCategory = 198;  // Dairy; Misc is 205
+// The label edits in the order of FoodFields: name, serving, protein, fat, carbohydrate,
+// calories.
+inline constexpr std::array<int, 6> kLabel{212, 207, 208, 209, 210, 211};
+}  // namespace foodctl
+
+// A Food Label field, in the order of FoodFields.
+enum class LabelField { Name, Serving, Protein, Fat, Carbohydrate, Calories };
+
+class CFoodSelectionDlg {
+ public:
+  CFoodSelectionDlg(FoodDatabase& database, Prompter& prompter);
+
+  // The document's six foods in slot order, before the dialog opens. Their used flags need not
+  // be set: OnInitDialog takes every slot with a name as used and empties the others.
+  void LoadSelections(const std::array<FoodSelection, kSelections>& selections);
+  struct StoredSelections {
+    std::array<FoodSelection, kSelections> selections;
+    bool changed = false;  // the document's m_bChangedByDialog: the rows are to be refilled
+  };
+  // The slots and m_bSelectionsChanged for the document, however the dialog ended.
+  StoredSelections StoreSelections() const;
+
+  // --- operations, one per control or event --------------------------------------------------
+  void OnInitDialog();
+  void ShowCategory(std::string_view section);
+  void ShowLabel();
+  void AddSelection();
+  void RemoveSelection();
+  void ClearSelections();
+  void SaveLabel();
+  void DeleteFood();
+  void CutFood();
+  void PasteFood();
+  // Done. A cut line that was not pasted goes back to its category first. false: that failed
+  // and the user chose to stay in the dialog.
+  bool OnOK();
+  // The close box and Escape: the selections are given back as they were loaded and nothing is
+  // to be applied; database changes already written stay written. The cut line goes back as
+  // for Done; false as for Done.
+  bool OnCancel();
+  // Puts the keyboard focus on the button of the category shown (Vegetables included).
+  void FocusCategoryButton();
+
+  // --- the controls' values, as the user sets them ------------------------------------------
+  // The entry chosen in Food Choices / Selections; empty when none.
+  void SetChoice(std::string name) { m_strChoice = std::move(name); }
+  void SetSelected(std::string name) { m_strSelected = std::move(name); }
+  // The user typed in a label edit (Windows-1252 text): the label counts as edited. The
+  // dialog's own filling of the edits does not come here.
+  void EditLabel(LabelField field, std::string text);
+
+  // --- what the dialog shows --------------------------------------------------------------------
+  const std::string& category() const { return m_strCategory; }
+  unsigned foodCount() const { return m_nFoodCount; }
+  // Both lists in their case-insensitive alphabetical order.
+  const std::vector<std::string>& choices() const { return choices_; }
+  const std::vector<std::string>& selected() const { return selectionList_; }
+  const std::string& choice() const { return m_strChoice; }
+  const std::string& selectedEntry() const { return m_strSelected; }
+  const FoodFields& label() const { return label_; }
+  const std::string& labelField(LabelField field) const;
+
+  // --- state the tests look at ---------------------------------------------------------------------
+  const std::array<FoodSelection, kSelections>& selectionSlots() const { return m_selection; }
+  bool selectionsChanged() const { return m_bSelectionsChanged; }
+  bool labelEdited() const { return m_bLabelEdited; }
+  const std::string& clipboard() const { return m_strClipboard; }
+
+  // Where the operations put the keyboard focus, as a control id; the Qt dialog moves it there.
+  void SetFocusHandler(std::function<void(int controlId)> handler) { focus_ = std::move(handler); }
+  int focusedControl() const { return focused_; }
+
+  Prompter& prompter() { return prompter_; }
+
+ private:
+  void SetFocus(int controlId);
+  void FillChoices();
+  void EmptyLabel() { label_ = {}; }
+  // Delete and Cut: OK and Cancel, Cancel the default.
+  bool Confirm(const std::string& question, const char* caption);
+  // Removes the food of that name from the category shown and gives its line; nothing when the
+  // write failed (reported) or the food was not there.
+  std::optional<std::string> RemoveFood(const std::string& name);
+  // The cut line back at the end of its category; false when the user chose to stay.
+  bool PutBackClipboard(bool closing);
+  void ReportWriteFailure(const WriteResult& result);
+
+  FoodDatabase& db_;
+  Prompter& prompter_;
+  std::function<void(int)> focus_;
+  int focused_ = 0;
+
+  std::string m_strCategory = "Dairy";
+  unsigned m_nFoodCount = 0;
+  std::array<FoodSelection, kSelections> m_selection{};
+  std::array<FoodSelection, kSelections> loaded_{};  // as LoadSelections gave them, for Cancel
+  bool m_bSelectionsChanged = false;
+  bool m_bLabelEdited = false;
+  std::string m_strClipboard;
+  std::string clipboardSection_;  // where the cut line came from
+  FoodFields label_;
+  std::string m_strChoice;
+  std::string m_strSelected;
+  std::vector<std::string> choices_;
+  std::vector<std::string> selectionList_;
+};
+
+}  // namespace dietorix

@@ -1,0 +1,534 @@
+// The Food Selection dialog's core on a small sr.dat: lists, selections, the Food Label and the
+// database operations with every message they show.
+#include "food/food_selection_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "platform/private_profile.h"
+#include "platform/scratch_dir.h"
+#include "platform/scripted_prompter.h"
+
+namespace dietorix {
+namespace {
+
+using testing::ReadBytes;
+using testing::ScratchDir;
+using testing::WriteBytes;
+
+const std::string kFoods =
+    "[Dairy]\n"
+    "0=3\n"
+    "1=Heavy cream,100,2.1,36.0,2.9,340\n"
+    "2=Butter,10,0.1,8.1,0.1,72\n"
+    "3=Egg,50,6.3,5.0,0.4,72\n"
+    "[Fish]\n"
+    "0=3\n"
+    "1=Tuna,100,29.1,8.2,0.0,198\n"
+    "2=salmon,100,20.4,13.4,0.0,208\n"
+    "3=Cod,100,17.8,0.7,0.0,82\n"
+    "[Fruit]\n"
+    "0=2\n"
+    "1=Apple,100,0.3,0.2,13.8,52\n"
+    "2=Blueberries,100,0.7,0.3,14.5,57\n"
+    "[Vegetables]\n"
+    "0=3\n"
+    "1=Eggplant,100,1.0,0.2,5.9,25\n"
+    "2=Lettuce,50,0.7,0.1,1.4,8\n"
+    "3=Spinach,50,1.4,0.2,1.8,12\n";
+
+using Names = std::vector<std::string>;
+
+FoodSelection Slot(std::string serving, std::string name, std::string protein, std::string fat,
+                   std::string carb, std::string calories) {
+  return {true, {std::move(serving), std::move(name), std::move(protein), std::move(fat),
+                 std::move(carb), std::move(calories)}};
+}
+
+class FoodSelectionDlgTest : public ::testing::Test {
+ protected:
+  void SetUp() override { WriteBytes(path, kFoods); }
+
+  // Opens the dialog on the document's six foods.
+  void Open(const std::array<FoodSelection, kSelections>& selections = {}) {
+    dlg.LoadSelections(selections);
+    dlg.OnInitDialog();
+  }
+  // The user clicks a food in Food Choices.
+  void Choose(const std::string& name) {
+    dlg.SetChoice(name);
+    dlg.ShowLabel();
+  }
+  void Add(const std::string& section, const std::string& name) {
+    dlg.ShowCategory(section);
+    Choose(name);
+    dlg.AddSelection();
+  }
+  Names SlotNames() const {
+    Names names;
+    for (const FoodSelection& slot : dlg.selectionSlots()) names.push_back(slot.used ? slot.texts[1] : "-");
+    return names;
+  }
+  const Message& Only() {
+    EXPECT_EQ(prompter.records().size(), 1u);
+    return prompter.records().back().message;
+  }
+  std::string Section(const std::string& section) {
+    FoodDatabase fresh(path);
+    std::string text;
+    const unsigned n = fresh.GetFoodCount(section);
+    for (unsigned i = 1; i <= n; ++i) text += ComposeFoodLine(fresh.GetFood(section, i)) + "|";
+    return text;
+  }
+
+  ScratchDir dir;
+  std::string path = dir / "sr.dat";
+  FoodDatabase db{path};
+  ScriptedPrompter prompter;
+  CFoodSelectionDlg dlg{db, prompter};
+};
+
+TEST_F(FoodSelectionDlgTest, OpensOnDairyWithTheDocumentsFoodsListed) {
+  std::array<FoodSelection, kSelections> doc{};
+  doc[0] = Slot("50", "Egg", "6.3", "5.0", "0.4", "72");
+  doc[2] = Slot("100", "apple", "0.3", "0.2", "13.8", "52");
+  doc[3].texts = {"7", "", "1", "1", "1", "1"};  // no name: a free slot, whatever it holds
+  Open(doc);
+
+  EXPECT_EQ(dlg.category(), "Dairy");
+  EXPECT_EQ(dlg.foodCount(), 3u);
+  EXPECT_EQ(dlg.choices(), (Names{"Butter", "Egg", "Heavy cream"}));
+  EXPECT_EQ(dlg.selected(), (Names{"apple", "Egg"}));
+  EXPECT_EQ(SlotNames(), (Names{"Egg", "-", "apple", "-", "-", "-"}));
+  EXPECT_EQ(dlg.selectionSlots()[3].texts[0], "");
+  EXPECT_EQ(dlg.label(), FoodFields{});
+  EXPECT_FALSE(dlg.selectionsChanged());
+  EXPECT_FALSE(dlg.labelEdited());
+  EXPECT_EQ(dlg.focusedControl(), 198);
+  EXPECT_TRUE(prompter.records().empty());
+
+  // Done without Add, Remove or Clear: nothing for the document to apply.
+  EXPECT_TRUE(dlg.OnOK());
+  EXPECT_FALSE(dlg.StoreSelections().changed);
+}
+
+TEST_F(FoodSelectionDlgTest, CategoriesListCaseInsensitivelyAndLabelsReadTheFileNow) {
+  Open();
+  dlg.ShowCategory("Fish");
+  EXPECT_EQ(dlg.choices(), (Names{"Cod", "salmon", "Tuna"}));
+  Choose("Tuna");
+  EXPECT_EQ(dlg.label(), (FoodFields{"Tuna", "100", "29.1", "8.2", "0.0", "198"}));
+  EXPECT_FALSE(dlg.labelEdited()) << "the dialog's own filling is not an edit";
+
+  // Another program changes the file between two clicks.
+  FoodDatabase other(path);
+  ASSERT_TRUE(other.SaveFood("Fish", {"Tuna", "80", "23", "6.5", "0", "158"}));
+  ASSERT_TRUE(other.SaveFood("Fish", {"Anchovy", "10", "2.9", "1", "0", "21"}));
+  Choose("Tuna");
+  EXPECT_EQ(dlg.label().serving, "80");
+  dlg.ShowCategory("Fish");
+  EXPECT_EQ(dlg.choices(), (Names{"Anchovy", "Cod", "salmon", "Tuna"}));
+  EXPECT_EQ(dlg.label(), FoodFields{}) << "a category shown empties the label";
+
+  dlg.ShowCategory("Misc");
+  EXPECT_TRUE(dlg.choices().empty());
+  EXPECT_EQ(dlg.foodCount(), 0u);
+}
+
+TEST_F(FoodSelectionDlgTest, AddRefusesAFoodThatBeginsAnEntryAlreadySelected) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> adds;  // section, food
+    Names expected;
+  } cases[] = {
+      {"Egg after Eggplant", {{"Vegetables", "Eggplant"}, {"Dairy", "Egg"}}, {"Eggplant"}},
+      {"Eggplant after Egg", {{"Dairy", "Egg"}, {"Vegetables", "Eggplant"}}, {"Egg", "Eggplant"}},
+      {"the same food twice", {{"Dairy", "Butter"}, {"Dairy", "Butter"}}, {"Butter"}},
+  };
+  for (const Case& c : cases) {
+    dlg.LoadSelections({});
+    dlg.OnInitDialog();
+    for (const auto& [section, food] : c.adds) Add(section, food);
+    EXPECT_EQ(dlg.selected(), c.expected) << c.what;
+    EXPECT_TRUE(dlg.selectionsChanged()) << c.what;
+  }
+  // The prefix compares without regard to case: "egg" is taken by "EGGS".
+  dlg.LoadSelections({});
+  dlg.OnInitDialog();
+  FoodDatabase(path).SaveFood("Misc", {"EGGS", "50", "6", "5", "0", "70"});
+  FoodDatabase(path).SaveFood("Misc", {"egg", "50", "6", "5", "0", "70"});
+  Add("Misc", "EGGS");
+  Add("Misc", "egg");
+  EXPECT_EQ(dlg.selected(), (Names{"EGGS"}));
+  EXPECT_TRUE(prompter.records().empty());
+}
+
+TEST_F(FoodSelectionDlgTest, AddTakesTheLabelAsItStandsIntoTheFirstFreeSlot) {
+  std::array<FoodSelection, kSelections> doc{};
+  doc[1] = Slot("50", "Lettuce", "0.7", "0.1", "1.4", "8");
+  Open(doc);
+  Choose("Butter");
+  dlg.EditLabel(LabelField::Serving, "15");  // edited, not saved
+  dlg.AddSelection();
+  EXPECT_EQ(dlg.selectionSlots()[0].texts,
+            (std::array<std::string, 6>{"15", "Butter", "0.1", "8.1", "0.1", "72"}));
+  EXPECT_EQ(dlg.selected(), (Names{"Butter", "Lettuce"}));
+  EXPECT_EQ(ReadBytes(path), kFoods);
+
+  // Nothing chosen: nothing added, yet the selections count as changed.
+  Open(doc);
+  dlg.AddSelection();
+  EXPECT_EQ(dlg.selected(), (Names{"Lettuce"}));
+  EXPECT_TRUE(dlg.selectionsChanged());
+}
+
+TEST_F(FoodSelectionDlgTest, AddRefusesALabelTheMenuWouldMisread) {
+  Open();
+  Choose("Butter");
+  dlg.EditLabel(LabelField::Fat, "8,1");
+  dlg.AddSelection();
+  const Message& m = Only();
+  EXPECT_NE(m.text.find("Fat field"), std::string::npos) << m.text;
+  EXPECT_EQ(m.caption, "Stop!");
+  EXPECT_EQ(m.icon, MessageIcon::Stop);
+  EXPECT_TRUE(dlg.selected().empty());
+  EXPECT_EQ(SlotNames(), Names(6, "-"));
+}
+
+TEST_F(FoodSelectionDlgTest, ASeventhFoodIsRefused) {
+  Open();
+  for (const char* food : {"Butter", "Egg", "Heavy cream"}) Add("Dairy", food);
+  for (const char* food : {"Tuna", "Cod", "salmon"}) Add("Fish", food);
+  Add("Fruit", "Apple");
+  EXPECT_EQ(dlg.selected().size(), 6u);
+  EXPECT_EQ(std::count(dlg.selected().begin(), dlg.selected().end(), "Apple"), 0);
+  EXPECT_TRUE(prompter.records().empty());
+}
+
+TEST_F(FoodSelectionDlgTest, DoneOrdersTheSelectionsAlphabetically) {
+  Open();
+  Add("Dairy", "Butter");
+  Add("Fruit", "Apple");
+  ASSERT_EQ(SlotNames(), (Names{"Butter", "Apple", "-", "-", "-", "-"}));
+  EXPECT_TRUE(dlg.OnOK());
+  const auto stored = dlg.StoreSelections();
+  EXPECT_TRUE(stored.changed);
+  EXPECT_EQ(stored.selections[0].texts,
+            (std::array<std::string, 6>{"100", "Apple", "0.3", "0.2", "13.8", "52"}));
+  EXPECT_EQ(stored.selections[1].texts[1], "Butter");
+  for (int s = 2; s < kSelections; ++s) {
+    EXPECT_FALSE(stored.selections[s].used);
+    EXPECT_EQ(stored.selections[s].texts, (std::array<std::string, 6>{}));
+  }
+}
+
+TEST_F(FoodSelectionDlgTest, RemoveAndClearFreeTheirSlots) {
+  std::array<FoodSelection, kSelections> doc{};
+  doc[0] = Slot("50", "Egg", "6.3", "5.0", "0.4", "72");
+  doc[1] = Slot("10", "Butter", "0.1", "8.1", "0.1", "72");
+  // A menu may hold one food twice: both go with their entry, and no entry is left without one.
+  doc[2] = Slot("20", "Egg", "2.5", "2.0", "0.2", "29");
+  Open(doc);
+  ASSERT_EQ(dlg.selected(), (Names{"Butter", "Egg", "Egg"}));
+
+  dlg.RemoveSelection();  // nothing chosen
+  EXPECT_EQ(dlg.selected().size(), 3u);
+  EXPECT_TRUE(dlg.selectionsChanged());
+
+  dlg.SetSelected("Egg");
+  dlg.RemoveSelection();
+  EXPECT_EQ(dlg.selected(), (Names{"Butter"}));
+  EXPECT_EQ(SlotNames(), (Names{"-", "Butter", "-", "-", "-", "-"}));
+  EXPECT_EQ(dlg.selectionSlots()[0].texts, (std::array<std::string, 6>{}));
+
+  dlg.ClearSelections();
+  EXPECT_TRUE(dlg.selected().empty());
+  EXPECT_EQ(SlotNames(), Names(6, "-"));
+  EXPECT_TRUE(prompter.records().empty());
+}
+
+TEST_F(FoodSelectionDlgTest, DoneKeepsTwoFoodsOfOneName) {
+  std::array<FoodSelection, kSelections> doc{};
+  doc[0] = Slot("50", "Egg", "6.3", "5.0", "0.4", "72");
+  doc[1] = Slot("10", "Butter", "0.1", "8.1", "0.1", "72");
+  doc[2] = Slot("20", "Egg", "2.5", "2.0", "0.2", "29");
+  Open(doc);
+  ASSERT_TRUE(dlg.OnOK());
+  const auto& s = dlg.StoreSelections().selections;
+  EXPECT_EQ(s[0].texts[1], "Butter");
+  EXPECT_EQ(s[1].texts[0], "50");
+  EXPECT_EQ(s[2].texts[0], "20");
+}
+
+TEST_F(FoodSelectionDlgTest, CancelGivesTheSelectionsBackAsTheyCame) {
+  std::array<FoodSelection, kSelections> doc{};
+  doc[1] = Slot("10", "Butter", "0.1", "8.1", "0.1", "72");
+  Open(doc);
+  Add("Fruit", "Apple");
+  dlg.SetSelected("Butter");
+  dlg.RemoveSelection();
+  EXPECT_TRUE(dlg.OnCancel());
+  const auto stored = dlg.StoreSelections();
+  EXPECT_FALSE(stored.changed);
+  EXPECT_EQ(stored.selections[0].used, doc[0].used);
+  EXPECT_EQ(stored.selections[1].texts, doc[1].texts);
+  EXPECT_TRUE(stored.selections[1].used);
+}
+
+// --- Save ---------------------------------------------------------------------------------------
+
+TEST_F(FoodSelectionDlgTest, SaveWithNothingEditedSaysSoAndWritesNothing) {
+  Open();
+  std::vector<int> focus;
+  dlg.SetFocusHandler([&](int id) { focus.push_back(id); });
+  dlg.ShowCategory("Vegetables");
+  Choose("Lettuce");
+  dlg.SaveLabel();
+  const Message& m = Only();
+  EXPECT_EQ(m.text, "There is nothing NEW to save!\r\rFirst edit the Food Label,\rthen click Save.");
+  EXPECT_EQ(m.caption, "Save?");
+  EXPECT_EQ(m.icon, MessageIcon::Exclamation);
+  EXPECT_EQ(m.buttons, MessageButtons::Ok);
+  EXPECT_EQ(focus, (std::vector<int>{212, 202}));  // the Name edit, then Vegetables
+  EXPECT_EQ(ReadBytes(path), kFoods);
+  EXPECT_EQ(dlg.label().name, "Lettuce");
+}
+
+TEST_F(FoodSelectionDlgTest, SaveRewritesAFoodInPlaceOrAppendsANewName) {
+  Open();
+  dlg.ShowCategory("Fish");
+  Choose("salmon");
+  dlg.EditLabel(LabelField::Serving, "85");
+  dlg.SaveLabel();
+  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_EQ(Section("Fish"), "Tuna,100,29.1,8.2,0.0,198|salmon,85,20.4,13.4,0.0,208|"
+                             "Cod,100,17.8,0.7,0.0,82|");
+  EXPECT_FALSE(dlg.labelEdited());
+  EXPECT_EQ(dlg.label(), FoodFields{});
+  EXPECT_EQ(dlg.focusedControl(), 199);
+
+  Choose("salmon");
+  dlg.EditLabel(LabelField::Name, "Salmon smoked");
+  dlg.SaveLabel();
+  EXPECT_EQ(Section("Fish"), "Tuna,100,29.1,8.2,0.0,198|salmon,85,20.4,13.4,0.0,208|"
+                             "Cod,100,17.8,0.7,0.0,82|Salmon smoked,85,20.4,13.4,0.0,208|");
+  EXPECT_EQ(dlg.choices(), (Names{"Cod", "salmon", "Salmon smoked", "Tuna"}));
+}
+
+TEST_F(FoodSelectionDlgTest, SaveRefusesWhatTheFoodLineCannotCarryAndWritesNothing) {
+  struct Case {
+    LabelField field;
+    std::string text;
+    const char* mentions;
+  } cases[] = {
+      {LabelField::Fat, "1,5", "Fat field cannot hold a comma"},
+      {LabelField::Calories, "1 200", "Calories field cannot hold spaces"},
+      {LabelField::Serving, "30g", "Serving field does not hold a number"},
+      {LabelField::Name, "", "name"},
+      {LabelField::Name, "Cream^2", "^"},
+      {LabelField::Name, std::string(36, 'n'), "more than 35"},
+      {LabelField::Protein, "12345678901", "Protein field holds more than 10"},
+  };
+  for (const Case& c : cases) {
+    Open();
+    Choose("Butter");
+    dlg.EditLabel(c.field, c.text);
+    prompter.Clear();
+    dlg.SaveLabel();
+    ASSERT_EQ(prompter.records().size(), 1u) << c.text;
+    const Message& m = prompter.records()[0].message;
+    EXPECT_NE(m.text.find(c.mentions), std::string::npos) << m.text;
+    EXPECT_EQ(m.caption, "Stop!");
+    EXPECT_EQ(m.icon, MessageIcon::Stop);
+    EXPECT_EQ(ReadBytes(path), kFoods) << c.text;
+    EXPECT_TRUE(dlg.labelEdited()) << "the typing stays, to be corrected";
+    EXPECT_EQ(dlg.labelField(c.field), c.text);
+  }
+}
+
+TEST_F(FoodSelectionDlgTest, AFailedWriteNamesTheFileAndTheListShowsTheFile) {
+  Open();
+  Choose("Butter");
+  dlg.EditLabel(LabelField::Name, "Ghee");
+  {
+    ScopedWriteFault fault([](WriteStep s) { return s == WriteStep::Rename ? EROFS : 0; });
+    dlg.SaveLabel();
+  }
+  const Message& m = Only();
+  EXPECT_NE(m.text.find(path), std::string::npos) << m.text;
+  EXPECT_NE(m.text.find("Read-only file system"), std::string::npos) << m.text;
+  EXPECT_EQ(m.icon, MessageIcon::Exclamation);
+  EXPECT_EQ(ReadBytes(path), kFoods);
+  EXPECT_EQ(dlg.choices(), (Names{"Butter", "Egg", "Heavy cream"}));
+  EXPECT_EQ(dlg.label().name, "Ghee") << "the typing is not lost";
+  EXPECT_TRUE(dlg.labelEdited());
+
+  prompter.Clear();
+  dlg.SaveLabel();  // the disk is writable again
+  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_EQ(dlg.choices(), (Names{"Butter", "Egg", "Ghee", "Heavy cream"}));
+}
+
+// --- Delete, Cut and Paste ----------------------------------------------------------------------
+
+TEST_F(FoodSelectionDlgTest, DeleteAsksFirstAndKeepsLabelAndSelections) {
+  Open();
+  Add("Fish", "salmon");
+  dlg.DeleteFood();  // salmon is still the choice
+  ASSERT_EQ(prompter.records().size(), 1u);
+  const Message& m = prompter.records()[0].message;
+  EXPECT_EQ(m.text, "Are you sure you want to delete\rsalmon from the\rFish category?\r\r"
+                    "You can't undo this operation.");
+  EXPECT_EQ(m.caption, "Confirm Delete");
+  EXPECT_EQ(m.icon, MessageIcon::Question);
+  EXPECT_EQ(m.buttons, MessageButtons::OkCancel);
+  EXPECT_EQ(m.defaultAnswer, MessageAnswer::Cancel);
+  EXPECT_EQ(ReadBytes(path), kFoods) << "the default answer, Cancel, changes nothing";
+  EXPECT_EQ(dlg.focusedControl(), 199);
+
+  prompter.Plan(MessageAnswer::Ok);
+  dlg.DeleteFood();
+  EXPECT_EQ(Section("Fish"), "Tuna,100,29.1,8.2,0.0,198|Cod,100,17.8,0.7,0.0,82|");
+  EXPECT_EQ(dlg.choices(), (Names{"Cod", "Tuna"}));
+  EXPECT_EQ(dlg.label().name, "salmon");
+  EXPECT_EQ(dlg.selected(), (Names{"salmon"}));
+
+  prompter.Clear();
+  dlg.DeleteFood();  // nothing chosen any more
+  EXPECT_TRUE(prompter.records().empty());
+}
+
+TEST_F(FoodSelectionDlgTest, CutInFishAndPasteIntoDairyMovesTheLineUnchanged) {
+  // Spaces and an extra word after the calories are part of the line and move with it.
+  WriteBytes(path, kFoods + "[Misc]\n0=1\n1=Cocoa , 5 ,1.0,0.7,2.9,12 kcal\n");
+  Open();
+  dlg.ShowCategory("Misc");
+  Choose("Cocoa ");
+  prompter.Plan(MessageAnswer::Ok);
+  dlg.CutFood();
+  const Message& m = Only();
+  EXPECT_EQ(m.text, "Are you sure you want to remove\rCocoa  from the\rMisc category?");
+  EXPECT_EQ(m.caption, "Confirm Clipboard Cut");
+  EXPECT_EQ(m.icon, MessageIcon::Question);
+  EXPECT_EQ(m.defaultAnswer, MessageAnswer::Cancel);
+  EXPECT_EQ(dlg.clipboard(), "Cocoa , 5 ,1.0,0.7,2.9,12 kcal");
+  EXPECT_TRUE(dlg.choices().empty());
+
+  dlg.ShowCategory("Dairy");
+  prompter.Clear();
+  dlg.PasteFood();
+  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_EQ(dlg.clipboard(), "");
+  EXPECT_EQ(dlg.focusedControl(), 198);
+  EXPECT_EQ(ReadBytes(path), "[Dairy]\n"
+                             "0=4\n"
+                             "1=Heavy cream,100,2.1,36.0,2.9,340\n"
+                             "2=Butter,10,0.1,8.1,0.1,72\n"
+                             "3=Egg,50,6.3,5.0,0.4,72\n"
+                             "4=Cocoa , 5 ,1.0,0.7,2.9,12 kcal\n" +
+                                 kFoods.substr(kFoods.find("[Fish]")) + "[Misc]\n0=0\n");
+  EXPECT_EQ(dlg.choices(), (Names{"Butter", "Cocoa ", "Egg", "Heavy cream"}));
+
+  dlg.PasteFood();
+  const Message& nothing = Only();
+  EXPECT_EQ(nothing.text, "There is nothing to paste!");
+  EXPECT_EQ(nothing.caption, "Paste?");
+  EXPECT_EQ(nothing.icon, MessageIcon::Exclamation);
+}
+
+TEST_F(FoodSelectionDlgTest, ACutFoodNotPastedGoesBackToTheEndOfItsCategory) {
+  struct Case {
+    const char* what;
+    bool (CFoodSelectionDlg::*close)();
+  } cases[] = {{"Done", &CFoodSelectionDlg::OnOK}, {"Cancel", &CFoodSelectionDlg::OnCancel}};
+  for (const Case& c : cases) {
+    WriteBytes(path, kFoods);
+    prompter.Clear();
+    Open();
+    dlg.ShowCategory("Fish");
+    Choose("Tuna");
+    prompter.Plan(MessageAnswer::Ok);
+    dlg.CutFood();
+    dlg.ShowCategory("Fruit");  // somewhere else when the dialog ends
+    EXPECT_TRUE((dlg.*c.close)()) << c.what;
+    EXPECT_EQ(Section("Fish"), "salmon,100,20.4,13.4,0.0,208|Cod,100,17.8,0.7,0.0,82|"
+                               "Tuna,100,29.1,8.2,0.0,198|")
+        << c.what;
+    ASSERT_EQ(prompter.records().size(), 2u) << c.what;
+    const Message& told = prompter.records()[1].message;
+    EXPECT_EQ(told.text, "The food you cut was not pasted:\r\rTuna\r\rIt is back at the end of "
+                         "the Fish category.");
+    EXPECT_EQ(told.icon, MessageIcon::Information);
+    EXPECT_EQ(dlg.clipboard(), "");
+  }
+}
+
+TEST_F(FoodSelectionDlgTest, ASecondCutPutsTheFirstFoodBack) {
+  Open();
+  dlg.ShowCategory("Fish");
+  Choose("Tuna");
+  prompter.Plan(MessageAnswer::Ok);
+  dlg.CutFood();
+  dlg.ShowCategory("Dairy");
+  Choose("Butter");
+  prompter.Plan(MessageAnswer::Ok);
+  dlg.CutFood();
+  EXPECT_EQ(dlg.clipboard(), "Butter,10,0.1,8.1,0.1,72");
+  EXPECT_EQ(Section("Fish"), "salmon,100,20.4,13.4,0.0,208|Cod,100,17.8,0.7,0.0,82|"
+                             "Tuna,100,29.1,8.2,0.0,198|");
+  EXPECT_EQ(Section("Dairy"), "Heavy cream,100,2.1,36.0,2.9,340|Egg,50,6.3,5.0,0.4,72|");
+  EXPECT_EQ(prompter.records().size(), 3u);  // cut, cut, put back
+  EXPECT_EQ(prompter.unplanned(), 1);
+}
+
+TEST_F(FoodSelectionDlgTest, ACutFoodThatCannotGoBackKeepsTheDialogOpenUnlessTheUserLetsItGo) {
+  Open();
+  dlg.ShowCategory("Fish");
+  Choose("Tuna");
+  prompter.Plan(MessageAnswer::Ok);
+  dlg.CutFood();
+  prompter.Clear();
+  const std::string cut = ReadBytes(path);
+  {
+    ScopedWriteFault fault([](WriteStep s) { return s == WriteStep::Write ? ENOSPC : 0; });
+    EXPECT_FALSE(dlg.OnOK()) << "the default answer stays in the dialog";
+    const Message& m = Only();
+    EXPECT_NE(m.text.find("No space left on device"), std::string::npos) << m.text;
+    EXPECT_NE(m.text.find("Tuna,100,29.1,8.2,0.0,198"), std::string::npos) << m.text;
+    EXPECT_EQ(m.defaultAnswer, MessageAnswer::Cancel);
+    EXPECT_EQ(dlg.clipboard(), "Tuna,100,29.1,8.2,0.0,198");
+
+    // Paste fails the same way and keeps the line.
+    prompter.Clear();
+    dlg.PasteFood();
+    EXPECT_EQ(dlg.clipboard(), "Tuna,100,29.1,8.2,0.0,198");
+    EXPECT_EQ(Only().caption, "DIETORIX Windows Application");
+
+    prompter.Clear();
+    prompter.Plan(MessageAnswer::Ok);
+    EXPECT_TRUE(dlg.OnCancel());
+  }
+  EXPECT_EQ(ReadBytes(path), cut);
+}
+
+TEST_F(FoodSelectionDlgTest, ACutThatFailsLeavesTheFoodInTheFileAndNothingOnTheClipboard) {
+  Open();
+  Choose("Egg");
+  prompter.Plan(MessageAnswer::Ok);
+  {
+    ScopedWriteFault fault([](WriteStep s) { return s == WriteStep::Rename ? EROFS : 0; });
+    dlg.CutFood();
+  }
+  EXPECT_EQ(dlg.clipboard(), "");
+  EXPECT_EQ(ReadBytes(path), kFoods);
+  EXPECT_EQ(dlg.choices(), (Names{"Butter", "Egg", "Heavy cream"}));
+  ASSERT_EQ(prompter.records().size(), 2u);
+  EXPECT_NE(prompter.records()[1].message.text.find(path), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dietorix

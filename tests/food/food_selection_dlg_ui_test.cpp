@@ -1,0 +1,315 @@
+// The Food Selection dialog as the user meets it: clicks, double clicks, typing, mnemonics,
+// focus, Done, Escape and the close box, on a small sr.dat.
+#include "food/food_selection_dlg_ui.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/scratch_dir.h"
+#include "platform/scripted_prompter.h"
+
+namespace dietorix {
+namespace {
+
+using testing::ReadBytes;
+using testing::ScratchDir;
+using testing::WriteBytes;
+
+const std::string kFoods =
+    "[Dairy]\n"
+    "0=3\n"
+    "1=Heavy cream,100,2.1,36.0,2.9,340\n"
+    "2=Butter,10,0.1,8.1,0.1,72\n"
+    "3=Egg,50,6.3,5.0,0.4,72\n"
+    "[Fish]\n"
+    "0=2\n"
+    "1=Tuna,100,29.1,8.2,0.0,198\n"
+    "2=Cod,100,17.8,0.7,0.0,82\n"
+    "[Fruit]\n"
+    "0=2\n"
+    "1=apple,100,0.3,0.2,13.8,52\n"
+    "2=Blueberries,100,0.7,0.3,14.5,57\n";
+
+QStringList Items(const QListWidget* list) {
+  QStringList items;
+  for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+  return items;
+}
+
+// Types characters QTest has no key for as key events carrying their text.
+void KeyText(QWidget* widget, const QString& text) {
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &release);
+  }
+}
+
+class FoodSelectionDlgUiTest : public ::testing::Test {
+ protected:
+  void SetUp() override { WriteBytes(path, kFoods); }
+  void TearDown() override {
+    dialog.reset();
+    owner.reset();
+  }
+
+  void Open(const std::array<FoodSelection, kSelections>& selections = {}) {
+    dialog.reset();
+    owner = std::make_unique<QMainWindow>();
+    owner->setGeometry(40, 30, 1000, 720);
+    auto* central = new QWidget(owner.get());
+    owner->setCentralWidget(central);
+    owner->show();
+    core.LoadSelections(selections);
+    dialog = std::make_unique<CFoodSelectionDlgUi>(core, central);
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+    QApplication::processEvents();
+  }
+
+  QPushButton* Button(int id) { return dialog->button(id); }
+  QLineEdit* Edit(LabelField f) { return dialog->labelEdit(f); }
+  void Click(int id) { QTest::mouseClick(Button(id), Qt::LeftButton); }
+  QRect ItemRect(QListWidget* list, const QString& text) {
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    EXPECT_EQ(found.size(), 1) << text.toStdString();
+    return found.isEmpty() ? QRect() : list->visualItemRect(found[0]);
+  }
+  void ClickItem(QListWidget* list, const QString& text) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, ItemRect(list, text).center());
+  }
+  void DoubleClickItem(QListWidget* list, const QString& text) {
+    const QPoint at = ItemRect(list, text).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);  // a double click's first press
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+  }
+  // Types into a label edit as the user does: a click into it, then the keys.
+  void Type(LabelField f, const QString& text) {
+    QLineEdit* e = Edit(f);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, text);
+  }
+
+  ScratchDir dir;
+  std::string path = dir / "sr.dat";
+  FoodDatabase db{path};
+  ScriptedPrompter prompter;
+  CFoodSelectionDlg core{db, prompter};
+  std::unique_ptr<QMainWindow> owner;
+  std::unique_ptr<CFoodSelectionDlgUi> dialog;
+};
+
+TEST_F(FoodSelectionDlgUiTest, ShowsTheTemplatesControlsCentredOnTheMainWindow) {
+  std::array<FoodSelection, kSelections> doc{};
+  doc[0] = {true, {"50", "Egg", "6.3", "5.0", "0.4", "72"}};
+  Open(doc);
+  EXPECT_EQ(dialog->windowTitle(), "Ketogenic Diet Food Selection");
+  QStringList groups;
+  for (const QGroupBox* g : dialog->findChildren<QGroupBox*>()) groups << g->title();
+  groups.sort();
+  EXPECT_EQ(groups, (QStringList{"Food Categories", "Food Label"}));
+
+  // Captions as the template has them, with the letters that reach them.
+  const std::pair<int, const char*> captions[] = {
+      {198, "&Dairy"}, {199, "&Fish"},     {200, "&Meat"}, {201, "Fresh F&ruit"},
+      {202, "&Vegetables"}, {203, "&Baby"}, {204, "&Prepared"}, {205, "M&isc."},
+      {195, ">>"},     {196, "<<"},        {206, "C&lear "}, {261, "&Save"},
+      {257, "Dele&te"}, {260, "C&ut"},     {258, "P&aste"}, {1, "D&one"},
+  };
+  for (const auto& [id, caption] : captions) {
+    ASSERT_NE(Button(id), nullptr) << id;
+    EXPECT_EQ(Button(id)->text(), caption) << id;
+    EXPECT_TRUE(Button(id)->isVisible()) << id;
+  }
+  EXPECT_EQ(QApplication::focusWidget(), Button(198));
+
+  EXPECT_EQ(Items(dialog->choicesList()), (QStringList{"Butter", "Egg", "Heavy cream"}));
+  EXPECT_EQ(Items(dialog->selectionsList()), (QStringList{"Egg"}));
+  EXPECT_EQ(Edit(LabelField::Name)->maxLength(), 35);
+  EXPECT_EQ(Edit(LabelField::Calories)->maxLength(), 10);
+
+  const QPoint centre = dialog->frameGeometry().center();
+  const QPoint ownerCentre = owner->frameGeometry().center();
+  EXPECT_LE((centre - ownerCentre).manhattanLength(), 2);
+
+  // Done is the default button: Enter in a label edit ends the dialog.
+  Edit(LabelField::Serving)->setFocus();
+  EXPECT_TRUE(Button(1)->isDefault());
+  QTest::keyClick(Edit(LabelField::Serving), Qt::Key_Return);
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+  EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(FoodSelectionDlgUiTest, ChoosingAFoodFillsTheLabelWithoutCountingAsAnEdit) {
+  Open();
+  Click(201);
+  EXPECT_EQ(Items(dialog->choicesList()), (QStringList{"apple", "Blueberries"}));
+  ClickItem(dialog->choicesList(), "Blueberries");
+  EXPECT_EQ(Edit(LabelField::Name)->text(), "Blueberries");
+  EXPECT_EQ(Edit(LabelField::Carbohydrate)->text(), "14.5");
+  EXPECT_FALSE(core.labelEdited());
+
+  // A category shown empties the label, again without an edit.
+  Click(199);
+  EXPECT_EQ(Edit(LabelField::Name)->text(), "");
+  EXPECT_FALSE(core.labelEdited());
+
+  Type(LabelField::Serving, "1234567890123");
+  EXPECT_EQ(Edit(LabelField::Serving)->text(), "1234567890");
+  EXPECT_TRUE(core.labelEdited());
+  EXPECT_EQ(core.label().serving, "1234567890");
+}
+
+TEST_F(FoodSelectionDlgUiTest, DoubleClicksAddAndRemoveAndDoneOrdersTheSelections) {
+  Open();
+  DoubleClickItem(dialog->choicesList(), "Butter");
+  Click(201);
+  ClickItem(dialog->choicesList(), "apple");
+  Click(195);  // >>
+  EXPECT_EQ(Items(dialog->selectionsList()), (QStringList{"apple", "Butter"}));
+  Click(200);
+  DoubleClickItem(dialog->selectionsList(), "Butter");
+  EXPECT_EQ(Items(dialog->selectionsList()), (QStringList{"apple"}));
+  Click(198);
+  DoubleClickItem(dialog->choicesList(), "Egg");
+  DoubleClickItem(dialog->choicesList(), "Butter");
+
+  Click(1);  // Done
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+  EXPECT_FALSE(dialog->isVisible());
+  const auto stored = core.StoreSelections();
+  EXPECT_TRUE(stored.changed);
+  std::string order;
+  for (const FoodSelection& s : stored.selections) order += (s.used ? s.texts[1] : "-") + " ";
+  EXPECT_EQ(order, "apple Butter Egg - - - ");
+  EXPECT_TRUE(prompter.records().empty());
+}
+
+TEST_F(FoodSelectionDlgUiTest, EscapeAndTheCloseBoxLeaveTheSelectionsAsTheyWere) {
+  for (const char* how : {"Escape", "close box"}) {
+    std::array<FoodSelection, kSelections> doc{};
+    doc[2] = {true, {"10", "Butter", "0.1", "8.1", "0.1", "72"}};
+    Open(doc);
+    Click(206);  // Clear
+    DoubleClickItem(dialog->choicesList(), "Egg");
+    if (std::string(how) == "Escape") {
+      QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    } else {
+      QCloseEvent close;
+      QApplication::sendEvent(dialog.get(), &close);
+    }
+    EXPECT_FALSE(dialog->isVisible()) << how;
+    EXPECT_EQ(dialog->result(), QDialog::Rejected) << how;
+    const auto stored = core.StoreSelections();
+    EXPECT_FALSE(stored.changed) << how;
+    EXPECT_EQ(stored.selections[2].texts[1], "Butter") << how;
+    EXPECT_FALSE(stored.selections[0].used) << how;
+  }
+}
+
+TEST_F(FoodSelectionDlgUiTest, SaveRefusesACommaAndLeavesTheFileAlone) {
+  Open();
+  ClickItem(dialog->choicesList(), "Butter");
+  Type(LabelField::Fat, "1,5");
+  Click(261);
+  ASSERT_EQ(prompter.records().size(), 1u);
+  EXPECT_NE(prompter.records()[0].message.text.find("Fat field cannot hold a comma"),
+            std::string::npos);
+  EXPECT_EQ(ReadBytes(path), kFoods);
+  EXPECT_EQ(Edit(LabelField::Fat)->text(), "1,5");
+  EXPECT_EQ(QApplication::focusWidget(), Button(198));
+
+  // Corrected and saved: the food's line is rewritten in place, the label emptied.
+  prompter.Clear();
+  Type(LabelField::Fat, "1.5");
+  Click(261);
+  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_EQ(FoodDatabase(path).GetFood("Dairy", 2), (FoodFields{"Butter", "10", "0.1", "1.5", "0.1", "72"}));
+  EXPECT_EQ(Edit(LabelField::Name)->text(), "");
+  EXPECT_TRUE(dialog->choicesList()->selectedItems().isEmpty());
+}
+
+TEST_F(FoodSelectionDlgUiTest, ACharacterTheFileCannotHoldIsRefusedWhereItIsTyped) {
+  Open();
+  ClickItem(dialog->choicesList(), "Egg");
+  QLineEdit* name = Edit(LabelField::Name);
+  name->setFocus();
+  name->end(false);
+  KeyText(name, QString(QChar(0x03A9)));
+  EXPECT_EQ(name->text(), "Egg");
+  ASSERT_EQ(prompter.records().size(), 1u);
+  EXPECT_NE(prompter.records()[0].message.text.find("U+03A9"), std::string::npos);
+  EXPECT_FALSE(core.labelEdited());
+
+  KeyText(name, QString::fromUtf8("s \u00E0 la cr\u00E8me"));  // Western letters pass
+  EXPECT_EQ(core.label().name, "Eggs \xE0 la cr\xE8me");
+}
+
+TEST_F(FoodSelectionDlgUiTest, MnemonicsReachTheCategoriesListsAndButtons) {
+  Open();
+  // A button's mnemonic presses it the way a click does, a moment later.
+  auto alt = [this](Qt::Key key, const std::function<bool()>& done) {
+    QTest::keyClick(dialog.get(), key, Qt::AltModifier);
+    return QTest::qWaitFor(done, 5000);
+  };
+  EXPECT_TRUE(alt(Qt::Key_R, [&] { return core.category() == "Fruit"; }));
+  EXPECT_TRUE(alt(Qt::Key_I, [&] { return core.category() == "Misc"; }));
+  EXPECT_TRUE(alt(Qt::Key_D, [&] { return core.category() == "Dairy"; }));
+  EXPECT_TRUE(alt(Qt::Key_C, [&] { return QApplication::focusWidget() == dialog->choicesList(); }));
+  EXPECT_TRUE(alt(Qt::Key_N, [&] { return QApplication::focusWidget() == Edit(LabelField::Name); }));
+  // Paste with nothing cut.
+  ASSERT_TRUE(alt(Qt::Key_A, [&] { return !prompter.records().empty(); }));
+  EXPECT_EQ(prompter.records()[0].message.caption, "Paste?");
+  // Each letter belongs to one control only.
+  QSet<QChar> letters;
+  int mnemonics = 0;
+  auto note = [&](const QString& caption) {
+    const int at = caption.indexOf(QLatin1Char('&'));
+    if (at < 0) return;
+    ++mnemonics;
+    letters.insert(caption.at(at + 1).toLower());
+  };
+  for (const QPushButton* b : dialog->findChildren<QPushButton*>()) note(b->text());
+  for (const QLabel* l : dialog->findChildren<QLabel*>()) note(l->text());
+  EXPECT_EQ(letters.size(), mnemonics);
+}
+
+TEST_F(FoodSelectionDlgUiTest, CutAndPasteMoveTheFoodBetweenCategoriesWithTheFocusOnTheCategory) {
+  Open();
+  Click(199);
+  ClickItem(dialog->choicesList(), "Tuna");
+  prompter.Plan(MessageAnswer::Ok);
+  Click(260);  // Cut
+  EXPECT_EQ(Items(dialog->choicesList()), (QStringList{"Cod"}));
+  EXPECT_EQ(QApplication::focusWidget(), Button(199));
+  Click(198);
+  Click(258);  // Paste
+  EXPECT_EQ(Items(dialog->choicesList()), (QStringList{"Butter", "Egg", "Heavy cream", "Tuna"}));
+  EXPECT_EQ(FoodDatabase(path).GetFood("Dairy", 4).name, "Tuna");
+  EXPECT_EQ(QApplication::focusWidget(), Button(198));
+
+  // Delete, answered with the default (Cancel), changes nothing.
+  ClickItem(dialog->choicesList(), "Egg");
+  Click(257);
+  EXPECT_EQ(prompter.records().back().message.caption, "Confirm Delete");
+  EXPECT_EQ(Items(dialog->choicesList()).size(), 4);
+}
+
+}  // namespace
+}  // namespace dietorix
