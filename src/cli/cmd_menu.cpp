@@ -30,26 +30,6 @@ int RunMenuCommand(const Args& raw, bool (*command)(Planner&)) {
   return Finish(run, PassesIfBalanced(balanced, *run.planner));
 }
 
-// Windows-1252 letters compared without regard to case, as the Selections list sorts them.
-unsigned char FoldCase(unsigned char c) {
-  if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + ('a' - 'A'));
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 0x20);
-  if (c == 0x8A || c == 0x8C || c == 0x8E) return static_cast<unsigned char>(c + 0x10);
-  if (c == 0x9F) return 0xFF;
-  return c;
-}
-
-bool LessIgnoringCase(const std::string& a, const std::string& b) {
-  return std::lexicographical_compare(
-      a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return FoldCase(static_cast<unsigned char>(x)) < FoldCase(static_cast<unsigned char>(y));
-      });
-}
-
-bool EqualIgnoringCase(const std::string& a, const std::string& b) {
-  return !LessIgnoringCase(a, b) && !LessIgnoringCase(b, a);
-}
-
 // The --food lines as the Selections list would hold them, or the reason they cannot be used.
 std::optional<std::string> ReadFoodLines(const std::vector<std::string>& lines,
                                          std::vector<FoodFields>& foods) {
@@ -63,13 +43,13 @@ std::optional<std::string> ReadFoodLines(const std::vector<std::string>& lines,
     if (std::optional<std::string> refused = ValidateFoodLabel(food))
       return "--food " + utf8 + ": " + *refused;
     for (const FoodFields& earlier : foods)
-      if (EqualIgnoringCase(earlier.name, food.name))
+      if (AnsiEqualIgnoringCase(earlier.name, food.name))
         return "--food " + utf8 + ": a food named " + earlier.name + " is already given";
     foods.push_back(std::move(food));
   }
   // Done puts the selections in the list's order.
   std::stable_sort(foods.begin(), foods.end(), [](const FoodFields& a, const FoodFields& b) {
-    return LessIgnoringCase(a.name, b.name);
+    return AnsiLessIgnoringCase(a.name, b.name);
   });
   return std::nullopt;
 }

@@ -11,9 +11,8 @@ namespace {
 
 constexpr std::size_t kServing = 0, kName = 1, kProtein = 2, kFat = 3, kCarb = 4, kCalories = 5;
 
-constexpr const char* kStopCaption = "Stop!";
 // File problems carry the caption of the program's other file messages.
-constexpr const char* kFileCaption = "DIETORIX Windows Application";
+constexpr const char* kFileCaption = kApplicationCaption;
 
 const std::string& NameOf(const FoodSelection& slot) { return slot.texts[kName]; }
 

@@ -294,7 +294,7 @@ void CFoodSelectionDlgUi::onLabelEdited(LabelField field) {
   core_.prompter().Tell("The character " + FirstUnstorable(typed).toStdString() +
                             " cannot be stored in the food database.\r\rOnly Western European "
                             "(Windows-1252) characters can be entered.",
-                        "Stop!", MessageIcon::Stop);
+                        kStopCaption, MessageIcon::Stop);
 }
 
 void CFoodSelectionDlgUi::moveFocus(int controlId) {

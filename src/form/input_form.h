@@ -9,12 +9,14 @@
 
 #include <ctime>
 #include <functional>
+#include <string>
 
 #include "model/planner.h"
 
 namespace dietorix {
 
 class CDietorixDoc;
+class CFoodSelectionDlg;
 class FormControls;
 class Prompter;
 class Profile;
@@ -26,6 +28,10 @@ struct FormServices {
   Profile& profile;
   std::function<std::time_t()> now = [] { return std::time(nullptr); };
   std::function<void(bool on)> waitCursor = [](bool) {};
+  // Runs the Food Selection dialog over its core until the user ends it (the shell: modally).
+  std::function<void(CFoodSelectionDlg& dialog)> runFoodSelection = [](CFoodSelectionDlg&) {};
+  // The food database: sr.dat in the working folder.
+  std::string foodDatabasePath = "sr.dat";
 };
 
 // A unit box's memory of its last conversion: the figure it produced, and whether the figure
@@ -93,8 +99,11 @@ class InputForm {
   void OnLastMenu();
   void OnClearMenu();
   void ChangeToMenu(int menu);
-  // Food Selections around its dialog: the allowance check (false: message shown, stop), and the
-  // steps after the dialog stored its selections into the document.
+  // Food Selections: the allowance check, the dialog over the document's selections, then the
+  // menu refilled, scaled and balanced when the selections changed. The two halves around the
+  // dialog: the allowance check (false: message shown, stop), and the steps after the dialog
+  // stored its selections into the document.
+  void OnFoodSelections();
   bool CheckMealAllowance();
   void ApplyFoodSelections();
   void StoreCurrentMenuBeforeSave() { dietorix::StoreCurrentMenuBeforeSave(plan); }

@@ -14,6 +14,8 @@
 #include "document/dietorix_doc.h"
 #include "domain/ansi_text.h"
 #include "form/control_ids.h"
+#include "food/food_selection_dlg.h"
+#include "food/food_selection_dlg_ui.h"
 #include "form/form_picture_ui.h"
 
 namespace dietorix {
@@ -115,6 +117,12 @@ CInputView::CInputView(CDietorixDoc& doc, Profile& profile, Prompter& prompter, 
     else
       QApplication::restoreOverrideCursor();
   };
+  form_.services().runFoodSelection = [this](CFoodSelectionDlg& core) {
+    // The dialog takes the activation like a message box: the field left is not handled again.
+    const Running open(promptDepth_);
+    CFoodSelectionDlgUi dialog(core, window());
+    dialog.exec();
+  };
   createControls();
   // The neutral values of a form just constructed; the real content comes at the first showing.
   refresh();
@@ -194,6 +202,11 @@ QCheckBox* CInputView::checkBox(int id) const {
 }
 
 void CInputView::refresh() { form_.ShowFields(); }
+
+void CInputView::OnFoodSelections() {
+  const Running running(handlerDepth_);
+  form_.OnFoodSelections();
+}
 
 void CInputView::leaveFocusedField() {
   const QWidget* focused = QApplication::focusWidget();

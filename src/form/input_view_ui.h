@@ -54,6 +54,9 @@ class CInputView : public QWidget, public FormControls {
   // Shows the form's members in the controls (UpdateData(false)) without notifying any handler.
   void refresh();
 
+  // Food Selections with the Qt dialog, modal over the form's window.
+  void OnFoodSelections();
+
   // Runs the focus-out handler of the field that has the focus, as if the user left it, and
   // leaves the focus where it is. Save and close call it first, so a value typed into a field
   // that was never left reaches the document.

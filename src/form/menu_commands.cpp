@@ -3,6 +3,7 @@
 
 #include "document/dietorix_doc.h"
 #include "domain/number_text.h"
+#include "food/food_selection_dlg.h"
 #include "form/control_ids.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
@@ -107,6 +108,20 @@ bool InputForm::CheckMealAllowance() {
   if (HasMealAllowance(plan)) return true;
   services().prompter.Ask(NoMealAllowanceMessage());
   return false;
+}
+
+void InputForm::OnFoodSelections() {
+  if (!CheckMealAllowance()) return;
+  FoodDatabase database(services().foodDatabasePath);
+  CFoodSelectionDlg dialog(database, services().prompter);
+  dialog.LoadSelections(GetDocument().selections);
+  services().runFoodSelection(dialog);
+  // However the dialog ended: Escape and the close box give back the selections as loaded,
+  // with nothing to apply.
+  const CFoodSelectionDlg::StoredSelections stored = dialog.StoreSelections();
+  GetDocument().selections = stored.selections;
+  GetDocument().changedByDialog = stored.changed;
+  ApplyFoodSelections();
 }
 
 void InputForm::ApplyFoodSelections() {

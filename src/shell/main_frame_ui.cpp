@@ -137,7 +137,7 @@ void CMainFrame::CreateActions() {
   };
   const FormCommand formCommands[] = {
       {kFoodSelections, "&Food Selections\tCtrl+F", "Open food selection window", "Food Selections",
-       "Ctrl+F", ToolbarImage::Apple, nullptr},
+       "Ctrl+F", ToolbarImage::Apple, [](CChildFrame& f) { f.view()->OnFoodSelections(); }},
       {kRecalculateBalance, "&Recalculate Balance\tCtrl+R", "Balance the menu to the selected ratio",
        "Recalculate Balance", "Ctrl+R", ToolbarImage::Balance,
        [](CChildFrame& f) { f.view()->form().OnRecalculateBalance(); }},
