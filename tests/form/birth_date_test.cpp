@@ -1,3 +1,5 @@
+#include "form/birth_date_check.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +18,58 @@ const std::string kDay31 = "The day is out of range:\r\r01 to 31 only.";
 const std::string kDay30 = "The day is out of range:\r\r01 to 30 only.";
 const std::string kDay29 = "The day is out of range:\r\r01 to 29 only.";
 
+struct Case {
+  std::string typed;
+  int year;  // the current one
+  std::string kept, message;
+};
+
+TEST(CheckTypedBirthDate, TypedOneKeyAtATime) {
+  // Every text here is reached key by key: each shorter beginning of it passes unchanged and
+  // silently, so the last key alone decides what is kept and what is said.
+  const Case cases[] = {
+      {"13", 2026, "1", kMonth},
+      {"00", 2026, "0", kMonth},
+      {"04/01/1995", 2026, "04/01/1995", ""},
+      {"06.30.2000", 2026, "06.30.2000", ""},
+      {"10-25-2001", 2026, "10-25-2001", ""},
+      {"02/29/2024", 2026, "02/29/2024", ""},
+      {"02/3", 2026, "02/", kDay29},
+      {"04/31", 2026, "04/3", kDay30},
+      {"01/32", 2026, "01/3", kDay31},
+      {"01/00", 2026, "01/0", kDay29},
+      {"04/4", 2026, "04/", kFormat},
+      {"04/01/18", 2026, "04/01/1", kFormat},
+      {"04/01/3", 2026, "04/01/", kFormat},
+      {"04/01/29", 2026, "04/01/2", kFormat},
+      {"04/01/10", 2026, "04/01/1", kFormat},
+      {"04/01/1979", 2026, "04/01/19", kYear2026},
+      {"04/01/2031", 2026, "04/01/20", kYear2026},
+      {"04/01/2027", 2026, "04/01/20", kYear2026},
+      {"04/01/2026", 2026, "04/01/2026", ""},
+      {"04/01/1980", 2026, "04/01/1980", ""},
+      {"04:", 2026, "04", kFormat},
+      {"04/01:", 2026, "04/01", kFormat},
+      {"04/01/19x", 2026, "04/01/19", kFormat},
+      {"5", 2026, "", kFormat},
+      {"04/01/19955", 2026, "04/01/19955", kFormat},
+      // The latest year is the current one.
+      {"04/01/2030", 2030, "04/01/2030", ""},
+      {"04/01/2031", 2030, "04/01/20", "The year is out of range:\r\r1980 to 2030 only."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("typing " + c.typed + " in " + std::to_string(c.year));
+    for (std::size_t n = 1; n < c.typed.size(); ++n) {
+      const BirthDateCheck step = CheckTypedBirthDate(c.typed.substr(0, n), c.year);
+      ASSERT_EQ(step.text, c.typed.substr(0, n));
+      ASSERT_EQ(step.message, "");
+    }
+    const BirthDateCheck last = CheckTypedBirthDate(c.typed, c.year);
+    EXPECT_EQ(last.text, c.kept);
+    EXPECT_EQ(last.message, c.message);
+  }
+}
+
 class BirthDateTest : public FormTest {
  protected:
   BirthDateTest() { Show(); }
@@ -33,62 +87,38 @@ class BirthDateTest : public FormTest {
   std::string Field() const { return controls.GetText(ctl::kBirthDate); }
 };
 
-TEST_F(BirthDateTest, TypedCharacterByCharacter) {
-  struct Case {
-    std::string keys, left;
-    std::vector<std::string> messages;
-  };
+TEST_F(BirthDateTest, EachKeyIsCheckedAndACutDateShownWithItsMessage) {
   const Case cases[] = {
-      {"13", "1", {kMonth}},
-      {"00", "0", {kMonth}},
-      {"04/01/1995", "04/01/1995", {}},
-      {"06.30.2000", "06.30.2000", {}},
-      {"10-25-2001", "10-25-2001", {}},
-      {"02/29/2024", "02/29/2024", {}},
-      {"02/3", "02/", {kDay29}},
-      {"04/31", "04/3", {kDay30}},
-      {"01/32", "01/3", {kDay31}},
-      {"01/00", "01/0", {kDay29}},
-      {"04/4", "04/", {kFormat}},
-      {"04/01/18", "04/01/1", {kFormat}},
-      {"04/01/3", "04/01/", {kFormat}},
-      {"04/01/29", "04/01/2", {kFormat}},
-      {"04/01/10", "04/01/1", {kFormat}},
-      {"04/01/1979", "04/01/19", {"The year is out of range:\r\r1980 to 2026 only."}},
-      {"04/01/2031", "04/01/20", {kYear2026}},
-      {"04/01/2027", "04/01/20", {kYear2026}},
-      {"04/01/2026", "04/01/2026", {}},
-      {"04/01/1980", "04/01/1980", {}},
-      {"04:", "04", {kFormat}},
-      {"04/01:", "04/01", {kFormat}},
-      {"04/01/19x", "04/01/19", {kFormat}},
-      {"5", "", {kFormat}},
-      {"04/01/19955", "04/01/19955", {kFormat}},
+      {"13", 2026, "1", kMonth},
+      {"04/01/1995", 2026, "04/01/1995", ""},
+      {"04/01/2031", 2026, "04/01/20", kYear2026},
+      {"04/01/19955", 2026, "04/01/19955", kFormat},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("typing " + c.keys);
+    SCOPED_TRACE("typing " + c.typed);
     controls.SetText(ctl::kBirthDate, "");
-    form.m_strBirthDate.clear();
+    form.plan.child.birthDate.clear();
     prompter.Clear();
     controls.SetFocus(0);
-    Type(c.keys);
-    EXPECT_EQ(Field(), c.left);
-    EXPECT_EQ(form.m_strBirthDate, c.left);
-    EXPECT_EQ(MessageTexts(), c.messages);
+    Type(c.typed);
+    EXPECT_EQ(Field(), c.kept);
+    EXPECT_EQ(form.plan.child.birthDate, c.kept);
+    EXPECT_EQ(MessageTexts(),
+              c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
     for (const auto& record : prompter.records()) {
       EXPECT_EQ(record.message.caption, "Stop!");
       EXPECT_EQ(record.message.icon, MessageIcon::Stop);
     }
-    EXPECT_EQ(controls.focus(), c.messages.empty() ? 0 : ctl::kBirthDate);
+    EXPECT_EQ(controls.focus(), c.message.empty() ? 0 : ctl::kBirthDate);
   }
   // The check only shows; the document takes the date when the field is left.
-  EXPECT_EQ(doc.m_strData[doc::kBirthDate], "");
+  EXPECT_EQ(doc.particulars.birthDate, "");
   EXPECT_FALSE(doc.IsModified());
 }
 
-TEST_F(BirthDateTest, CutTextIsNotifiedAgainWithoutASecondMessage) {
+TEST_F(BirthDateTest, TypingGoesOnFromTheCutTextWithoutASecondMessage) {
   Type("13");
-  EXPECT_GE(controls.renotifications, 1);
+  EXPECT_EQ(Field(), "1");
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{kMonth});
   Type("2/15/2010");
   EXPECT_EQ(Field(), "12/15/2010");

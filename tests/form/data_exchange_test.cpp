@@ -29,25 +29,25 @@ TEST(DataExchangeOrder, ReadingStopsAtTheFirstFailureWithEveryEarlierFieldTaken)
     SCOPED_TRACE("failing field " + std::to_string(failingId));
 
     CDietorixDoc doc;
-    ScriptedPrompter prompter;
-    MemoryControls controls;
-    MemoryProfile profile;
-    InputForm form(doc, FormServices{prompter, controls, profile});
-    form.UpdateData(false);
+    FormRig rig(doc);
+    InputForm& form = rig.form;
+    ScriptedPrompter& prompter = rig.prompter;
+    NotifyingControls& controls = rig.controls;
+    form.ShowFields();
     for (int id : kOrder) controls.SetText(id, kTextFields.count(id) ? "x" : "7");
     if (failingId == ctl::kName)
       controls.SetText(failingId, std::string(36, 'n'));
     else
       controls.SetText(failingId, "7x");
 
-    EXPECT_FALSE(form.UpdateData(true));
+    EXPECT_FALSE(form.ReadFields());
     ASSERT_EQ(prompter.records().size(), 1u);
     EXPECT_EQ(prompter.records()[0].message.caption, kCaption);
     EXPECT_EQ(prompter.records()[0].message.icon, MessageIcon::Exclamation);
     EXPECT_EQ(controls.focus(), failingId);
 
-    // Showing the members again tells which of them the failed read took.
-    form.UpdateData(false);
+    // Showing the model again tells which of its members the failed read took.
+    form.ShowFields();
     for (std::size_t i = 0; i < kOrder.size(); ++i) {
       const int id = kOrder[i];
       const bool text = kTextFields.count(id) != 0, integer = kIntegerFields.count(id) != 0;
@@ -64,13 +64,13 @@ TEST(DataExchangeOrder, ReadingStopsAtTheFirstFailureWithEveryEarlierFieldTaken)
 class DataExchangeTest : public FormTest {};
 
 TEST_F(DataExchangeTest, ShowsDoublesWithFifteenDigitsAndIntegersAsDecimals) {
-  form.m_dHeight = 101.6;
-  form.m_dWeight = 1.0 / 3.0;
-  form.m_dRatio = 0;
-  form.m_dGrams[5] = 1.5e20;
-  form.m_nMeals = -2;
-  form.m_nMenu = 21;
-  form.m_strName = "Ann";
+  form.plan.child.height = 101.6;
+  form.plan.child.weight = 1.0 / 3.0;
+  form.plan.prescription.ratio = 0;
+  form.plan.menu.rows[5].grams = 1.5e20;
+  form.plan.prescription.mealsPerDay = -2;
+  form.plan.menu.number = 21;
+  form.plan.child.name = "Ann";
   Show();
   EXPECT_EQ(controls.GetText(ctl::kHeight), "101.6");
   EXPECT_EQ(controls.GetText(ctl::kWeight), "0.333333333333333");
@@ -81,50 +81,62 @@ TEST_F(DataExchangeTest, ShowsDoublesWithFifteenDigitsAndIntegersAsDecimals) {
   EXPECT_EQ(controls.GetText(ctl::kName), "Ann");
 
   // What is shown reads back as it stands.
-  EXPECT_TRUE(form.UpdateData(true));
-  EXPECT_EQ(form.m_dHeight, 101.6);
-  EXPECT_EQ(form.m_nMeals, -2);
-  EXPECT_EQ(form.m_nMenu, 21);
+  EXPECT_TRUE(form.ReadFields());
+  EXPECT_EQ(form.plan.child.height, 101.6);
+  EXPECT_EQ(form.plan.prescription.mealsPerDay, -2);
+  EXPECT_EQ(form.plan.menu.number, 21);
   EXPECT_TRUE(prompter.records().empty());
 }
 
+TEST_F(DataExchangeTest, ShowingTheModelWritesOnlyTheFieldsThatDifferInTheExchangeOrder) {
+  Show();
+  controls.writes.clear();
+  Show();
+  EXPECT_TRUE(controls.writes.empty());
+  form.plan.child.height = 101.6;
+  form.plan.menu.name = "Lunch";
+  form.plan.child.name = "Ann";
+  Show();
+  EXPECT_EQ(controls.writes, (std::vector<int>{ctl::kName, ctl::kMenuName, ctl::kHeight}));
+}
+
 TEST_F(DataExchangeTest, LettersInTheHeightAreRefusedAndLeaveTheHeightAlone) {
-  form.m_dHeight = 95.5;
+  form.plan.child.height = 95.5;
   Show();
   controls.SetText(ctl::kWeight, "21.5");   // before the height: taken
   controls.SetText(ctl::kHeight, "abc");
   controls.SetText(ctl::kMenuNumber, "4");  // after it: not read
-  EXPECT_FALSE(form.UpdateData(true));
+  EXPECT_FALSE(form.ReadFields());
   ASSERT_EQ(MessageTexts(), std::vector<std::string>{"Please enter a number."});
   EXPECT_EQ(controls.focus(), ctl::kHeight);
-  EXPECT_EQ(form.m_dHeight, 95.5);
-  EXPECT_EQ(form.m_dWeight, 21.5);
-  EXPECT_EQ(form.m_nMenu, 1);
+  EXPECT_EQ(form.plan.child.height, 95.5);
+  EXPECT_EQ(form.plan.child.weight, 21.5);
+  EXPECT_EQ(form.plan.menu.number, 1);
 }
 
 TEST_F(DataExchangeTest, NameOfThirtySixCharactersIsRefusedWhole) {
-  form.m_strName = "Ann";
+  form.plan.child.name = "Ann";
   Show();
   controls.SetText(ctl::kName, std::string(35, 'a'));
-  EXPECT_TRUE(form.UpdateData(true));
-  EXPECT_EQ(form.m_strName, std::string(35, 'a'));
+  EXPECT_TRUE(form.ReadFields());
+  EXPECT_EQ(form.plan.child.name, std::string(35, 'a'));
 
   controls.SetText(ctl::kName, std::string(36, 'b'));
   controls.SetText(ctl::kBirthDate, "04/01/2020");
-  EXPECT_FALSE(form.UpdateData(true));
+  EXPECT_FALSE(form.ReadFields());
   ASSERT_EQ(MessageTexts(), std::vector<std::string>{"Please enter no more than 35 characters."});
   EXPECT_EQ(controls.focus(), ctl::kName);
-  EXPECT_EQ(form.m_strName, std::string(35, 'a'));
-  EXPECT_EQ(form.m_strBirthDate, "");
+  EXPECT_EQ(form.plan.child.name, std::string(35, 'a'));
+  EXPECT_EQ(form.plan.child.birthDate, "");
 }
 
 TEST_F(DataExchangeTest, MenuNumberOutsideOneToTwentyOneIsTakenThenReported) {
   Show();
   controls.SetText(ctl::kMenuNumber, "25");
-  EXPECT_FALSE(form.UpdateData(true));
+  EXPECT_FALSE(form.ReadFields());
   ASSERT_EQ(MessageTexts(), std::vector<std::string>{"Please enter an integer between 1 and 21."});
   EXPECT_EQ(prompter.records()[0].message.caption, kCaption);
-  EXPECT_EQ(form.m_nMenu, 25);
+  EXPECT_EQ(form.plan.menu.number, 25);
   EXPECT_EQ(controls.focus(), ctl::kMenuNumber);
 }
 
@@ -139,16 +151,16 @@ TEST_F(DataExchangeTest, IntegerFieldsRefuseWhatIsNoSixteenBitInteger) {
                         {"32768", false, 0}, {"99999999999999999999", false, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE("meals text '" + c.text + "'");
-    form.m_nMeals = 3;
+    form.plan.prescription.mealsPerDay = 3;
     Show();
     prompter.Clear();
     controls.SetText(ctl::kMeals, c.text);
-    EXPECT_EQ(form.UpdateData(true), c.accepted);
+    EXPECT_EQ(form.ReadFields(), c.accepted);
     if (c.accepted) {
-      EXPECT_EQ(form.m_nMeals, c.value);
+      EXPECT_EQ(form.plan.prescription.mealsPerDay, c.value);
       EXPECT_TRUE(prompter.records().empty());
     } else {
-      EXPECT_EQ(form.m_nMeals, 3);
+      EXPECT_EQ(form.plan.prescription.mealsPerDay, 3);
       EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Please enter an integer."});
     }
   }
@@ -160,36 +172,36 @@ TEST_F(DataExchangeTest, DoubleFieldsTakeOnlyOneFiniteNumber) {
                                                 {"1e999", false}, {"0x10", false}};
   for (const auto& [text, accepted] : cases) {
     SCOPED_TRACE("ratio text '" + text + "'");
-    form.m_dRatio = 4;
+    form.plan.prescription.ratio = 4;
     Show();
     prompter.Clear();
     controls.SetText(ctl::kRatio, text);
-    EXPECT_EQ(form.UpdateData(true), accepted);
+    EXPECT_EQ(form.ReadFields(), accepted);
     if (!accepted) {
-      EXPECT_EQ(form.m_dRatio, 4);
+      EXPECT_EQ(form.plan.prescription.ratio, 4);
     }
-    EXPECT_TRUE(std::isfinite(form.m_dRatio));
+    EXPECT_TRUE(std::isfinite(form.plan.prescription.ratio));
   }
 }
 
 TEST_F(DataExchangeTest, CompletenessNeedsEveryParticularAndAllThreeChoices) {
   MakeComplete();
-  EXPECT_TRUE(form.IsComplete());
+  EXPECT_TRUE(IsComplete(form.plan));
   const std::vector<std::function<void(InputForm&)>> gaps = {
-      [](InputForm& f) { f.m_strName.clear(); },
-      [](InputForm& f) { f.m_strBirthDate.clear(); },
-      [](InputForm& f) { f.m_dHeight = 0; },
-      [](InputForm& f) { f.m_dWeight = -1; },
-      [](InputForm& f) { f.m_dRatio = 0; },
-      [](InputForm& f) { f.m_nMeals = 0; },
-      [](InputForm& f) { f.m_nSex = kNotSet; },
-      [](InputForm& f) { f.m_nHeightUnit = kNotSet; },
-      [](InputForm& f) { f.m_nWeightUnit = kNotSet; },
+      [](InputForm& f) { f.plan.child.name.clear(); },
+      [](InputForm& f) { f.plan.child.birthDate.clear(); },
+      [](InputForm& f) { f.plan.child.height = 0; },
+      [](InputForm& f) { f.plan.child.weight = -1; },
+      [](InputForm& f) { f.plan.prescription.ratio = 0; },
+      [](InputForm& f) { f.plan.prescription.mealsPerDay = 0; },
+      [](InputForm& f) { f.plan.child.sex = Sex::NotSet; },
+      [](InputForm& f) { f.plan.child.heightUnit = HeightUnit::NotSet; },
+      [](InputForm& f) { f.plan.child.weightUnit = WeightUnit::NotSet; },
   };
   for (std::size_t i = 0; i < gaps.size(); ++i) {
     MakeComplete();
     gaps[i](form);
-    EXPECT_FALSE(form.IsComplete()) << "gap " << i;
+    EXPECT_FALSE(IsComplete(form.plan)) << "gap " << i;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "document/menu_record.h"
 #include "domain/number_text.h"
 #include "form_fixture.h"
 
@@ -13,24 +14,21 @@ namespace {
 
 class FieldHandlersTest : public FormTest {
  protected:
-  std::string Stored(int index) const { return doc.m_strData[index]; }
   bool Checked(int id) const { return controls.GetCheck(id); }
 };
 
 TEST_F(FieldHandlersTest, SexBoxesActAsAPairAndStartNoDietPlan) {
   Show();
   form.OnBoy();
-  EXPECT_EQ(form.m_nSex, 0);
-  EXPECT_EQ(form.m_strSex, "0");
-  EXPECT_EQ(Stored(doc::kSex), "0");
+  EXPECT_EQ(form.plan.child.sex, Sex::Boy);
+  EXPECT_EQ(doc.particulars.sex, "0");
   EXPECT_TRUE(Checked(ctl::kBoy));
   EXPECT_FALSE(Checked(ctl::kGirl));
   EXPECT_TRUE(doc.IsModified());
 
   form.OnGirl();
-  EXPECT_EQ(form.m_nSex, 1);
-  EXPECT_EQ(form.m_strSex, "1");
-  EXPECT_EQ(Stored(doc::kSex), "1");
+  EXPECT_EQ(form.plan.child.sex, Sex::Girl);
+  EXPECT_EQ(doc.particulars.sex, "1");
   EXPECT_TRUE(Checked(ctl::kGirl));
   EXPECT_FALSE(Checked(ctl::kBoy));
   EXPECT_TRUE(form.plans.empty());
@@ -39,13 +37,13 @@ TEST_F(FieldHandlersTest, SexBoxesActAsAPairAndStartNoDietPlan) {
 TEST_F(FieldHandlersTest, MetricBoxesSetTheUnitAndRecalculate) {
   Show();
   form.OnCentimeters();
-  EXPECT_EQ(form.m_nHeightUnit, 0);
-  EXPECT_EQ(Stored(doc::kHeightUnit), "0");
+  EXPECT_EQ(form.plan.child.heightUnit, HeightUnit::Centimetres);
+  EXPECT_EQ(doc.particulars.heightUnit, "0");
   EXPECT_TRUE(Checked(ctl::kCentimetres));
   EXPECT_FALSE(Checked(ctl::kInches));
   form.OnKilograms();
-  EXPECT_EQ(form.m_nWeightUnit, 0);
-  EXPECT_EQ(Stored(doc::kWeightUnit), "0");
+  EXPECT_EQ(form.plan.child.weightUnit, WeightUnit::Kilograms);
+  EXPECT_EQ(doc.particulars.weightUnit, "0");
   EXPECT_TRUE(Checked(ctl::kKilograms));
   EXPECT_FALSE(Checked(ctl::kPounds));
   EXPECT_EQ(form.plans.size(), 2u);
@@ -63,11 +61,11 @@ TEST_F(FieldHandlersTest, PoundsConvertedOnYesAndNotConvertedTwice) {
   EXPECT_EQ(question.caption, "Metric Conversion Utility 1.1");
   EXPECT_EQ(question.icon, MessageIcon::Question);
   EXPECT_EQ(question.buttons, MessageButtons::YesNo);
-  EXPECT_DOUBLE_EQ(form.m_dWeight, 19.95);
+  EXPECT_DOUBLE_EQ(form.plan.child.weight, 19.95);
   EXPECT_EQ(controls.GetText(ctl::kWeight), "19.95");
-  EXPECT_EQ(Stored(doc::kWeight), "19.95");
-  EXPECT_EQ(Stored(doc::kWeightUnit), "0");
-  EXPECT_EQ(form.m_nWeightUnit, 0);
+  EXPECT_EQ(doc.particulars.weight, "19.95");
+  EXPECT_EQ(doc.particulars.weightUnit, "0");
+  EXPECT_EQ(form.plan.child.weightUnit, WeightUnit::Kilograms);
   EXPECT_TRUE(Checked(ctl::kKilograms));
   EXPECT_FALSE(Checked(ctl::kPounds));
   EXPECT_EQ(form.plans.size(), 1u);
@@ -75,8 +73,8 @@ TEST_F(FieldHandlersTest, PoundsConvertedOnYesAndNotConvertedTwice) {
   // At once again: no question, the figure stays, the box falls back to kilograms.
   form.OnPounds();
   EXPECT_EQ(prompter.records().size(), 1u);
-  EXPECT_DOUBLE_EQ(form.m_dWeight, 19.95);
-  EXPECT_EQ(Stored(doc::kWeight), "19.95");
+  EXPECT_DOUBLE_EQ(form.plan.child.weight, 19.95);
+  EXPECT_EQ(doc.particulars.weight, "19.95");
   EXPECT_TRUE(Checked(ctl::kKilograms));
   EXPECT_FALSE(Checked(ctl::kPounds));
 
@@ -96,11 +94,11 @@ TEST_F(FieldHandlersTest, PoundsKeptOnNo) {
   controls.SetText(ctl::kWeight, "44");
   prompter.Plan(MessageAnswer::No);
   form.OnPounds();
-  EXPECT_EQ(form.m_dWeight, 44);
+  EXPECT_EQ(form.plan.child.weight, 44);
   EXPECT_EQ(controls.GetText(ctl::kWeight), "44.");
-  EXPECT_EQ(form.m_nWeightUnit, 1);
-  EXPECT_EQ(Stored(doc::kWeightUnit), "1");
-  EXPECT_EQ(Stored(doc::kWeight), "");
+  EXPECT_EQ(form.plan.child.weightUnit, WeightUnit::Pounds);
+  EXPECT_EQ(doc.particulars.weightUnit, "1");
+  EXPECT_EQ(doc.particulars.weight, "");
   EXPECT_TRUE(Checked(ctl::kPounds));
   EXPECT_FALSE(Checked(ctl::kKilograms));
   EXPECT_TRUE(doc.IsModified());
@@ -115,25 +113,25 @@ TEST_F(FieldHandlersTest, InchesConvertedToCentimetresOnYes) {
   ASSERT_EQ(prompter.records().size(), 1u);
   EXPECT_EQ(prompter.records()[0].message.text, "Change To Centimeters?");
   EXPECT_EQ(prompter.records()[0].message.caption, "Metric Conversion Utility 1.1");
-  EXPECT_NEAR(form.m_dHeight, 101.6, 1e-12);
-  EXPECT_EQ(Stored(doc::kHeight), "101.6");
-  EXPECT_EQ(Stored(doc::kHeightUnit), "0");
+  EXPECT_NEAR(form.plan.child.height, 101.6, 1e-12);
+  EXPECT_EQ(doc.particulars.height, "101.6");
+  EXPECT_EQ(doc.particulars.heightUnit, "0");
   EXPECT_TRUE(Checked(ctl::kCentimetres));
   EXPECT_FALSE(Checked(ctl::kInches));
 
   form.OnInches();  // the converted figure is not converted again
   EXPECT_EQ(prompter.records().size(), 1u);
-  EXPECT_NEAR(form.m_dHeight, 101.6, 1e-12);
+  EXPECT_NEAR(form.plan.child.height, 101.6, 1e-12);
 
   controls.SetText(ctl::kHeight, "40");
   form.OnKillFocusHeight();
   prompter.Plan(MessageAnswer::No);
   form.OnInches();
-  EXPECT_EQ(form.m_nHeightUnit, 1);
-  EXPECT_EQ(form.m_dHeight, 40);
+  EXPECT_EQ(form.plan.child.heightUnit, HeightUnit::Inches);
+  EXPECT_EQ(form.plan.child.height, 40);
   EXPECT_TRUE(Checked(ctl::kInches));
   EXPECT_FALSE(Checked(ctl::kCentimetres));
-  EXPECT_EQ(Stored(doc::kHeightUnit), "1");
+  EXPECT_EQ(doc.particulars.heightUnit, "1");
 }
 
 // A unit box asks before it converts unless the figure is the result of its last conversion:
@@ -147,8 +145,8 @@ TEST_F(FieldHandlersTest, UnitBoxesAskAgainUnlessTheFigureWasConverted) {
   prompter.Plan(MessageAnswer::No);
   form.OnPounds();
   EXPECT_EQ(prompter.records().size(), 2u);
-  EXPECT_EQ(form.m_nHeightUnit, 1);
-  EXPECT_EQ(form.m_nWeightUnit, 1);
+  EXPECT_EQ(form.plan.child.heightUnit, HeightUnit::Inches);
+  EXPECT_EQ(form.plan.child.weightUnit, WeightUnit::Pounds);
 
   controls.SetText(ctl::kHeight, "40");
   form.OnKillFocusHeight();
@@ -158,28 +156,28 @@ TEST_F(FieldHandlersTest, UnitBoxesAskAgainUnlessTheFigureWasConverted) {
   prompter.Plan(MessageAnswer::No);
   form.OnInches();
   EXPECT_EQ(prompter.records().size(), 4u);
-  EXPECT_EQ(form.m_nHeightUnit, 1);
-  EXPECT_EQ(form.m_dHeight, 40);
-  EXPECT_EQ(Stored(doc::kHeightUnit), "1");
+  EXPECT_EQ(form.plan.child.heightUnit, HeightUnit::Inches);
+  EXPECT_EQ(form.plan.child.height, 40);
+  EXPECT_EQ(doc.particulars.heightUnit, "1");
   EXPECT_EQ(prompter.unplanned(), 0);
 }
 
 TEST_F(FieldHandlersTest, LeavingHeightAndWeightCutsToHundredthsWithoutRecalculating) {
-  form.m_dHeight = 95;
-  form.m_dWeight = 15;
+  form.plan.child.height = 95;
+  form.plan.child.weight = 15;
   Show();
   controls.SetText(ctl::kHeight, "101.678");
   form.OnKillFocusHeight();
-  EXPECT_EQ(form.m_dHeight, 101.67);
-  EXPECT_EQ(Stored(doc::kHeight), "101.67");
+  EXPECT_EQ(form.plan.child.height, 101.67);
+  EXPECT_EQ(doc.particulars.height, "101.67");
   // The field shows the figure in force, so the next read does not bring back 101.678.
   EXPECT_EQ(controls.GetText(ctl::kHeight), "101.67");
   EXPECT_TRUE(doc.IsModified());
 
   controls.SetText(ctl::kWeight, "20.999");
   form.OnKillFocusWeight();
-  EXPECT_EQ(form.m_dWeight, 20.99);
-  EXPECT_EQ(Stored(doc::kWeight), "20.99");
+  EXPECT_EQ(form.plan.child.weight, 20.99);
+  EXPECT_EQ(doc.particulars.weight, "20.99");
   EXPECT_TRUE(form.plans.empty());
   EXPECT_TRUE(prompter.records().empty());
 }
@@ -192,7 +190,7 @@ TEST_F(FieldHandlersTest, FiguresTypedWithTwoDecimalsKeepTheirValue) {
            {"1.139", "1.13"}, {"0.0099", "0."}, {"-2.3", "-2.3"}}) {
     controls.SetText(ctl::kWeight, typed);
     form.OnKillFocusWeight();
-    EXPECT_EQ(Stored(doc::kWeight), stored) << typed;
+    EXPECT_EQ(doc.particulars.weight, stored) << typed;
   }
   for (int hundredths = 0; hundredths <= 30000; hundredths += 11) {
     const std::string typed = std::to_string(hundredths / 100) + "." +
@@ -200,21 +198,21 @@ TEST_F(FieldHandlersTest, FiguresTypedWithTwoDecimalsKeepTheirValue) {
                               std::to_string(hundredths % 10);
     controls.SetText(ctl::kHeight, typed);
     form.OnKillFocusHeight();
-    ASSERT_EQ(form.m_dHeight, hundredths / 100.0) << typed;
+    ASSERT_EQ(form.plan.child.height, hundredths / 100.0) << typed;
     controls.SetText(ctl::kRatio, typed);
     form.OnKillFocusRatio();
-    ASSERT_EQ(form.m_dRatio, std::max(1.0, hundredths / 100.0)) << typed;
+    ASSERT_EQ(form.plan.prescription.ratio, std::max(1.0, hundredths / 100.0)) << typed;
   }
 }
 
 TEST_F(FieldHandlersTest, LettersInTheHeightKeepTheHeightAndTheFocus) {
-  form.m_dHeight = 95;
+  form.plan.child.height = 95;
   Show();
   controls.SetText(ctl::kHeight, "abc");
   form.OnKillFocusHeight();
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Please enter a number."});
   EXPECT_EQ(controls.focus(), ctl::kHeight);
-  EXPECT_EQ(form.m_dHeight, 95);
+  EXPECT_EQ(form.plan.child.height, 95);
   EXPECT_EQ(controls.GetText(ctl::kHeight), "abc");
 }
 
@@ -230,8 +228,8 @@ TEST_F(FieldHandlersTest, RatioIsAtLeastOneAndCutToHundredths) {
     form.plans.clear();
     controls.SetText(ctl::kRatio, c.typed);
     form.OnKillFocusRatio();
-    EXPECT_EQ(Stored(doc::kRatio), c.stored);
-    EXPECT_EQ(NumberText(form.m_dRatio), c.stored);
+    EXPECT_EQ(doc.prescription.ratio, c.stored);
+    EXPECT_EQ(NumberText(form.plan.prescription.ratio), c.stored);
     EXPECT_EQ(controls.GetText(ctl::kRatio), c.shown);
     EXPECT_EQ(form.plans.size(), 1u);
   }
@@ -239,24 +237,23 @@ TEST_F(FieldHandlersTest, RatioIsAtLeastOneAndCutToHundredths) {
 }
 
 TEST_F(FieldHandlersTest, MealsStoreTheMenuAndAreAtLeastOne) {
-  form.m_nMeals = 3;
+  form.plan.prescription.mealsPerDay = 3;
   Show();
   controls.SetText(ctl::kMenuName, "Lunch");  // typed, not yet taken by its handler
   controls.UserEdit(ctl::kMeals, "4");
   ASSERT_EQ(form.stores.size(), 1u);
   EXPECT_EQ(form.stores[0].name, "Lunch");
   EXPECT_EQ(form.stores[0].menu, 1);
-  EXPECT_EQ(Stored(doc::kMeals), "4");
+  EXPECT_EQ(doc.prescription.meals, "4");
   EXPECT_EQ(form.plans.size(), 1u);
   EXPECT_TRUE(doc.IsModified());
 
-  // The field's own reset to 1 notifies it again; the diet plan still runs once.
-  controls.renotified.insert(ctl::kMeals);
+  // The field's own reset to 1 runs no second handler: one store and one diet plan.
   controls.UserEdit(ctl::kMeals, "0");
-  EXPECT_EQ(form.m_nMeals, 1);
+  EXPECT_EQ(form.plan.prescription.mealsPerDay, 1);
   EXPECT_EQ(controls.GetText(ctl::kMeals), "1");
-  EXPECT_EQ(Stored(doc::kMeals), "1");
-  EXPECT_EQ(controls.renotifications, 1);
+  EXPECT_EQ(doc.prescription.meals, "1");
+  EXPECT_EQ(form.stores.size(), 2u);
   EXPECT_EQ(form.plans.size(), 2u);
   EXPECT_TRUE(prompter.records().empty());
 
@@ -264,8 +261,8 @@ TEST_F(FieldHandlersTest, MealsStoreTheMenuAndAreAtLeastOne) {
   controls.UserEdit(ctl::kMeals, "");
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Please enter an integer."});
   EXPECT_EQ(controls.focus(), ctl::kMeals);
-  EXPECT_EQ(form.m_nMeals, 1);
-  EXPECT_EQ(Stored(doc::kMeals), "1");
+  EXPECT_EQ(form.plan.prescription.mealsPerDay, 1);
+  EXPECT_EQ(doc.prescription.meals, "1");
 }
 
 TEST_F(FieldHandlersTest, CaloriesPerDayBecomeCaloriesPerKgBeforeThePlanRuns) {
@@ -279,7 +276,7 @@ TEST_F(FieldHandlersTest, CaloriesPerDayBecomeCaloriesPerKgBeforeThePlanRuns) {
   EXPECT_TRUE(form.plans[0].caloriesEdited);
   EXPECT_TRUE(doc.IsModified());
 
-  form.m_dWeight = 30;
+  form.plan.child.weight = 30;
   Show();
   controls.SetText(ctl::kCaloriesPerDay, "1000");
   form.OnKillFocusCaloriesPerDay();
@@ -296,15 +293,22 @@ TEST_F(FieldHandlersTest, CaloriesPerKgTypedWithCompleteParticularsAreKept) {
   EXPECT_TRUE(form.plans[0].caloriesEdited);
 
   form.OnCalculateDietPlan();  // the command clears the flag before it recalculates
-  ASSERT_EQ(form.plans.size(), 2u);
-  EXPECT_FALSE(form.plans[1].caloriesEdited);
+  EXPECT_FALSE(form.plan.prescription.caloriesEdited);
+  // The typed calories gave way to the age curve: the figures of a form where none were typed.
+  CDietorixDoc untypedDoc;
+  FormRig untyped(untypedDoc);
+  MakeComplete(untyped.form);
+  untyped.form.OnCalculateDietPlan();
+  EXPECT_NE(untyped.form.plan.prescription.caloriesPerKg, 70);
+  EXPECT_EQ(form.plan.prescription.caloriesPerKg, untyped.form.plan.prescription.caloriesPerKg);
+  EXPECT_EQ(doc.allowance.calories, untypedDoc.allowance.calories);
 }
 
 TEST_F(FieldHandlersTest, CaloriesTypedWithIncompleteParticularsAreDiscarded) {
   MakeComplete();
-  form.m_nWeightUnit = kNotSet;
-  form.m_dCaloriesPerKg = 80;
-  form.m_dCaloriesPerDay = 1600;
+  form.plan.child.weightUnit = WeightUnit::NotSet;
+  form.plan.prescription.caloriesPerKg = 80;
+  form.plan.prescription.caloriesPerDay = 1600;
   Show();
   controls.SetText(ctl::kCaloriesPerKg, "70");
   form.OnKillFocusCaloriesPerKg();
@@ -312,7 +316,7 @@ TEST_F(FieldHandlersTest, CaloriesTypedWithIncompleteParticularsAreDiscarded) {
   form.OnKillFocusCaloriesPerDay();
   EXPECT_EQ(controls.GetText(ctl::kCaloriesPerKg), "80.");
   EXPECT_EQ(controls.GetText(ctl::kCaloriesPerDay), "1600.");
-  EXPECT_FALSE(form.m_bCaloriesEdited);
+  EXPECT_FALSE(form.plan.prescription.caloriesEdited);
   EXPECT_TRUE(form.plans.empty());
   EXPECT_FALSE(doc.IsModified());
 }
@@ -320,7 +324,7 @@ TEST_F(FieldHandlersTest, CaloriesTypedWithIncompleteParticularsAreDiscarded) {
 TEST_F(FieldHandlersTest, NameIsStoredAsTypedAndRefusedWholeWithTheReservedCharacter) {
   Show();
   controls.UserEdit(ctl::kName, "Ann");
-  EXPECT_EQ(Stored(doc::kName), "Ann");
+  EXPECT_EQ(doc.particulars.name, "Ann");
   EXPECT_TRUE(doc.IsModified());
 
   controls.UserEdit(ctl::kName, "An^n");
@@ -328,10 +332,12 @@ TEST_F(FieldHandlersTest, NameIsStoredAsTypedAndRefusedWholeWithTheReservedChara
   EXPECT_EQ(prompter.records()[0].message.text, "Reserved Character.");
   EXPECT_EQ(prompter.records()[0].message.caption, "Stop!");
   EXPECT_EQ(prompter.records()[0].message.icon, MessageIcon::Stop);
-  EXPECT_EQ(form.m_strName, "");
+  EXPECT_EQ(form.plan.child.name, "");
   EXPECT_EQ(controls.GetText(ctl::kName), "");
   EXPECT_EQ(controls.focus(), ctl::kName);
-  EXPECT_EQ(Stored(doc::kName).find('^'), std::string::npos);
+  EXPECT_EQ(doc.particulars.name.find('^'), std::string::npos);
+  // The document holds the emptied name the field shows.
+  EXPECT_EQ(doc.particulars.name, "");
 }
 
 TEST_F(FieldHandlersTest, MenuNameIsStoredWithTheMenuAndRefusedWholeWithTheReservedCharacter) {
@@ -346,17 +352,21 @@ TEST_F(FieldHandlersTest, MenuNameIsStoredWithTheMenuAndRefusedWholeWithTheReser
   EXPECT_EQ(prompter.records()[0].message.text, "Reserved Character");
   EXPECT_EQ(prompter.records()[0].message.caption, "Stop!");
   EXPECT_EQ(prompter.records()[0].message.icon, MessageIcon::Stop);
-  EXPECT_EQ(form.m_strMenuName, "");
+  EXPECT_EQ(form.plan.menu.name, "");
   EXPECT_EQ(controls.GetText(ctl::kMenuName), "");
   EXPECT_EQ(controls.focus(), ctl::kMenuName);
-  EXPECT_EQ(form.stores.size(), 1u);  // the refused name never reaches the document
+  // The refused name never reaches the document: the menu is stored with the emptied name.
+  ASSERT_EQ(form.stores.size(), 2u);
+  EXPECT_EQ(form.stores[1].name, "");
+  EXPECT_EQ(doc.MenuRecord(1), EncodeMenuRecord(form.plan.menu));
+  EXPECT_EQ(doc.MenuRecord(1).find("Lun"), std::string::npos);
 }
 
 TEST_F(FieldHandlersTest, LeavingTheBirthDateStoresItAndRecalculates) {
   Show();
   controls.SetText(ctl::kBirthDate, "04/01/2020");
   form.OnKillFocusBirthDate();
-  EXPECT_EQ(Stored(doc::kBirthDate), "04/01/2020");
+  EXPECT_EQ(doc.particulars.birthDate, "04/01/2020");
   EXPECT_TRUE(doc.IsModified());
   EXPECT_EQ(form.plans.size(), 1u);
 }

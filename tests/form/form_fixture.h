@@ -1,6 +1,6 @@
 #pragma once
-// A form on in-memory controls, a scripted prompter and an in-memory profile, with a clock fixed
-// in mid-2026 (the same year in every time zone).
+// The form tests' one rig: a form on notifying in-memory controls, a scripted prompter and an
+// in-memory profile, with a clock fixed in mid-2026 (the same year in every time zone).
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,6 @@
 #include <ctime>
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -23,23 +22,20 @@ namespace dietorix::testing {
 
 inline constexpr std::time_t kMid2026 = 1782907200;  // 2026-07-01 12:00:00 UTC
 
-// Controls that notify like the widget: the user's edits of a field run its change handler, and
-// a change the program makes to a field while that field's handler runs (by default only the
-// birth date's) notifies the handler again.
+// Controls that notify like the widget: the user's edits of a field run its change handler, a
+// text the program sets does not. With notifyEveryChange they stand for controls that report
+// the program's changes as well, which the form must survive.
 class NotifyingControls : public MemoryControls {
  public:
   std::function<void(int id)> onChange;  // the change handler of a field
-  std::set<int> renotified = {ctl::kBirthDate};
-  bool notifyEveryChange = false;  // as controls that report the program's changes as well
-  int renotifications = 0;
+  bool notifyEveryChange = false;
+  std::vector<int> writes;  // the field of every SetText the program asked for, in order
 
   void SetText(int id, const std::string& text) override {
+    writes.push_back(id);
     if (GetText(id) == text) return;
     MemoryControls::SetText(id, text);
-    if ((notifyEveryChange || (renotified.count(id) && depth_[id] > 0)) && depth_[id] < 4) {
-      ++renotifications;
-      Notify(id);
-    }
+    if (notifyEveryChange && depth_[id] < 4) Notify(id);
   }
   // Text the user typed or pasted into a field, followed by its change notification.
   void UserEdit(int id, const std::string& text) {
@@ -57,7 +53,8 @@ class NotifyingControls : public MemoryControls {
   std::map<int, int> depth_;  // change handlers of each field running now
 };
 
-// Records what the form asks of the operations other parts of the system own.
+// Records the two steps the handlers run that tests follow, each with the model as it stands
+// when the step starts: the diet plan (not run) and the store of the current menu (run).
 class SpyForm : public InputForm {
  public:
   using InputForm::InputForm;
@@ -70,31 +67,31 @@ class SpyForm : public InputForm {
     int menu;
     std::string name;
     std::array<std::string, kRows> foods;
-    Rows grams;
+    std::array<double, kRows> grams;
   };
 
-  bool runDietPlan = false;
   std::vector<PlanCall> plans;
   std::vector<StoreCall> stores;
-  std::vector<std::string> loads;  // the work string at each record read
 
   void CalculateDietPlan() override {
-    plans.push_back({m_dCaloriesPerKg, m_dCaloriesPerDay, m_bCaloriesEdited});
-    if (runDietPlan) InputForm::CalculateDietPlan();
+    const DietPrescription& rx = plan.prescription;
+    plans.push_back({rx.caloriesPerKg, rx.caloriesPerDay, rx.caloriesEdited});
   }
   void StoreCurrentMenu() override {
-    stores.push_back({m_nMenu, m_strMenuName, m_strFood, m_dGrams});
+    StoreCall call{plan.menu.number, plan.menu.name, {}, {}};
+    for (int r = 0; r < kRows; ++r) {
+      call.foods[r] = plan.menu.rows[r].label.name;
+      call.grams[r] = plan.menu.rows[r].grams;
+    }
+    stores.push_back(call);
     InputForm::StoreCurrentMenu();
-  }
-  void LoadMenuRecord() override {
-    loads.push_back(m_strScratch);
-    InputForm::LoadMenuRecord();
   }
 };
 
-class FormTest : public ::testing::Test {
- protected:
-  FormTest() {
+// One document window's form and its surroundings; several may share a document.
+struct FormRig {
+  explicit FormRig(CDietorixDoc& doc)
+      : form(doc, FormServices{prompter, controls, profile, [this] { return now; }}) {
     controls.onChange = [this](int id) {
       switch (id) {
         case ctl::kName: form.OnChangeName(); break;
@@ -105,21 +102,34 @@ class FormTest : public ::testing::Test {
       }
     };
   }
+  FormRig(const FormRig&) = delete;
+  FormRig& operator=(const FormRig&) = delete;
 
-  // Shows the members, as the form does once it is painted, so that every field holds text.
-  void Show() { form.UpdateData(false); }
+  ScriptedPrompter prompter;
+  NotifyingControls controls;
+  MemoryProfile profile;
+  std::time_t now = kMid2026;
+  SpyForm form;
+};
+
+class FormTest : public ::testing::Test {
+ protected:
+  // Shows the model, as the form does once it is painted, so that every field holds text.
+  void Show() { form.ShowFields(); }
 
   // Particulars and prescription complete enough for the diet plan.
-  void MakeComplete() {
-    form.m_strName = "Ann";
-    form.m_strBirthDate = "04/01/2020";
-    form.m_nSex = 1;
-    form.m_dHeight = 110;
-    form.m_nHeightUnit = 0;
-    form.m_dWeight = 20;
-    form.m_nWeightUnit = 0;
-    form.m_dRatio = 4;
-    form.m_nMeals = 3;
+  void MakeComplete() { MakeComplete(form); }
+  static void MakeComplete(InputForm& form) {
+    ChildInfo& child = form.plan.child;
+    child.name = "Ann";
+    child.birthDate = "04/01/2020";
+    child.sex = Sex::Girl;
+    child.height = 110;
+    child.heightUnit = HeightUnit::Centimetres;
+    child.weight = 20;
+    child.weightUnit = WeightUnit::Kilograms;
+    form.plan.prescription.ratio = 4;
+    form.plan.prescription.mealsPerDay = 3;
   }
 
   std::vector<std::string> MessageTexts() const {
@@ -129,11 +139,12 @@ class FormTest : public ::testing::Test {
   }
 
   CDietorixDoc doc;
-  ScriptedPrompter prompter;
-  NotifyingControls controls;
-  MemoryProfile profile;
-  std::time_t now = kMid2026;
-  SpyForm form{doc, FormServices{prompter, controls, profile, [this] { return now; }}};
+  FormRig rig{doc};
+  ScriptedPrompter& prompter = rig.prompter;
+  NotifyingControls& controls = rig.controls;
+  MemoryProfile& profile = rig.profile;
+  std::time_t& now = rig.now;
+  SpyForm& form = rig.form;
 };
 
 }  // namespace dietorix::testing

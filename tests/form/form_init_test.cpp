@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "diet/height_weight_table.h"
+#include "document/menu_record.h"
 #include "form_fixture.h"
 
 namespace dietorix::testing {
@@ -23,22 +25,22 @@ TEST_F(FormInitTest, NewDocumentTakesTheStartDefaultsWithoutBeingModified) {
   EXPECT_TRUE(Checked(ctl::kInches));
   EXPECT_TRUE(Checked(ctl::kKilograms));
   EXPECT_FALSE(Checked(ctl::kPounds));
-  EXPECT_EQ(form.m_nSex, 0);
-  EXPECT_EQ(form.m_nHeightUnit, 1);
-  EXPECT_EQ(form.m_nWeightUnit, 0);
-  EXPECT_EQ(form.m_nMeals, 3);
-  EXPECT_EQ(form.m_dRatio, 4);
+  EXPECT_EQ(form.plan.child.sex, Sex::Boy);
+  EXPECT_EQ(form.plan.child.heightUnit, HeightUnit::Inches);
+  EXPECT_EQ(form.plan.child.weightUnit, WeightUnit::Kilograms);
+  EXPECT_EQ(form.plan.prescription.mealsPerDay, 3);
+  EXPECT_EQ(form.plan.prescription.ratio, 4);
   EXPECT_EQ(controls.GetText(ctl::kMeals), "3");
   EXPECT_EQ(controls.GetText(ctl::kRatio), "4.");
-  EXPECT_EQ(doc.m_strData[doc::kSex], "0");
-  EXPECT_EQ(doc.m_strData[doc::kHeightUnit], "1");
-  EXPECT_EQ(doc.m_strData[doc::kWeightUnit], "0");
+  EXPECT_EQ(doc.particulars.sex, "0");
+  EXPECT_EQ(doc.particulars.heightUnit, "1");
+  EXPECT_EQ(doc.particulars.weightUnit, "0");
   // Meals and ratio reach the document only when their fields are edited.
-  EXPECT_EQ(doc.m_strData[doc::kMeals], "");
-  EXPECT_EQ(doc.m_strData[doc::kRatio], "");
+  EXPECT_EQ(doc.prescription.meals, "");
+  EXPECT_EQ(doc.prescription.ratio, "");
   EXPECT_FALSE(doc.IsModified());
-  EXPECT_TRUE(form.m_bInitialized);
-  EXPECT_EQ(form.m_nMenu, 1);
+  EXPECT_TRUE(form.plan.initialized);
+  EXPECT_EQ(form.plan.menu.number, 1);
   EXPECT_EQ(controls.GetText(ctl::kMenuNumber), "1");
   EXPECT_EQ(controls.GetText(ctl::kTotalCalories), "0.");
   EXPECT_TRUE(prompter.records().empty());
@@ -46,21 +48,21 @@ TEST_F(FormInitTest, NewDocumentTakesTheStartDefaultsWithoutBeingModified) {
 
 TEST_F(FormInitTest, StoredValuesWinOverTheDefaults) {
   Start("1,1,1,3,4.00");
-  doc.m_strData[doc::kName] = "Ann";
-  doc.m_strData[doc::kSex] = "1";
-  doc.m_strData[doc::kBirthDate] = "04/01/2020";
-  doc.m_strData[doc::kHeight] = "43.3";
-  doc.m_strData[doc::kHeightUnit] = "1";
-  doc.m_strData[doc::kWeight] = "20.5";
-  doc.m_strData[doc::kWeightUnit] = "1";
-  doc.m_strData[doc::kRatio] = "3.5";
-  doc.m_strData[doc::kMeals] = "4";
-  doc.m_strData[doc::kCaloriesPerKg] = "70.";
-  doc.m_strData[doc::kCaloriesPerDay] = "1400.";
-  doc.m_strData[doc::kMealProtein] = "6.66";
-  doc.m_strData[doc::kMealFat] = "46.66";
-  doc.m_strData[doc::kMealCarb] = "5.";
-  doc.m_strData[doc::kMealCalories] = "466.66";
+  doc.particulars.name = "Ann";
+  doc.particulars.sex = "1";
+  doc.particulars.birthDate = "04/01/2020";
+  doc.particulars.height = "43.3";
+  doc.particulars.heightUnit = "1";
+  doc.particulars.weight = "20.5";
+  doc.particulars.weightUnit = "1";
+  doc.prescription.ratio = "3.5";
+  doc.prescription.meals = "4";
+  doc.prescription.caloriesPerKg = "70.";
+  doc.prescription.caloriesPerDay = "1400.";
+  doc.allowance.protein = "6.66";
+  doc.allowance.fat = "46.66";
+  doc.allowance.carbohydrate = "5.";
+  doc.allowance.calories = "466.66";
   form.InitializeForm();
   EXPECT_TRUE(Checked(ctl::kGirl));
   EXPECT_FALSE(Checked(ctl::kBoy));
@@ -68,62 +70,61 @@ TEST_F(FormInitTest, StoredValuesWinOverTheDefaults) {
   EXPECT_FALSE(Checked(ctl::kCentimetres));
   EXPECT_TRUE(Checked(ctl::kPounds));
   EXPECT_FALSE(Checked(ctl::kKilograms));
-  EXPECT_EQ(doc.m_strData[doc::kSex], "1");
-  EXPECT_EQ(form.m_strName, "Ann");
-  EXPECT_EQ(form.m_strBirthDate, "04/01/2020");
-  EXPECT_EQ(form.m_dHeight, 43.3);
-  EXPECT_EQ(form.m_dWeight, 20.5);
-  EXPECT_EQ(form.m_dRatio, 3.5);
-  EXPECT_EQ(form.m_nMeals, 4);
-  EXPECT_EQ(form.m_dCaloriesPerKg, 70);
-  EXPECT_EQ(form.m_dCaloriesPerDay, 1400);
-  EXPECT_EQ(form.m_dMealProtein, 6.66);
-  EXPECT_EQ(form.m_dMealFat, 46.66);
-  EXPECT_EQ(form.m_dMealCarb, 5);
-  EXPECT_EQ(form.m_dMealCalories, 466.66);
+  EXPECT_EQ(doc.particulars.sex, "1");
+  EXPECT_EQ(form.plan.child.name, "Ann");
+  EXPECT_EQ(form.plan.child.birthDate, "04/01/2020");
+  EXPECT_EQ(form.plan.child.height, 43.3);
+  EXPECT_EQ(form.plan.child.weight, 20.5);
+  EXPECT_EQ(form.plan.prescription.ratio, 3.5);
+  EXPECT_EQ(form.plan.prescription.mealsPerDay, 4);
+  EXPECT_EQ(form.plan.prescription.caloriesPerKg, 70);
+  EXPECT_EQ(form.plan.prescription.caloriesPerDay, 1400);
+  EXPECT_EQ(form.plan.allowance.protein, 6.66);
+  EXPECT_EQ(form.plan.allowance.fat, 46.66);
+  EXPECT_EQ(form.plan.allowance.carbohydrate, 5);
+  EXPECT_EQ(form.plan.allowance.calories, 466.66);
   EXPECT_EQ(controls.GetText(ctl::kName), "Ann");
   EXPECT_EQ(controls.GetText(ctl::kMealCalories), "466.66");
-  EXPECT_TRUE(form.IsComplete());
+  EXPECT_TRUE(IsComplete(form.plan));
   EXPECT_FALSE(doc.IsModified());
 }
 
 TEST_F(FormInitTest, UnknownCodesLeaveTheChoiceUnset) {
   Start("1,1,1,3,4.00");
-  doc.m_strData[doc::kSex] = "x";
+  doc.particulars.sex = "x";
   form.InitializeForm();
   EXPECT_FALSE(Checked(ctl::kBoy));
   EXPECT_FALSE(Checked(ctl::kGirl));
-  EXPECT_EQ(form.m_nSex, kNotSet);
-  EXPECT_EQ(doc.m_strData[doc::kSex], "x");
+  EXPECT_EQ(form.plan.child.sex, Sex::NotSet);
+  EXPECT_EQ(doc.particulars.sex, "x");
   EXPECT_TRUE(Checked(ctl::kCentimetres));  // the other defaults still apply
   // Until a box is clicked the particulars are incomplete.
-  form.m_strName = "Ann";
-  form.m_strBirthDate = "04/01/2020";
-  form.m_dHeight = 110;
-  form.m_dWeight = 20;
-  EXPECT_FALSE(form.IsComplete());
+  form.plan.child.name = "Ann";
+  form.plan.child.birthDate = "04/01/2020";
+  form.plan.child.height = 110;
+  form.plan.child.weight = 20;
+  EXPECT_FALSE(IsComplete(form.plan));
 }
 
 TEST_F(FormInitTest, MissingOrPartialStartEntryGivesThreeMealsRatioFourAndNoChoices) {
   for (const std::string entry : {"", "2,2", "garbage"}) {
     SCOPED_TRACE("Start entry '" + entry + "'");
     CDietorixDoc fresh;
-    MemoryControls shown;
-    MemoryProfile settings;
-    settings.WriteProfileString("Settings", "Start", entry);
-    InputForm f(fresh, FormServices{prompter, shown, settings});
+    FormRig other(fresh);
+    InputForm& f = other.form;
+    other.profile.WriteProfileString("Settings", "Start", entry);
     f.InitializeForm();
-    EXPECT_EQ(f.m_nMeals, 3);
-    EXPECT_EQ(f.m_dRatio, 4);
+    EXPECT_EQ(f.plan.prescription.mealsPerDay, 3);
+    EXPECT_EQ(f.plan.prescription.ratio, 4);
     if (entry == "2,2") {
-      EXPECT_EQ(f.m_nSex, 1);
-      EXPECT_EQ(f.m_nHeightUnit, 1);
-      EXPECT_EQ(f.m_nWeightUnit, kNotSet);
+      EXPECT_EQ(f.plan.child.sex, Sex::Girl);
+      EXPECT_EQ(f.plan.child.heightUnit, HeightUnit::Inches);
+      EXPECT_EQ(f.plan.child.weightUnit, WeightUnit::NotSet);
     } else {
-      EXPECT_EQ(f.m_nSex, kNotSet);
+      EXPECT_EQ(f.plan.child.sex, Sex::NotSet);
       for (int id : {ctl::kBoy, ctl::kGirl, ctl::kCentimetres, ctl::kInches, ctl::kKilograms,
                      ctl::kPounds})
-        EXPECT_FALSE(shown.GetCheck(id)) << id;
+        EXPECT_FALSE(other.controls.GetCheck(id)) << id;
     }
     EXPECT_FALSE(fresh.IsModified());
   }
@@ -132,34 +133,40 @@ TEST_F(FormInitTest, MissingOrPartialStartEntryGivesThreeMealsRatioFourAndNoChoi
 TEST_F(FormInitTest, RatioFromTheProfileKeepsItsTwoDecimals) {
   Start("0,0,0,3,4.10");
   form.InitializeForm();
-  EXPECT_EQ(form.m_dRatio, 4.1);
+  EXPECT_EQ(form.plan.prescription.ratio, 4.1);
   EXPECT_EQ(controls.GetText(ctl::kRatio), "4.1");
   form.OnKillFocusRatio();
-  EXPECT_EQ(doc.m_strData[doc::kRatio], "4.1");
+  EXPECT_EQ(doc.prescription.ratio, "4.1");
 }
 
 TEST_F(FormInitTest, MenuOneIsReadAndTheTablesLoaded) {
   std::string record = "50.^100.^Egg^0^12.5^10.^1.^140.^";
   for (int r = 2; r <= kRows; ++r) record += "0.^0.^^0^0.^0.^0.^0.^";
   record += "Breakfast^";
-  doc.m_strData[doc::MenuIndex(1)] = record;
-  form.m_nMenu = 5;
+  doc.MenuRecord(1) = record;
+  form.plan.menu.number = 5;
   form.InitializeForm();
-  ASSERT_EQ(form.loads.size(), 1u);
-  EXPECT_EQ(form.loads[0], record);
-  EXPECT_EQ(form.m_strScratch, "");
-  EXPECT_EQ(form.m_nMenu, 1);
-  EXPECT_EQ(form.m_strMenuName, "Breakfast");
+  // The menu is read from the record as it stands, which the read leaves as it was.
+  EXPECT_EQ(EncodeMenuRecord(form.plan.menu), record);
+  EXPECT_EQ(doc.MenuRecord(1), record);
+  EXPECT_EQ(doc.selections[0].texts,
+            (std::array<std::string, 6>{"100.", "Egg", "12.5", "10.", "1.", "140."}));
+  EXPECT_EQ(form.plan.menu.number, 1);
+  EXPECT_EQ(form.plan.menu.name, "Breakfast");
   EXPECT_EQ(controls.GetText(ctl::kFood[0]), "Egg");
   EXPECT_EQ(controls.GetText(ctl::kProtein[0]), "6.25");
-  EXPECT_EQ(form.m_fBoysWeights, DefaultBoysTable());
-  EXPECT_EQ(form.m_fGirlsWeights, DefaultGirlsTable());
+  EXPECT_EQ(form.plan.boysWeights, DefaultBoysTable());
+  EXPECT_EQ(form.plan.girlsWeights, DefaultGirlsTable());
   EXPECT_FALSE(doc.IsModified());
 }
 
 TEST_F(FormInitTest, NeverStoredMenuOneIsNotRead) {
+  form.plan.menu.name = "Unsaved";
   form.InitializeForm();
-  EXPECT_TRUE(form.loads.empty());
+  // Nothing is read: the menu and the selection texts stay as they were.
+  EXPECT_EQ(form.plan.menu.name, "Unsaved");
+  for (const FoodSelection& selection : doc.selections)
+    EXPECT_EQ(selection.texts, (std::array<std::string, 6>{}));
   EXPECT_EQ(controls.GetText(ctl::kActualRatio), "0.");
   EXPECT_EQ(controls.GetText(ctl::kFood[0]), "");
   EXPECT_TRUE(form.stores.empty());

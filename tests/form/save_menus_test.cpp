@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "document/dietorix_doc.h"
-#include "form/control_ids.h"
-#include "form/form_controls.h"
-#include "form/input_form.h"
-#include "platform/memory_profile.h"
-#include "platform/scripted_prompter.h"
+#include <string>
 
-namespace dietorix {
+#include "document/dietorix_doc.h"
+#include "form_fixture.h"
+
+namespace dietorix::testing {
 namespace {
 
 const std::string kEggMenu =
@@ -19,20 +17,17 @@ const std::string kEggMenu =
       return rows;
     }() + "Lunch^";
 
-struct View {
-  explicit View(CDietorixDoc& doc) : form(doc, FormServices{prompter, controls, profile}) {
+// A window on menu 2 of the document.
+struct View : FormRig {
+  explicit View(CDietorixDoc& doc) : FormRig(doc) {
     form.InitializeForm();
     form.ChangeToMenu(2);
   }
-  ScriptedPrompter prompter;
-  MemoryControls controls;
-  MemoryProfile profile;
-  InputForm form;
 };
 
 TEST(SaveMenus, AnEditInOneOfTwoWindowsOnTheSameMenuIsWhatIsSaved) {
   CDietorixDoc doc;
-  doc.m_strData[doc::MenuIndex(2)] = kEggMenu;
+  doc.MenuRecord(2) = kEggMenu;
   View edited(doc), untouched(doc);
 
   edited.controls.SetText(ctl::kGrams[0], "20");
@@ -42,8 +37,7 @@ TEST(SaveMenus, AnEditInOneOfTwoWindowsOnTheSameMenuIsWhatIsSaved) {
   // The untouched window goes last, as the active one does on a save.
   edited.form.StoreCurrentMenuBeforeSave();
   untouched.form.StoreCurrentMenuBeforeSave();
-  EXPECT_EQ(doc.m_strData[doc::MenuIndex(2)].rfind("20.^100.^Egg^", 0), 0u)
-      << doc.m_strData[doc::MenuIndex(2)];
+  EXPECT_EQ(doc.MenuRecord(2).rfind("20.^100.^Egg^", 0), 0u) << doc.MenuRecord(2);
 }
 
 TEST(SaveMenus, AMenuOnlyLookedAtIsNotStored) {
@@ -52,12 +46,12 @@ TEST(SaveMenus, AMenuOnlyLookedAtIsNotStored) {
   view.form.ChangeToMenu(5);
   doc.SetModifiedFlag();  // some other edit, of the name say
   view.form.StoreCurrentMenuBeforeSave();
-  EXPECT_EQ(doc.m_strData[doc::MenuIndex(5)], "");
+  EXPECT_EQ(doc.MenuRecord(5), "");
 
   view.form.OnClearMenu();  // an edit of the menu
   view.form.StoreCurrentMenuBeforeSave();
-  EXPECT_NE(doc.m_strData[doc::MenuIndex(5)], "");
+  EXPECT_NE(doc.MenuRecord(5), "");
 }
 
 }  // namespace
-}  // namespace dietorix
+}  // namespace dietorix::testing
