@@ -1,0 +1,118 @@
+// Food Selections around its dialog: what the command hands the dialog, and what it does with
+// what the dialog gives back.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "food/food_selection_dlg.h"
+#include "form/form_fixture.h"
+#include "platform/scratch_dir.h"
+
+namespace dietorix::testing {
+namespace {
+
+const std::string kFoods =
+    "[Dairy]\n0=2\n1=Butter,10,0.1,8.1,0.1,72\n2=Heavy cream,100,2.1,36.0,2.9,340\n"
+    "[Fruit]\n0=1\n1=Apple,100,0.3,0.2,13.8,52\n";
+
+class FoodSelectionsTest : public FormTest {
+ protected:
+  FoodSelectionsTest() {
+    WriteBytes(dir / "sr.dat", kFoods);
+    form.services().foodDatabasePath = dir / "sr.dat";
+    form.InitializeForm();
+    form.plan.allowance = {6.08, 39.23, 3.72, 392.31};
+    form.plan.prescription.ratio = 4;
+    form.services().runFoodSelection = [this](CFoodSelectionDlg& dialog) {
+      ++opened;
+      loadedNames.clear();
+      dialog.OnInitDialog();
+      loadedNames = dialog.selected();
+      if (user) user(dialog);
+    };
+  }
+
+  static void Add(CFoodSelectionDlg& d, const char* category, const char* food) {
+    d.ShowCategory(category);
+    d.SetChoice(food);
+    d.ShowLabel();
+    d.AddSelection();
+  }
+
+  ScratchDir dir;
+  std::function<void(CFoodSelectionDlg&)> user;
+  int opened = 0;
+  std::vector<std::string> loadedNames;
+};
+
+TEST_F(FoodSelectionsTest, DoneFillsTheRowsInListOrderBalancesAndStoresTheMenu) {
+  user = [](CFoodSelectionDlg& d) {
+    Add(d, "Dairy", "Butter");
+    Add(d, "Fruit", "Apple");
+    EXPECT_TRUE(d.OnOK());
+  };
+  form.OnFoodSelections();
+  const Menu& menu = form.plan.menu;
+  EXPECT_EQ(menu.rows[0].label.name, "Apple");
+  EXPECT_EQ(menu.rows[1].label.name, "Butter");
+  EXPECT_TRUE(menu.rows[2].empty());
+  EXPECT_EQ(doc.MenuRecord(1), EncodeMenuRecord(menu));  // balanced, then stored
+  EXPECT_NE(menu.rows[0].grams, 100);                    // no longer one serving
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_FALSE(doc.changedByDialog);
+  EXPECT_EQ(controls.GetText(ctl::kFood[0]), "Apple");   // and shown
+
+  // The next run opens on the menu's foods, and Done without a change leaves all as it was.
+  const std::string record = doc.MenuRecord(1);
+  doc.SetModifiedFlag(false);
+  user = [](CFoodSelectionDlg& d) { EXPECT_TRUE(d.OnOK()); };
+  form.OnFoodSelections();
+  EXPECT_EQ(loadedNames, (std::vector<std::string>{"Apple", "Butter"}));
+  EXPECT_EQ(doc.MenuRecord(1), record);
+  EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(FoodSelectionsTest, OneFoodIsShownAtOneServingAndStoredByTheNextSave) {
+  user = [](CFoodSelectionDlg& d) {
+    Add(d, "Fruit", "Apple");
+    EXPECT_TRUE(d.OnOK());
+  };
+  form.OnFoodSelections();
+  EXPECT_EQ(form.plan.menu.rows[0].grams, 100);
+  EXPECT_EQ(doc.MenuRecord(1), "");
+  EXPECT_TRUE(doc.IsModified());
+  form.StoreCurrentMenuBeforeSave();
+  EXPECT_EQ(doc.MenuRecord(1), EncodeMenuRecord(form.plan.menu));
+}
+
+TEST_F(FoodSelectionsTest, CancelLeavesTheMenuAndTheSelectionsAsTheyWere) {
+  user = [](CFoodSelectionDlg& d) {
+    Add(d, "Fruit", "Apple");
+    d.ClearSelections();
+    Add(d, "Dairy", "Butter");
+    EXPECT_TRUE(d.OnCancel());
+  };
+  const auto selections = doc.selections;
+  form.OnFoodSelections();
+  EXPECT_TRUE(form.plan.menu.rows[0].empty());
+  for (int i = 0; i < kSelections; ++i) EXPECT_EQ(doc.selections[i].texts, selections[i].texts);
+  EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(FoodSelectionsTest, WithoutAMealAllowanceTheDialogDoesNotOpen) {
+  for (double* figure : {&form.plan.allowance.protein, &form.plan.allowance.fat,
+                         &form.plan.allowance.carbohydrate, &form.plan.allowance.calories}) {
+    const double kept = *figure;
+    *figure = 0;
+    form.OnFoodSelections();
+    *figure = kept;
+  }
+  EXPECT_EQ(opened, 0);
+  ASSERT_EQ(prompter.records().size(), 4u);
+  EXPECT_EQ(prompter.records()[3].message.caption, "No Meal Allowance!");
+  EXPECT_EQ(prompter.records()[3].message.icon, MessageIcon::Stop);
+}
+
+}  // namespace
+}  // namespace dietorix::testing
