@@ -90,6 +90,17 @@ TEST_P(DriverShares, AreTenthsOfTheStoredTotalRoundedHalfUpAndStepLargestFirst) 
     EXPECT_EQ(BalanceCarb(rig.menu, rig.allowance), 1);
     EXPECT_EQ(GramsOf(rig.menu), expected);
   }
+  {
+    // The shares and their order as the cycle starts.
+    MenuRig rig = ShareMenu(c, 1);
+    DriverState state;
+    state.nutrient = Nutrient::Carb;
+    state.storedTotal = c.storedTotal;
+    ShareOut(rig.menu, state);
+    EXPECT_EQ(state.share, c.shares);
+    EXPECT_EQ(state.shareRank, c.ranks);
+    EXPECT_FALSE(state.targetReached);
+  }
   if (c.ranks[0] > 0) {
     const int first = static_cast<int>(
         std::find(c.shares.begin(), c.shares.end(), c.ranks[0]) - c.shares.begin());
