@@ -51,7 +51,7 @@ class CInputView : public QWidget, public FormControls {
   InputForm& form() { return form_; }
   CDietorixDoc& document() { return doc_; }
 
-  // Shows the form's members in the controls (UpdateData(false)) without notifying any handler.
+  // Shows the model in the controls (ShowFields) without notifying any handler.
   void refresh();
 
   // Food Selections with the Qt dialog, modal over the form's window.
