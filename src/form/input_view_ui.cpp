@@ -122,6 +122,9 @@ CInputView::CInputView(CDietorixDoc& doc, Profile& profile, Prompter& prompter, 
     const Running open(promptDepth_);
     CFoodSelectionDlgUi dialog(core, window());
     dialog.exec();
+    // The window takes the activation back, also where no window manager hands it back: the
+    // keyboard shortcuts would stay dead until the user clicks into the window.
+    if (window()->isVisible()) window()->activateWindow();
   };
   createControls();
   // The neutral values of a form just constructed; the real content comes at the first showing.
