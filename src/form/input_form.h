@@ -32,6 +32,8 @@ struct FormServices {
   std::function<void(CFoodSelectionDlg& dialog)> runFoodSelection = [](CFoodSelectionDlg&) {};
   // The food database: sr.dat in the working folder.
   std::string foodDatabasePath = "sr.dat";
+  // A note for the status bar; empty text takes the last note away.
+  std::function<void(const std::string& text)> statusText = [](const std::string&) {};
 };
 
 // A unit box's memory of its last conversion: the figure it produced, and whether the figure
@@ -115,6 +117,8 @@ class InputForm {
  private:
   // The balancing at the end of a menu command, with the wait cursor, then the refresh.
   void Balance(const std::function<bool()>& command);
+  // The status bar says whether the balancing just run stopped short.
+  void ReportBalance();
 
   FormServices services_;
 };

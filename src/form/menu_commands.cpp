@@ -7,6 +7,7 @@
 #include "form/control_ids.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
+#include "menu/menu_balancing.h"
 #include "platform/prompter.h"
 
 namespace dietorix {
@@ -94,6 +95,11 @@ void InputForm::Balance(const std::function<bool()>& command) {
   command();
   ShowFields();
   services().waitCursor(false);
+  ReportBalance();
+}
+
+void InputForm::ReportBalance() {
+  services().statusText(plan.balanceStoppedShort ? BudgetSpentText(plan.menu) : std::string());
 }
 
 void InputForm::OnResetMenu() {
@@ -129,9 +135,10 @@ void InputForm::ApplyFoodSelections() {
   // Two foods or more are scaled and balanced (the wait cursor meanwhile); fewer are only shown.
   const bool balances = !GetDocument().selections[1].texts[1].empty();
   if (balances) services().waitCursor(true);
-  dietorix::ApplyFoodSelections(plan);
+  const bool balanced = dietorix::ApplyFoodSelections(plan);
   ShowFields();
   if (balances) services().waitCursor(false);
+  if (balanced) ReportBalance();
 }
 
 }  // namespace dietorix

@@ -151,7 +151,9 @@ int LastMenuInUse(const Planner& p) {
 
 void ScaleBalanceAndStore(Planner& p) {
   ScaleMenuToCalories(p.menu, p.allowance);
-  p.balancePasses = BalanceMenu(p.menu, p.allowance, p.prescription.ratio);
+  const BalanceOutcome outcome = BalanceMenuWithOutcome(p.menu, p.allowance, p.prescription.ratio);
+  p.balancePasses = outcome.passesLeft;
+  p.balanceStoppedShort = outcome.budgetSpent;
   StoreCurrentMenu(p);
 }
 

@@ -38,6 +38,8 @@ struct Planner {
   // The current menu was edited since it was last stored: a save stores it first.
   bool menuEdited = false;
   std::int16_t balancePasses = 0;  // the pass budget the last balancing left
+  // The last balancing ran out of its cycle budget and stopped short (see BalanceOutcome).
+  bool balanceStoppedShort = false;
   // What the last diet plan found besides its figures.
   BirthDate birth;
   double idealWeight = 0, dietWeight = 0;

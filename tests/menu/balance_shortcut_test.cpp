@@ -1,0 +1,169 @@
+// The pass loop skips the passes that repeat an earlier state and holds the drivers to a cycle
+// budget. Neither may change a result: on generated menus every gram, value, total, the ratio
+// and the passes left equal those of the plain loop that runs every pass. Menus of absurd values
+// end within the budget, as the last complete pass left them.
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "document/menu_record.h"
+#include "menu/generated_menus.h"
+#include "menu/menu_rig.h"
+#include "menu/plain_balance_loop.h"
+
+namespace dietorix::test {
+namespace {
+
+// Every double the balancing writes, as bits: 0.0 and -0.0 differ here.
+std::vector<std::uint64_t> Bits(const Menu& m) {
+  std::vector<std::uint64_t> bits;
+  for (double v : MenuNumbers(m)) bits.push_back(std::bit_cast<std::uint64_t>(v));
+  return bits;
+}
+
+struct Compared {
+  BalanceOutcome outcome;
+  bool repeated = false;  // the loop ended on a state it had seen (fewer passes run than used)
+};
+
+// Balances the menu (scaled first, as Recalculate Balance does) and the same menu with the plain
+// loop; a balancing that spent its budget is compared with the plain loop stopped after the
+// passes that were complete.
+Compared CompareWithPlainLoop(const Menu& start, const MealAllowance& a, double ratio,
+                              const std::string& where) {
+  Menu fast = start, plain = start;
+  ScaleMenuToCalories(fast, a);
+  ScaleMenuToCalories(plain, a);
+  Compared c;
+  c.outcome = BalanceMenuWithOutcome(fast, a, ratio);
+  const int passes = c.outcome.budgetSpent ? c.outcome.passesRun : kPassBudget;
+  const std::int16_t plainLeft = PlainBalanceLoop(plain, a, ratio, passes);
+  EXPECT_EQ(c.outcome.passesLeft, plainLeft) << where;
+  EXPECT_EQ(Bits(fast), Bits(plain)) << where;
+  EXPECT_LE(c.outcome.driverCycles, kCyclesPerBalance) << where;
+  EXPECT_LE(c.outcome.longestDriverCall, kCyclesPerDriverCall) << where;
+  c.repeated = c.outcome.passesRun < kPassBudget - c.outcome.passesLeft;
+  return c;
+}
+
+TEST(BalanceShortcut, EqualsThePlainLoopOnTheBenchmarkMenus) {
+  int repeated = 0;
+  const auto& menus = generated::BenchMenus();
+  for (std::size_t i = 0; i < menus.size(); ++i) {
+    const generated::LoadedMenu m = generated::Load(menus[i]);
+    const Compared c = CompareWithPlainLoop(m.menu, m.allowance, m.ratio, "menu " + std::to_string(i));
+    EXPECT_FALSE(c.outcome.budgetSpent) << "menu " << i;
+    repeated += c.repeated;
+  }
+  // Most of these menus never come within the tolerance and go round the same states.
+  EXPECT_GT(repeated, 500);
+}
+
+TEST(BalanceShortcut, EqualsThePlainLoopOnTheSlowestFamily) {
+  generated::Draw draw(4);
+  for (int i = 0; i < 60; ++i) {
+    const generated::LoadedMenu m = generated::Load(generated::SlowMenu(draw));
+    const Compared c = CompareWithPlainLoop(m.menu, m.allowance, m.ratio, "menu " + std::to_string(i));
+    EXPECT_FALSE(c.outcome.budgetSpent) << "menu " << i;
+  }
+}
+
+// Labels and grams well outside any diet: zero values, servings below one gram, grams in the
+// thousands; some of these spend the budget.
+TEST(BalanceShortcut, EqualsThePlainLoopOnWildMenus) {
+  generated::Draw draw(7);
+  int spent = 0;
+  for (int i = 0; i < 150; ++i) {
+    MenuRig rig;
+    auto value = [&](double hi) { return draw.Int(0, 3) == 0 ? 0.0 : draw.Real(0, hi); };
+    const int foods = draw.Int(2, 6);
+    for (int r = 1; r <= foods; ++r) {
+      Food food{"Food " + std::to_string(r), draw.Int(0, 4) == 0 ? 0.0 : draw.Real(0, 500),
+                value(50), value(100), value(80), value(900)};
+      rig.SetRow(r, food, draw.Int(0, 5) == 0 ? 0 : std::trunc(draw.Real(0, 3000)));
+    }
+    rig.ratio = draw.Int(0, 5) == 0 ? 0.0 : draw.Real(1, 5);
+    rig.SetAllowance(value(40), value(120), value(40), value(900));
+    UpdateMenuTotals(rig.menu);
+    const Compared c = CompareWithPlainLoop(rig.menu, rig.allowance, rig.ratio, "menu " + std::to_string(i));
+    spent += c.outcome.budgetSpent;
+    EXPECT_TRUE(AllFinite(rig.menu)) << "menu " << i;
+  }
+  EXPECT_GT(spent, 0);
+}
+
+// Menu records of absurd values (what a damaged or fuzzed document holds), each with the
+// allowance and ratio it is balanced to.
+struct Hostile {
+  const char* what;
+  const char* record;
+  MealAllowance allowance;
+  double ratio;
+  bool spent;        // the balancing stops short
+  int passesRun;     // complete passes when it does
+};
+
+const Hostile kHostile[] = {
+    {"two foods of a billion grams in 1 g servings without calories",
+     "1000000000.^1.^Lard^0^0.5^3.^0.2^0.^1000000000.^1.^Sugar^0^0.^0.^1.^0.^"
+     "0.^0.^^0^0.^0.^0.^0.^0.^0.^^0^0.^0.^0.^0.^0.^0.^^0^0.^0.^0.^0.^"
+     "0.^0.^^0^0.^0.^0.^0.^Hostile^",
+     {10, 40, 5, 400}, 4.0, true, 0},
+    {"a food without calories at thousands of grams, the driver's budget after three passes",
+     "0.^300.7784375^Food 1^0^47.0901491^35.25063521^9.228986297^475.1828975^1183.^326.0883333^"
+     "Food 2^0^0.^34.22637677^0.^0.^2740.^464.723917^Food 3^0^43.37820419^43.39343947^"
+     "34.20035686^860.8083628^0.^0.^^0^0.^0.^0.^0.^0.^0.^^0^0.^0.^0.^0.^0.^0.^^0^0.^0.^0.^0.^^",
+     {8.323, 73.37, 0, 509.1}, 2.026, true, 3},
+    {"a menu that never repeats, the balancing's budget after 58 passes",
+     "0.^52.44940042^Food 1^0^41.97470563^94.82382769^0.^366.7366137^2365.^62.64976261^Food 2^0^"
+     "35.93992827^0.^0.^4.352326063^690.^434.0740464^Food 3^0^15.48746824^0.^48.56888246^"
+     "280.2295345^2507.^334.0072636^Food 4^0^13.71129032^99.00718778^0.^0.^0.^0.^^0^0.^0.^0.^0.^"
+     "0.^0.^^0^0.^0.^0.^0.^^",
+     {22.2, 59.93, 0, 714}, 3.414, true, 58},
+    {"protein without calories, the driver's budget after 20 passes",
+     "1515.^379.2428048^Food 1^0^47.46088329^0.^53.03997869^838.456952^2738.^160.8445696^Food 2^0^"
+     "43.35039336^0.^0.^0.^0.^0.^^0^0.^0.^0.^0.^0.^0.^^0^0.^0.^0.^0.^0.^0.^^0^0.^0.^0.^0.^0.^0.^^"
+     "0^0.^0.^0.^0.^^",
+     {24.57, 0, 0, 354.1}, 3.126, true, 20},
+    {"a billion grams of cream beside an egg: the scaling brings it back",
+     "1000000000.^100.^Heavy cream^0^2.1^36.1^2.8^340.^50.^50.^Egg^0^6.3^5.^0.4^72.^"
+     "0.^0.^^0^0.^0.^0.^0.^0.^0.^^0^0.^0.^0.^0.^0.^0.^^0^0.^0.^0.^0.^"
+     "0.^0.^^0^0.^0.^0.^0.^Huge^",
+     {10, 40, 5, 400}, 4.0, false, 0},
+};
+
+class HostileMenu : public ::testing::TestWithParam<Hostile> {};
+
+TEST_P(HostileMenu, EndsWithinTheBudgetAsTheLastCompletePassLeftIt) {
+  const Hostile& h = GetParam();
+  Menu menu;
+  RecordGrams grams{};
+  DecodeMenuRecord(h.record, menu, grams);
+  ASSERT_FALSE(menu.rows[1].empty());
+  const Compared c = CompareWithPlainLoop(menu, h.allowance, h.ratio, h.what);
+  EXPECT_EQ(c.outcome.budgetSpent, h.spent);
+  if (h.spent) {
+    EXPECT_EQ(c.outcome.passesRun, h.passesRun);
+    EXPECT_EQ(c.outcome.passesLeft, kPassBudget - h.passesRun);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, HostileMenu, ::testing::ValuesIn(kHostile),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST(BalanceShortcut, BudgetSpentTextNamesAFoodWithoutCalories) {
+  MenuRig rig;
+  rig.SetRow(1, {"Lard", 1, 0.5, 3, 0.2, 0}, 5);
+  rig.SetRow(2, {"Egg", 50, 6.3, 5, 0.4, 72}, 50);
+  EXPECT_EQ(BudgetSpentText(rig.menu), "The menu could not be balanced: a food has no calories.");
+  rig.SetRow(1, {"Lard", 1, 0.5, 3, 0.2, 9}, 5);
+  EXPECT_EQ(BudgetSpentText(rig.menu),
+            "The menu could not be balanced: check the grams and the label values of its foods.");
+}
+
+}  // namespace
+}  // namespace dietorix::test
