@@ -1,262 +1,207 @@
 // Recalculate Balance (scaling to the calorie allowance, then the pass loop with its nutrient
-// drivers) over a fixed set of generated menus, and over the worst menu for the drivers' cycle
-// count that a search over extreme but plausible menus finds.
+// drivers) over the 1,000 generated menus the tests check, beside the plain loop that runs every
+// pass (what the balancing did before it skipped repeating passes); over the worst menu for the
+// drivers' cycles that a search over extreme but plausible menus finds; and over the records of
+// absurd values that must end within the cycle budget.
 //
 //   balance_bench --benchmark_repetitions=5
 //
-// Counters: per_balance_median_us (the median over the menus of one balance each, measured
-// once before the timed loop), max_driver_cycles (largest cycle count of one driver call),
-// max_balance_cycles (largest sum of driver cycles over one balance).
+// Counters: per_balance_median_us and per_balance_worst_us (one balance of each menu, the best
+// of three runs, measured before the timed loop), max_driver_cycles (the most cycles of one
+// driver call), max_balance_cycles (the most driver cycles run in one balance). The goal lines
+// at the end give the median and the worst in frames of 16.7 ms.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdio>
-#include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "domain/records.h"
+#include "document/menu_record.h"
+#include "goal_report.h"
+#include "menu/generated_menus.h"
+#include "menu/hostile_menus.h"
 #include "menu/menu_arithmetic.h"
 #include "menu/menu_balancing.h"
-#include "menu/nutrient_adjustment.h"
+#include "menu/plain_balance_loop.h"
 
 namespace dietorix {
 namespace {
 
-struct Food {
-  const char* name;
-  double serving, protein, fat, carb, calories;
-};
+using generated::LoadedMenu;
+using generated::MenuCase;
 
-// Typical label values per serving.
-const Food kFoods[] = {
-    {"Heavy cream 36%", 100, 2.1, 36.1, 2.8, 340}, {"Butter", 10, 0.1, 8.1, 0.0, 72},
-    {"Cream cheese", 30, 1.8, 10.3, 1.2, 102},     {"Cheddar cheese", 30, 7.5, 10.0, 0.4, 121},
-    {"Sour cream", 30, 0.7, 5.8, 1.4, 59},         {"Whole milk", 100, 3.3, 3.3, 4.8, 61},
-    {"Egg", 50, 6.3, 5.0, 0.4, 72},                {"Bacon cooked", 10, 3.7, 4.2, 0.1, 54},
-    {"Pork sausage", 100, 19.4, 27.3, 1.4, 325},   {"Ground beef 80/20", 100, 25.9, 17.4, 0.0, 270},
-    {"Chicken breast", 100, 31.0, 3.6, 0.0, 165},  {"Salmon raw", 100, 20.4, 13.4, 0.0, 208},
-    {"Tuna in oil", 100, 29.1, 8.2, 0.0, 198},     {"Apple with skin", 100, 0.3, 0.2, 13.8, 52},
-    {"Strawberries", 100, 0.7, 0.3, 7.7, 32},      {"Blueberries", 100, 0.7, 0.3, 14.5, 57},
-    {"Avocado", 100, 2.0, 14.7, 8.5, 160},         {"Broccoli raw", 100, 2.8, 0.4, 6.6, 34},
-    {"Lettuce iceberg", 100, 0.9, 0.1, 3.0, 14},   {"Cucumber", 100, 0.7, 0.1, 3.6, 15},
-    {"Green beans", 100, 1.8, 0.2, 7.0, 31},       {"Cauliflower", 100, 1.9, 0.3, 5.0, 25},
-    {"Spinach", 100, 2.9, 0.4, 3.6, 23},           {"Tomato", 100, 0.9, 0.2, 3.9, 18},
-    {"Mayonnaise", 15, 0.1, 10.0, 0.1, 94},        {"Olive oil", 10, 0.0, 10.0, 0.0, 88},
-    {"Coconut oil", 10, 0.0, 10.0, 0.0, 86},       {"Macadamia nuts", 30, 2.2, 22.8, 4.1, 215},
-    {"Peanut butter", 15, 3.8, 7.5, 3.0, 88},
-};
-constexpr int kFoodCount = static_cast<int>(std::size(kFoods));
+constexpr double kFrameMicros = 1e6 / 60;
 
-struct MenuCase {
-  std::vector<int> foods;  // indexes into kFoods, rows 1..
-  double ratio, calories, proteinShare;
-};
-
-// Draws that do not depend on the standard library's distributions.
-struct Draw {
-  std::mt19937 engine;
-  explicit Draw(std::uint32_t seed) : engine(seed) {}
-  double Real(double lo, double hi) { return lo + (hi - lo) * (engine() / 4294967296.0); }
-  int Int(int lo, int hi) { return lo + static_cast<int>(engine() % (hi - lo + 1)); }
-};
-
-// A diet plan's meal: ratio 1 to 5 in half steps, 250 to 600 kcal per meal.
-MenuCase RealisticMenu(Draw& draw) {
-  MenuCase m;
-  const int count = draw.Int(2, 6);
-  while (static_cast<int>(m.foods.size()) < count) {
-    const int food = draw.Int(0, kFoodCount - 1);
-    if (std::find(m.foods.begin(), m.foods.end(), food) == m.foods.end()) m.foods.push_back(food);
-  }
-  m.ratio = draw.Int(2, 10) * 0.5;
-  m.calories = draw.Real(250, 600);
-  m.proteinShare = draw.Real(0.3, 0.9);
-  return m;
+// Recalculate Balance on a copy of the menu.
+BalanceOutcome BalanceOnce(LoadedMenu m) {
+  ScaleMenuToCalories(m.menu, m.allowance);
+  const BalanceOutcome out = BalanceMenuWithOutcome(m.menu, m.allowance, m.ratio);
+  benchmark::DoNotOptimize(m.menu.totalCalories);
+  return out;
 }
 
-// A menu with its allowance and ratio, balanced as Recalculate Balance does: scaled to the
-// calorie allowance, then the pass loop, with the drivers wrapped to count their cycles.
-struct Rig {
-  Rig() = default;
-  Rig(const Rig&) = delete;  // the counting steps point at this rig
-  Rig& operator=(const Rig&) = delete;
+void PlainOnce(LoadedMenu m) {
+  ScaleMenuToCalories(m.menu, m.allowance);
+  benchmark::DoNotOptimize(test::PlainBalanceLoop(m.menu, m.allowance, m.ratio));
+  benchmark::DoNotOptimize(m.menu.totalCalories);
+}
 
-  Menu menu;
-  MealAllowance allowance;
-  double ratio = 0;
-  long balanceCycles = 0;
-  int maxDriverCycles = 0;
-  BalanceSteps steps = CountingSteps();
-
-  // The menu as Food Selections leaves it: every food at one serving.
-  void Load(const MenuCase& m) {
-    menu = Menu{};
-    for (std::size_t i = 0; i < m.foods.size(); ++i) {
-      const Food& f = kFoods[m.foods[i]];
-      MenuRow& row = menu.rows[i];
-      row.label = {f.name, f.serving, f.protein, f.fat, f.carb, f.calories};
-      row.grams = f.serving;
-      row.protein = f.protein;
-      row.fat = f.fat;
-      row.carbohydrate = f.carb;
-      row.calories = f.calories;
-    }
-    UpdateMenuTotals(menu);
-    const double units = m.calories / (9 * m.ratio + 4);
-    ratio = m.ratio;
-    allowance.fat = units * m.ratio;
-    allowance.protein = units * m.proteinShare;
-    allowance.carbohydrate = units - allowance.protein;
-    allowance.calories = m.calories;
-    balanceCycles = 0;
-    maxDriverCycles = 0;
-  }
-
-  void Balance() {
-    ScaleMenuToCalories(menu, allowance);
-    benchmark::DoNotOptimize(BalanceMenu(menu, allowance, ratio, steps));
-  }
-
- private:
-  BalanceSteps CountingSteps() {
-    BalanceSteps s = BalanceSteps::Standard();
-    auto counted = [this](int (*driver)(Menu&, const MealAllowance&)) -> BalanceSteps::Step {
-      return [this, driver](Menu& m, const MealAllowance& a) {
-        const int cycles = driver(m, a);
-        balanceCycles += cycles;
-        maxDriverCycles = std::max(maxDriverCycles, cycles);
-      };
-    };
-    s.carb = counted(BalanceCarb);
-    s.protein = counted(BalanceProtein);
-    s.fat = counted(BalanceFat);
-    return s;
-  }
-};
-
-const std::vector<MenuCase>& Menus() {
-  static const std::vector<MenuCase> menus = [] {
-    Draw draw(20261222);
-    std::vector<MenuCase> v;
-    for (int i = 0; i < 1000; ++i) v.push_back(RealisticMenu(draw));
-    return v;
-  }();
+std::vector<LoadedMenu> Loaded(const std::vector<MenuCase>& cases) {
+  std::vector<LoadedMenu> menus;
+  for (const MenuCase& c : cases) menus.push_back(generated::Load(c));
   return menus;
 }
 
-// The worst menu for the drivers' cycle count: the menu with the most driver cycles in one
-// balance among the generated set, a further 4,000 generated menus, and a family built to be
-// slow (low-calorie vegetables carrying the carbohydrate next to pure fats, whose scaling to the
-// calorie allowance keeps giving the vegetables hundreds of grams for the drivers to walk down).
-const MenuCase& WorstMenu() {
-  static const MenuCase worst = [] {
-    std::vector<MenuCase> candidates = Menus();
-    Draw draw(4);
-    for (int i = 0; i < 4000; ++i) candidates.push_back(RealisticMenu(draw));
-    const int vegetables[] = {18, 19, 22, 23};  // lettuce, cucumber, spinach, tomato
-    const int fats[] = {25, 26, 1, 0};          // olive oil, coconut oil, butter, cream
-    for (int i = 0; i < 2000; ++i) {
-      MenuCase m;
-      const int greens = draw.Int(1, 4);
-      for (int g = 0; g < greens; ++g) m.foods.push_back(vegetables[g]);
-      const int fatCount = std::min(draw.Int(1, 6 - greens), 4);
-      for (int f = 0; f < fatCount; ++f) m.foods.push_back(fats[f]);
-      m.ratio = draw.Int(2, 10) * 0.5;
-      m.calories = draw.Real(250, 600);
-      m.proteinShare = draw.Real(0.3, 0.95);
-      candidates.push_back(m);
-    }
-    Rig rig;
-    const MenuCase* best = &candidates.front();
+const std::vector<LoadedMenu>& BenchMenus() {
+  static const std::vector<LoadedMenu> menus = Loaded(generated::BenchMenus());
+  return menus;
+}
+
+std::vector<LoadedMenu> HostileMenus() {
+  std::vector<LoadedMenu> menus;
+  for (const generated::Hostile& h : generated::kHostile) {
+    LoadedMenu m;
+    RecordGrams grams{};
+    DecodeMenuRecord(h.record, m.menu, grams);
+    m.allowance = h.allowance;
+    m.ratio = h.ratio;
+    menus.push_back(m);
+  }
+  return menus;
+}
+
+// The worst menu for the drivers' cycles: the most cycles in one balance among the generated
+// set, a further 4,000 generated menus and 2,000 of the slowest family.
+const LoadedMenu& WorstMenu() {
+  static const LoadedMenu worst = [] {
+    std::vector<MenuCase> candidates = generated::BenchMenus();
+    generated::Draw draw(4);
+    for (int i = 0; i < 4000; ++i) candidates.push_back(generated::RealisticMenu(draw));
+    for (int i = 0; i < 2000; ++i) candidates.push_back(generated::SlowMenu(draw));
+    LoadedMenu best;
     long bestCycles = -1;
-    for (const MenuCase& m : candidates) {
-      rig.Load(m);
-      rig.Balance();
-      if (rig.balanceCycles > bestCycles) {
-        bestCycles = rig.balanceCycles;
-        best = &m;
+    for (const MenuCase& c : candidates) {
+      const LoadedMenu m = generated::Load(c);
+      const long cycles = BalanceOnce(m).driverCycles;
+      if (cycles > bestCycles) {
+        bestCycles = cycles;
+        best = m;
       }
     }
-    return *best;
+    return best;
   }();
   return worst;
 }
 
-struct CycleStats {
-  long maxBalance = 0;
-  int maxDriver = 0;
-  double medianMicros = 0;
+struct Stats {
+  double medianMicros = 0, worstMicros = 0;
+  long maxBalanceCycles = 0;
+  int maxDriverCycles = 0;
 };
 
-CycleStats Measure(const std::vector<MenuCase>& menus) {
-  CycleStats stats;
-  Rig rig;
-  std::vector<double> micros;
-  for (const MenuCase& m : menus) {
-    double best = 1e300;
-    for (int run = 0; run < 3; ++run) {
-      rig.Load(m);
-      const auto start = std::chrono::steady_clock::now();
-      rig.Balance();
-      const auto end = std::chrono::steady_clock::now();
-      best = std::min(best, std::chrono::duration<double, std::micro>(end - start).count());
-    }
-    micros.push_back(best);
-    stats.maxBalance = std::max(stats.maxBalance, rig.balanceCycles);
-    stats.maxDriver = std::max(stats.maxDriver, rig.maxDriverCycles);
+template <class Run>
+double BestOfThree(const LoadedMenu& m, Run&& run) {
+  double best = 1e300;
+  for (int i = 0; i < 3; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    run(m);
+    const auto end = std::chrono::steady_clock::now();
+    best = std::min(best, std::chrono::duration<double, std::micro>(end - start).count());
   }
+  return best;
+}
+
+Stats Measure(const std::vector<LoadedMenu>& menus, bool plain) {
+  Stats stats;
+  std::vector<double> micros;
+  for (const LoadedMenu& m : menus) {
+    if (plain) {
+      micros.push_back(BestOfThree(m, PlainOnce));
+      continue;
+    }
+    micros.push_back(BestOfThree(m, BalanceOnce));
+    const BalanceOutcome out = BalanceOnce(m);
+    stats.maxBalanceCycles = std::max(stats.maxBalanceCycles, out.driverCycles);
+    stats.maxDriverCycles = std::max(stats.maxDriverCycles, out.longestDriverCall);
+  }
+  stats.worstMicros = *std::max_element(micros.begin(), micros.end());
   std::nth_element(micros.begin(), micros.begin() + micros.size() / 2, micros.end());
   stats.medianMicros = micros[micros.size() / 2];
   return stats;
 }
 
-void Report(benchmark::State& state, const CycleStats& stats) {
+void Report(benchmark::State& state, const Stats& stats) {
   state.counters["per_balance_median_us"] = stats.medianMicros;
-  state.counters["max_driver_cycles"] = static_cast<double>(stats.maxDriver);
-  state.counters["max_balance_cycles"] = static_cast<double>(stats.maxBalance);
+  state.counters["per_balance_worst_us"] = stats.worstMicros;
+  state.counters["max_driver_cycles"] = static_cast<double>(stats.maxDriverCycles);
+  state.counters["max_balance_cycles"] = static_cast<double>(stats.maxBalanceCycles);
 }
 
-void BM_BalanceGeneratedMenus(benchmark::State& state) {
-  const std::vector<MenuCase>& menus = Menus();
-  Report(state, Measure(menus));
-  Rig rig;
+template <class Run>
+void RoundRobin(benchmark::State& state, const std::vector<LoadedMenu>& menus, Run&& run) {
   std::size_t next = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    rig.Load(menus[next]);
+    run(menus[next]);
     next = (next + 1) % menus.size();
-    state.ResumeTiming();
-    rig.Balance();
-    benchmark::DoNotOptimize(rig.menu.totalCalories);
   }
   state.SetItemsProcessed(state.iterations());
 }
+
+void BM_BalanceGeneratedMenus(benchmark::State& state) {
+  Report(state, Measure(BenchMenus(), false));
+  RoundRobin(state, BenchMenus(), BalanceOnce);
+}
 BENCHMARK(BM_BalanceGeneratedMenus)->Unit(benchmark::kMicrosecond);
 
+void BM_PlainLoopGeneratedMenus(benchmark::State& state) {
+  const Stats stats = Measure(BenchMenus(), true);
+  state.counters["per_balance_median_us"] = stats.medianMicros;
+  state.counters["per_balance_worst_us"] = stats.worstMicros;
+  RoundRobin(state, BenchMenus(), PlainOnce);
+}
+BENCHMARK(BM_PlainLoopGeneratedMenus)->Unit(benchmark::kMicrosecond);
+
 void BM_BalanceWorstCaseForCycles(benchmark::State& state) {
-  const MenuCase& worst = WorstMenu();
-  Report(state, Measure({worst}));
+  const LoadedMenu& worst = WorstMenu();
+  Report(state, Measure({worst}, false));
   std::string foods;
-  for (int f : worst.foods) foods += std::string(foods.empty() ? "" : ", ") + kFoods[f].name;
+  for (const MenuRow& row : worst.menu.rows)
+    if (!row.empty()) foods += (foods.empty() ? "" : ", ") + row.label.name;
   char detail[64];
-  std::snprintf(detail, sizeof detail, "; ratio %.1f, %.0f kcal, protein share %.2f", worst.ratio,
-                worst.calories, worst.proteinShare);
+  std::snprintf(detail, sizeof detail, "; ratio %.1f, %.0f kcal", worst.ratio, worst.allowance.calories);
   state.SetLabel(foods + detail);
-  Rig rig;
-  for (auto _ : state) {
-    state.PauseTiming();
-    rig.Load(worst);
-    state.ResumeTiming();
-    rig.Balance();
-    benchmark::DoNotOptimize(rig.menu.totalCalories);
-  }
+  for (auto _ : state) BalanceOnce(worst);
 }
 BENCHMARK(BM_BalanceWorstCaseForCycles)->Unit(benchmark::kMicrosecond);
 
+void BM_BalanceHostileRecord(benchmark::State& state) {
+  const LoadedMenu m = HostileMenus()[static_cast<std::size_t>(state.range(0))];
+  Report(state, Measure({m}, false));
+  state.SetLabel(generated::kHostile[state.range(0)].what);
+  for (auto _ : state) BalanceOnce(m);
+}
+BENCHMARK(BM_BalanceHostileRecord)
+    ->DenseRange(0, static_cast<int>(std::size(generated::kHostile)) - 1)
+    ->Unit(benchmark::kMicrosecond);
+
+void Goals() {
+  const Stats now = Measure(BenchMenus(), false);
+  const Stats plain = Measure(BenchMenus(), true);
+  char beside[96];
+  std::snprintf(beside, sizeof beside, "plain loop %.4f frame", plain.medianMicros / kFrameMicros);
+  bench::Goal("balance, median of 1,000 generated menus", now.medianMicros / kFrameMicros, "frame",
+              0.02, beside);
+  std::snprintf(beside, sizeof beside, "plain loop %.4f frame", plain.worstMicros / kFrameMicros);
+  bench::Goal("balance, worst of 1,000 generated menus", now.worstMicros / kFrameMicros, "frame",
+              0.3, beside);
+  const Stats hostile = Measure(HostileMenus(), false);
+  bench::Goal("balance, slowest absurd or fuzzed record", hostile.worstMicros / 1000, "ms", 50);
+}
+
 }  // namespace
 }  // namespace dietorix
+
+int main(int argc, char** argv) { return dietorix::bench::RunWithGoals(argc, argv, dietorix::Goals); }

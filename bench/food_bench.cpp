@@ -1,17 +1,24 @@
 // Cost of the food database operations the Food Selection dialog performs, against the cost of
 // reading and parsing the whole file once. Every operation must stay linear in the size of the
-// category: per-key reads reuse the parsed file while it is unchanged on disk.
+// category: reads reuse the parsed file while it is unchanged on disk, and a write keeps what it
+// wrote as the parsed file. The goal lines at the end give each operation in parses of the same
+// file, and the growth from 10,000 to 100,000 foods (medians of 11 runs).
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
 
 #include "food/food_database.h"
+#include "goal_report.h"
 #include "platform/private_profile.h"
 
 namespace {
@@ -64,13 +71,14 @@ void BM_ListFoods(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(db.ListFoods(kSection));
 }
 
-// What the dialog's ShowLabel does for one choice: every food of the category read in turn.
+// Every food of the category read in turn, in one look at the file.
 void BM_ReadEveryLabel(benchmark::State& state) {
   BenchFile file(static_cast<int>(state.range(0)));
   FoodDatabase db(file.path());
   for (auto _ : state) {
-    unsigned n = db.GetFoodCount(kSection);
-    for (unsigned i = 1; i <= n; ++i) benchmark::DoNotOptimize(db.GetFood(kSection, i));
+    const FoodDatabase::View view = db.Read();
+    unsigned n = view.GetFoodCount(kSection);
+    for (unsigned i = 1; i <= n; ++i) benchmark::DoNotOptimize(view.GetFood(kSection, i));
   }
 }
 
@@ -104,7 +112,7 @@ void BM_RemoveFood(benchmark::State& state) {
   }
 }
 
-#define FOOD_SIZES Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)
+#define FOOD_SIZES Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)
 BENCHMARK(BM_ReadAndParseFile)->FOOD_SIZES;
 BENCHMARK(BM_ListFoods)->FOOD_SIZES;
 BENCHMARK(BM_ReadEveryLabel)->FOOD_SIZES;
@@ -112,3 +120,81 @@ BENCHMARK(BM_SaveFood)->FOOD_SIZES;
 BENCHMARK(BM_RemoveFood)->FOOD_SIZES;
 
 }  // namespace
+
+namespace {
+
+template <class Run>
+double MedianMicros(int runs, Run&& run) {
+  std::vector<double> micros;
+  for (int i = 0; i < runs; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::nth_element(micros.begin(), micros.begin() + runs / 2, micros.end());
+  return micros[runs / 2];
+}
+
+struct Costs {
+  double parse, list, readAll, save, remove;
+};
+
+Costs Measure(int foods) {
+  constexpr int kRuns = 11;
+  BenchFile file(foods);
+  Costs c{};
+  c.parse = MedianMicros(kRuns, [&] {
+    dietorix::PrivateProfileFile fresh(file.path());
+    benchmark::DoNotOptimize(fresh.Current().Find(kSection, "0"));
+  });
+  FoodDatabase db(file.path());
+  db.GetFoodCount(kSection);
+  c.list = MedianMicros(kRuns, [&] {
+    const FoodDatabase::View view = db.Read();
+    benchmark::DoNotOptimize(view.GetFoodCount(kSection));
+    benchmark::DoNotOptimize(view.ListFoods(kSection));
+  });
+  c.readAll = MedianMicros(kRuns, [&] {
+    const FoodDatabase::View view = db.Read();
+    const unsigned n = view.GetFoodCount(kSection);
+    for (unsigned i = 1; i <= n; ++i) benchmark::DoNotOptimize(view.GetFood(kSection, i));
+  });
+  FoodFields food{"Dairy food " + std::to_string(foods / 2), "100", "12.5", "30.25", "4.75", "338"};
+  bool flip = false;
+  c.save = MedianMicros(kRuns, [&] {
+    food.serving = (flip = !flip) ? "101" : "100";
+    db.SaveFood(kSection, food);
+  });
+  // A food from the middle goes; the append that puts it back is not timed.
+  std::vector<double> removes;
+  for (int i = 0, next = foods / 2; i < kRuns; ++i, ++next) {
+    const std::string name = "Dairy food " + std::to_string(next);
+    dietorix::RemovedFood removed;
+    removes.push_back(MedianMicros(1, [&] { removed = db.RemoveFood(kSection, name); }));
+    db.AppendLine(kSection, removed.line);
+  }
+  std::nth_element(removes.begin(), removes.begin() + kRuns / 2, removes.end());
+  c.remove = removes[kRuns / 2];
+  return c;
+}
+
+void Goals() {
+  using dietorix::bench::Goal;
+  const Costs small = Measure(10000), large = Measure(100000);
+  char beside[96];
+  std::snprintf(beside, sizeof beside, "one parse %.0f us", small.parse);
+  Goal("food file 10,000: read every label", small.readAll / small.parse, "parses", 1.5, beside);
+  Goal("food file 10,000: list a category", small.list / small.parse, "parses", 0.5, beside);
+  Goal("food file 10,000: save a food", small.save / small.parse, "parses", 1.5, beside);
+  Goal("food file 10,000: remove a food", small.remove / small.parse, "parses", 1.5, beside);
+  std::snprintf(beside, sizeof beside, "one parse %.0f us", large.parse);
+  Goal("food file 100,000: list a category", large.list / large.parse, "parses", 0.5, beside);
+  std::snprintf(beside, sizeof beside, "parse grows %.1fx", large.parse / small.parse);
+  Goal("food file 10,000 to 100,000: list grows", large.list / small.list, "times", 11, beside);
+  Goal("food file 10,000 to 100,000: save grows", large.save / small.save, "times", 11, beside);
+  Goal("food file 10,000 to 100,000: remove grows", large.remove / small.remove, "times", 11, beside);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return dietorix::bench::RunWithGoals(argc, argv, Goals); }

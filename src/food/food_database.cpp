@@ -65,23 +65,47 @@ std::string_view NameOf(std::string_view line) {
   return line.substr(0, line.find(','));
 }
 
+// The position a key names: decimal digits without leading zeros ("01" is not food 1).
+bool PositionOf(std::string_view key, std::uint64_t& position) {
+  if (key.empty() || key.size() > 10 || key.front() == '0') return false;
+  std::uint64_t i = 0;
+  for (char c : key) {
+    if (c < '0' || c > '9') return false;
+    i = i * 10 + static_cast<unsigned>(c - '0');
+  }
+  position = i;
+  return true;
+}
+
+struct PresentFood {
+  unsigned position;
+  std::size_t at;         // its line in the document
+  std::string_view line;  // the whole value
+};
+
 // The count is only a number in the file: "0=4000000000" over three foods must not make an
-// operation walk four thousand million keys. The foods that are there, 1 to n, in key order.
-std::vector<std::pair<unsigned, std::string_view>> PresentFoods(const IniDocument& doc,
-                                                                std::string_view section,
-                                                                unsigned n) {
-  std::vector<std::pair<unsigned, std::string_view>> foods;
-  doc.ForEachKey(section, [&](std::string_view key, std::string_view value) {
-    // Keys are written as decimal digits without leading zeros; "01" is not food 1.
-    if (key.empty() || key.size() > 10 || key.front() == '0') return;
+// operation walk four thousand million keys. The foods that are there, 1 to n, in key order,
+// each as the lookups find it (the first line of its key). One pass over the section's lines.
+std::vector<PresentFood> PresentFoods(const IniDocument& doc, std::string_view section, unsigned n) {
+  std::vector<PresentFood> foods;
+  doc.ForEachKeyInOrder(section, [&](const IniDocument::KeyLine& key) {
     std::uint64_t i = 0;
-    for (char c : key) {
-      if (c < '0' || c > '9') return;
-      i = i * 10 + static_cast<unsigned>(c - '0');
-    }
-    if (i <= n) foods.emplace_back(static_cast<unsigned>(i), value);
+    if (PositionOf(key.name, i) && i <= n) foods.push_back({static_cast<unsigned>(i), key.line, key.value});
   });
-  std::sort(foods.begin(), foods.end());
+  // Files keep their foods in key order; a file edited by hand may not, or repeat a key.
+  const auto outOfOrder = [](const PresentFood& a, const PresentFood& b) {
+    return a.position >= b.position;
+  };
+  if (std::adjacent_find(foods.begin(), foods.end(), outOfOrder) != foods.end()) {
+    std::stable_sort(foods.begin(), foods.end(), [](const PresentFood& a, const PresentFood& b) {
+      return a.position < b.position;
+    });
+    foods.erase(std::unique(foods.begin(), foods.end(),
+                            [](const PresentFood& a, const PresentFood& b) {
+                              return a.position == b.position;
+                            }),
+                foods.end());
+  }
   return foods;
 }
 
@@ -91,6 +115,15 @@ std::vector<std::pair<unsigned, std::string_view>> PresentFoods(const IniDocumen
 unsigned ListedCount(const IniDocument& doc, std::string_view section) {
   unsigned n = CountIn(doc, section);
   return static_cast<unsigned>(std::min<std::uint64_t>(n, doc.LineCount()));
+}
+
+// The lines of the listed positions, as the 150-byte read gives them; empty where a key is
+// missing.
+std::vector<std::string_view> ListedLines(const IniDocument& doc, std::string_view section) {
+  std::vector<std::string_view> lines(ListedCount(doc, section));
+  for (const PresentFood& food : PresentFoods(doc, section, static_cast<unsigned>(lines.size())))
+    lines[food.position - 1] = food.line.substr(0, std::min(food.line.size(), kFoodLineChars));
+  return lines;
 }
 
 // A count lower than the keys present (a file edited by hand) puts a food the user typed at key
@@ -198,37 +231,39 @@ std::optional<std::string> ValidateFoodLabel(const FoodFields& food) {
 
 FoodDatabase::FoodDatabase(std::string path) : file_(std::move(path), /*createFolder=*/false) {}
 
-unsigned FoodDatabase::GetFoodCount(std::string_view section) {
-  return CountIn(file_.Current(), section);
+unsigned FoodDatabase::View::GetFoodCount(std::string_view section) const {
+  return CountIn(doc_, section);
 }
 
-FoodFields FoodDatabase::GetFood(std::string_view section, unsigned i) {
-  return SplitFoodLine(LineIn(file_.Current(), section, i));
+FoodFields FoodDatabase::View::GetFood(std::string_view section, unsigned i) const {
+  return SplitFoodLine(LineIn(doc_, section, i));
 }
 
-std::vector<std::string> FoodDatabase::ListFoods(std::string_view section) {
-  const IniDocument& doc = file_.Current();
-  unsigned n = ListedCount(doc, section);
-  std::vector<std::string> names;
-  names.reserve(n);
-  for (unsigned i = 1; i <= n; ++i) names.emplace_back(NameOf(LineIn(doc, section, i)));
+std::vector<std::string> FoodDatabase::View::ListFoods(std::string_view section) const {
+  // One pass over the section's lines straight into the list: with 100,000 foods every
+  // intermediate copy costs as much as the list itself.
+  std::vector<std::string> names(ListedCount(doc_, section));
+  std::vector<bool> listed(names.size() + 1);
+  doc_.ForEachKeyInOrder(section, [&](const IniDocument::KeyLine& key) {
+    std::uint64_t i = 0;
+    if (!PositionOf(key.name, i) || i > names.size() || listed[i]) return;
+    listed[i] = true;  // the first line of a key is the one the lookups find
+    names[i - 1] = NameOf(key.value);
+  });
   return names;
 }
 
-std::vector<FoodFields> FoodDatabase::FindFood(std::string_view section, std::string_view name) {
-  const IniDocument& doc = file_.Current();
+std::vector<FoodFields> FoodDatabase::View::FindFood(std::string_view section,
+                                                     std::string_view name) const {
   std::vector<FoodFields> found;
   if (name.empty()) {
     // Missing keys read as foods without a name: the listed positions.
-    unsigned n = ListedCount(doc, section);
-    for (unsigned i = 1; i <= n; ++i) {
-      std::string_view line = LineIn(doc, section, i);
+    for (std::string_view line : ListedLines(doc_, section))
       if (NameOf(line) == name) found.push_back(SplitFoodLine(line));
-    }
     return found;
   }
-  for (const auto& [i, line] : PresentFoods(doc, section, CountIn(doc, section)))
-    if (NameOf(line) == name) found.push_back(SplitFoodLine(line));
+  for (const PresentFood& food : PresentFoods(doc_, section, CountIn(doc_, section)))
+    if (NameOf(food.line) == name) found.push_back(SplitFoodLine(food.line));
   return found;
 }
 
@@ -240,8 +275,8 @@ WriteResult FoodDatabase::SaveFood(std::string_view section, const FoodFields& f
     unsigned n = CountIn(doc, section);
     // A missing key has no name, and the label has one: only the foods that are there can match.
     std::vector<unsigned> matches;
-    for (const auto& [i, stored] : PresentFoods(doc, section, n))
-      if (NameOf(stored) == food.name) matches.push_back(i);
+    for (const PresentFood& stored : PresentFoods(doc, section, n))
+      if (NameOf(stored.line) == food.name) matches.push_back(stored.position);
     for (unsigned i : matches) doc.Set(section, Key(i), line);
     if (matches.empty()) {
       if (n == UINT_MAX) return std::string("The category is full.");
@@ -265,24 +300,36 @@ RemovedFood FoodDatabase::RemoveFood(std::string_view section, std::string_view 
         if (!v || NameOf(*v).empty()) k = i;
       }
     }
-    // Copied: setting a key may add a line and move the others.
-    std::vector<std::pair<unsigned, std::string>> later;  // the foods that are there, k to n
-    for (const auto& [i, stored] : PresentFoods(doc, section, n)) {
-      if (!name.empty() && NameOf(stored) == name) {
-        k = i;
+    std::vector<PresentFood> later;  // the foods that are there, k to n
+    for (const PresentFood& stored : PresentFoods(doc, section, n)) {
+      if (!name.empty() && NameOf(stored.line) == name) {
+        k = stored.position;
         later.clear();
       }
-      if (k != 0 && i >= k) later.emplace_back(i, stored);
+      if (k != 0 && stored.position >= k) later.push_back(stored);
     }
     if (k == 0) return std::string();
     removed.found = true;
     removed.line = std::string(doc.Find(section, Key(k)).value_or(""));
     // Each later food moves up one key; a key whose next key is missing goes, and so does key n.
-    for (std::size_t j = 0; j < later.size(); ++j) {
-      unsigned i = later[j].first;
-      if (i > k) doc.Set(section, Key(i - 1), later[j].second);
-      bool nextThere = j + 1 < later.size() && later[j + 1].first == i + 1;
-      if (!nextThere) doc.Delete(section, Key(i));
+    bool gapless = !later.empty() && later.front().position == k;
+    for (std::size_t j = 1; j < later.size() && gapless; ++j)
+      gapless = later[j].position == later[j - 1].position + 1;
+    if (gapless) {
+      // Every food moves into the line of the one before it, in place, in key order: each value
+      // is read before its own line takes the next one.
+      for (std::size_t j = 1; j < later.size(); ++j) doc.SetValueAt(later[j - 1].at, later[j].line);
+      doc.Delete(section, Key(later.back().position));
+    } else {
+      // A gap means a new key line, which moves the other lines: the values are copied first.
+      std::vector<std::pair<unsigned, std::string>> copies;
+      for (const PresentFood& food : later) copies.emplace_back(food.position, food.line);
+      for (std::size_t j = 0; j < copies.size(); ++j) {
+        unsigned i = copies[j].first;
+        if (i > k) doc.Set(section, Key(i - 1), copies[j].second);
+        bool nextThere = j + 1 < copies.size() && copies[j + 1].first == i + 1;
+        if (!nextThere) doc.Delete(section, Key(i));
+      }
     }
     doc.Delete(section, Key(n));
     doc.Set(section, "0", Key(n - 1));
@@ -311,13 +358,12 @@ WriteResult FoodDatabase::AppendLine(std::string_view section, std::string_view 
   });
 }
 
-std::uint64_t FoodDatabase::CountAllFoods() {
-  const IniDocument& doc = file_.Current();
+std::uint64_t FoodDatabase::View::CountAllFoods() const {
   static constexpr const char* kOrder[] = {"Dairy",      "Fish",     "Meat", "Fruit",
                                            "Vegetables", "Prepared", "Baby", "Misc"};
   std::uint64_t total = 0;
   for (const char* section : kOrder) {
-    auto v = doc.Find(section, "0");
+    auto v = doc_.Find(section, "0");
     if (v) total += ScanCount(v->substr(0, std::min(v->size(), kCountChars)));
   }
   return total;

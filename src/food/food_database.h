@@ -70,18 +70,43 @@ class FoodDatabase {
   explicit FoodDatabase(std::string path = "sr.dat");
 
   const std::string& path() const { return file_.path(); }
+  // The file behind the database, for tests that count its parses and looks on disk.
+  const PrivateProfileFile& file() const { return file_; }
 
-  // N from key "0": unsigned decimal; missing, empty or non-numeric gives 0, and so does a
-  // negative count (which the C library's scan would turn into four thousand million).
-  unsigned GetFoodCount(std::string_view section);
-  // Food i (1 to N) as stored now; a missing key gives six empty fields.
-  FoodFields GetFood(std::string_view section, unsigned i);
-  // The names of foods 1 to N in key order. A count larger than the file has lines cannot be
-  // true: then only as many positions are listed as the file has lines.
-  std::vector<std::string> ListFoods(std::string_view section);
-  // Every food of the category whose name equals `name` exactly, in key order (for the empty
-  // name, among the positions ListFoods lists).
-  std::vector<FoodFields> FindFood(std::string_view section, std::string_view name);
+  // The reads see the file as it is when the view is taken: it is checked once, however many
+  // reads follow (one operation of the dialog may read a whole category). Valid until the next
+  // call on the database.
+  class View {
+   public:
+    // N from key "0": unsigned decimal; missing, empty or non-numeric gives 0, and so does a
+    // negative count (which the C library's scan would turn into four thousand million).
+    unsigned GetFoodCount(std::string_view section) const;
+    // Food i (1 to N) as stored; a missing key gives six empty fields.
+    FoodFields GetFood(std::string_view section, unsigned i) const;
+    // The names of foods 1 to N in key order. A count larger than the file has lines cannot be
+    // true: then only as many positions are listed as the file has lines.
+    std::vector<std::string> ListFoods(std::string_view section) const;
+    // Every food of the category whose name equals `name` exactly, in key order (for the empty
+    // name, among the positions ListFoods lists).
+    std::vector<FoodFields> FindFood(std::string_view section, std::string_view name) const;
+    // The sum of the eight categories' counts, each read from key "0" with room for 9 characters.
+    std::uint64_t CountAllFoods() const;
+
+   private:
+    friend class FoodDatabase;
+    explicit View(const IniDocument& doc) : doc_(doc) {}
+    const IniDocument& doc_;
+  };
+  View Read() { return View(file_.Current()); }
+
+  // Each of these is one read on its own.
+  unsigned GetFoodCount(std::string_view section) { return Read().GetFoodCount(section); }
+  FoodFields GetFood(std::string_view section, unsigned i) { return Read().GetFood(section, i); }
+  std::vector<std::string> ListFoods(std::string_view section) { return Read().ListFoods(section); }
+  std::vector<FoodFields> FindFood(std::string_view section, std::string_view name) {
+    return Read().FindFood(section, name);
+  }
+  std::uint64_t CountAllFoods() { return Read().CountAllFoods(); }
 
   // Rewrites every food with the label's name in place; when there is none, appends the label as
   // food N + 1. A label ValidateFoodLabel refuses is not written, and neither is an append onto a
@@ -94,9 +119,6 @@ class FoodDatabase {
   // Writes "0" = N + 1 and key N + 1 = line, unchanged. No name check. Refused, like SaveFood's
   // append, when key N + 1 already holds a line.
   WriteResult AppendLine(std::string_view section, std::string_view line);
-
-  // The sum of the eight categories' counts, each read from key "0" with room for 9 characters.
-  std::uint64_t CountAllFoods();
 
  private:
   PrivateProfileFile file_;

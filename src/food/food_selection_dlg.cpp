@@ -101,8 +101,10 @@ void CFoodSelectionDlg::OnInitDialog() {
 }
 
 void CFoodSelectionDlg::FillChoices() {
-  m_nFoodCount = db_.GetFoodCount(m_strCategory);
-  choices_ = db_.ListFoods(m_strCategory);
+  // The count and the names from one look at the file.
+  const FoodDatabase::View view = db_.Read();
+  m_nFoodCount = view.GetFoodCount(m_strCategory);
+  choices_ = view.ListFoods(m_strCategory);
   std::stable_sort(choices_.begin(), choices_.end(),
                    [](const std::string& a, const std::string& b) {
                      return AnsiLessIgnoringCase(a, b);

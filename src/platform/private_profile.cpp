@@ -17,47 +17,13 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/ini_text.h"
+
 namespace dietorix {
 
+using namespace ini;
+
 namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-// Names compare without regard to case, in ASCII only: the files hold Windows-1252 bytes and the
-// C library's notion of case depends on the locale.
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
-bool IsQuote(char c) { return c == '"' || c == '\''; }
-
-std::string_view Unquote(std::string_view v) {
-  if (v.size() >= 2 && IsQuote(v.front()) && v.front() == v.back()) return v.substr(1, v.size() - 2);
-  return v;
-}
-
-// The value text that reads back as `value`.
-std::string EncodeValue(std::string_view value) {
-  if (value.empty()) return {};
-  bool needsQuotes = IsBlank(value.front()) || IsBlank(value.back()) ||
-                     (value.size() >= 2 && IsQuote(value.front()) && value.front() == value.back());
-  if (!needsQuotes) return std::string(value);
-  std::string out;
-  out.reserve(value.size() + 2);
-  out += '"';
-  out += value;
-  out += '"';
-  return out;
-}
 
 std::string ErrnoText(int err) { return std::generic_category().message(err); }
 
@@ -127,200 +93,6 @@ int ProfileTextToInt(std::string_view text) {
   if (negative) v = -v;
   return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
 }
-
-// ---------------------------------------------------------------------------------------------
-// IniDocument
-
-IniDocument::Line IniDocument::ParseLine(std::string_view text) {
-  Line line;
-  line.text = std::string(text);
-  std::string_view t = Trim(text);
-  if (t.empty() || t.front() == ';' || t.front() == '#') return line;
-  if (t.front() == '[') {
-    std::size_t close = t.find(']');
-    if (close == std::string_view::npos) return line;
-    line.kind = Kind::Section;
-    line.name = std::string(Trim(t.substr(1, close - 1)));
-    return line;
-  }
-  std::size_t eq = t.find('=');
-  if (eq == std::string_view::npos) return line;
-  std::string_view name = Trim(t.substr(0, eq));
-  if (name.empty()) return line;
-  line.kind = Kind::Key;
-  line.name = std::string(name);
-  line.value = std::string(Unquote(Trim(t.substr(eq + 1))));
-  return line;
-}
-
-IniDocument IniDocument::Parse(std::string_view bytes) {
-  IniDocument doc;
-  bool eolSeen = false;
-  // In a file without a single line feed, as editors that write only carriage returns leave it,
-  // a carriage return ends a line. Anywhere else a lone one stays part of its line: splitting
-  // there would let a line added after it run into it when the file is read again.
-  const bool crOnly = bytes.find('\n') == std::string_view::npos;
-  // An editor's UTF-8 byte order mark stays in the file but must not hide the first section.
-  constexpr std::string_view kBom = "\xEF\xBB\xBF";
-  const bool bom = bytes.substr(0, kBom.size()) == kBom;
-  std::size_t pos = 0;
-  while (pos < bytes.size()) {
-    std::size_t nl = bytes.find(crOnly ? '\r' : '\n', pos);
-    std::string_view text;
-    std::string eol;
-    if (nl == std::string_view::npos) {
-      text = bytes.substr(pos);
-      pos = bytes.size();
-    } else {
-      text = bytes.substr(pos, nl - pos);
-      eol = crOnly ? "\r" : "\n";
-      if (!crOnly && !text.empty() && text.back() == '\r') {
-        text.remove_suffix(1);
-        eol = "\r\n";
-      }
-      pos = nl + 1;
-    }
-    if (!eolSeen && !eol.empty()) {
-      doc.defaultEol_ = eol;
-      eolSeen = true;
-    }
-    const bool first = doc.lines_.empty();
-    Line line = ParseLine(first && bom ? text.substr(kBom.size()) : text);
-    if (first && bom) line.text = std::string(text);
-    line.eol = std::move(eol);
-    doc.lines_.push_back(std::move(line));
-  }
-  return doc;
-}
-
-std::string IniDocument::Serialize() const {
-  std::size_t lastKept = lines_.size();
-  std::size_t total = 0;
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    if (lines_[i].kind == Kind::Removed) continue;
-    lastKept = i;
-    total += lines_[i].text.size() + 2;
-  }
-  std::string out;
-  out.reserve(total);
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    const Line& line = lines_[i];
-    if (line.kind == Kind::Removed) continue;
-    out += line.text;
-    if (!line.eol.empty())
-      out += line.eol;
-    else if (i != lastKept)
-      out += defaultEol_;
-  }
-  return out;
-}
-
-void IniDocument::Reindex() const {
-  if (!indexDirty_) return;
-  index_.clear();
-  SectionIndex* current = nullptr;
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    const Line& line = lines_[i];
-    if (line.kind == Kind::Section) {
-      auto [it, added] = index_.try_emplace(Lower(line.name));
-      // A repeated section header starts a part the lookups do not see: the first one counts.
-      current = added ? &it->second : nullptr;
-      if (current) current->header = current->last = i;
-    } else if (line.kind == Kind::Key && current) {
-      current->keys.try_emplace(Lower(line.name), i);
-      current->last = i;
-    }
-  }
-  indexDirty_ = false;
-}
-
-const IniDocument::SectionIndex* IniDocument::FindSection(std::string_view section) const {
-  Reindex();
-  auto it = index_.find(Lower(Trim(section)));
-  return it == index_.end() ? nullptr : &it->second;
-}
-
-bool IniDocument::HasSection(std::string_view section) const { return FindSection(section) != nullptr; }
-
-void IniDocument::ForEachKey(
-    std::string_view section,
-    const std::function<void(std::string_view key, std::string_view value)>& visit) const {
-  const SectionIndex* sec = FindSection(section);
-  if (!sec) return;
-  for (const auto& [key, line] : sec->keys) visit(key, lines_[line].value);
-}
-
-std::optional<std::string_view> IniDocument::Find(std::string_view section,
-                                                  std::string_view key) const {
-  const SectionIndex* sec = FindSection(section);
-  if (!sec) return std::nullopt;
-  auto it = sec->keys.find(Lower(Trim(key)));
-  if (it == sec->keys.end()) return std::nullopt;
-  return std::string_view(lines_[it->second].value);
-}
-
-void IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
-  section = Trim(section);
-  key = Trim(key);
-  std::string encoded = EncodeValue(value);
-  const SectionIndex* sec = FindSection(section);
-  if (sec) {
-    auto it = sec->keys.find(Lower(key));
-    if (it != sec->keys.end()) {
-      Line& line = lines_[it->second];
-      std::string text = line.name + "=" + encoded;
-      if (line.value == value && line.text == text) return;
-      line.text = std::move(text);
-      line.value = std::string(value);
-      changed_ = true;
-      return;
-    }
-  }
-  Line line;
-  line.kind = Kind::Key;
-  line.name = std::string(key);
-  line.value = std::string(value);
-  line.text = line.name + "=" + encoded;
-  line.eol = defaultEol_;
-  if (sec) {
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(sec->last + 1), std::move(line));
-  } else {
-    // The previous last line may have had no line break; Serialize supplies one.
-    Line header;
-    header.kind = Kind::Section;
-    header.name = std::string(section);
-    header.text = "[" + header.name + "]";
-    header.eol = defaultEol_;
-    lines_.push_back(std::move(header));
-    lines_.push_back(std::move(line));
-  }
-  changed_ = true;
-  indexDirty_ = true;
-}
-
-void IniDocument::Delete(std::string_view section, std::string_view key) {
-  const SectionIndex* sec = FindSection(section);
-  if (!sec) return;
-  auto it = sec->keys.find(Lower(Trim(key)));
-  if (it == sec->keys.end()) return;
-  lines_[it->second].kind = Kind::Removed;
-  // Removed lines stay in the vector until the next rewrite, so the other positions hold.
-  const_cast<SectionIndex*>(sec)->keys.erase(it);
-  changed_ = true;
-}
-
-void IniDocument::DeleteSection(std::string_view section) {
-  const SectionIndex* sec = FindSection(section);
-  if (!sec) return;
-  std::size_t i = sec->header;
-  lines_[i].kind = Kind::Removed;
-  for (++i; i < lines_.size() && lines_[i].kind != Kind::Section; ++i) lines_[i].kind = Kind::Removed;
-  changed_ = true;
-  indexDirty_ = true;
-}
-
-// ---------------------------------------------------------------------------------------------
-// PrivateProfileFile
 
 namespace {
 
@@ -441,31 +213,39 @@ int ReplaceFile(const std::string& path, std::string_view bytes, bool createFold
 PrivateProfileFile::PrivateProfileFile(std::string path, bool createFolder)
     : path_(std::move(path)), createFolder_(createFolder) {}
 
+PrivateProfileFile::Stamp PrivateProfileFile::StampOf(const struct ::stat& st) {
+  return Stamp{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+               static_cast<std::int64_t>(st.st_size), Nanoseconds(st.st_mtim),
+               Nanoseconds(st.st_ctim)};
+}
+
 bool PrivateProfileFile::Refresh(std::string* error) {
   auto failWith = [&](int err, const std::string& what) {
     doc_ = IniDocument{};
+    bytes_.clear();
     cached_ = false;
     readError_ = "Could not read \"" + path_ + "\": " + what + (err ? ErrnoText(err) : "") + ".";
     if (error) *error = readError_;
     return false;
   };
   struct stat st {};
+  ++checkCount_;
   if (::stat(path_.c_str(), &st) != 0) {
     if (errno == ENOENT || errno == ENOTDIR) {
       // A missing file reads as empty; the first write creates it (or says why it cannot).
-      if (!(cached_ && stamp_.size == -1)) {
+      if (!(cached_ && stamp_.size == kMissing)) {
         doc_ = IniDocument{};
+        bytes_.clear();
         stamp_ = Stamp{};
         cached_ = true;
+        trusted_ = false;
       }
       return true;
     }
     return failWith(errno, "");
   }
   if (S_ISDIR(st.st_mode)) return failWith(0, "it is a folder");
-  Stamp now{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
-            static_cast<std::int64_t>(st.st_size), Nanoseconds(st.st_mtim), Nanoseconds(st.st_ctim)};
-  if (cached_ && trusted_ && now == stamp_) return true;
+  if (cached_ && trusted_ && StampOf(st) == stamp_) return true;
 
   int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return failWith(errno, "");
@@ -492,11 +272,13 @@ bool PrivateProfileFile::Refresh(std::string* error) {
   }
   ::close(fd);
   bytes.resize(done);
-  doc_ = IniDocument::Parse(bytes);
-  ++parseCount_;
-  stamp_ = Stamp{static_cast<std::uint64_t>(fst.st_dev), static_cast<std::uint64_t>(fst.st_ino),
-                 static_cast<std::int64_t>(fst.st_size), Nanoseconds(fst.st_mtim),
-                 Nanoseconds(fst.st_ctim)};
+  // Reading is cheap beside parsing: the copy in hand stays when the bytes are the same.
+  if (!(cached_ && bytes == bytes_)) {
+    doc_ = IniDocument::Parse(bytes);
+    bytes_ = std::move(bytes);
+    ++parseCount_;
+  }
+  stamp_ = StampOf(fst);
   // The stamp describes what was read only if nothing wrote between fstat and the end of read.
   trusted_ = static_cast<std::int64_t>(done) == stamp_.size &&
              StampIsSettled(stamp_.mtimeNs, stamp_.ctimeNs);
@@ -545,23 +327,27 @@ WriteResult PrivateProfileFile::Edit(const std::function<std::string(IniDocument
   }
   if (!doc_.changed_) return {};
   std::string action;
-  int err = ReplaceFile(path_, doc_.Serialize(), createFolder_, action);
+  std::string written = doc_.Serialize();
+  int err = ReplaceFile(path_, written, createFolder_, action);
   if (err) {
     cached_ = false;  // the edit stays in memory only; the next read takes the file as it is
     return {false, "Could not save \"" + path_ + "\": cannot " + action + " (" + ErrnoText(err) +
                        "). The file was not changed."};
   }
-  doc_.changed_ = false;
-  struct stat st {};
-  if (::stat(path_.c_str(), &st) == 0) {
-    stamp_ = Stamp{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
-                   static_cast<std::int64_t>(st.st_size), Nanoseconds(st.st_mtim),
-                   Nanoseconds(st.st_ctim)};
-    cached_ = true;
-    trusted_ = false;  // another program may write within the same clock tick
+  // The edited copy stands for the file just written: no parse of it. Its stamp is not known to
+  // be settled (another program may write within the same clock tick), so the next read
+  // compares the bytes.
+  if (written.find('\n') == std::string::npos) {
+    doc_ = IniDocument::Parse(written);  // a file without line feeds splits at carriage returns
+    ++parseCount_;
   } else {
-    cached_ = false;
+    doc_.SettleAfterWrite();
   }
+  bytes_ = std::move(written);
+  stamp_ = Stamp{};
+  stamp_.size = kWrittenNotRead;
+  cached_ = true;
+  trusted_ = false;
   return {};
 }
 

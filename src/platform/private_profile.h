@@ -7,8 +7,9 @@
 // Every write reaches the disk before it returns and replaces the file atomically (a temporary
 // file in the same folder, flushed, then renamed over the original), so another program reading
 // the file sees either the old or the new content. Reads are always current: a parsed copy is
-// reused only while the file on disk still has the size, modification time and inode it had
-// when it was parsed.
+// reused while the file on disk still has the inode, size, modification and change times it had
+// when it was read, once those times lie clearly in the past; before that (a clock tick can hold
+// two writes) the file is read again and its bytes compared with those the copy came from.
 
 #include <cstdint>
 #include <functional>
@@ -20,6 +21,8 @@
 #include <vector>
 
 #include "platform/profile.h"
+
+struct stat;
 
 namespace dietorix {
 
@@ -37,6 +40,18 @@ class IniDocument {
   // particular order; the values are valid until the next change.
   void ForEachKey(std::string_view section,
                   const std::function<void(std::string_view key, std::string_view value)>& visit) const;
+  // A key line of a section as ForEachKeyInOrder gives it: the line, the name as it stands
+  // (trimmed) and the value. `line` stays valid for SetValueAt until a line is added or the
+  // document is written.
+  struct KeyLine {
+    std::size_t line;
+    std::string_view name, value;
+  };
+  // Calls `visit` with the key lines of the section in file order (its first part, the one the
+  // lookups see). A name may stand twice; the first is the one Find gives. One pass over the
+  // lines, without a lookup per key.
+  void ForEachKeyInOrder(std::string_view section,
+                         const std::function<void(const KeyLine& key)>& visit) const;
   // Lines in the file, of every kind.
   std::size_t LineCount() const { return lines_.size(); }
 
@@ -44,6 +59,8 @@ class IniDocument {
   // key) when missing. Values that would not read back as written (leading or trailing white
   // space, matching outer quotes) are stored in quotes.
   void Set(std::string_view section, std::string_view key, std::string_view value);
+  // Set on a key line that ForEachKeyInOrder gave, without looking the key up.
+  void SetValueAt(std::size_t line, std::string_view value);
   // Removes a key; nothing happens when it is missing.
   void Delete(std::string_view section, std::string_view key);
   // Removes the section header and every line up to the next section.
@@ -55,25 +72,36 @@ class IniDocument {
  private:
   friend class PrivateProfileFile;
   enum class Kind : std::uint8_t { Other, Section, Key, Removed };
+  enum class Eol : std::uint8_t { None, Lf, CrLf, Cr };  // None: the last line, without a break
+  // The name and the value are parts of the text (a file of 100,000 foods is 100,000 lines:
+  // one allocation and 56 bytes each).
   struct Line {
-    Kind kind = Kind::Other;
     std::string text;  // the line as it stands in the file, without its line break
-    std::string eol;   // "\n", "\r\n" or "" (last line without a line break)
-    std::string name;  // section or key name, trimmed
-    std::string value; // key value, trimmed and unquoted
+    std::uint32_t nameAt = 0, nameSize = 0;    // section or key name, trimmed
+    std::uint32_t valueAt = 0, valueSize = 0;  // key value, trimmed and unquoted
+    Kind kind = Kind::Other;
+    Eol eol = Eol::None;
+    std::string_view name() const { return std::string_view(text).substr(nameAt, nameSize); }
+    std::string_view value() const { return std::string_view(text).substr(valueAt, valueSize); }
   };
   struct SectionIndex {
     std::size_t header = 0;  // line of the first header of that name
     std::size_t last = 0;    // last line holding a key of this section (or the header)
     std::unordered_map<std::string, std::size_t> keys;  // lower-case key -> line
+    bool repeatsKeys = false;  // a key stands twice: removing one shows the next
   };
 
   void Reindex() const;
+  // After a rewrite: the lines as a parse of what was written gives them, so the copy goes on
+  // standing for the file.
+  void SettleAfterWrite();
   const SectionIndex* FindSection(std::string_view section) const;
-  static Line ParseLine(std::string_view text);
+  static Line ParseLine(std::string_view text, std::size_t skip);
+  static Line KeyLineOf(std::string_view key, std::string_view value, Eol eol);
+  static std::string_view EolText(Eol eol);
 
   std::vector<Line> lines_;
-  std::string defaultEol_ = "\n";
+  Eol defaultEol_ = Eol::Lf;
   bool changed_ = false;
   mutable bool indexDirty_ = true;
   mutable std::unordered_map<std::string, SectionIndex> index_;
@@ -124,16 +152,21 @@ class PrivateProfileFile {
   // `error` receives a message when the file exists but cannot be read.
   const IniDocument& Current(std::string* error = nullptr);
 
-  // How many times the file was read and parsed (the cache at work).
+  // How many times the file was parsed, and looked at on disk (one stat each): the cache at work.
   std::uint64_t parseCount() const { return parseCount_; }
+  std::uint64_t checkCount() const { return checkCount_; }
 
  private:
+  // A stamp's size for a file that is not there, and for one this object wrote and has not read
+  // since.
+  static constexpr std::int64_t kMissing = -1, kWrittenNotRead = -2;
   struct Stamp {
     std::uint64_t dev = 0, ino = 0;
-    std::int64_t size = -1;
+    std::int64_t size = kMissing;
     std::int64_t mtimeNs = 0, ctimeNs = 0;
     bool operator==(const Stamp&) const = default;
   };
+  static Stamp StampOf(const struct ::stat& st);
   bool Refresh(std::string* error);
 
   std::string path_;
@@ -142,8 +175,9 @@ class PrivateProfileFile {
   bool cached_ = false;
   bool trusted_ = false;  // the stamp is older than the clock's tick, so equal stamps mean equal files
   Stamp stamp_;
+  std::string bytes_;  // the file content the parsed copy stands for
   std::string readError_;
-  std::uint64_t parseCount_ = 0;
+  std::uint64_t parseCount_ = 0, checkCount_ = 0;
 };
 
 // Why the entry cannot be stored (a line break in the value, a name the syntax cannot carry), or

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <functional>
 #include <map>
+#include <thread>
 
 #include "platform/scratch_folder.h"
 
@@ -300,6 +302,41 @@ TEST(FoodDatabase, SeesTheFileAsAnotherProgramLeftIt) {
   WriteBytes(path, "[Dairy]\n0=3\n1=Milk,100,3,3,5,60\n2=Cream,100,2,36,3,340\n3=Egg,1,1,1,1,1\n");
   ASSERT_TRUE(db.RemoveFood("Dairy", "Milk").found);
   EXPECT_EQ(ReadBytes(path), "[Dairy]\n0=2\n1=Cream,100,2,36,3,340\n2=Egg,1,1,1,1,1\n");
+}
+
+// A category read whole (the count, every label, the list) looks once at the file, and the
+// database's own writes are not parsed again: what it keeps after them reads as the file does.
+TEST(FoodDatabase, AWholeCategoryIsOneLookAtTheFileAndWritesAreNotParsedAgain) {
+  ScratchFolder dir;
+  const std::string path = dir / "sr.dat";
+  std::string file = "[Dairy]\n0=200\n";
+  for (int i = 1; i <= 200; ++i) file += std::to_string(i) + "=Food " + std::to_string(i) + ",1,1,1,1,1\n";
+  WriteBytes(path, file + "[Fish]\n0=1\n1=Cod,100,18,1,0,80\n");
+  AgeFile(path, 10);
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));  // the change time ages too
+  FoodDatabase db(path);
+  {
+    const FoodDatabase::View view = db.Read();
+    ASSERT_EQ(view.GetFoodCount("Dairy"), 200u);
+    for (unsigned i = 1; i <= 200; ++i) ASSERT_EQ(view.GetFood("Dairy", i).name, "Food " + std::to_string(i));
+    EXPECT_EQ(view.ListFoods("Dairy").size(), 200u);
+  }
+  EXPECT_EQ(db.file().checkCount(), 1u);
+
+  ASSERT_TRUE(db.SaveFood("Dairy", Food("Food 7", "2")));
+  ASSERT_TRUE(db.SaveFood("Dairy", Food("Butter")));
+  ASSERT_TRUE(db.RemoveFood("Dairy", "Food 3").found);
+  ASSERT_TRUE(db.AppendLine("Fish", "Trout,100,20,3,0,120"));
+  EXPECT_EQ(db.file().parseCount(), 1u);
+
+  FoodDatabase fresh(path);
+  for (const char* section : {"Dairy", "Fish"}) {
+    EXPECT_EQ(db.ListFoods(section), fresh.ListFoods(section)) << section;
+    EXPECT_EQ(db.GetFoodCount(section), fresh.GetFoodCount(section)) << section;
+  }
+  EXPECT_EQ(db.FindFood("Dairy", "Food 7"), fresh.FindFood("Dairy", "Food 7"));
+  EXPECT_EQ(db.GetFood("Dairy", 200).name, "Butter");
+  EXPECT_EQ(db.GetFood("Fish", 2).name, "Trout");
 }
 
 TEST(FoodDatabase, InterruptedChangesLeaveTheOldSection) {

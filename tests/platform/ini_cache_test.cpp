@@ -1,0 +1,154 @@
+// The parsed copy a file keeps after its own writes stands for the file: every edit gives the
+// bytes and every lookup the value that a fresh parse of the file would give, without a second
+// parse. And the copy never hides what another program wrote.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/private_profile.h"
+#include "platform/scratch_folder.h"
+
+namespace dietorix {
+namespace {
+
+using testing::ReadBytes;
+using testing::ScratchFolder;
+using testing::WriteBytes;
+
+struct Draw {
+  std::mt19937 engine;
+  explicit Draw(std::uint32_t seed) : engine(seed) {}
+  int Int(int lo, int hi) { return lo + static_cast<int>(engine() % (hi - lo + 1)); }
+  template <class T>
+  const T& Pick(const std::vector<T>& v) { return v[static_cast<std::size_t>(Int(0, static_cast<int>(v.size()) - 1))]; }
+};
+
+const std::vector<std::string> kSections = {"A", "b", "Food", "New"};
+const std::vector<std::string> kKeys = {"0", "1", "2", "3", "K", "k", "name"};
+const std::vector<std::string> kValues = {"", "v", "a b", " padded ", "\"quoted\"", "'x'", "1,2,3", "=eq"};
+
+// A file as people and programs leave them: sections in pieces and twice, keys twice, comments,
+// blank lines, both line endings, a last line without a break, a byte order mark.
+std::string SomeFile(Draw& draw) {
+  std::string text = draw.Int(0, 5) == 0 ? "\xEF\xBB\xBF" : "";
+  const int lines = draw.Int(0, 25);
+  for (int i = 0; i < lines; ++i) {
+    switch (draw.Int(0, 7)) {
+      case 0: text += "[" + draw.Pick(kSections) + "]"; break;
+      case 1: text += "; comment"; break;
+      case 2: text += ""; break;
+      case 3: text += "  " + draw.Pick(kKeys) + " = " + draw.Pick(kValues); break;
+      default: text += draw.Pick(kKeys) + "=" + draw.Pick(kValues); break;
+    }
+    if (i + 1 < lines || draw.Int(0, 1)) text += draw.Int(0, 2) == 0 ? "\r\n" : "\n";
+  }
+  return text;
+}
+
+// One edit, drawn once and applied to two documents alike.
+struct EditStep {
+  int kind;
+  std::string section, key, value;
+  int ordinal;  // SetValueAt: the key line of the section, counted in file order
+
+  void Apply(IniDocument& doc) const {
+    switch (kind) {
+      case 0: doc.Set(section, key, value); break;
+      case 1: doc.Delete(section, key); break;
+      case 2: doc.DeleteSection(section); break;
+      default: {
+        int n = 0;
+        std::size_t line = SIZE_MAX;
+        doc.ForEachKeyInOrder(section, [&](const IniDocument::KeyLine& k) {
+          if (n++ == ordinal) line = k.line;
+        });
+        if (line != SIZE_MAX) doc.SetValueAt(line, value);
+      }
+    }
+  }
+};
+
+EditStep SomeEdit(Draw& draw) {
+  const int kind = draw.Int(0, 9);
+  return {kind < 5 ? 0 : kind < 7 ? 1 : kind < 8 ? 2 : 3, draw.Pick(kSections), draw.Pick(kKeys),
+          draw.Pick(kValues), draw.Int(0, 4)};
+}
+
+std::vector<std::string> KeysInOrder(const IniDocument& doc, const std::string& section) {
+  std::vector<std::string> keys;
+  doc.ForEachKeyInOrder(section, [&](const IniDocument::KeyLine& k) {
+    keys.push_back(std::string(k.name) + "=" + std::string(k.value));
+  });
+  return keys;
+}
+
+TEST(IniCache, EditsOnTheKeptCopyGiveWhatAFreshParseGives) {
+  Draw draw(1234);
+  for (int round = 0; round < 150; ++round) {
+    ScratchFolder dir;
+    const std::string path = dir / "p.ini";
+    WriteBytes(path, SomeFile(draw));
+    PrivateProfileFile file(path);
+    std::uint64_t parses = 1;  // the first read
+    for (int step = 0; step < 12; ++step) {
+      const std::string where = "round " + std::to_string(round) + " step " + std::to_string(step);
+      const std::string before = ReadBytes(path);
+      IniDocument fresh = IniDocument::Parse(before);
+      const EditStep edit = SomeEdit(draw);
+      edit.Apply(fresh);
+      ASSERT_TRUE(file.Edit([&](IniDocument& doc) {
+        edit.Apply(doc);
+        return std::string();
+      })) << where;
+      EXPECT_EQ(ReadBytes(path), fresh.Serialize()) << where;
+      // A file without a line feed splits at carriage returns: that one is parsed again.
+      const std::string after = ReadBytes(path);
+      if (after != before && after.find('\n') == std::string::npos) ++parses;
+
+      const IniDocument& kept = file.Current();
+      const IniDocument reread = IniDocument::Parse(ReadBytes(path));
+      for (const std::string& section : kSections) {
+        EXPECT_EQ(kept.HasSection(section), reread.HasSection(section)) << where;
+        EXPECT_EQ(KeysInOrder(kept, section), KeysInOrder(reread, section)) << where;
+        for (const std::string& key : kKeys) EXPECT_EQ(kept.Find(section, key), reread.Find(section, key)) << where;
+      }
+    }
+    // Every later state is the edited copy.
+    EXPECT_EQ(file.parseCount(), parses) << "round " << round;
+  }
+}
+
+TEST(IniCache, AnotherProgramsWriteRightAfterOursIsSeen) {
+  ScratchFolder dir;
+  const std::string path = dir / "p.ini";
+  PrivateProfileFile file(path);
+  ASSERT_TRUE(file.WriteString("S", "k", "ours"));
+  // Rewritten in place at once with the same size and the same times: only the bytes differ.
+  struct stat st {};
+  ::stat(path.c_str(), &st);
+  WriteBytes(path, "[S]\nk=them\n");
+  timespec times[2] = {st.st_atim, st.st_mtim};
+  ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+  EXPECT_EQ(file.GetString("S", "k", "", 259), "them");
+}
+
+TEST(IniCache, WriteIsNotParsedAgainAndAReadLooksOnceAtTheFile) {
+  ScratchFolder dir;
+  const std::string path = dir / "p.ini";
+  PrivateProfileFile file(path);
+  for (int i = 0; i < 20; ++i) ASSERT_TRUE(file.WriteString("S", std::to_string(i), "v"));
+  EXPECT_EQ(file.parseCount(), 0u);  // the file was missing, then only ever written by us
+  const std::uint64_t checks = file.checkCount();
+  const IniDocument& doc = file.Current();
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(doc.Find("S", std::to_string(i)), "v");
+  EXPECT_EQ(file.checkCount(), checks + 1);
+  EXPECT_EQ(file.parseCount(), 0u);
+}
+
+}  // namespace
+}  // namespace dietorix
