@@ -1,9 +1,16 @@
 #include "shell/toolbar_icons_ui.h"
 
+#include <QApplication>
+#include <QIconEngine>
+#include <QMap>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPolygonF>
+#include <QStyle>
+#include <QStyleOption>
+#include <algorithm>
+#include <utility>
 
 namespace dietorix {
 namespace {
@@ -230,23 +237,59 @@ void Draw(QPainter& p, ToolbarImage image) {
   }
 }
 
-QPixmap Render(ToolbarImage image, int size) {
+QPixmap Render(const std::function<void(QPainter&)>& draw, int size) {
   QPixmap pixmap(size, size);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.scale(size / kGrid, size / kGrid);
-  Draw(painter, image);
+  draw(painter);
   return pixmap;
 }
 
+// Draws the picture at each size (in device pixels) the first time it is asked for, and keeps
+// it; the disabled and selected looks come from the style, as for any icon made of pixmaps.
+class DrawnIconEngine : public QIconEngine {
+ public:
+  explicit DrawnIconEngine(std::function<void(QPainter&)> draw) : draw_(std::move(draw)) {}
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+    const int side = std::max(1, std::min(size.width(), size.height()));
+    QPixmap& cached = cache_[{side, mode}];
+    if (!cached.isNull()) return cached;
+    QPixmap& normal = cache_[{side, QIcon::Normal}];
+    if (normal.isNull()) normal = Render(draw_, side);
+    if (mode == QIcon::Normal || mode == QIcon::Active) return cached = normal;
+    QStyleOption option;
+    option.palette = QApplication::palette();
+    return cached = QApplication::style()->generatedIconPixmap(mode, normal, &option);
+  }
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int side = std::min(size.width(), size.height());
+    return {side, side};
+  }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    return {{16, 16}, {24, 24}, {32, 32}, {48, 48}};
+  }
+  QIconEngine* clone() const override { return new DrawnIconEngine(draw_); }
+  QString key() const override { return QStringLiteral("DrawnIconEngine"); }
+
+ private:
+  std::function<void(QPainter&)> draw_;
+  QMap<std::pair<int, QIcon::Mode>, QPixmap> cache_;
+};
+
 }  // namespace
 
+QIcon DrawnIcon(std::function<void(QPainter&)> draw) { return QIcon(new DrawnIconEngine(std::move(draw))); }
+
 QIcon ToolbarIcon(ToolbarImage image) {
-  QIcon icon;
-  for (int size : {16, 24, 32, 48}) icon.addPixmap(Render(image, size));
-  return icon;
+  return DrawnIcon([image](QPainter& p) { Draw(p, image); });
 }
 
 }  // namespace dietorix

@@ -1,7 +1,12 @@
 #pragma once
-// The toolbar's pictures, drawn in code so they stay sharp at any size.
+// The toolbar's pictures, drawn in code so they stay sharp at any size. An icon is drawn at a
+// size only when it is first shown at that size: a window starts without drawing pictures it
+// does not show yet.
 
 #include <QIcon>
+#include <functional>
+
+class QPainter;
 
 namespace dietorix {
 
@@ -11,5 +16,8 @@ enum class ToolbarImage {
 };
 
 QIcon ToolbarIcon(ToolbarImage image);
+
+// Any picture drawn on a 24 x 24 grid, in the same way.
+QIcon DrawnIcon(std::function<void(QPainter&)> draw);
 
 }  // namespace dietorix

@@ -1,0 +1,17 @@
+#pragma once
+// The application's style: the platform's own, with the standard icons that the windows show
+// from the start (the menu bar's and the toolbar's overflow buttons, a document window's
+// buttons in the menu bar) drawn in code. Qt reads its own from image files, and finding the
+// reader for one loads every image format plug-in there is.
+
+#include <QProxyStyle>
+
+namespace dietorix {
+
+class CDrawnIconStyle : public QProxyStyle {
+ public:
+  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                     const QWidget* widget = nullptr) const override;
+};
+
+}  // namespace dietorix
