@@ -4,12 +4,10 @@
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
-#include <QStatusBar>
 #include <algorithm>
 #include <functional>
 
@@ -127,20 +125,6 @@ CInputView::CInputView(CDietorixDoc& doc, Profile& profile, Prompter& prompter, 
     // The window takes the activation back, also where no window manager hands it back: the
     // keyboard shortcuts would stay dead until the user clicks into the window.
     if (window()->isVisible()) window()->activateWindow();
-  };
-  form_.services().statusText = [this](const std::string& text) {
-    // The frame's status bar; a view shown on its own has none to write to.
-    auto* frame = qobject_cast<QMainWindow*>(window());
-    QStatusBar* bar = frame ? frame->findChild<QStatusBar*>() : nullptr;
-    if (!bar) return;
-    const QString note = QString::fromStdString(AnsiToUtf8(text));
-    // Only the form's own note goes away: a tip shown meanwhile stays.
-    if (note.isEmpty()) {
-      if (!shownNote_.isEmpty() && bar->currentMessage() == shownNote_) bar->clearMessage();
-    } else {
-      bar->showMessage(note);
-    }
-    shownNote_ = note;
   };
   createControls();
   // The neutral values of a form just constructed; the real content comes at the first showing.

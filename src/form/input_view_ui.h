@@ -119,7 +119,6 @@ class CInputView : public QWidget, public FormControls {
   int enteredWhileHidden_ = 0;           // id of the edit that took the focus while hidden
   bool initialized_ = false;
   bool closing_ = false;
-  QString shownNote_;                    // the form's last note in the frame's status bar
 };
 
 }  // namespace dietorix

@@ -4,8 +4,10 @@
 #include <QMdiArea>
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QStatusBar>
 
 #include "document/document_manager.h"
+#include "domain/ansi_text.h"
 #include "form/input_form.h"
 #include "shell/child_frame_ui.h"
 #include "shell/main_frame_ui.h"
@@ -37,6 +39,7 @@ CChildFrame* CMainFrame::activeFrame() const {
 CChildFrame* CMainFrame::CreateFrame(DocumentEntry& entry) {
   auto* view = new InputViewWidget(entry.doc, profile_, prompter_);
   auto* frame = new CChildFrame(entry, view);
+  view->form().services().statusText = [this](const std::string& text) { ShowFormNote(text); };
   documents_.AddView(entry);
   frame->canClose = [this](CChildFrame& f) { return CanCloseFrame(f); };
   frame->viewClosed = [this, frame](DocumentEntry& e) { ViewClosed(frame, e); };
@@ -48,6 +51,17 @@ CChildFrame* CMainFrame::CreateFrame(DocumentEntry& entry) {
   frame->ActivateFrame(-1);
   UpdateMenus();
   return frame;
+}
+
+void CMainFrame::ShowFormNote(const std::string& text) {
+  const QString note = QString::fromStdString(AnsiToUtf8(text));
+  // Only the form's own note goes away: a tip shown meanwhile stays.
+  if (note.isEmpty()) {
+    if (!formNote_.isEmpty() && statusBar()->currentMessage() == formNote_) statusBar()->clearMessage();
+  } else {
+    statusBar()->showMessage(note);
+  }
+  formNote_ = note;
 }
 
 bool CMainFrame::CanCloseFrame(CChildFrame& frame) {

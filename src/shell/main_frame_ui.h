@@ -73,6 +73,8 @@ class CMainFrame : public QMainWindow {
                       const QKeySequence& shortcut = {});
   CChildFrame* CreateFrame(DocumentEntry& entry);
   bool CanCloseFrame(CChildFrame& frame);
+  // A form's note in the status bar (a balancing that stopped short); empty text takes it away.
+  void ShowFormNote(const std::string& text);
   void ViewClosed(CChildFrame* frame, DocumentEntry& entry);
   void CloseDocumentFrames(DocumentEntry& entry);
   void StoreViewMenus(DocumentEntry& entry);
@@ -103,6 +105,7 @@ class CMainFrame : public QMainWindow {
   QAction* docRecentAnchor_ = nullptr;
   QList<QAction*> recentActions_;
   QList<QAction*> windowListActions_;
+  QString formNote_;  // the last note a form put in the status bar
   bool closing_ = false;
 };
 
