@@ -4,8 +4,10 @@
 // the current menu's foods. Which position each text takes in the file is the file format's
 // business alone (document_file.h).
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "domain/records.h"
 
@@ -26,8 +28,31 @@ struct AllowanceText {
   bool operator==(const AllowanceText&) const = default;
 };
 
+// A window that shows a document and keeps a working copy of it.
+class DocumentView {
+ public:
+  virtual ~DocumentView() = default;
+  // Another window changed what the document holds: show it.
+  virtual void OnUpdate() = 0;
+};
+
 class CDietorixDoc {
  public:
+  CDietorixDoc() = default;
+  // A copy is a document of its own: the windows stay with the original.
+  CDietorixDoc(const CDietorixDoc& other) { *this = other; }
+  CDietorixDoc& operator=(const CDietorixDoc& other) {
+    particulars = other.particulars;
+    prescription = other.prescription;
+    allowance = other.allowance;
+    menus = other.menus;
+    notes = other.notes;
+    selections = other.selections;
+    changedByDialog = other.changedByDialog;
+    modified_ = other.modified_;
+    return *this;
+  }
+
   ParticularsText particulars;
   PrescriptionText prescription;
   AllowanceText allowance;
@@ -46,8 +71,19 @@ class CDietorixDoc {
   void SetModifiedFlag(bool modified = true) { modified_ = modified; }
   bool IsModified() const { return modified_; }
 
+  // The windows of the document: each change one of them makes is shown by all the others.
+  void AddView(DocumentView* view) { views_.push_back(view); }
+  void RemoveView(DocumentView* view) { std::erase(views_, view); }
+  void UpdateAllViews(const DocumentView* sender) {
+    const std::vector<DocumentView*> views = views_;  // a window may close meanwhile
+    for (DocumentView* view : views)
+      if (view != sender && std::find(views_.begin(), views_.end(), view) != views_.end())
+        view->OnUpdate();
+  }
+
  private:
   bool modified_ = false;
+  std::vector<DocumentView*> views_;
 };
 
 }  // namespace dietorix

@@ -58,9 +58,13 @@ class InputForm {
   UnitConversion height, weight;
 
   // --- data exchange (form/data_exchange.cpp) -------------------------------------------------
-  // Reads the fields into the model in the exchange order, stopping at the first field whose text
-  // fails (its message shown, focus on it): false then.
-  bool ReadFields();
+  // Reads one field into the model. Text the field cannot hold (not a number, too long) is
+  // refused: its message shown, the focus back in the field with the text marked, the model as
+  // it was, false. Every other field is left alone: a bad text is reported when its own field is
+  // left, and never throws away what was typed elsewhere.
+  bool ReadField(int id);
+  // The field shows what the model holds: leaving it unchanged has nothing to take.
+  bool FieldShowsModel(int id);
   // Shows again every field whose text differs from the model's, in the exchange order.
   void ShowFields();
   // The text a field shows for the model as it stands.
@@ -68,6 +72,8 @@ class InputForm {
 
   // --- initialisation at the first paint (form/form_init.cpp) ---------------------------------
   void InitializeForm();
+  // Another window of the document changed it: the working copy and the fields follow.
+  void RefreshFromDocument();
 
   // --- field handlers (form/field_handlers.cpp) -----------------------------------------------
   void OnBoy();
@@ -76,18 +82,22 @@ class InputForm {
   void OnInches();
   void OnKilograms();
   void OnPounds();
+  // Change handlers run for each edit the user makes in the field.
   void OnChangeName();
   void OnChangeBirthDate();
-  void OnKillFocusBirthDate();
-  void OnKillFocusHeight();
-  void OnKillFocusWeight();
-  void OnKillFocusRatio();
   void OnChangeMeals();
-  void OnKillFocusCaloriesPerKg();
-  void OnKillFocusCaloriesPerDay();
   void OnChangeMenuName();
-  void OnKillFocusGrams(int row);
-  void OnKillFocusMenuNumber();
+  // Leave handlers: a field left as the model shows it does nothing (no conversion, no
+  // recalculation, no modified flag). false: the field's text was refused (its message shown, the
+  // focus back in the field), so a command that left the field must not go on.
+  bool OnKillFocusBirthDate();
+  bool OnKillFocusHeight();
+  bool OnKillFocusWeight();
+  bool OnKillFocusRatio();
+  bool OnKillFocusCaloriesPerKg();
+  bool OnKillFocusCaloriesPerDay();
+  bool OnKillFocusGrams(int row);
+  bool OnKillFocusMenuNumber();
 
   // --- menu commands and navigation (form/menu_commands.cpp) ----------------------------------
   void OnCalculateDietPlan();

@@ -127,6 +127,7 @@ CInputView::CInputView(CDietorixDoc& doc, Profile& profile, Prompter& prompter, 
     if (window()->isVisible()) window()->activateWindow();
   };
   createControls();
+  doc_.AddView(this);
   // The neutral values of a form just constructed; the real content comes at the first showing.
   refresh();
 }
@@ -135,6 +136,7 @@ CInputView::~CInputView() {
   // The controls go first, while the form still exists: a focused control that dies reports
   // its focus loss, and nothing may answer it any more.
   closing_ = true;
+  doc_.RemoveView(this);
   for (auto& [id, edit] : edits_) delete edit;
   for (auto& [id, box] : checks_) delete box;
   edits_.clear();
@@ -211,13 +213,19 @@ void CInputView::OnFoodSelections() {
   form_.OnFoodSelections();
 }
 
-void CInputView::leaveFocusedField() {
+void CInputView::NotifyOtherViews() { doc_.UpdateAllViews(this); }
+
+void CInputView::OnUpdate() {
+  if (!initialized_ || closing_) return;
+  const Running running(handlerDepth_);
+  form_.RefreshFromDocument();
+}
+
+bool CInputView::leaveFocusedField() {
   const QWidget* focused = QApplication::focusWidget();
   for (const auto& [id, e] : edits_)
-    if (e == focused) {
-      onFocusOut(id, Qt::OtherFocusReason);
-      return;
-    }
+    if (e == focused) return onFocusOut(id, Qt::OtherFocusReason);
+  return true;
 }
 
 // --- FormControls ------------------------------------------------------------------------------
@@ -381,13 +389,32 @@ void CInputView::onTextChanged(int id) {
   if (refuseUnstorableText(e, id)) return;
   if (id == refusedField_) refusedField_ = 0;  // the user's own edit ends the marking
   acceptedText_[id] = e->text();
-  // A long name from a document may be shortened but never grow again.
-  if (id == ctl::kName) e->setMaxLength(std::max<int>(kChildNameChars, e->text().size()));
+  // A long name from a document may be shortened but never grow again. Setting the limit sets
+  // the text anew, which would put the cursor at the end.
+  if (id == ctl::kName) {
+    const int cursor = e->cursorPosition();
+    e->setMaxLength(std::max<int>(kChildNameChars, e->text().size()));
+    e->setCursorPosition(cursor);
+  }
   runChangeHandler(id);
 }
 
 void CInputView::runChangeHandler(int id) {
   if (!IsChangeHandled(id)) return;
+  QLineEdit* e = edit(id);
+  const int cursor = e->cursorPosition();
+  const int length = static_cast<int>(e->text().size());
+  // A handler that refuses a key or cuts the text shows the field again: the cursor stays where
+  // the user was typing, moved back by what went.
+  struct KeepCursor {
+    QLineEdit* e;
+    int cursor, length;
+    ~KeepCursor() {
+      const int now = static_cast<int>(e->text().size());
+      if (now != length && e->window()->focusWidget() == e)
+        e->setCursorPosition(std::clamp(cursor - (length - now), 0, now));
+    }
+  } keep{e, cursor, length};
   const Running running(handlerDepth_);
   switch (id) {
     case ctl::kName:
@@ -405,46 +432,54 @@ void CInputView::runChangeHandler(int id) {
     default:
       break;
   }
+  NotifyOtherViews();
 }
 
-void CInputView::onFocusOut(int id, Qt::FocusReason reason) {
+bool CInputView::onFocusOut(int id, Qt::FocusReason reason) {
   // A handler's own message box or focus change, or a menu popping up, is not the user leaving
   // the field.
-  if (closing_ || handlerDepth_ > 0 || promptDepth_ > 0 || reason == Qt::PopupFocusReason) return;
+  if (closing_ || handlerDepth_ > 0 || promptDepth_ > 0 || reason == Qt::PopupFocusReason)
+    return true;
   if (id == enteredWhileHidden_) {
     enteredWhileHidden_ = 0;
-    return;
+    return true;
   }
-  std::function<void()> handler;
+  std::function<bool()> handler;
   switch (id) {
     case ctl::kBirthDate:
-      handler = [this] { form_.OnKillFocusBirthDate(); };
+      handler = [this] { return form_.OnKillFocusBirthDate(); };
       break;
     case ctl::kHeight:
-      handler = [this] { form_.OnKillFocusHeight(); };
+      handler = [this] { return form_.OnKillFocusHeight(); };
       break;
     case ctl::kWeight:
-      handler = [this] { form_.OnKillFocusWeight(); };
+      handler = [this] { return form_.OnKillFocusWeight(); };
       break;
     case ctl::kRatio:
-      handler = [this] { form_.OnKillFocusRatio(); };
+      handler = [this] { return form_.OnKillFocusRatio(); };
       break;
     case ctl::kCaloriesPerKg:
-      handler = [this] { form_.OnKillFocusCaloriesPerKg(); };
+      handler = [this] { return form_.OnKillFocusCaloriesPerKg(); };
       break;
     case ctl::kCaloriesPerDay:
-      handler = [this] { form_.OnKillFocusCaloriesPerDay(); };
+      handler = [this] { return form_.OnKillFocusCaloriesPerDay(); };
       break;
     case ctl::kMenuNumber:
-      handler = [this] { form_.OnKillFocusMenuNumber(); };
+      handler = [this] { return form_.OnKillFocusMenuNumber(); };
       break;
     default:
-      if (const int row = GramsRow(id)) handler = [this, row] { form_.OnKillFocusGrams(row); };
+      if (const int row = GramsRow(id))
+        handler = [this, row] { return form_.OnKillFocusGrams(row); };
       break;
   }
-  if (!handler) return;
-  const Running running(handlerDepth_);
-  handler();
+  if (!handler) return true;
+  bool accepted = true;
+  {
+    const Running running(handlerDepth_);
+    accepted = handler();
+  }
+  NotifyOtherViews();
+  return accepted;
 }
 
 void CInputView::onCheckClicked(int id) {
@@ -472,6 +507,7 @@ void CInputView::onCheckClicked(int id) {
     default:
       break;
   }
+  NotifyOtherViews();
 }
 
 }  // namespace dietorix

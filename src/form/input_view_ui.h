@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "document/dietorix_doc.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
 #include "platform/prompter.h"
@@ -39,7 +40,7 @@ namespace dietorix {
 class CDietorixDoc;
 class Profile;
 
-class CInputView : public QWidget, public FormControls {
+class CInputView : public QWidget, public FormControls, public DocumentView {
   Q_OBJECT
 
  public:
@@ -57,10 +58,17 @@ class CInputView : public QWidget, public FormControls {
   // Food Selections with the Qt dialog, modal over the form's window.
   void OnFoodSelections();
 
+  // Every other window of the document shows what this one changed. The view calls it after
+  // each of its handlers; the shell after each form command it routes here.
+  void NotifyOtherViews();
+  // DocumentView: another window changed the document.
+  void OnUpdate() override;
+
   // Runs the focus-out handler of the field that has the focus, as if the user left it, and
   // leaves the focus where it is. Save and close call it first, so a value typed into a field
   // that was never left reaches the document.
-  void leaveFocusedField();
+  // false: the field refused its text (message shown, focus kept there): the command stops.
+  bool leaveFocusedField();
 
   // The controls by id, for the shell and for tests; nullptr for an unknown id.
   QLineEdit* edit(int id) const;
@@ -97,7 +105,7 @@ class CInputView : public QWidget, public FormControls {
   void initializeOnce();
   void focusNameField();
   void onTextChanged(int id);
-  void onFocusOut(int id, Qt::FocusReason reason);
+  bool onFocusOut(int id, Qt::FocusReason reason);
   void onCheckClicked(int id);
   void runChangeHandler(int id);
   bool refuseUnstorableText(QLineEdit* edit, int id);

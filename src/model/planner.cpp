@@ -68,6 +68,29 @@ void MarkIfMenuChanged(Planner& p, const std::string& before) {
   if (StoredMenu(p) != before) p.document.SetModifiedFlag();
 }
 
+// The particulars, prescription and allowance from the document's texts. An empty ratio or meals
+// text leaves the figure in force (the profile's default for a new child).
+void ReadDocumentTexts(Planner& p) {
+  const CDietorixDoc& doc = p.document;
+  const ParticularsText& text = doc.particulars;
+  p.child.name = text.name;
+  CodeFromText(text.sex, p.child.sex);
+  p.child.birthDate = text.birthDate;
+  p.child.height = TextToDouble(text.height);
+  CodeFromText(text.heightUnit, p.child.heightUnit);
+  p.child.weight = TextToDouble(text.weight);
+  CodeFromText(text.weightUnit, p.child.weightUnit);
+  const PrescriptionText& rx = doc.prescription;
+  if (!rx.ratio.empty()) p.prescription.ratio = TextToDouble(rx.ratio);
+  if (!rx.meals.empty()) p.prescription.mealsPerDay = ToInt16(TextToInteger(rx.meals));
+  p.prescription.caloriesPerKg = TextToDouble(rx.caloriesPerKg);
+  p.prescription.caloriesPerDay = TextToDouble(rx.caloriesPerDay);
+  p.allowance.protein = TextToDouble(doc.allowance.protein);
+  p.allowance.fat = TextToDouble(doc.allowance.fat);
+  p.allowance.carbohydrate = TextToDouble(doc.allowance.carbohydrate);
+  p.allowance.calories = TextToDouble(doc.allowance.calories);
+}
+
 }  // namespace
 
 void InitializeFromDocument(Planner& p, Profile& profile) {
@@ -86,26 +109,21 @@ void InitializeFromDocument(Planner& p, Profile& profile) {
 
   LoadHeightWeightTables(profile, p.boysWeights, p.girlsWeights);
 
-  p.child.name = text.name;
-  CodeFromText(text.sex, p.child.sex);
-  p.child.birthDate = text.birthDate;
-  p.child.height = TextToDouble(text.height);
-  CodeFromText(text.heightUnit, p.child.heightUnit);
-  p.child.weight = TextToDouble(text.weight);
-  CodeFromText(text.weightUnit, p.child.weightUnit);
-  const PrescriptionText& rx = doc.prescription;
-  if (!rx.ratio.empty()) p.prescription.ratio = TextToDouble(rx.ratio);
-  if (!rx.meals.empty()) p.prescription.mealsPerDay = ToInt16(TextToInteger(rx.meals));
-  p.prescription.caloriesPerKg = TextToDouble(rx.caloriesPerKg);
-  p.prescription.caloriesPerDay = TextToDouble(rx.caloriesPerDay);
-  p.allowance.protein = TextToDouble(doc.allowance.protein);
-  p.allowance.fat = TextToDouble(doc.allowance.fat);
-  p.allowance.carbohydrate = TextToDouble(doc.allowance.carbohydrate);
-  p.allowance.calories = TextToDouble(doc.allowance.calories);
+  ReadDocumentTexts(p);
 
   LoadMenuRecord(p, doc.MenuRecord(1));
   p.menu.number = 1;
   p.initialized = true;
+}
+
+void RefreshFromDocument(Planner& p) {
+  if (!p.initialized) return;
+  ReadDocumentTexts(p);
+  // Another window stored this menu: show what it stored, unless this window's own edit of the
+  // menu waits for its save.
+  if (!p.menuEdited && ValidMenu(p.menu.number) &&
+      p.document.MenuRecord(p.menu.number) != EncodeMenuRecord(p.menu))
+    ChangeToMenu(p, p.menu.number);
 }
 
 void StoreCurrentMenu(Planner& p) {

@@ -47,6 +47,11 @@ struct Planner {
 // document's texts, then menu 1. Defaults fill the document's empty texts; that is no edit.
 void InitializeFromDocument(Planner& p, Profile& profile);
 
+// What another window of the document changed: the particulars, prescription and allowance
+// read again from the document's texts, and the current menu from its record when that was
+// stored anew (and this copy has no edit of its own waiting).
+void RefreshFromDocument(Planner& p);
+
 // The current menu into its record in the document.
 void StoreCurrentMenu(Planner& p);
 // Save writes what the user sees: a current menu edited since it was last stored is stored

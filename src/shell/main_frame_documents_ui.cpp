@@ -89,7 +89,10 @@ void CMainFrame::StoreViewMenus(DocumentEntry& entry) {
 }
 
 void CMainFrame::RouteToForm(void (*command)(CChildFrame&)) {
-  if (CChildFrame* frame = activeFrame()) command(*frame);
+  CChildFrame* frame = activeFrame();
+  if (frame == nullptr) return;
+  command(*frame);
+  frame->view()->NotifyOtherViews();
 }
 
 CChildFrame* CMainFrame::OnFileNew() { return CreateFrame(documents_.NewDocument()); }

@@ -239,14 +239,23 @@ TEST_F(InputViewTest, TheNameTakesAtMost35CharactersAsItIsTyped) {
   EXPECT_TRUE(prompter.records().empty());
 }
 
-TEST_F(InputViewTest, AReservedCharacterEmptiesTheNameAndTheDocumentFollows) {
+TEST_F(InputViewTest, AReservedCharacterIsRefusedWhereItIsTypedAndTheRestOfTheNameStays) {
   Show();
   Type(ctl::kName, "Ann^");
-  EXPECT_EQ(Texts(), std::vector<std::string>{"Reserved Character."});
-  EXPECT_EQ(Text(ctl::kName), "");
-  // The handler empties the document's name itself: the document holds what is shown.
-  EXPECT_EQ(doc.particulars.name, "");
+  EXPECT_EQ(Texts(), std::vector<std::string>{
+                         "Reserved Character.\r\rThe character ^ cannot be part of a name: it "
+                         "separates the parts of a stored menu."});
+  EXPECT_EQ(Text(ctl::kName), "Ann");
+  EXPECT_EQ(doc.particulars.name, "Ann");
   EXPECT_EQ(Focus(), Edit(ctl::kName));
+  // The cursor stays where the key was refused: typing goes on in place.
+  QLineEdit* name = Edit(ctl::kName);
+  name->setCursorPosition(1);
+  QTest::keyClicks(name, "^");
+  EXPECT_EQ(name->text(), QStringLiteral("Ann"));
+  EXPECT_EQ(name->cursorPosition(), 1);
+  QTest::keyClicks(name, "e");
+  EXPECT_EQ(doc.particulars.name, "Aenn");
 }
 
 // --- birth date, character by character ----------------------------------------------------------
