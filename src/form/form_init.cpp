@@ -14,6 +14,7 @@ void CheckPair(FormControls& controls, Code code, int first, int second) {
 }  // namespace
 
 void InputForm::InitializeForm() {
+  printFont = CreatePrintFont(services().profile, *services().printFonts);
   InitializeFromDocument(plan, services().profile);
   FormControls& controls = services().controls;
   CheckPair(controls, plan.child.sex, ctl::kBoy, ctl::kGirl);

@@ -17,6 +17,7 @@
 #include "food/food_selection_dlg.h"
 #include "food/food_selection_dlg_ui.h"
 #include "form/form_picture_ui.h"
+#include "print/font_dialog_ui.h"
 
 namespace dietorix {
 
@@ -123,6 +124,10 @@ CInputView::CInputView(CDietorixDoc& doc, Profile& profile, Prompter& prompter, 
     CFoodSelectionDlgUi dialog(core, window());
     dialog.exec();
   };
+  form_.services().chooseFont = [this](const LogFont& initial) {
+    const Running open(promptDepth_);
+    return ChooseFontInDialog(initial, window());
+  };
   createControls();
   // The neutral values of a form just constructed; the real content comes at the first showing.
   refresh();
@@ -206,6 +211,17 @@ void CInputView::refresh() { form_.ShowFields(); }
 void CInputView::OnFoodSelections() {
   const Running running(handlerDepth_);
   form_.OnFoodSelections();
+}
+
+void CInputView::OnPrinterFont() {
+  const Running running(handlerDepth_);
+  form_.OnPrinterFont();
+}
+
+void CInputView::runModal(const std::function<void()>& dialog) {
+  const Running running(handlerDepth_);
+  const Running open(promptDepth_);
+  dialog();
 }
 
 void CInputView::leaveFocusedField() {

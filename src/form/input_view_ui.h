@@ -23,6 +23,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -56,6 +57,10 @@ class CInputView : public QWidget, public FormControls {
 
   // Food Selections with the Qt dialog, modal over the form's window.
   void OnFoodSelections();
+  // Printer Font with the font dialog.
+  void OnPrinterFont();
+  // Runs a dialog of the form's (print, preview): the field left for it is not handled again.
+  void runModal(const std::function<void()>& dialog);
 
   // Runs the focus-out handler of the field that has the focus, as if the user left it, and
   // leaves the focus where it is. Save and close call it first, so a value typed into a field
