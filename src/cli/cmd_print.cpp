@@ -24,8 +24,12 @@ void PrintPathError(const std::string& message) { std::fprintf(stderr, "%s\n", m
 // The empty string when written, else the message.
 std::string WritePdf(const std::string& path, const std::vector<MenuPageContent>& pages,
                      const LogFont& font) {
-  // Fonts need a GUI application; a PDF needs no display.
+  // Fonts need a GUI application; a PDF needs no display. Qt's own notes about its environment
+  // (no runtime folder and the like) are no business of a script reading standard error.
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
+  });
   static int argc = 1;
   static char name[] = "dietorix-cli";
   static char* argv[] = {name, nullptr};
