@@ -19,11 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "document/dietorix_doc.h"
-#include "form/form_controls.h"
-#include "form/input_form.h"
-#include "platform/memory_profile.h"
-#include "platform/scripted_prompter.h"
+#include "domain/records.h"
+#include "menu/menu_arithmetic.h"
+#include "menu/menu_balancing.h"
+#include "menu/nutrient_adjustment.h"
 
 namespace dietorix {
 namespace {
@@ -80,62 +79,63 @@ MenuCase RealisticMenu(Draw& draw) {
   return m;
 }
 
-// Counts the cycles of every driver call.
-class CountingForm : public InputForm {
- public:
-  using InputForm::InputForm;
+// A menu with its allowance and ratio, balanced as Recalculate Balance does: scaled to the
+// calorie allowance, then the pass loop, with the drivers wrapped to count their cycles.
+struct Rig {
+  Rig() = default;
+  Rig(const Rig&) = delete;  // the counting steps point at this rig
+  Rig& operator=(const Rig&) = delete;
+
+  Menu menu;
+  MealAllowance allowance;
+  double ratio = 0;
   long balanceCycles = 0;
   int maxDriverCycles = 0;
-  void BalanceCarb() override {
-    InputForm::BalanceCarb();
-    Count();
-  }
-  void BalanceProtein() override {
-    InputForm::BalanceProtein();
-    Count();
-  }
-  void BalanceFat() override {
-    InputForm::BalanceFat();
-    Count();
-  }
-
- private:
-  void Count() {
-    balanceCycles += driverCycles;
-    maxDriverCycles = std::max(maxDriverCycles, driverCycles);
-  }
-};
-
-struct Rig {
-  CDietorixDoc doc;
-  ScriptedPrompter prompter;
-  MemoryControls controls;
-  MemoryProfile profile;
-  CountingForm form{doc, FormServices{prompter, controls, profile}};
+  BalanceSteps steps = CountingSteps();
 
   // The menu as Food Selections leaves it: every food at one serving.
   void Load(const MenuCase& m) {
-    form.m_strFood = {};
-    form.m_dGrams = {};
-    form.m_dProtein = form.m_dFat = form.m_dCarb = form.m_dCalories = {};
+    menu = Menu{};
     for (std::size_t i = 0; i < m.foods.size(); ++i) {
       const Food& f = kFoods[m.foods[i]];
-      form.m_strFood[i] = f.name;
-      form.m_dServingGrams[i] = form.m_dGrams[i] = f.serving;
-      form.m_dProteinPerServing[i] = form.m_dProtein[i] = f.protein;
-      form.m_dFatPerServing[i] = form.m_dFat[i] = f.fat;
-      form.m_dCarbPerServing[i] = form.m_dCarb[i] = f.carb;
-      form.m_dCaloriesPerServing[i] = form.m_dCalories[i] = f.calories;
+      MenuRow& row = menu.rows[i];
+      row.label = {f.name, f.serving, f.protein, f.fat, f.carb, f.calories};
+      row.grams = f.serving;
+      row.protein = f.protein;
+      row.fat = f.fat;
+      row.carbohydrate = f.carb;
+      row.calories = f.calories;
     }
-    form.UpdateMenuTotals();
+    UpdateMenuTotals(menu);
     const double units = m.calories / (9 * m.ratio + 4);
-    form.m_dRatio = m.ratio;
-    form.m_dMealFat = units * m.ratio;
-    form.m_dMealProtein = units * m.proteinShare;
-    form.m_dMealCarb = units - form.m_dMealProtein;
-    form.m_dMealCalories = m.calories;
-    form.balanceCycles = 0;
-    form.maxDriverCycles = 0;
+    ratio = m.ratio;
+    allowance.fat = units * m.ratio;
+    allowance.protein = units * m.proteinShare;
+    allowance.carbohydrate = units - allowance.protein;
+    allowance.calories = m.calories;
+    balanceCycles = 0;
+    maxDriverCycles = 0;
+  }
+
+  void Balance() {
+    ScaleMenuToCalories(menu, allowance);
+    benchmark::DoNotOptimize(BalanceMenu(menu, allowance, ratio, steps));
+  }
+
+ private:
+  BalanceSteps CountingSteps() {
+    BalanceSteps s = BalanceSteps::Standard();
+    auto counted = [this](int (*driver)(Menu&, const MealAllowance&)) -> BalanceSteps::Step {
+      return [this, driver](Menu& m, const MealAllowance& a) {
+        const int cycles = driver(m, a);
+        balanceCycles += cycles;
+        maxDriverCycles = std::max(maxDriverCycles, cycles);
+      };
+    };
+    s.carb = counted(BalanceCarb);
+    s.protein = counted(BalanceProtein);
+    s.fat = counted(BalanceFat);
+    return s;
   }
 };
 
@@ -176,9 +176,9 @@ const MenuCase& WorstMenu() {
     long bestCycles = -1;
     for (const MenuCase& m : candidates) {
       rig.Load(m);
-      rig.form.OnRecalculateBalance();
-      if (rig.form.balanceCycles > bestCycles) {
-        bestCycles = rig.form.balanceCycles;
+      rig.Balance();
+      if (rig.balanceCycles > bestCycles) {
+        bestCycles = rig.balanceCycles;
         best = &m;
       }
     }
@@ -202,13 +202,13 @@ CycleStats Measure(const std::vector<MenuCase>& menus) {
     for (int run = 0; run < 3; ++run) {
       rig.Load(m);
       const auto start = std::chrono::steady_clock::now();
-      rig.form.OnRecalculateBalance();
+      rig.Balance();
       const auto end = std::chrono::steady_clock::now();
       best = std::min(best, std::chrono::duration<double, std::micro>(end - start).count());
     }
     micros.push_back(best);
-    stats.maxBalance = std::max(stats.maxBalance, rig.form.balanceCycles);
-    stats.maxDriver = std::max(stats.maxDriver, rig.form.maxDriverCycles);
+    stats.maxBalance = std::max(stats.maxBalance, rig.balanceCycles);
+    stats.maxDriver = std::max(stats.maxDriver, rig.maxDriverCycles);
   }
   std::nth_element(micros.begin(), micros.begin() + micros.size() / 2, micros.end());
   stats.medianMicros = micros[micros.size() / 2];
@@ -231,8 +231,8 @@ void BM_BalanceGeneratedMenus(benchmark::State& state) {
     rig.Load(menus[next]);
     next = (next + 1) % menus.size();
     state.ResumeTiming();
-    rig.form.OnRecalculateBalance();
-    benchmark::DoNotOptimize(rig.form.m_dTotalCalories);
+    rig.Balance();
+    benchmark::DoNotOptimize(rig.menu.totalCalories);
   }
   state.SetItemsProcessed(state.iterations());
 }
@@ -252,8 +252,8 @@ void BM_BalanceWorstCaseForCycles(benchmark::State& state) {
     state.PauseTiming();
     rig.Load(worst);
     state.ResumeTiming();
-    rig.form.OnRecalculateBalance();
-    benchmark::DoNotOptimize(rig.form.m_dTotalCalories);
+    rig.Balance();
+    benchmark::DoNotOptimize(rig.menu.totalCalories);
   }
 }
 BENCHMARK(BM_BalanceWorstCaseForCycles)->Unit(benchmark::kMicrosecond);

@@ -6,6 +6,7 @@
 #include "domain/number_text.h"
 #include "form/birth_date_check.h"
 #include "form/control_ids.h"
+#include "form/field_rules.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
 #include "menu/menu_arithmetic.h"
@@ -15,29 +16,6 @@ namespace dietorix {
 namespace {
 
 constexpr const char* kConversionCaption = "Metric Conversion Utility 1.1";
-constexpr double kInchesToCentimetres = 254;  // hundredths of a centimetre per inch
-constexpr double kPoundsToKilograms = 45.359;  // hundredths of a kilogram per pound
-
-// The cut of a figure the user typed. A figure typed with no more decimals than the precision
-// keeps its value: its double lies a rounding step off the decimal, and value × scale can land a
-// hair below the whole number (4.1 × 100 gives 409.99999999999994), which a plain cut would take
-// a hundredth lower. Only products within a few rounding steps of a whole number are affected;
-// everything else is cut toward zero as always.
-double CutTyped(double value, double scale) {
-  const double product = value * scale;
-  if (!std::isfinite(product)) return value;
-  const double whole = std::round(product);
-  const double step = std::nextafter(std::fabs(product), HUGE_VAL) - std::fabs(product);
-  const double cut = std::fabs(product - whole) <= 4 * step ? whole : std::trunc(product);
-  return cut / scale + 0.0;
-}
-
-// Hundredths of the metric unit: t = integer part of (value × factor), result t hundredths.
-// Nothing that large is a child's measurement; it stays as typed rather than become infinite.
-double ToMetric(double value, double factor) {
-  const double product = value * factor;
-  return std::isfinite(product) ? std::trunc(product) / 100 : value;
-}
 
 int CurrentLocalYear(const FormServices& services) {
   const std::time_t now = services.now();
@@ -203,8 +181,7 @@ void InputForm::OnKillFocusRatio() {
   GetDocument().SetModifiedFlag();
   double& ratio = plan.prescription.ratio;
   const double typed = ratio;
-  if (ratio < 1.0) ratio = 1.0;
-  ratio = CutTyped(ratio, kFigureScale);
+  ratio = PrescribedRatio(typed);
   if (ratio != typed) ShowFields();
   GetDocument().prescription.ratio = NumberText(ratio);
   CalculateDietPlan();
@@ -215,10 +192,9 @@ void InputForm::OnChangeMeals() {
   StoreCurrentMenu();
   GetDocument().SetModifiedFlag();
   std::int16_t& meals = plan.prescription.mealsPerDay;
-  if (meals < 1) {
-    meals = 1;
-    ShowFields();
-  }
+  const std::int16_t typed = meals;
+  meals = MealsPerDay(typed);
+  if (meals != typed) ShowFields();
   GetDocument().prescription.meals = DecimalText(meals);
   CalculateDietPlan();
 }
@@ -240,8 +216,7 @@ void InputForm::OnKillFocusCaloriesPerDay() {
     ReadFields();
     GetDocument().SetModifiedFlag();
     DietPrescription& rx = plan.prescription;
-    if (plan.child.weight > 0)
-      rx.caloriesPerKg = TruncateTo(rx.caloriesPerDay / plan.child.weight, kNutrientScale);
+    rx.caloriesPerKg = CaloriesPerKgFromDay(rx.caloriesPerDay, plan.child.weight, rx.caloriesPerKg);
     rx.caloriesEdited = true;
     CalculateDietPlan();
   } else {

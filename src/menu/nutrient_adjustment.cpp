@@ -53,6 +53,14 @@ constexpr int kCycleLimit = 1'000'000;
 
 }  // namespace
 
+void ShareOut(const Menu& menu, DriverState& s) {
+  for (int r = 0; r < kRows; ++r)
+    s.share[r] = ShareOf(ValueOf(menu.rows[r], s.nutrient), s.storedTotal);
+  s.shareRank = s.share;
+  std::sort(s.shareRank.begin(), s.shareRank.end(), std::greater<>());
+  s.targetReached = false;
+}
+
 int DriveNutrient(Menu& menu, const MealAllowance& allowance, Nutrient nutrient) {
   DriverState s;
   s.nutrient = nutrient;
@@ -64,10 +72,7 @@ int DriveNutrient(Menu& menu, const MealAllowance& allowance, Nutrient nutrient)
       ++cycles;
       const RowState before = StateOf(menu);
 
-      for (int r = 0; r < kRows; ++r) s.share[r] = ShareOf(ValueOf(menu.rows[r], nutrient), s.storedTotal);
-      s.shareRank = s.share;
-      std::sort(s.shareRank.begin(), s.shareRank.end(), std::greater<>());
-      s.targetReached = false;
+      ShareOut(menu, s);
 
       if (RowSum(menu, nutrient) > s.allowance) {
         for (int rank = 1; rank <= kRows; ++rank) AdjustStep(menu, s, StepDirection::Decrease, rank);

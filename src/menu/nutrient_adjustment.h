@@ -25,6 +25,9 @@ struct DriverState {
   bool targetReached = false;
 };
 
+// The start of a cycle: each row's share of the stored total and the shares sorted by size.
+void ShareOut(const Menu& menu, DriverState& state);
+
 // The one step behind the 36 named steps: rank 1..6 of the shares, in one direction.
 void AdjustStep(Menu& menu, DriverState& state, StepDirection direction, int rank);
 

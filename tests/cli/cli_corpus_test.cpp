@@ -41,12 +41,14 @@
 #include <vector>
 
 #include "cli/cli_runner.h"
-#include "document/temp_folder.h"
+#include "platform/scratch_folder.h"
 
 namespace dietorix::test {
 namespace {
 
-using testing::TempFolder;
+using testing::ReadBytes;
+using testing::ScratchFolder;
+using testing::WriteBytes;
 using Strings = std::array<std::string, 37>;
 
 constexpr char kToday[] = "2026-07-01";
@@ -404,15 +406,15 @@ class CliCorpus : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(folder.path().empty());
-    ::setenv("DIETORIX_PROFILE", folder.File("profile.ini").c_str(), 1);
+    ::setenv("DIETORIX_PROFILE", (folder / "profile.ini").c_str(), 1);
     ::setenv("TZ", "UTC", 1);
   }
 
-  std::string Path(const std::string& name) const { return folder.File(name); }
+  std::string Path(const std::string& name) const { return (folder / name); }
 
   std::string WriteDocument(const std::string& name, const std::string& bytes) const {
     const std::string path = Path(name);
-    TempFolder::Write(path, bytes);
+    WriteBytes(path, bytes);
     return path;
   }
 
@@ -422,11 +424,11 @@ class CliCorpus : public ::testing::Test {
 
   // The record of one run, as hashed and as written when recording.
   std::string Record(const Case& c) {
-    const std::string root = folder.path().string();
+    const std::string root = folder.path();
     // What the run could touch and must not: every argument naming a file in the folder.
     std::map<std::string, std::string> before;
     for (const std::string& a : c.args)
-      if (a.rfind(root + "/", 0) == 0 && std::filesystem::is_regular_file(a)) before[a] = TempFolder::Read(a);
+      if (a.rfind(root + "/", 0) == 0 && std::filesystem::is_regular_file(a)) before[a] = ReadBytes(a);
 
     const testing::CliResult result = testing::RunCli(folder, c.args);
 
@@ -440,10 +442,10 @@ class CliCorpus : public ::testing::Test {
     for (const auto& [path, bytes] : before)
       if (path != c.output)
         record += ReplaceAll(path, root, kPlaceholder) +
-                  (TempFolder::Read(path) == bytes ? ": unchanged\n" : ": CHANGED\n");
+                  (ReadBytes(path) == bytes ? ": unchanged\n" : ": CHANGED\n");
     if (!c.output.empty()) {
       if (std::filesystem::exists(c.output)) {
-        const std::string bytes = TempFolder::Read(c.output);
+        const std::string bytes = ReadBytes(c.output);
         record += "output (" + std::to_string(bytes.size()) + " bytes): " + Escaped(bytes) + "\n";
         std::filesystem::remove(c.output);
       } else {
@@ -458,7 +460,7 @@ class CliCorpus : public ::testing::Test {
   void BuildUnreadableCases();
   void BuildUsageCases();
 
-  TempFolder folder;
+  ScratchFolder folder;
   std::vector<Case> cases;
   int generated = 0;
 };
@@ -741,7 +743,7 @@ void CliCorpus::BuildUsageCases() {
   Add("inline-values-out", {"balance", doc, "--menu=1", "--output=" + out}, out);
   Add("output-missing-folder", {"plan", doc, "--today", kToday, "--output", Path("none/out.dtx")},
       Path("none/out.dtx"));
-  Add("output-is-folder", {"reset", doc, "--menu", "1", "--output", folder.path().string()});
+  Add("output-is-folder", {"reset", doc, "--menu", "1", "--output", folder.path()});
   Add("plan-default-answer", {"plan", doc, "--today", kToday});
 }
 
@@ -761,14 +763,14 @@ TEST_F(CliCorpus, OutputIsByteForByteTheRecordedOne) {
   for (const Case& c : cases) {
     const std::string record = Record(c);
     actual.emplace_back(c.name, Hex(Fnv1a64(record)));
-    if (recordFolder) TempFolder::Write(std::string(recordFolder) + "/" + c.name + ".record", record);
+    if (recordFolder) WriteBytes(std::string(recordFolder) + "/" + c.name + ".record", record);
   }
 
   std::string listing =
       "# dietorix-cli corpus: case name and FNV-1a 64 hash of its record; tests/cli/cli_corpus_test.cpp\n";
   for (const auto& [name, hash] : actual) listing += name + " " + hash + "\n";
   if (recordFolder) {
-    TempFolder::Write(std::string(recordFolder) + "/cli_corpus.expected", listing);
+    WriteBytes(std::string(recordFolder) + "/cli_corpus.expected", listing);
     std::printf("recorded %zu cases (%d generated documents) in %s\n", actual.size(), generated,
                 recordFolder);
     return;

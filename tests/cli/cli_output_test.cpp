@@ -13,18 +13,14 @@ namespace {
 
 class CliOutput : public ::testing::Test {
  protected:
-  void SetUp() override { ::setenv("DIETORIX_PROFILE", folder.File("absent.ini").c_str(), 1); }
+  void SetUp() override { ::setenv("DIETORIX_PROFILE", (folder / "absent.ini").c_str(), 1); }
 
   std::string DocumentWithAllowance() {
     CDietorixDoc doc;
-    auto& s = doc.m_strData;
-    s[doc::kRatio] = "4.";
-    s[doc::kMeals] = "3";
-    s[doc::kMealProtein] = "4.5";
-    s[doc::kMealFat] = "45.";
-    s[doc::kMealCarb] = "6.75";
-    s[doc::kMealCalories] = "450.";
-    const std::string path = folder.File("child.dtx");
+    doc.prescription.ratio = "4.";
+    doc.prescription.meals = "3";
+    doc.allowance = {"4.5", "45.", "6.75", "450."};
+    const std::string path = folder / "child.dtx";
     EXPECT_TRUE(SaveDocument(path, doc));
     return path;
   }
@@ -35,28 +31,28 @@ class CliOutput : public ::testing::Test {
     return doc;
   }
 
-  TempFolder folder;
+  ScratchFolder folder;
 };
 
 TEST_F(CliOutput, AOneFoodMenuComposedIsInTheSavedFile) {
   // One food is never balanced, so nothing in the command itself stores the menu.
-  const std::string out = folder.File("out.dtx");
+  const std::string out = folder / "out.dtx";
   const CliResult r = RunCli(folder, {"compose", DocumentWithAllowance(), "--menu", "3", "--food",
                                       "Egg,50,6.3,5.0,0.4,72", "--output", out});
   ASSERT_EQ(r.status, 0) << r.err;
   const CDietorixDoc saved = Load(out);
-  EXPECT_EQ(saved.m_strData[doc::MenuIndex(3)].rfind("50.^50.^Egg^0^6.3^5.^0.4^72.^", 0), 0u)
-      << saved.m_strData[doc::MenuIndex(3)];
-  EXPECT_EQ(saved.m_strData[doc::MenuIndex(1)], "");
+  EXPECT_EQ(saved.MenuRecord(3).rfind("50.^50.^Egg^0^6.3^5.^0.4^72.^", 0), 0u)
+      << saved.MenuRecord(3);
+  EXPECT_EQ(saved.MenuRecord(1), "");
 }
 
 TEST_F(CliOutput, AnUnchangedDocumentIsSavedAsItWas) {
   const std::string in = DocumentWithAllowance();
-  const std::string out = folder.File("same.dtx");
+  const std::string out = folder / "same.dtx";
   // Moving to a menu is not a change: its empty slot stays empty.
   const CliResult r = RunCli(folder, {"balance", in, "--menu", "4", "--output", out});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(TempFolder::Read(out), TempFolder::Read(in));
+  EXPECT_EQ(ReadBytes(out), ReadBytes(in));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "document/temp_folder.h"
+#include "platform/scratch_folder.h"
 
 extern char** environ;
 
@@ -22,8 +22,8 @@ struct CliResult {
 };
 
 // Standard output and error go to files in `folder`, so neither can block the other.
-inline CliResult RunCli(const TempFolder& folder, const std::vector<std::string>& args) {
-  const std::string outFile = folder.File(".cli-stdout"), errFile = folder.File(".cli-stderr");
+inline CliResult RunCli(const ScratchFolder& folder, const std::vector<std::string>& args) {
+  const std::string outFile = folder / ".cli-stdout", errFile = folder / ".cli-stderr";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -44,8 +44,8 @@ inline CliResult RunCli(const TempFolder& folder, const std::vector<std::string>
     if (waited == pid && WIFEXITED(status)) result.status = WEXITSTATUS(status);
   }
   posix_spawn_file_actions_destroy(&actions);
-  result.out = TempFolder::Read(outFile);
-  result.err = TempFolder::Read(errFile);
+  result.out = ReadBytes(outFile);
+  result.err = ReadBytes(errFile);
   std::remove(outFile.c_str());
   std::remove(errFile.c_str());
   return result;

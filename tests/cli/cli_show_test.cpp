@@ -11,13 +11,9 @@
 #include "cli/json_value.h"
 #include "document/dietorix_doc.h"
 #include "document/document_file.h"
-#include "document/temp_folder.h"
 #include "domain/number_text.h"
-#include "form/form_controls.h"
-#include "form/input_form.h"
-#include "menu/menu_row.h"
-#include "platform/memory_profile.h"
-#include "platform/scripted_prompter.h"
+#include "menu/menu_arithmetic.h"
+#include "platform/scratch_folder.h"
 #include "settings/profile_store.h"
 
 namespace dietorix {
@@ -26,7 +22,9 @@ namespace {
 using testing::CliResult;
 using testing::JsonValue;
 using testing::RunCli;
-using testing::TempFolder;
+using testing::ReadBytes;
+using testing::ScratchFolder;
+using testing::WriteBytes;
 
 std::string UnusedRows(int n) {
   std::string rows;
@@ -37,41 +35,32 @@ const std::string kBreakfast = "50.^100.^Egg^0^12.5^10.^1.^140.^" + UnusedRows(5
 const std::string kLunch = "4.^100.^Butter^0^0.85^81.11^0.06^717.^30.^100.^Cream^0^2.05^36.08^"
                            "2.79^340.^" + UnusedRows(4) + "Lunch^";
 
-// Whether the form core's first-paint initialisation and menu change are in this build; without
-// them the command still runs, but the form keeps its neutral values.
-bool FormCoreAvailable() {
-  CDietorixDoc doc;
-  doc.m_strData[doc::MenuIndex(1)] = kBreakfast;
-  doc.m_strData[doc::MenuIndex(2)] = kLunch;
-  ScriptedPrompter prompter;
-  MemoryControls controls;
-  MemoryProfile profile;
-  InputForm form(doc, FormServices{prompter, controls, profile});
-  form.InitializeForm();
-  if (form.m_strFood[0] != "Egg") return false;
-  form.ChangeToMenu(2);
-  return form.m_nMenu == 2 && form.m_strFood[1] == "Cream";
-}
-#define REQUIRE_FORM_CORE()                                                                   \
-  if (!FormCoreAvailable())                                                                   \
-  GTEST_SKIP() << "needs InputForm::InitializeForm and ChangeToMenu from the form core, still " \
-                  "stubs in this build"
-
 class CliShow : public ::testing::Test {
  protected:
-  TempFolder folder;
-  std::string profilePath = folder.File("profile.ini");
+  ScratchFolder folder;
+  std::string profilePath = folder / "profile.ini";
 
   void SetUp() override { ::setenv("DIETORIX_PROFILE", profilePath.c_str(), 1); }
   void TearDown() override { ::unsetenv("DIETORIX_PROFILE"); }
 
   std::string Fixture(const std::string& name, const std::string& bytes) {
-    std::string file = folder.File(name);
-    TempFolder::Write(file, bytes);
+    std::string file = folder / name;
+    WriteBytes(file, bytes);
     return file;
   }
-  std::string Document(const std::string& name, const DocumentStrings& strings) {
-    return Fixture(name, *EncodeDocument(strings));
+  std::string Document(const std::string& name, const CDietorixDoc& doc) {
+    return Fixture(name, *EncodeDocument(StringsOf(doc)));
+  }
+  // The document texts the output shows, each at its place in the document.
+  static CDietorixDoc ShownDocument(const JsonValue& json) {
+    const auto& shown = json["strings"].array();
+    DocumentStrings strings;
+    EXPECT_EQ(shown.size(), strings.size());
+    for (std::size_t i = 0; i < shown.size() && i < strings.size(); ++i)
+      strings[i] = shown[i].string();
+    CDietorixDoc doc;
+    SetStrings(doc, strings);
+    return doc;
   }
   JsonValue Show(const std::vector<std::string>& args) {
     std::vector<std::string> all{"show"};
@@ -87,7 +76,7 @@ class CliShow : public ::testing::Test {
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(list[i].number(), expected[i]) << what << " " << i;
   }
   static void ExpectEmptyForm(const JsonValue& json) {
-    ASSERT_EQ(json["strings"].array().size(), 37u);
+    ASSERT_EQ(json["strings"].array().size(), static_cast<std::size_t>(kDocumentStringCount));
     for (const JsonValue& s : json["strings"].array()) EXPECT_EQ(s.string(), "");
     const JsonValue& menu = json["menu"];
     EXPECT_EQ(menu["number"].number(), 1);
@@ -123,7 +112,7 @@ TEST_F(CliShow, UnreadableDocumentsExitOneWithTheMessage) {
   EXPECT_EQ(shortFile.err, "Unexpected file format.\n");
   EXPECT_EQ(shortFile.out, "");
 
-  std::string missing = folder.File("missing.dtx");
+  std::string missing = folder / "missing.dtx";
   CliResult notThere = RunCli(folder, {"show", missing});
   EXPECT_EQ(notThere.status, 1);
   EXPECT_EQ(notThere.err, missing +
@@ -144,7 +133,7 @@ TEST_F(CliShow, UsageErrorsExitTwo) {
       {"show", doc, "--menu", "22"},
       {"show", doc, "--menu", "2x"},
       {"show", doc, "--menu", "1", "--menu", "2"},
-      {"show", doc, "--output", folder.File("out.dtx")},  // show changes nothing
+      {"show", doc, "--output", folder / "out.dtx"},  // show changes nothing
       {"show", doc, "--bogus"},
       {"show", doc, "-m", "1"},
   };
@@ -156,30 +145,29 @@ TEST_F(CliShow, UsageErrorsExitTwo) {
     EXPECT_NE(result.err.find("usage:"), std::string::npos) << shown;
     EXPECT_EQ(result.out, "") << shown;
   }
-  EXPECT_FALSE(std::filesystem::exists(folder.File("out.dtx")));
+  EXPECT_FALSE(std::filesystem::exists(folder / "out.dtx"));
 }
 
 TEST_F(CliShow, StringsAreDecodedFromWindows1252) {
-  DocumentStrings strings;
-  strings[doc::kName] = "Ren\xE9 \x80";
-  strings[doc::kNotes] = "line 1\r\nsay \"hi\"\\\t\x01";
-  strings[doc::kHeight] = "101.6";
-  std::string file = Document("rene.dtx", strings);
-  const std::string before = TempFolder::Read(file);
-  JsonValue json = Show({file});
-  EXPECT_EQ(json["strings"][doc::kName].string(), "Ren\u00E9 \u20AC");
-  EXPECT_EQ(json["strings"][doc::kNotes].string(), "line 1\r\nsay \"hi\"\\\t\x01");
-  EXPECT_EQ(json["strings"][doc::kHeight].string(), "101.6");
+  CDietorixDoc doc;
+  doc.particulars.name = "Ren\xE9 \x80";
+  doc.notes = "line 1\r\nsay \"hi\"\\\t\x01";
+  doc.particulars.height = "101.6";
+  std::string file = Document("rene.dtx", doc);
+  const std::string before = ReadBytes(file);
+  const CDietorixDoc shown = ShownDocument(Show({file}));
+  EXPECT_EQ(shown.particulars.name, "Ren\u00E9 \u20AC");
+  EXPECT_EQ(shown.notes, "line 1\r\nsay \"hi\"\\\t\x01");
+  EXPECT_EQ(shown.particulars.height, "101.6");
   // show writes nothing: neither the document nor a profile.
-  EXPECT_EQ(TempFolder::Read(file), before);
+  EXPECT_EQ(ReadBytes(file), before);
   EXPECT_FALSE(std::filesystem::exists(profilePath));
 }
 
 TEST_F(CliShow, ShowsMenuOneAsTheFormReadsIt) {
-  REQUIRE_FORM_CORE();
-  DocumentStrings strings;
-  strings[doc::MenuIndex(1)] = kBreakfast;
-  JsonValue json = Show({Document("breakfast.dtx", strings)});
+  CDietorixDoc doc;
+  doc.MenuRecord(1) = kBreakfast;
+  JsonValue json = Show({Document("breakfast.dtx", doc)});
   const JsonValue& menu = json["menu"];
   EXPECT_EQ(menu["number"].number(), 1);
   EXPECT_EQ(menu["name"].string(), "Breakfast");
@@ -195,11 +183,10 @@ TEST_F(CliShow, ShowsMenuOneAsTheFormReadsIt) {
 }
 
 TEST_F(CliShow, MenuOptionChangesToThatMenu) {
-  REQUIRE_FORM_CORE();
-  DocumentStrings strings;
-  strings[doc::MenuIndex(1)] = kBreakfast;
-  strings[doc::MenuIndex(2)] = kLunch;
-  JsonValue json = Show({Document("two.dtx", strings), "--menu", "2"});
+  CDietorixDoc doc;
+  doc.MenuRecord(1) = kBreakfast;
+  doc.MenuRecord(2) = kLunch;
+  JsonValue json = Show({Document("two.dtx", doc), "--menu", "2"});
   const JsonValue& menu = json["menu"];
   EXPECT_EQ(menu["number"].number(), 2);
   EXPECT_EQ(menu["name"].string(), "Lunch");
@@ -215,7 +202,7 @@ TEST_F(CliShow, MenuOptionChangesToThatMenu) {
   EXPECT_EQ(menu["rows"][2]["food"].string(), "");
 
   // An empty menu slot shows an empty menu.
-  JsonValue empty = Show({Document("two.dtx", strings), "--menu=21"});
+  JsonValue empty = Show({Document("two.dtx", doc), "--menu=21"});
   EXPECT_EQ(empty["menu"]["number"].number(), 21);
   EXPECT_EQ(empty["menu"]["rows"][0]["food"].string(), "");
   EXPECT_EQ(empty["menu"]["actualRatio"].number(), 0);
@@ -239,34 +226,29 @@ void ExpectOnlyFiniteNumbers(const JsonValue& value, const std::string& where) {
 }
 
 TEST_F(CliShow, HostileTextsNeverShowNonFiniteNumbers) {
-  REQUIRE_FORM_CORE();
-  DocumentStrings strings;
-  strings[doc::kSex] = "x";
-  strings[doc::kHeight] = "1e999";
-  strings[doc::kWeight] = "nan";
-  strings[doc::kRatio] = "-inf";
-  strings[doc::kMeals] = "99999999999999999999";
-  strings[doc::kCaloriesPerKg] = "1e-999";
-  strings[doc::kCaloriesPerDay] = "0x1p3";
-  strings[doc::kMealProtein] = "-1e308";
-  strings[doc::kMealFat] = "1e308";
-  strings[doc::MenuIndex(1)] = "1e308^4.9e-324^Tiny^99999^1e308^1e308^1e308^1e308^"
+  CDietorixDoc doc;
+  doc.particulars.sex = "x";
+  doc.particulars.height = "1e999";
+  doc.particulars.weight = "nan";
+  doc.prescription = {"-inf", "99999999999999999999", "1e-999", "0x1p3"};
+  doc.allowance.protein = "-1e308";
+  doc.allowance.fat = "1e308";
+  doc.MenuRecord(1) = "1e308^4.9e-324^Tiny^99999^1e308^1e308^1e308^1e308^"
                                "-1e308^1e-300^Neg^-99999^-1e308^1e308^nan^inf^"
                                "1e308^1^Huge^0^1e308^1e308^1e308^1e308^^^^^^^^^^^^";
   for (int menu : {1, 2}) {
-    JsonValue json = Show({Document("hostile.dtx", strings), "--menu", std::to_string(menu)});
+    JsonValue json = Show({Document("hostile.dtx", doc), "--menu", std::to_string(menu)});
     ExpectOnlyFiniteNumbers(json["menu"], "menu");
   }
 }
 
 TEST_F(CliShow, ProfileDefaultsReachANewDocument) {
-  REQUIRE_FORM_CORE();
   if (!OpenProfileFile(profilePath)) GTEST_SKIP() << "needs OpenProfileFile from the profile store";
-  TempFolder::Write(profilePath, "[Settings]\nStart=1,2,1,3,4.00\n");
-  JsonValue json = Show({Fixture("empty.dtx", std::string(37, '\0'))});
-  EXPECT_EQ(json["strings"][doc::kSex].string(), "0");
-  EXPECT_EQ(json["strings"][doc::kHeightUnit].string(), "1");
-  EXPECT_EQ(json["strings"][doc::kWeightUnit].string(), "0");
+  WriteBytes(profilePath, "[Settings]\nStart=1,2,1,3,4.00\n");
+  const CDietorixDoc shown = ShownDocument(Show({Fixture("empty.dtx", std::string(37, '\0'))}));
+  EXPECT_EQ(shown.particulars.sex, "0");
+  EXPECT_EQ(shown.particulars.heightUnit, "1");
+  EXPECT_EQ(shown.particulars.weightUnit, "0");
 }
 
 }  // namespace

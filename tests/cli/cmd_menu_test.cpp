@@ -15,24 +15,18 @@ namespace {
 class MenuCli : public ::testing::Test {
  protected:
   void SetUp() override {
-    ::setenv("DIETORIX_PROFILE", folder.File("absent.ini").c_str(), 1);
+    ::setenv("DIETORIX_PROFILE", (folder / "absent.ini").c_str(), 1);
     ::setenv("TZ", "UTC", 1);
   }
 
   // A child with a computed 4:1 allowance of 450 kcal per meal, or none.
   std::string Document(bool withAllowance) {
     CDietorixDoc doc;
-    auto& s = doc.m_strData;
-    s[doc::kName] = "Sam";
-    s[doc::kRatio] = "4.";
-    s[doc::kMeals] = "3";
-    if (withAllowance) {
-      s[doc::kMealProtein] = "4.5";
-      s[doc::kMealFat] = "45.";
-      s[doc::kMealCarb] = "6.75";
-      s[doc::kMealCalories] = "450.";
-    }
-    const std::string path = folder.File(withAllowance ? "sam.dtx" : "new.dtx");
+    doc.particulars.name = "Sam";
+    doc.prescription.ratio = "4.";
+    doc.prescription.meals = "3";
+    if (withAllowance) doc.allowance = {"4.5", "45.", "6.75", "450."};
+    const std::string path = folder / (withAllowance ? "sam.dtx" : "new.dtx");
     EXPECT_TRUE(SaveDocument(path, doc));
     return path;
   }
@@ -46,7 +40,7 @@ class MenuCli : public ::testing::Test {
 
   testing::CliResult last;
 
-  testing::TempFolder folder;
+  testing::ScratchFolder folder;
 };
 
 const char* kStrawberries = "Strawberries,100,0.7,0.3,7.7,32";
@@ -90,7 +84,7 @@ TEST_F(MenuCli, ComposeWithoutAllowanceOnlyReportsIt) {
 
 TEST_F(MenuCli, ComposeRefusesUnusableFoodLines) {
   const std::string doc = Document(true);
-  const std::string out = folder.File("out.dtx");
+  const std::string out = folder / "out.dtx";
   struct Case {
     const char* what;
     std::vector<std::string> foods;
@@ -117,7 +111,7 @@ TEST_F(MenuCli, ComposeRefusesUnusableFoodLines) {
 
 TEST_F(MenuCli, BalanceAndResetWorkOnTheStoredMenu) {
   const std::string doc = Document(true);
-  const std::string composed = folder.File("composed.dtx");
+  const std::string composed = folder / "composed.dtx";
   ASSERT_EQ(Run({"compose", doc, "--menu", "1", "--food", kEgg, "--food", kCream, "--output",
                  composed})
                 .status,

@@ -15,6 +15,7 @@
 #include "form/control_ids.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
+#include "model/planner.h"
 #include "platform/memory_profile.h"
 #include "platform/scripted_prompter.h"
 
@@ -364,50 +365,50 @@ TEST(ParseBirthDate, ReadsFieldsByPositionNotBySeparator) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// On the form: messages, members, controls' refresh, document strings, wait cursor
+// On the planner: messages, the working copy, the document texts
 
-class FormDietPlan : public testing::Test {
+// The boy of the form tests: 110 cm, 20 kg, 4:1, 3 meals, born 1 January 2015.
+void GiveBoy(Planner& p) {
+  p.boysWeights = DefaultBoysTable();
+  p.girlsWeights = DefaultGirlsTable();
+  p.child = ChildInfo{"Sam", Sex::Boy, "01/01/2015", 110, HeightUnit::Centimetres, 20,
+                      WeightUnit::Kilograms};
+  p.prescription.ratio = 4;
+  p.prescription.mealsPerDay = 3;
+}
+
+class PlannerDietPlan : public testing::Test {
  protected:
-  FormDietPlan()
-      : form_(doc_, FormServices{prompter_, controls_, profile_,
-                                 [this] { return now_; },
-                                 [this](bool on) { cursor_.push_back(on); }}) {
-    form_.m_fBoysWeights = DefaultBoysTable();
-    form_.m_fGirlsWeights = DefaultGirlsTable();
-    form_.m_strName = "Sam";
-    form_.m_strBirthDate = "01/01/2015";
-    form_.m_nSex = 0;
-    form_.m_dHeight = 110;
-    form_.m_nHeightUnit = 0;
-    form_.m_dWeight = 20;
-    form_.m_nWeightUnit = 0;
-    form_.m_dRatio = 4;
-    form_.m_nMeals = 3;
-    now_ = NoonAfterBirth(1826);
-  }
+  PlannerDietPlan() { GiveBoy(plan_); }
+
+  bool Calculate() { return CalculateDietPlan(plan_, now_, AskingPrompts(prompter_)); }
+  bool Recalculate() { return RecalculateDietPlan(plan_, now_, AskingPrompts(prompter_)); }
 
   void ExpectAllowance(double k, double d, double p, double f, double h, double e) {
-    EXPECT_DOUBLE_EQ(form_.m_dCaloriesPerKg, k);
-    EXPECT_DOUBLE_EQ(form_.m_dCaloriesPerDay, d);
-    EXPECT_DOUBLE_EQ(form_.m_dMealProtein, p);
-    EXPECT_DOUBLE_EQ(form_.m_dMealFat, f);
-    EXPECT_DOUBLE_EQ(form_.m_dMealCarb, h);
-    EXPECT_DOUBLE_EQ(form_.m_dMealCalories, e);
+    EXPECT_DOUBLE_EQ(plan_.prescription.caloriesPerKg, k);
+    EXPECT_DOUBLE_EQ(plan_.prescription.caloriesPerDay, d);
+    EXPECT_DOUBLE_EQ(plan_.allowance.protein, p);
+    EXPECT_DOUBLE_EQ(plan_.allowance.fat, f);
+    EXPECT_DOUBLE_EQ(plan_.allowance.carbohydrate, h);
+    EXPECT_DOUBLE_EQ(plan_.allowance.calories, e);
+  }
+  // The six results as the document holds them.
+  std::vector<std::string> ResultTexts() const {
+    return {doc_.prescription.caloriesPerKg, doc_.prescription.caloriesPerDay,
+            doc_.allowance.protein,          doc_.allowance.fat,
+            doc_.allowance.carbohydrate,     doc_.allowance.calories};
   }
 
   ScopedTimeZone tz_{"UTC0"};
   CDietorixDoc doc_;
+  Planner plan_{doc_};
   ScriptedPrompter prompter_;
-  MemoryControls controls_;
-  MemoryProfile profile_;
-  std::time_t now_ = 0;
-  std::vector<bool> cursor_;
-  InputForm form_;
+  std::time_t now_ = NoonAfterBirth(1826);
 };
 
-TEST_F(FormDietPlan, AsksTheAdvisoryQuestionWithCancelAsDefault) {
+TEST_F(PlannerDietPlan, AsksTheAdvisoryQuestionWithCancelAsDefault) {
   prompter_.Plan(MessageAnswer::Ok);
-  form_.CalculateDietPlan();
+  EXPECT_TRUE(Calculate());
   ASSERT_EQ(prompter_.records().size(), 1u);
   const Message& m = prompter_.records()[0].message;
   EXPECT_EQ(m.text,
@@ -419,37 +420,34 @@ TEST_F(FormDietPlan, AsksTheAdvisoryQuestionWithCancelAsDefault) {
   EXPECT_EQ(m.defaultAnswer, MessageAnswer::Cancel);
   EXPECT_EQ(prompter_.unplanned(), 0);
   ExpectAllowance(66.49, 1246.68, 6.25, 41.55, 4.13, 415.56);
-  EXPECT_DOUBLE_EQ(form_.m_dIdealWeight, 18.75);
-  EXPECT_DOUBLE_EQ(form_.m_dDietWeight, 18.75);
-  EXPECT_EQ(form_.m_nBirthMonth, 1);
-  EXPECT_EQ(form_.m_nBirthDay, 1);
-  EXPECT_EQ(form_.m_nBirthYear, 2015);
-  EXPECT_EQ(cursor_, (std::vector<bool>{true, false}));
+  EXPECT_DOUBLE_EQ(plan_.idealWeight, 18.75);
+  EXPECT_DOUBLE_EQ(plan_.dietWeight, 18.75);
+  EXPECT_EQ(plan_.birth.month, 1);
+  EXPECT_EQ(plan_.birth.day, 1);
+  EXPECT_EQ(plan_.birth.year, 2015);
 }
 
-TEST_F(FormDietPlan, WritesTheSixResultsIntoDocumentStrings9To14) {
+TEST_F(PlannerDietPlan, WritesTheSixResultsIntoTheDocumentTexts) {
   prompter_.Plan(MessageAnswer::Cancel);
-  doc_.m_strData[doc::kRatio] = "4.";
-  doc_.m_strData[doc::kMealCalories + 1] = "menu 1";
-  form_.CalculateDietPlan();
+  doc_.prescription.ratio = "4.";
+  doc_.MenuRecord(1) = "menu 1";
+  EXPECT_TRUE(Calculate());
   ExpectAllowance(66.49, 1329.80, 6.66, 44.32, 4.42, 443.26);
-  const std::vector<std::string> expected{"66.49", "1329.8", "6.66", "44.32", "4.42", "443.26"};
-  for (int i = 0; i < 6; ++i) {
-    EXPECT_EQ(doc_.m_strData[doc::kCaloriesPerKg + i], expected[i]) << "string " << 9 + i;
-  }
-  EXPECT_EQ(doc_.m_strData[doc::kRatio], "4.");
-  EXPECT_EQ(doc_.m_strData[doc::kMealCalories + 1], "menu 1");
+  EXPECT_EQ(ResultTexts(),
+            (std::vector<std::string>{"66.49", "1329.8", "6.66", "44.32", "4.42", "443.26"}));
+  EXPECT_EQ(doc_.prescription.ratio, "4.");
+  EXPECT_EQ(doc_.MenuRecord(1), "menu 1");
   EXPECT_FALSE(doc_.IsModified());  // the callers mark the document
 }
 
-TEST_F(FormDietPlan, OutOfRangeHeightIsToldWithTheInformationIcon) {
-  form_.m_dHeight = 45;
-  form_.m_dWeight = 4;
-  form_.m_dRatio = 3;
-  form_.m_nMeals = 4;
+TEST_F(PlannerDietPlan, OutOfRangeHeightIsToldWithTheInformationIcon) {
+  plan_.child.height = 45;
+  plan_.child.weight = 4;
+  plan_.prescription.ratio = 3;
+  plan_.prescription.mealsPerDay = 4;
   now_ = NoonAfterBirth(200);
   prompter_.Plan(MessageAnswer::Ok);
-  form_.CalculateDietPlan();
+  EXPECT_TRUE(Calculate());
   ASSERT_EQ(prompter_.records().size(), 1u);
   const Message& m = prompter_.records()[0].message;
   EXPECT_EQ(m.text,
@@ -459,40 +457,124 @@ TEST_F(FormDietPlan, OutOfRangeHeightIsToldWithTheInformationIcon) {
   EXPECT_EQ(m.icon, MessageIcon::Information);
   EXPECT_EQ(m.buttons, MessageButtons::Ok);
   ExpectAllowance(80, 320, 1.00, 7.74, 1.58, 80);
-  const std::vector<std::string> expected{"80.", "320.", "1.", "7.74", "1.58", "80."};
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(doc_.m_strData[doc::kCaloriesPerKg + i], expected[i]);
+  EXPECT_EQ(ResultTexts(), (std::vector<std::string>{"80.", "320.", "1.", "7.74", "1.58", "80."}));
 }
 
-TEST_F(FormDietPlan, EnteredInchesAndPoundsAreKept) {
-  form_.m_dHeight = 43.307;
-  form_.m_nHeightUnit = 1;
-  form_.m_dWeight = 44.1;
-  form_.m_nWeightUnit = 1;
+TEST_F(PlannerDietPlan, EnteredInchesAndPoundsAreKept) {
+  plan_.child.height = 43.307;
+  plan_.child.heightUnit = HeightUnit::Inches;
+  plan_.child.weight = 44.1;
+  plan_.child.weightUnit = WeightUnit::Pounds;
   prompter_.Plan(MessageAnswer::Cancel);
-  form_.CalculateDietPlan();
+  EXPECT_TRUE(Calculate());
   EXPECT_EQ(prompter_.records().size(), 1u);
-  EXPECT_EQ(form_.m_dHeight, 43.307);
-  EXPECT_EQ(form_.m_dWeight, 44.1);
-  EXPECT_EQ(form_.m_nHeightUnit, 1);
-  EXPECT_EQ(form_.m_nWeightUnit, 1);
-  EXPECT_DOUBLE_EQ(form_.m_dDietWeight, 20.00);
+  EXPECT_EQ(plan_.child.height, 43.307);
+  EXPECT_EQ(plan_.child.weight, 44.1);
+  EXPECT_EQ(plan_.child.heightUnit, HeightUnit::Inches);
+  EXPECT_EQ(plan_.child.weightUnit, WeightUnit::Pounds);
+  EXPECT_DOUBLE_EQ(plan_.dietWeight, 20.00);
   ExpectAllowance(66.49, 1329.80, 6.66, 44.32, 4.42, 443.26);
 }
 
-TEST_F(FormDietPlan, TypedCaloriesPerKgStayWhileTheFlagIsSet) {
-  form_.m_bCaloriesEdited = true;
-  form_.m_dCaloriesPerKg = 70;
-  form_.CalculateDietPlan();
+TEST_F(PlannerDietPlan, TypedCaloriesPerKgStayWhileTheFlagIsSet) {
+  plan_.prescription.caloriesEdited = true;
+  plan_.prescription.caloriesPerKg = 70;
+  EXPECT_TRUE(Calculate());
   EXPECT_TRUE(prompter_.records().empty());
   ExpectAllowance(70, 1400, 6.66, 46.66, 5.00, 466.66);
-  EXPECT_TRUE(form_.m_bCaloriesEdited);
+  EXPECT_TRUE(plan_.prescription.caloriesEdited);
+  EXPECT_FALSE(doc_.IsModified());
 
-  // Calculate Diet Plan clears the flag and the curve replaces the typed figure.
-  form_.m_dWeight = 18;
-  form_.OnCalculateDietPlan();
+  // Calculate Diet Plan clears the flag and the curve replaces the typed figure; the new
+  // allowance marks the document.
+  plan_.child.weight = 18;
+  EXPECT_TRUE(Recalculate());
   EXPECT_TRUE(prompter_.records().empty());
-  EXPECT_FALSE(form_.m_bCaloriesEdited);
-  EXPECT_DOUBLE_EQ(form_.m_dCaloriesPerKg, 66.49);
+  EXPECT_FALSE(plan_.prescription.caloriesEdited);
+  EXPECT_DOUBLE_EQ(plan_.prescription.caloriesPerKg, 66.49);
+  EXPECT_TRUE(doc_.IsModified());
+}
+
+// Particulars the diet plan cannot start from.
+const std::vector<void (*)(Planner&)>& IncompleteParticulars() {
+  static const std::vector<void (*)(Planner&)> cases{
+      [](Planner& p) { p.child.name.clear(); },
+      [](Planner& p) { p.child.birthDate.clear(); },
+      // Dates left half typed: their year would be read from the wrong characters.
+      [](Planner& p) { p.child.birthDate = "01/0"; },
+      [](Planner& p) { p.child.birthDate = "01/01/20"; },
+      [](Planner& p) { p.child.birthDate = "1/1/2015"; },
+      [](Planner& p) { p.child.birthDate = "13/01/2015"; },
+      [](Planner& p) { p.child.birthDate = "01/00/2015"; },
+      [](Planner& p) { p.child.birthDate = "01/01/2O15"; },
+      [](Planner& p) { p.child.sex = Sex::NotSet; },
+      [](Planner& p) { p.child.heightUnit = HeightUnit::NotSet; },
+      [](Planner& p) { p.child.weightUnit = WeightUnit::NotSet; },
+      [](Planner& p) { p.child.height = 0; },
+      [](Planner& p) { p.child.weight = 0; },
+      [](Planner& p) { p.prescription.ratio = 0; },
+      [](Planner& p) { p.prescription.mealsPerDay = 0; },
+  };
+  return cases;
+}
+
+TEST_F(PlannerDietPlan, IncompleteParticularsChangeNothing) {
+  const auto& incomplete = IncompleteParticulars();
+  for (std::size_t i = 0; i < incomplete.size(); ++i) {
+    CDietorixDoc doc;
+    doc.prescription.caloriesPerKg = "12.";
+    Planner plan(doc);
+    GiveBoy(plan);
+    plan.prescription.caloriesPerKg = 12;
+    plan.allowance.fat = 3.5;
+    incomplete[i](plan);
+    ScriptedPrompter prompter;
+    EXPECT_FALSE(CanCalculateDietPlan(plan)) << "case " << i;
+    EXPECT_FALSE(CalculateDietPlan(plan, now_, AskingPrompts(prompter))) << "case " << i;
+    EXPECT_FALSE(RecalculateDietPlan(plan, now_, AskingPrompts(prompter))) << "case " << i;
+    EXPECT_TRUE(prompter.records().empty()) << "case " << i;
+    EXPECT_EQ(plan.prescription.caloriesPerKg, 12) << "case " << i;
+    EXPECT_EQ(plan.allowance.fat, 3.5) << "case " << i;
+    EXPECT_EQ(plan.prescription.caloriesPerDay, 0) << "case " << i;
+    EXPECT_EQ(doc.prescription.caloriesPerKg, "12.") << "case " << i;
+    EXPECT_TRUE(doc.allowance.fat.empty()) << "case " << i;
+    EXPECT_FALSE(doc.IsModified()) << "case " << i;
+  }
+}
+
+TEST_F(PlannerDietPlan, BirthDateInTheFutureGivesTheInfantFigure) {
+  plan_.child.birthDate = "06/01/2030";
+  plan_.child.weight = 18;
+  EXPECT_TRUE(Calculate());
+  EXPECT_DOUBLE_EQ(plan_.prescription.caloriesPerKg, 80);
+}
+
+// ---------------------------------------------------------------------------------------------
+// On the form: the wait cursor and the controls' refresh around the planner
+
+class FormDietPlan : public testing::Test {
+ protected:
+  FormDietPlan()
+      : form_(doc_, FormServices{prompter_, controls_, profile_,
+                                 [] { return NoonAfterBirth(1826); },
+                                 [this](bool on) { cursor_.push_back(on); }}) {
+    GiveBoy(form_.plan);
+  }
+
+  ScopedTimeZone tz_{"UTC0"};
+  CDietorixDoc doc_;
+  ScriptedPrompter prompter_;
+  MemoryControls controls_;
+  MemoryProfile profile_;
+  std::vector<bool> cursor_;
+  InputForm form_;
+};
+
+TEST_F(FormDietPlan, TheWaitCursorShowsWhileThePlanIsCalculated) {
+  prompter_.Plan(MessageAnswer::Ok);
+  form_.CalculateDietPlan();
+  EXPECT_EQ(prompter_.records().size(), 1u);
+  EXPECT_EQ(cursor_, (std::vector<bool>{true, false}));
 }
 
 TEST_F(FormDietPlan, TheControlsShowTheNewFigures) {
@@ -507,63 +589,25 @@ TEST_F(FormDietPlan, TheControlsShowTheNewFigures) {
   }
 }
 
-TEST_F(FormDietPlan, IncompleteParticularsChangeNothingAndShowNothing) {
-  const std::vector<void (*)(InputForm&)> incomplete{
-      [](InputForm& f) { f.m_strName.clear(); },
-      [](InputForm& f) { f.m_strBirthDate.clear(); },
-      // Dates left half typed: their year would be read from the wrong characters.
-      [](InputForm& f) { f.m_strBirthDate = "01/0"; },
-      [](InputForm& f) { f.m_strBirthDate = "01/01/20"; },
-      [](InputForm& f) { f.m_strBirthDate = "1/1/2015"; },
-      [](InputForm& f) { f.m_strBirthDate = "13/01/2015"; },
-      [](InputForm& f) { f.m_strBirthDate = "01/00/2015"; },
-      [](InputForm& f) { f.m_strBirthDate = "01/01/2O15"; },
-      [](InputForm& f) { f.m_nSex = kNotSet; },
-      [](InputForm& f) { f.m_nHeightUnit = kNotSet; },
-      [](InputForm& f) { f.m_nWeightUnit = kNotSet; },
-      [](InputForm& f) { f.m_dHeight = 0; },
-      [](InputForm& f) { f.m_dWeight = 0; },
-      [](InputForm& f) { f.m_dRatio = 0; },
-      [](InputForm& f) { f.m_nMeals = 0; },
-  };
+// Incomplete particulars show nothing, not even the wait cursor.
+TEST_F(FormDietPlan, IncompleteParticularsShowNothing) {
+  const auto& incomplete = IncompleteParticulars();
   for (std::size_t i = 0; i < incomplete.size(); ++i) {
     CDietorixDoc doc;
-    doc.m_strData[doc::kCaloriesPerKg] = "12.";
     ScriptedPrompter prompter;
     MemoryControls controls;
     std::vector<bool> cursor;
-    InputForm form(doc, FormServices{prompter, controls, profile_, [this] { return now_; },
+    InputForm form(doc, FormServices{prompter, controls, profile_,
+                                     [] { return NoonAfterBirth(1826); },
                                      [&cursor](bool on) { cursor.push_back(on); }});
-    form.m_fBoysWeights = DefaultBoysTable();
-    form.m_fGirlsWeights = DefaultGirlsTable();
-    form.m_strName = "Sam";
-    form.m_strBirthDate = "01/01/2015";
-    form.m_nSex = 0;
-    form.m_dHeight = 110;
-    form.m_nHeightUnit = 0;
-    form.m_dWeight = 20;
-    form.m_nWeightUnit = 0;
-    form.m_dRatio = 4;
-    form.m_nMeals = 3;
-    form.m_dCaloriesPerKg = 12;
-    form.m_dMealFat = 3.5;
-    incomplete[i](form);
+    GiveBoy(form.plan);
+    incomplete[i](form.plan);
     form.CalculateDietPlan();
+    form.OnCalculateDietPlan();
     EXPECT_TRUE(prompter.records().empty()) << "case " << i;
     EXPECT_TRUE(cursor.empty()) << "case " << i;
-    EXPECT_EQ(form.m_dCaloriesPerKg, 12) << "case " << i;
-    EXPECT_EQ(form.m_dMealFat, 3.5) << "case " << i;
-    EXPECT_EQ(form.m_dCaloriesPerDay, 0) << "case " << i;
-    EXPECT_EQ(doc.m_strData[doc::kCaloriesPerKg], "12.") << "case " << i;
-    EXPECT_TRUE(doc.m_strData[doc::kMealFat].empty()) << "case " << i;
+    EXPECT_TRUE(controls.GetText(ctl::kMealFat).empty()) << "case " << i;
   }
-}
-
-TEST_F(FormDietPlan, BirthDateInTheFutureGivesTheInfantFigure) {
-  form_.m_strBirthDate = "06/01/2030";
-  form_.m_dWeight = 18;
-  form_.CalculateDietPlan();
-  EXPECT_DOUBLE_EQ(form_.m_dCaloriesPerKg, 80);
 }
 
 }  // namespace

@@ -10,22 +10,29 @@
 #include "document/dietorix_doc.h"
 #include "document/document_file.h"
 #include "cli/cli_runner.h"
-#include "document/temp_folder.h"
 #include "cli/json_value.h"
 #include "domain/number_text.h"
+#include "platform/scratch_folder.h"
 
 namespace dietorix {
 namespace {
+
+// The six figures of the plan as the document holds them: calories per kg and per day, then the
+// meal allowance.
+std::vector<std::string> ResultTexts(const CDietorixDoc& d) {
+  return {d.prescription.caloriesPerKg, d.prescription.caloriesPerDay, d.allowance.protein,
+          d.allowance.fat,              d.allowance.carbohydrate,      d.allowance.calories};
+}
 
 class PlanCommand : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(folder_.path().empty());
-    doc_ = folder_.File("boy.dtx");
+    doc_ = folder_ / "boy.dtx";
     CDietorixDoc boy;
-    const std::vector<std::string> particulars{"Sam", "0", "01/01/2015", "110.", "0",
-                                               "20.", "0",  "4.",         "3"};
-    for (std::size_t i = 0; i < particulars.size(); ++i) boy.m_strData[i] = particulars[i];
+    boy.particulars = {"Sam", "0", "01/01/2015", "110.", "0", "20.", "0"};
+    boy.prescription.ratio = "4.";
+    boy.prescription.meals = "3";
     ASSERT_TRUE(SaveDocument(doc_, boy));
   }
 
@@ -33,13 +40,13 @@ class PlanCommand : public ::testing::Test {
   // that does not exist (built-in defaults).
   testing::CliResult Run(const std::vector<std::string>& options) {
     ::setenv("TZ", "UTC0", 1);
-    ::setenv("DIETORIX_PROFILE", folder_.File("none.ini").c_str(), 1);
+    ::setenv("DIETORIX_PROFILE", (folder_ / "none.ini").c_str(), 1);
     std::vector<std::string> args{"plan", doc_};
     args.insert(args.end(), options.begin(), options.end());
     return testing::RunCli(folder_, args);
   }
 
-  testing::TempFolder folder_;
+  testing::ScratchFolder folder_;
   std::string doc_;
 };
 
@@ -75,33 +82,40 @@ TEST_F(PlanCommand, CancelKeepsTheActualWeightAndOkIsTheDefault) {
 }
 
 TEST_F(PlanCommand, OutputHoldsTheFiguresAndTheInputIsUntouched) {
-  const std::string before = testing::TempFolder::Read(doc_);
-  const std::string out = folder_.File("out.dtx");
+  const std::string before = testing::ReadBytes(doc_);
+  const std::string out = folder_ / "out.dtx";
   testing::CliResult r = Run({"--today", "2020-01-01", "--answer", "cancel", "--output", out});
   ASSERT_EQ(r.status, 0);
-  EXPECT_EQ(testing::TempFolder::Read(doc_), before);
+  EXPECT_EQ(testing::ReadBytes(doc_), before);
   CDietorixDoc saved;
   ASSERT_TRUE(LoadDocument(out, saved));
-  const std::vector<std::string> expected{"66.49", "1329.8", "6.66", "44.32", "4.42", "443.26"};
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(saved.m_strData[doc::kCaloriesPerKg + i], expected[i]);
-  EXPECT_EQ(saved.m_strData[doc::kWeight], "20.");
+  EXPECT_EQ(ResultTexts(saved),
+            (std::vector<std::string>{"66.49", "1329.8", "6.66", "44.32", "4.42", "443.26"}));
+  EXPECT_EQ(saved.particulars.weight, "20.");
 }
 
 // Figures no form would hold, straight from a document: the plan still runs to finite figures.
 TEST_F(PlanCommand, HostileDocumentFiguresGiveFiniteFigures) {
-  const std::vector<std::pair<int, std::string>> hostile{
-      {doc::kHeight, "1e308"},       {doc::kHeightUnit, "1"},  // with the inches conversion too
-      {doc::kWeight, "1e308"},       {doc::kWeightUnit, "1"},
+  auto height = [](CDietorixDoc& d) -> std::string& { return d.particulars.height; };
+  auto heightUnit = [](CDietorixDoc& d) -> std::string& { return d.particulars.heightUnit; };
+  auto weight = [](CDietorixDoc& d) -> std::string& { return d.particulars.weight; };
+  auto weightUnit = [](CDietorixDoc& d) -> std::string& { return d.particulars.weightUnit; };
+  auto birthDate = [](CDietorixDoc& d) -> std::string& { return d.particulars.birthDate; };
+  auto ratio = [](CDietorixDoc& d) -> std::string& { return d.prescription.ratio; };
+  auto meals = [](CDietorixDoc& d) -> std::string& { return d.prescription.meals; };
+  const std::vector<std::pair<std::string& (*)(CDietorixDoc&), std::string>> hostile{
+      {height, "1e308"},       {heightUnit, "1"},  // with the inches conversion too
+      {weight, "1e308"},       {weightUnit, "1"},
       // Full dates at the ends of the calendar (a date that is not full does nothing).
-      {doc::kBirthDate, "12/31/9999"}, {doc::kBirthDate, "01/01/0001"},
-      {doc::kRatio, "1e308"},        {doc::kRatio, "4.9e-324"},
-      {doc::kMeals, "99999"},        {doc::kWeight, "nan"}};  // the last leaves no weight
+      {birthDate, "12/31/9999"}, {birthDate, "01/01/0001"},
+      {ratio, "1e308"},        {ratio, "4.9e-324"},
+      {meals, "99999"},        {weight, "nan"}};  // the last leaves no weight
   CDietorixDoc boy;
   ASSERT_TRUE(LoadDocument(doc_, boy));
-  const std::string out = folder_.File("out.dtx");
+  const std::string out = folder_ / "out.dtx";
   for (std::size_t i = 0; i < hostile.size(); ++i) {
-    const auto& [index, text] = hostile[i];
-    boy.m_strData[index] = text;  // the cases add up, one after the other
+    const auto& [field, text] = hostile[i];
+    field(boy) = text;  // the cases add up, one after the other
     ASSERT_TRUE(SaveDocument(doc_, boy));
     testing::CliResult r = Run({"--today", "2020-01-01", "--output", out});
     ASSERT_EQ(r.status, 0) << text;
@@ -112,12 +126,13 @@ TEST_F(PlanCommand, HostileDocumentFiguresGiveFiniteFigures) {
     CDietorixDoc saved;
     ASSERT_TRUE(LoadDocument(out, saved));
     const bool complete = i + 1 < hostile.size();
-    for (int s = doc::kCaloriesPerKg; s <= doc::kMealCalories; ++s) {
+    const std::vector<std::string> results = ResultTexts(saved);
+    for (std::size_t s = 0; s < results.size(); ++s) {
+      const std::string& stored = results[s];
       if (!complete) {
-        EXPECT_EQ(saved.m_strData[s], "") << s;  // incomplete: nothing computed, nothing written
+        EXPECT_EQ(stored, "") << s;  // incomplete: nothing computed, nothing written
         continue;
       }
-      const std::string& stored = saved.m_strData[s];
       EXPECT_EQ(stored, NumberText(TextToDouble(stored))) << text << " " << s;
       EXPECT_EQ(stored.find_first_of("in"), std::string::npos) << stored;
     }
@@ -125,7 +140,7 @@ TEST_F(PlanCommand, HostileDocumentFiguresGiveFiniteFigures) {
 }
 
 TEST_F(PlanCommand, BadDatesAndAnswersAreUsageErrors) {
-  const std::string out = folder_.File("never.dtx");
+  const std::string out = folder_ / "never.dtx";
   const std::vector<std::vector<std::string>> bad{
       {"--today", "2020-02-30"}, {"--today", "2019-02-29"}, {"--today", "2020-13-01"},
       {"--today", "2020-1-01"},  {"--today", "20200101"},   {"--today", "2020-01-01 "},
@@ -138,7 +153,7 @@ TEST_F(PlanCommand, BadDatesAndAnswersAreUsageErrors) {
     EXPECT_EQ(r.status, 2) << shown;
     EXPECT_TRUE(r.out.empty()) << shown;
   }
-  EXPECT_EQ(folder_.EntryCount(), 1u);  // only the document itself
+  EXPECT_EQ(folder_.EntryCount(), 1);  // only the document itself
   EXPECT_EQ(Run({"--today", "2020-02-29"}).status, 0);
 }
 

@@ -6,18 +6,22 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
-#include "document/temp_folder.h"
+#include "platform/scratch_folder.h"
 
 namespace dietorix {
 namespace {
 
-using testing::TempFolder;
+using testing::ReadBytes;
+using testing::ScratchFolder;
+using testing::WriteBytes;
 
 std::string Zeros(std::size_t n) { return std::string(n, '\0'); }
 
@@ -47,21 +51,58 @@ TEST(DecodeDocument, TruncatedFilesFail) {
 }
 
 TEST(EncodeDocument, LengthPrefixes) {
-  DocumentStrings strings;
-  EXPECT_EQ(EncodeDocument(strings), Zeros(37));
+  CDietorixDoc doc;
+  EXPECT_EQ(EncodeDocument(StringsOf(doc)), Zeros(37));
 
-  strings[doc::kNotes] = std::string(300, 'n');
-  EXPECT_EQ(EncodeDocument(strings), Zeros(36) + "\xFF\x2C\x01" + std::string(300, 'n'));
+  doc.notes = std::string(300, 'n');
+  EXPECT_EQ(EncodeDocument(StringsOf(doc)), Zeros(36) + "\xFF\x2C\x01" + std::string(300, 'n'));
 
-  strings = {};
-  strings[doc::kName] = std::string(254, 'a');
-  EXPECT_EQ(EncodeDocument(strings), "\xFE" + std::string(254, 'a') + Zeros(36));
-  strings[doc::kName] = std::string(255, 'a');
-  EXPECT_EQ(EncodeDocument(strings), std::string("\xFF\xFF\x00", 3) + std::string(255, 'a') + Zeros(36));
-  strings[doc::kName] = std::string(65534, 'a');
-  EXPECT_EQ(EncodeDocument(strings)->substr(0, 3), "\xFF\xFE\xFF");
-  strings[doc::kName] = std::string(65535, 'a');
-  EXPECT_FALSE(EncodeDocument(strings).has_value());
+  doc = CDietorixDoc{};
+  doc.particulars.name = std::string(254, 'a');
+  EXPECT_EQ(EncodeDocument(StringsOf(doc)), "\xFE" + std::string(254, 'a') + Zeros(36));
+  doc.particulars.name = std::string(255, 'a');
+  EXPECT_EQ(EncodeDocument(StringsOf(doc)),
+            std::string("\xFF\xFF\x00", 3) + std::string(255, 'a') + Zeros(36));
+  doc.particulars.name = std::string(65534, 'a');
+  EXPECT_EQ(EncodeDocument(StringsOf(doc))->substr(0, 3), "\xFF\xFE\xFF");
+  doc.particulars.name = std::string(65535, 'a');
+  EXPECT_FALSE(EncodeDocument(StringsOf(doc)).has_value());
+}
+
+// The one place that knows which text goes where in the file: every named text of the document
+// at its position, and back.
+TEST(DocumentStrings, EachTextHasItsPlaceInTheFile) {
+  CDietorixDoc doc;
+  ParticularsText& p = doc.particulars;
+  p = {"name", "sex", "birth", "height", "height unit", "weight", "weight unit"};
+  doc.prescription = {"ratio", "meals", "per kg", "per day"};
+  doc.allowance = {"protein", "fat", "carbohydrate", "calories"};
+  for (int menu = 1; menu <= kMenus; ++menu) doc.MenuRecord(menu) = "menu " + std::to_string(menu);
+  doc.notes = "notes";
+  doc.selections[0].texts[1] = "not stored";
+  doc.changedByDialog = true;
+
+  std::vector<std::string> order{"name",   "sex",         "birth", "height", "height unit",
+                                 "weight", "weight unit", "ratio", "meals",  "per kg",
+                                 "per day", "protein",    "fat",   "carbohydrate", "calories"};
+  for (int menu = 1; menu <= kMenus; ++menu) order.push_back("menu " + std::to_string(menu));
+  order.push_back("notes");
+  ASSERT_EQ(order.size(), static_cast<std::size_t>(kDocumentStringCount));
+  DocumentStrings expected;
+  std::copy(order.begin(), order.end(), expected.begin());
+  EXPECT_EQ(StringsOf(doc), expected);
+
+  CDietorixDoc back;
+  back.selections[2].texts[0] = "left alone";
+  SetStrings(back, expected);
+  EXPECT_EQ(back.particulars, doc.particulars);
+  EXPECT_EQ(back.prescription, doc.prescription);
+  EXPECT_EQ(back.allowance, doc.allowance);
+  EXPECT_EQ(back.menus, doc.menus);
+  EXPECT_EQ(back.notes, "notes");
+  EXPECT_EQ(back.selections[2].texts[0], "left alone");
+  EXPECT_TRUE(back.selections[0].texts[1].empty());
+  EXPECT_FALSE(back.changedByDialog);
 }
 
 TEST(EncodeDocument, RoundTripKeepsEveryByte) {
@@ -69,7 +110,7 @@ TEST(EncodeDocument, RoundTripKeepsEveryByte) {
   std::string allBytes;
   for (int b = 0; b < 256; ++b) allBytes += static_cast<char>(b);
   const std::size_t lengths[] = {0, 1, 253, 254, 255, 256, 300, 65534};
-  for (int i = 0; i < doc::kStringCount; ++i) {
+  for (int i = 0; i < kDocumentStringCount; ++i) {
     std::size_t length = lengths[i % std::size(lengths)];
     for (std::size_t k = 0; k < length; ++k) strings[i] += allBytes[(k * 7 + i) % 256];
   }
@@ -82,7 +123,9 @@ TEST(DecodeDocument, ReadsTheLongestLengthOtherWritersUse) {
   std::string bytes = "\xFF\xFF\xFF" + std::string(65535, 'z') + Zeros(36);
   auto strings = DecodeDocument(bytes);
   ASSERT_TRUE(strings.has_value());
-  EXPECT_EQ((*strings)[0].size(), 65535u);
+  CDietorixDoc doc;
+  SetStrings(doc, *strings);
+  EXPECT_EQ(doc.particulars.name.size(), 65535u);
 }
 
 TEST(DecodeDocument, HostileBytesNeverCrash) {
@@ -127,97 +170,97 @@ TEST(FileErrorMessage, TheFrameworksMessages) {
 
 class DocumentFiles : public ::testing::Test {
  protected:
-  TempFolder folder;
+  ScratchFolder folder;
 };
 
 TEST_F(DocumentFiles, NewDocumentSavesAsThirtySevenZeroBytes) {
   CDietorixDoc doc;
-  std::string file = folder.File("new.dtx");
+  std::string file = folder / "new.dtx";
   ASSERT_TRUE(SaveDocument(file, doc)) << SaveDocument(file, doc).message;
-  EXPECT_EQ(TempFolder::Read(file), Zeros(37));
-  EXPECT_EQ(folder.EntryCount(), 1u);
+  EXPECT_EQ(ReadBytes(file), Zeros(37));
+  EXPECT_EQ(folder.EntryCount(), 1);
 }
 
 TEST_F(DocumentFiles, SaveAndLoadRoundTrip) {
   CDietorixDoc doc;
-  doc.m_strData[doc::kName] = "Anna M\xFCller";
-  doc.m_strData[doc::kHeight] = "101.6";
-  doc.m_strData[doc::MenuIndex(1)] = "50.^100.^Egg^0^12.5^10.^1.^140.^";
-  doc.m_strData[doc::kNotes] = std::string(300, 'n') + "\r\nend";
-  std::string file = folder.File("anna.dtx");
+  doc.particulars.name = "Anna M\xFCller";
+  doc.particulars.height = "101.6";
+  doc.MenuRecord(1) = "50.^100.^Egg^0^12.5^10.^1.^140.^";
+  doc.notes = std::string(300, 'n') + "\r\nend";
+  std::string file = folder / "anna.dtx";
   ASSERT_TRUE(SaveDocument(file, doc));
 
   CDietorixDoc loaded;
   loaded.SetModifiedFlag(true);
-  loaded.m_strSelection[1] = "left over";
-  loaded.m_bChangedByDialog = true;
+  loaded.selections[0].texts[1] = "left over";
+  loaded.changedByDialog = true;
   auto result = LoadDocument(file, loaded);
   ASSERT_TRUE(result) << result.message;
-  EXPECT_EQ(loaded.m_strData, doc.m_strData);
+  EXPECT_EQ(StringsOf(loaded), StringsOf(doc));
   EXPECT_FALSE(loaded.IsModified());
-  EXPECT_TRUE(loaded.m_strSelection[1].empty());
-  EXPECT_FALSE(loaded.m_bChangedByDialog);
+  EXPECT_TRUE(loaded.selections[0].texts[1].empty());
+  EXPECT_FALSE(loaded.changedByDialog);
 }
 
 TEST_F(DocumentFiles, FailedLoadLeavesTheDocumentAlone) {
   CDietorixDoc doc;
-  doc.m_strData[doc::kName] = "kept";
+  doc.particulars.name = "kept";
   doc.SetModifiedFlag(true);
 
-  std::string shortFile = folder.File("short.dtx");
-  TempFolder::Write(shortFile, Zeros(36));
+  std::string shortFile = folder / "short.dtx";
+  WriteBytes(shortFile, Zeros(36));
   EXPECT_EQ(LoadDocument(shortFile, doc).message, "Unexpected file format.");
 
-  std::string missing = folder.File("missing.dtx");
+  std::string missing = folder / "missing.dtx";
   auto result = LoadDocument(missing, doc);
   EXPECT_FALSE(result);
   EXPECT_EQ(result.message, missing +
                                 "\nCannot find this file.\nPlease verify that the correct path "
                                 "and file name are given.");
 
-  EXPECT_EQ(LoadDocument(folder.path().string(), doc).message,
-            "Unable to read from " + folder.path().string() + ", it is opened by someone else.");
+  EXPECT_EQ(LoadDocument(folder.path(), doc).message,
+            "Unable to read from " + folder.path() + ", it is opened by someone else.");
 
-  EXPECT_EQ(doc.m_strData[doc::kName], "kept");
+  EXPECT_EQ(doc.particulars.name, "kept");
   EXPECT_TRUE(doc.IsModified());
 }
 
 TEST_F(DocumentFiles, FortyZeroBytesOpenAsEmpty) {
-  std::string file = folder.File("forty.dtx");
-  TempFolder::Write(file, Zeros(40));
+  std::string file = folder / "forty.dtx";
+  WriteBytes(file, Zeros(40));
   CDietorixDoc doc;
-  doc.m_strData[0] = "x";
+  doc.particulars.name = "x";
   ASSERT_TRUE(LoadDocument(file, doc));
-  for (const std::string& s : doc.m_strData) EXPECT_TRUE(s.empty());
+  for (const std::string& s : StringsOf(doc)) EXPECT_TRUE(s.empty());
 }
 
 TEST_F(DocumentFiles, SaveIntoAMissingFolderWritesNothing) {
   CDietorixDoc doc;
-  std::string file = folder.File("no-such-folder/anna.dtx");
+  std::string file = folder / "no-such-folder/anna.dtx";
   auto result = SaveDocument(file, doc);
   EXPECT_FALSE(result);
   EXPECT_EQ(result.message, file +
                                 "\nCannot find this file.\nPlease verify that the correct path "
                                 "and file name are given.");
-  EXPECT_EQ(folder.EntryCount(), 0u);
+  EXPECT_EQ(folder.EntryCount(), 0);
 }
 
 TEST_F(DocumentFiles, SaveOverAFolderFailsAndLeavesNoTemporaryFile) {
-  std::string target = folder.File("taken.dtx");
+  std::string target = folder / "taken.dtx";
   std::filesystem::create_directory(target);
-  TempFolder::Write(target + "/inside", "keep");
+  WriteBytes(target + "/inside", "keep");
   CDietorixDoc doc;
   auto result = SaveDocument(target, doc);
   EXPECT_FALSE(result);
   EXPECT_EQ(result.message, "Unable to write to " + target + ", it is read-only or opened by someone else.");
   EXPECT_TRUE(std::filesystem::is_directory(target));
-  EXPECT_EQ(TempFolder::Read(target + "/inside"), "keep");
-  EXPECT_EQ(folder.EntryCount(), 1u);
+  EXPECT_EQ(ReadBytes(target + "/inside"), "keep");
+  EXPECT_EQ(folder.EntryCount(), 1);
 }
 
 // Replacing a FIFO or a device node with a regular file would break whatever relies on it.
 TEST_F(DocumentFiles, SaveOverAFileThatIsNotARegularFileIsRefused) {
-  std::string target = folder.File("pipe.dtx");
+  std::string target = folder / "pipe.dtx";
   ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0);
   CDietorixDoc doc;
   auto result = SaveDocument(target, doc);
@@ -226,21 +269,21 @@ TEST_F(DocumentFiles, SaveOverAFileThatIsNotARegularFileIsRefused) {
   struct stat info{};
   ASSERT_EQ(::lstat(target.c_str(), &info), 0);
   EXPECT_TRUE(S_ISFIFO(info.st_mode));
-  EXPECT_EQ(folder.EntryCount(), 1u);
+  EXPECT_EQ(folder.EntryCount(), 1);
 }
 
 // A file the user may not write stays as it is, although the folder would allow replacing it.
 // Root writes any file, so the save then runs in a child process as an ordinary user.
 TEST_F(DocumentFiles, SaveOverAFileThatCannotBeWrittenKeepsIt) {
-  std::string file = folder.File("kept.dtx");
+  std::string file = folder / "kept.dtx";
   const std::string old = "\x04" "Anna" + Zeros(36);
-  TempFolder::Write(file, old);
+  WriteBytes(file, old);
   ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
   ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
 
   auto save = [&] {
     CDietorixDoc doc;
-    doc.m_strData[doc::kName] = "Other";
+    doc.particulars.name = "Other";
     auto result = SaveDocument(file, doc);
     return !result.ok &&
            result.message == "Unable to write to " + file + ", it is read-only or opened by someone else.";
@@ -262,39 +305,39 @@ TEST_F(DocumentFiles, SaveOverAFileThatCannotBeWrittenKeepsIt) {
     refused = save();
   }
   EXPECT_TRUE(refused);
-  EXPECT_EQ(TempFolder::Read(file), old);
-  EXPECT_EQ(folder.EntryCount(), 1u);
+  EXPECT_EQ(ReadBytes(file), old);
+  EXPECT_EQ(folder.EntryCount(), 1);
 }
 
 TEST_F(DocumentFiles, StringTooLongForTheFormatIsRefusedAndTheOldFileKept) {
-  std::string file = folder.File("anna.dtx");
+  std::string file = folder / "anna.dtx";
   const std::string old = "\x04" "Anna" + Zeros(36);
-  TempFolder::Write(file, old);
+  WriteBytes(file, old);
   CDietorixDoc doc;
-  doc.m_strData[doc::kNotes] = std::string(65535, 'n');
+  doc.notes = std::string(65535, 'n');
   auto result = SaveDocument(file, doc);
   EXPECT_FALSE(result);
   EXPECT_EQ(result.message,
             "Failed to save document.\nThe notes are too long: a Dietorix document cannot store "
             "65,535 characters or more in one text.\nShorten it and save again; nothing was written.");
-  EXPECT_EQ(TempFolder::Read(file), old);
-  EXPECT_EQ(folder.EntryCount(), 1u);
+  EXPECT_EQ(ReadBytes(file), old);
+  EXPECT_EQ(folder.EntryCount(), 1);
 
-  doc.m_strData[doc::kNotes].pop_back();  // 65,534 bytes fit
+  doc.notes.pop_back();  // 65,534 bytes fit
   EXPECT_TRUE(SaveDocument(file, doc));
   CDietorixDoc loaded;
   ASSERT_TRUE(LoadDocument(file, loaded));
-  EXPECT_EQ(loaded.m_strData, doc.m_strData);
+  EXPECT_EQ(StringsOf(loaded), StringsOf(doc));
 }
 
 // A write that fails half-way (the file-size limit stands in for a full disk, which cannot be
 // staged for a test running as root) must leave the previous file as it was.
 TEST_F(DocumentFiles, WriteFailingHalfWayKeepsTheOldFile) {
-  std::string file = folder.File("anna.dtx");
+  std::string file = folder / "anna.dtx";
   const std::string old = "\x04" "Anna" + Zeros(36);
-  TempFolder::Write(file, old);
+  WriteBytes(file, old);
   CDietorixDoc doc;
-  doc.m_strData[doc::kNotes] = std::string(5000, 'n');
+  doc.notes = std::string(5000, 'n');
 
   rlimit saved{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -308,25 +351,25 @@ TEST_F(DocumentFiles, WriteFailingHalfWayKeepsTheOldFile) {
 
   EXPECT_FALSE(result);
   EXPECT_EQ(result.message, "An unexpected error occured while writing " + file + ".");
-  EXPECT_EQ(TempFolder::Read(file), old);
-  EXPECT_EQ(folder.EntryCount(), 1u);
+  EXPECT_EQ(ReadBytes(file), old);
+  EXPECT_EQ(folder.EntryCount(), 1);
 }
 
 TEST_F(DocumentFiles, SaveKeepsPermissionsAndSymbolicLinks) {
-  std::string real = folder.File("real.dtx");
-  std::string link = folder.File("link.dtx");
-  TempFolder::Write(real, Zeros(37));
+  std::string real = folder / "real.dtx";
+  std::string link = folder / "link.dtx";
+  WriteBytes(real, Zeros(37));
   ::chmod(real.c_str(), 0640);
   std::filesystem::create_symlink(real, link);
   CDietorixDoc doc;
-  doc.m_strData[doc::kName] = "Anna";
+  doc.particulars.name = "Anna";
   ASSERT_TRUE(SaveDocument(link, doc));
   EXPECT_TRUE(std::filesystem::is_symlink(link));
-  EXPECT_EQ(TempFolder::Read(real), "\x04" "Anna" + Zeros(36));
+  EXPECT_EQ(ReadBytes(real), "\x04" "Anna" + Zeros(36));
   struct stat info{};
   ASSERT_EQ(::stat(real.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
-  EXPECT_EQ(folder.EntryCount(), 2u);
+  EXPECT_EQ(folder.EntryCount(), 2);
 }
 
 }  // namespace

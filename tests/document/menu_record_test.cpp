@@ -1,3 +1,5 @@
+#include "document/menu_record.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,11 +10,10 @@
 #include <vector>
 
 #include "document/dietorix_doc.h"
+#include "document/document_file.h"
 #include "domain/number_text.h"
-#include "form/form_controls.h"
-#include "form/input_form.h"
-#include "platform/memory_profile.h"
-#include "platform/scripted_prompter.h"
+#include "menu/menu_arithmetic.h"
+#include "model/planner.h"
 
 namespace dietorix {
 namespace {
@@ -28,248 +29,290 @@ std::string Repeat(const std::string& piece, int n) {
 
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-struct FormHarness {
-  CDietorixDoc doc;
-  ScriptedPrompter prompter;
-  MemoryControls controls;
-  MemoryProfile profile;
-  InputForm form{doc, FormServices{prompter, controls, profile}};
+void SetRow(Menu& menu, int row, const std::string& food, double grams, double serving, double p,
+            double f, double c, double cal, std::int16_t reserved = 0) {
+  MenuRow& r = menu.rows[row - 1];
+  r.label = FoodLabel{food, serving, p, f, c, cal};
+  r.grams = grams;
+  r.reserved = reserved;
+}
 
-  void SetRow(int row, const std::string& food, double grams, double serving, double p, double f,
-              double c, double cal, std::int16_t reserved = 0) {
-    int i = row - 1;
-    form.m_strFood[i] = food;
-    form.m_dGrams[i] = grams;
-    form.m_dServingGrams[i] = serving;
-    form.m_dProteinPerServing[i] = p;
-    form.m_dFatPerServing[i] = f;
-    form.m_dCarbPerServing[i] = c;
-    form.m_dCaloriesPerServing[i] = cal;
-    form.m_nRowReserved[i] = reserved;
-  }
-  void Read(const std::string& record) {
-    form.m_strScratch = record;
-    form.LoadMenuRecord();
-  }
+// A menu as the reader fills it, with the grams the reader keeps between reads.
+struct Reader {
+  Menu menu;
+  RecordGrams grams{};
+  void Read(const std::string& record) { DecodeMenuRecord(record, menu, grams); }
 };
 
-TEST(StoreCurrentMenu, WritesTheBreakfastExample) {
-  FormHarness h;
-  h.SetRow(1, "Egg", 50, 100, 12.5, 10, 1, 140);
-  h.form.m_strMenuName = "Breakfast";
-  h.form.m_nMenu = 3;
-  h.form.m_strScratch = "left over";
-  h.form.StoreCurrentMenu();
-  EXPECT_EQ(h.doc.m_strData[doc::MenuIndex(3)], kEggRow + Repeat(kUnusedRow, 5) + "Breakfast^");
-  EXPECT_TRUE(h.form.m_strScratch.empty());
-  EXPECT_TRUE(h.doc.m_strData[doc::MenuIndex(1)].empty());
-  EXPECT_FALSE(h.doc.IsModified());
+TEST(EncodeMenuRecord, WritesTheBreakfastExample) {
+  Menu menu;
+  SetRow(menu, 1, "Egg", 50, 100, 12.5, 10, 1, 140);
+  menu.name = "Breakfast";
+  menu.number = 3;
+  EXPECT_EQ(EncodeMenuRecord(menu), kEggRow + Repeat(kUnusedRow, 5) + "Breakfast^");
+}
+
+// The planner puts the record at the menu's own number and nowhere else, and storing is no edit.
+TEST(StoreCurrentMenu, WritesTheRecordAtTheMenusNumberOnly) {
+  CDietorixDoc doc;
+  Planner plan(doc);
+  SetRow(plan.menu, 1, "Egg", 50, 100, 12.5, 10, 1, 140);
+  plan.menu.name = "Breakfast";
+  plan.menu.number = 3;
+  plan.menuEdited = true;
+  StoreCurrentMenu(plan);
+  EXPECT_EQ(doc.MenuRecord(3), kEggRow + Repeat(kUnusedRow, 5) + "Breakfast^");
+  EXPECT_TRUE(doc.MenuRecord(1).empty());
+  // Nothing of the record is left over anywhere else in the document.
+  const DocumentStrings strings = StringsOf(doc);
+  const auto used = [](const std::string& s) { return !s.empty(); };
+  EXPECT_EQ(std::count_if(strings.begin(), strings.end(), used), 1);
+  EXPECT_FALSE(plan.menuEdited);
+  EXPECT_FALSE(doc.IsModified());
 }
 
 TEST(StoreCurrentMenu, NeverFilledMenuAndMenuNumbersOutOfRange) {
-  FormHarness h;
-  h.form.StoreCurrentMenu();
-  EXPECT_EQ(h.doc.m_strData[doc::MenuIndex(1)], Repeat(kUnusedRow, 6) + "^");
-
+  EXPECT_EQ(EncodeMenuRecord(Menu{}), Repeat(kUnusedRow, 6) + "^");
+  {
+    CDietorixDoc doc;
+    Planner plan(doc);
+    StoreCurrentMenu(plan);
+    EXPECT_EQ(doc.MenuRecord(1), Repeat(kUnusedRow, 6) + "^");
+  }
   for (std::int16_t menu : {0, 22, -1}) {
-    FormHarness other;
-    other.form.m_nMenu = menu;
-    other.form.m_strScratch = "x";
-    other.form.StoreCurrentMenu();
-    for (const std::string& s : other.doc.m_strData) EXPECT_TRUE(s.empty()) << menu;
-    EXPECT_TRUE(other.form.m_strScratch.empty());
+    CDietorixDoc doc;
+    Planner plan(doc);
+    plan.menu.number = menu;
+    plan.menuEdited = true;
+    StoreCurrentMenu(plan);
+    for (const std::string& s : StringsOf(doc)) EXPECT_TRUE(s.empty()) << menu;
+    EXPECT_TRUE(plan.menuEdited) << menu;  // not stored, so still to be saved
   }
 }
 
-TEST(StoreCurrentMenu, NeverWritesACaretInsideAField) {
-  FormHarness h;
-  h.SetRow(1, "Ham^Cheese", 30, 30, 5, 5, 0, 60);
-  h.SetRow(2, "Cream", 20, 100, 2, 35, 3, 340);
-  h.form.m_strMenuName = "A^B";
-  h.form.StoreCurrentMenu();
-  const std::string& record = h.doc.m_strData[doc::MenuIndex(1)];
+TEST(EncodeMenuRecord, NeverWritesACaretInsideAField) {
+  Menu menu;
+  SetRow(menu, 1, "Ham^Cheese", 30, 30, 5, 5, 0, 60);
+  SetRow(menu, 2, "Cream", 20, 100, 2, 35, 3, 340);
+  menu.name = "A^B";
+  const std::string record = EncodeMenuRecord(menu);
   EXPECT_EQ(std::count(record.begin(), record.end(), '^'), 49);
 
-  FormHarness back;
+  Reader back;
   back.Read(record);
-  EXPECT_EQ(back.form.m_strFood[0], "HamCheese");
-  EXPECT_EQ(back.form.m_strFood[1], "Cream");
-  EXPECT_EQ(back.form.m_dGrams[1], 20);
-  EXPECT_EQ(back.form.m_strMenuName, "AB");
+  EXPECT_EQ(back.menu.rows[0].label.name, "HamCheese");
+  EXPECT_EQ(back.menu.rows[1].label.name, "Cream");
+  EXPECT_EQ(back.menu.rows[1].grams, 20);
+  EXPECT_EQ(back.menu.name, "AB");
 }
 
-TEST(LoadMenuRecord, ReadsTheBreakfastExampleBack) {
-  FormHarness h;
+TEST(DecodeMenuRecord, ReadsTheBreakfastExampleBack) {
+  Reader h;
   h.Read(kEggRow + Repeat(kUnusedRow, 5) + "Breakfast^");
-  InputForm& f = h.form;
-  EXPECT_EQ(f.m_strFood[0], "Egg");
-  EXPECT_EQ(f.m_dGrams[0], 50);
-  EXPECT_EQ(f.m_dServingGrams[0], 100);
-  EXPECT_EQ(f.m_dProteinPerServing[0], 12.5);
-  EXPECT_EQ(f.m_dCaloriesPerServing[0], 140);
-  EXPECT_EQ(f.m_dProtein[0], 6.25);
-  EXPECT_EQ(f.m_dFat[0], 5);
-  EXPECT_EQ(f.m_dCarb[0], 0.5);
-  EXPECT_EQ(f.m_dCalories[0], 70);
-  EXPECT_EQ(f.m_strMenuName, "Breakfast");
-  EXPECT_EQ(f.m_dTotalProtein, 6.25);
-  EXPECT_EQ(f.m_dTotalFat, 5);
-  EXPECT_EQ(f.m_dTotalCarb, 0.5);
-  EXPECT_EQ(f.m_dTotalCalories, 70);
-  EXPECT_EQ(f.m_dActualRatio, 0.74);  // 5 / 6.75, cut
+  const Menu& m = h.menu;
+  const MenuRow& egg = m.rows[0];
+  EXPECT_EQ(egg.label.name, "Egg");
+  EXPECT_EQ(egg.grams, 50);
+  EXPECT_EQ(egg.label.servingGrams, 100);
+  EXPECT_EQ(egg.label.protein, 12.5);
+  EXPECT_EQ(egg.label.calories, 140);
+  EXPECT_EQ(egg.protein, 6.25);
+  EXPECT_EQ(egg.fat, 5);
+  EXPECT_EQ(egg.carbohydrate, 0.5);
+  EXPECT_EQ(egg.calories, 70);
+  EXPECT_EQ(m.name, "Breakfast");
+  EXPECT_EQ(m.totalProtein, 6.25);
+  EXPECT_EQ(m.totalFat, 5);
+  EXPECT_EQ(m.totalCarbohydrate, 0.5);
+  EXPECT_EQ(m.totalCalories, 70);
+  EXPECT_EQ(m.actualRatio, 0.74);  // 5 / 6.75, cut
+  const auto selections = SelectionsOf(m);
   const std::string selection[] = {"100.", "Egg", "12.5", "10.", "1.", "140."};
-  for (int k = 0; k < 6; ++k) EXPECT_EQ(h.doc.m_strSelection[k], selection[k]) << k;
-  for (int k = 6; k < 36; k += 6) EXPECT_EQ(h.doc.m_strSelection[k], "0.") << k;
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(selections[0].texts[k], selection[k]) << k;
+  for (int r = 1; r < kSelections; ++r) EXPECT_EQ(selections[r].texts[0], "0.") << r;
   for (int i = 1; i < kRows; ++i) {
-    EXPECT_TRUE(f.m_strFood[i].empty());
-    EXPECT_EQ(f.m_dGrams[i], 0);
-    EXPECT_EQ(f.m_dCalories[i], 0);
+    EXPECT_TRUE(m.rows[i].label.name.empty());
+    EXPECT_EQ(m.rows[i].grams, 0);
+    EXPECT_EQ(m.rows[i].calories, 0);
   }
-  EXPECT_TRUE(f.m_strScratch.empty());
+  // Of the text, the reader keeps only the grams it read.
+  EXPECT_EQ(h.grams, (RecordGrams{50, 0, 0, 0, 0, 0}));
 }
 
-TEST(LoadMenuRecord, RowOnePieceAloneLeavesTheRestAsCleared) {
-  FormHarness h;
-  h.form.m_strMenuName = "as the caller left it";
+// The planner's reader sets the document's selection texts from the menu it read.
+TEST(LoadMenuRecord, SetsTheSelectionTextsOfTheMenuRead) {
+  CDietorixDoc doc;
+  Planner plan(doc);
+  LoadMenuRecord(plan, kEggRow + Repeat(kUnusedRow, 5) + "Breakfast^");
+  EXPECT_EQ(plan.menu.rows[0].label.name, "Egg");
+  EXPECT_EQ(doc.selections[0].texts, SelectionsOf(plan.menu)[0].texts);
+  EXPECT_EQ(doc.selections[0].texts[1], "Egg");
+  EXPECT_EQ(doc.selections[1].texts[0], "0.");
+  EXPECT_FALSE(doc.IsModified());
+}
+
+TEST(DecodeMenuRecord, RowOnePieceAloneLeavesTheRestAsCleared) {
+  Reader h;
+  h.menu.name = "as the caller left it";
   h.Read(kEggRow);
-  EXPECT_EQ(h.form.m_strFood[0], "Egg");
-  EXPECT_EQ(h.form.m_dGrams[0], 50);
-  EXPECT_EQ(h.form.m_dProtein[0], 6.25);
-  EXPECT_EQ(h.form.m_dFat[0], 5);
-  EXPECT_EQ(h.form.m_dCarb[0], 0.5);
-  EXPECT_EQ(h.form.m_dCalories[0], 70);
-  EXPECT_EQ(h.form.m_strMenuName, "as the caller left it");
-  for (int i = 1; i < kRows; ++i) EXPECT_TRUE(h.form.m_strFood[i].empty());
-  EXPECT_EQ(h.form.m_dTotalCalories, 70);
+  const MenuRow& egg = h.menu.rows[0];
+  EXPECT_EQ(egg.label.name, "Egg");
+  EXPECT_EQ(egg.grams, 50);
+  EXPECT_EQ(egg.protein, 6.25);
+  EXPECT_EQ(egg.fat, 5);
+  EXPECT_EQ(egg.carbohydrate, 0.5);
+  EXPECT_EQ(egg.calories, 70);
+  EXPECT_EQ(h.menu.name, "as the caller left it");
+  for (int i = 1; i < kRows; ++i) EXPECT_TRUE(h.menu.rows[i].label.name.empty());
+  EXPECT_EQ(h.menu.totalCalories, 70);
 }
 
-TEST(LoadMenuRecord, SmallRowValuesBecomeZero) {
+TEST(DecodeMenuRecord, SmallRowValuesBecomeZero) {
   struct Case {
     const char* perServing;
     double protein;
   } cases[] = {{"0.2", 0}, {"0.24", 0.12}, {"0.22", 0.11}};
   for (const Case& c : cases) {
-    FormHarness h;
+    Reader h;
     h.Read(std::string("50.^100.^Food^0^") + c.perServing + "^0.^0.^0.^");
-    EXPECT_EQ(h.form.m_dProtein[0], c.protein) << c.perServing;
+    EXPECT_EQ(h.menu.rows[0].protein, c.protein) << c.perServing;
   }
 }
 
-TEST(LoadMenuRecord, MenuNameWithoutItsCaretIsNotRead) {
-  FormHarness h;
+TEST(DecodeMenuRecord, MenuNameWithoutItsCaretIsNotRead) {
+  Reader h;
   h.Read(kEggRow + Repeat(kUnusedRow, 5) + "Breakfast");
-  EXPECT_TRUE(h.form.m_strMenuName.empty());
-  EXPECT_EQ(h.form.m_strFood[0], "Egg");
+  EXPECT_TRUE(h.menu.name.empty());
+  EXPECT_EQ(h.menu.rows[0].label.name, "Egg");
 
-  FormHarness after;
+  Reader after;
   after.Read(kEggRow + Repeat(kUnusedRow, 5) + "Lunch^trailing^text");
-  EXPECT_EQ(after.form.m_strMenuName, "Lunch");
+  EXPECT_EQ(after.menu.name, "Lunch");
 }
 
-TEST(LoadMenuRecord, EmptyFieldsLeaveTheirTargetsAlone) {
-  FormHarness h;
-  h.form.m_strFood[0] = "Old";
-  h.form.m_nRowReserved[0] = 4;
+TEST(DecodeMenuRecord, EmptyFieldsLeaveTheirTargetsAlone) {
+  Reader h;
+  h.menu.rows[0].label.name = "Old";
+  h.menu.rows[0].reserved = 4;
   h.Read("50.^100.^^^1.^^^^");
-  EXPECT_EQ(h.form.m_strFood[0], "Old");
-  EXPECT_EQ(h.form.m_nRowReserved[0], 4);
-  EXPECT_EQ(h.form.m_dGrams[0], 50);
-  EXPECT_EQ(h.form.m_dProtein[0], 0.5);
+  EXPECT_EQ(h.menu.rows[0].label.name, "Old");
+  EXPECT_EQ(h.menu.rows[0].reserved, 4);
+  EXPECT_EQ(h.menu.rows[0].grams, 50);
+  EXPECT_EQ(h.menu.rows[0].protein, 0.5);
 }
 
-TEST(LoadMenuRecord, ServingOfZeroOrLessShowsTheLabel) {
-  FormHarness h;
+// The grams live apart from the menu between reads: an empty grams field (never one the writer
+// makes) takes the grams the last record read for that row, even after the menu was cleared.
+TEST(DecodeMenuRecord, AnEmptyGramsFieldKeepsTheGramsLastRead) {
+  Reader h;
+  h.Read(kEggRow);
+  ClearMenu(h.menu);
+  h.Read("^100.^Egg^0^12.5^10.^1.^140.^");
+  EXPECT_EQ(h.menu.rows[0].grams, 50);
+  EXPECT_EQ(h.menu.rows[0].protein, 6.25);
+  EXPECT_EQ(h.grams[0], 50);
+}
+
+TEST(DecodeMenuRecord, ServingOfZeroOrLessShowsTheLabel) {
+  Reader h;
   h.Read("50.^0.^Odd^0^12.5^10.^1.^140.^75.^-2.^Odder^0^0.1^1.^1.^1.^");
-  EXPECT_EQ(h.form.m_dGrams[0], 0);
-  EXPECT_EQ(h.form.m_dProtein[0], 12.5);
-  EXPECT_EQ(h.form.m_dCalories[0], 140);
-  EXPECT_EQ(h.form.m_dGrams[1], -2);
-  EXPECT_EQ(h.form.m_dProtein[1], 0);
-  EXPECT_EQ(h.form.m_dFat[1], 1);
+  EXPECT_EQ(h.menu.rows[0].grams, 0);
+  EXPECT_EQ(h.menu.rows[0].protein, 12.5);
+  EXPECT_EQ(h.menu.rows[0].calories, 140);
+  EXPECT_EQ(h.menu.rows[1].grams, -2);
+  EXPECT_EQ(h.menu.rows[1].protein, 0);
+  EXPECT_EQ(h.menu.rows[1].fat, 1);
 }
 
 // Clear Menu keeps a row's label; a food whose serving was cut to 0 g must not come back as values
 // of an empty row.
-TEST(LoadMenuRecord, AnEmptyRowShowsZerosWhateverLabelItKeeps) {
-  FormHarness h;
+TEST(DecodeMenuRecord, AnEmptyRowShowsZerosWhateverLabelItKeeps) {
+  Reader h;
   h.Read("0.^0.^^0^5.^3.^1.^50.^" + kEggRow + Repeat(kUnusedRow, 4) + "^");
-  EXPECT_EQ(h.form.m_dProteinPerServing[0], 5);  // the label stays, as Clear Menu left it
-  EXPECT_EQ(h.doc.m_strSelection[2], "5.");
-  for (double value : {h.form.m_dGrams[0], h.form.m_dProtein[0], h.form.m_dFat[0],
-                       h.form.m_dCarb[0], h.form.m_dCalories[0]})
+  const MenuRow& row = h.menu.rows[0];
+  EXPECT_EQ(row.label.protein, 5);  // the label stays, as Clear Menu left it
+  EXPECT_EQ(SelectionsOf(h.menu)[0].texts[2], "5.");
+  for (double value : {row.grams, row.protein, row.fat, row.carbohydrate, row.calories})
     EXPECT_EQ(value, 0);
-  EXPECT_EQ(h.form.m_dTotalProtein, 6.25);  // the egg of row 2 alone
-  EXPECT_EQ(h.form.m_dTotalCalories, 70);
+  EXPECT_EQ(h.menu.totalProtein, 6.25);  // the egg of row 2 alone
+  EXPECT_EQ(h.menu.totalCalories, 70);
 }
 
-TEST(LoadMenuRecord, EmptyTextDoesNothing) {
-  FormHarness h;
-  h.form.m_dTotalFat = 5;
-  h.doc.m_strSelection[0] = "kept";
+TEST(DecodeMenuRecord, EmptyTextDoesNothing) {
+  Reader h;
+  h.menu.totalFat = 5;
   h.Read("");
-  EXPECT_EQ(h.form.m_dTotalFat, 5);
-  EXPECT_EQ(h.doc.m_strSelection[0], "kept");
+  EXPECT_EQ(h.menu.totalFat, 5);
+
+  CDietorixDoc doc;
+  Planner plan(doc);
+  plan.menu.totalFat = 5;
+  doc.selections[0].texts[0] = "kept";
+  LoadMenuRecord(plan, "");
+  EXPECT_EQ(plan.menu.totalFat, 5);
+  EXPECT_EQ(doc.selections[0].texts[0], "kept");
 }
 
-TEST(LoadMenuRecord, ReservedValuesStayWithinSixteenBits) {
-  FormHarness h;
+TEST(DecodeMenuRecord, ReservedValuesStayWithinSixteenBits) {
+  Reader h;
   h.Read("0.^0.^^99999^0.^0.^0.^0.^0.^0.^^-99999^0.^0.^0.^0.^0.^0.^^-7^");
-  EXPECT_EQ(h.form.m_nRowReserved[0], 32767);
-  EXPECT_EQ(h.form.m_nRowReserved[1], -32768);
-  EXPECT_EQ(h.form.m_nRowReserved[2], -7);
+  EXPECT_EQ(h.menu.rows[0].reserved, 32767);
+  EXPECT_EQ(h.menu.rows[1].reserved, -32768);
+  EXPECT_EQ(h.menu.rows[2].reserved, -7);
+}
+
+// Every number of a row: grams, serving grams, the four per serving, the four values.
+std::vector<double> NumbersOf(const MenuRow& row) {
+  std::vector<double> numbers{row.grams, row.label.servingGrams};
+  for (Nutrient n : kNutrients) numbers.push_back(PerServingOf(row.label, n));
+  for (Nutrient n : kNutrients) numbers.push_back(ValueOf(row, n));
+  return numbers;
 }
 
 // Whole grams and hundredths — the values the form produces — come back bit for bit.
-TEST(MenuRecord, WriteThenReadGivesTheSameMembers) {
+TEST(MenuRecord, WriteThenReadGivesTheSameMenu) {
   std::uint32_t seed = 99;
   auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
   for (int round = 0; round < 200; ++round) {
-    FormHarness h;
+    Menu a;
     for (int row = 1; row <= kRows; ++row) {
       auto hundredths = [&] { return TruncateTo((next() % 5000000) / 100.0 + 0.001, 100); };
-      h.SetRow(row, "Food " + std::to_string(row), TruncateTo(1 + next() % 2000, 1),
-               TruncateTo(1 + next() % 500, 1), hundredths(), hundredths(), hundredths(),
-               hundredths(), static_cast<std::int16_t>(next() % 65536 - 32768));
-      h.form.RecalculateRow(row);
+      SetRow(a, row, "Food " + std::to_string(row), TruncateTo(1 + next() % 2000, 1),
+             TruncateTo(1 + next() % 500, 1), hundredths(), hundredths(), hundredths(),
+             hundredths(), static_cast<std::int16_t>(next() % 65536 - 32768));
+      RecalculateRow(a.rows[row - 1]);
     }
-    h.form.UpdateMenuTotals();
-    h.form.m_strMenuName = "Menu \xE9";
-    h.form.m_nMenu = 21;
-    h.form.StoreCurrentMenu();
+    UpdateMenuTotals(a);
+    a.name = "Menu \xE9";
+    a.number = 21;
 
-    FormHarness back;
-    back.Read(h.doc.m_strData[doc::MenuIndex(21)]);
-    const InputForm& a = h.form;
-    const InputForm& b = back.form;
+    Reader back;
+    back.Read(EncodeMenuRecord(a));
+    const Menu& b = back.menu;
     for (int i = 0; i < kRows; ++i) {
-      for (auto member : {&InputForm::m_dGrams, &InputForm::m_dServingGrams,
-                          &InputForm::m_dProteinPerServing, &InputForm::m_dFatPerServing,
-                          &InputForm::m_dCarbPerServing, &InputForm::m_dCaloriesPerServing,
-                          &InputForm::m_dProtein, &InputForm::m_dFat, &InputForm::m_dCarb,
-                          &InputForm::m_dCalories})
-        ASSERT_TRUE(SameBits((a.*member)[i], (b.*member)[i])) << "row " << i + 1 << " " << (a.*member)[i];
-      ASSERT_EQ(a.m_strFood[i], b.m_strFood[i]);
-      ASSERT_EQ(a.m_nRowReserved[i], b.m_nRowReserved[i]);
+      const std::vector<double> x = NumbersOf(a.rows[i]), y = NumbersOf(b.rows[i]);
+      for (std::size_t k = 0; k < x.size(); ++k)
+        ASSERT_TRUE(SameBits(x[k], y[k])) << "row " << i + 1 << " number " << k << " " << x[k];
+      ASSERT_EQ(a.rows[i].label.name, b.rows[i].label.name);
+      ASSERT_EQ(a.rows[i].reserved, b.rows[i].reserved);
     }
-    for (auto member : {&InputForm::m_dTotalProtein, &InputForm::m_dTotalFat, &InputForm::m_dTotalCarb,
-                        &InputForm::m_dTotalCalories, &InputForm::m_dActualRatio})
-      ASSERT_TRUE(SameBits(a.*member, b.*member));
-    ASSERT_EQ(a.m_strMenuName, b.m_strMenuName);
+    for (Nutrient n : kNutrients) ASSERT_TRUE(SameBits(TotalOf(a, n), TotalOf(b, n)));
+    ASSERT_TRUE(SameBits(a.actualRatio, b.actualRatio));
+    ASSERT_EQ(a.name, b.name);
   }
 }
 
 // Ten digits are exact for the form's values only: an arbitrary double is not carried exactly.
 TEST(MenuRecord, ArbitraryDoublesComeBackToTenDigits) {
-  FormHarness h;
-  h.SetRow(1, "Third", 50, 100, 1.0 / 3, 0, 0, 0);
-  h.form.StoreCurrentMenu();
-  FormHarness back;
-  back.Read(h.doc.m_strData[doc::MenuIndex(1)]);
-  EXPECT_NE(back.form.m_dProteinPerServing[0], 1.0 / 3);
-  EXPECT_EQ(back.form.m_dProteinPerServing[0], 0.3333333333);
+  Menu menu;
+  SetRow(menu, 1, "Third", 50, 100, 1.0 / 3, 0, 0, 0);
+  Reader back;
+  back.Read(EncodeMenuRecord(menu));
+  EXPECT_NE(back.menu.rows[0].label.protein, 1.0 / 3);
+  EXPECT_EQ(back.menu.rows[0].label.protein, 0.3333333333);
 }
 
-TEST(LoadMenuRecord, HostileTextsNeverProduceNonFiniteValues) {
+TEST(DecodeMenuRecord, HostileTextsNeverProduceNonFiniteValues) {
   const char alphabet[] = "0123456789.^^^^e-+ xE9";
   std::uint32_t seed = 7;
   auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
@@ -287,17 +330,15 @@ TEST(LoadMenuRecord, HostileTextsNeverProduceNonFiniteValues) {
     texts.push_back(text);
   }
   for (const std::string& text : texts) {
-    FormHarness h;
+    Reader h;
     h.Read(text);
-    const InputForm& f = h.form;
-    for (int i = 0; i < kRows; ++i)
-      for (double v : {f.m_dGrams[i], f.m_dServingGrams[i], f.m_dProtein[i], f.m_dFat[i], f.m_dCarb[i],
-                       f.m_dCalories[i], f.m_dProteinPerServing[i], f.m_dFatPerServing[i],
-                       f.m_dCarbPerServing[i], f.m_dCaloriesPerServing[i]})
-        ASSERT_TRUE(std::isfinite(v)) << text;
-    for (double v : {f.m_dTotalProtein, f.m_dTotalFat, f.m_dTotalCarb, f.m_dTotalCalories, f.m_dActualRatio})
-      ASSERT_TRUE(std::isfinite(v)) << text;
-    ASSERT_TRUE(f.m_strScratch.empty());
+    const Menu& m = h.menu;
+    for (const MenuRow& row : m.rows)
+      for (double v : NumbersOf(row)) ASSERT_TRUE(std::isfinite(v)) << text;
+    for (Nutrient n : kNutrients) ASSERT_TRUE(std::isfinite(TotalOf(m, n))) << text;
+    ASSERT_TRUE(std::isfinite(m.actualRatio)) << text;
+    // What the reader keeps for the next read is finite too.
+    for (double g : h.grams) ASSERT_TRUE(std::isfinite(g)) << text;
   }
 }
 

@@ -6,14 +6,14 @@
 #include <functional>
 #include <map>
 
-#include "platform/scratch_dir.h"
+#include "platform/scratch_folder.h"
 
 namespace dietorix {
 namespace {
 
 using testing::AgeFile;
 using testing::ReadBytes;
-using testing::ScratchDir;
+using testing::ScratchFolder;
 using testing::WriteBytes;
 
 FoodFields Food(std::string name, std::string serving = "100", std::string protein = "1",
@@ -123,7 +123,7 @@ class FoodFileTest : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(FoodFileTest, LeavesTheFileAsExpected) {
   const EditCase& c = GetParam();
-  ScratchDir dir;
+  ScratchFolder dir;
   std::string path = dir / "sr.dat";
   if (!c.before.empty()) WriteBytes(path, c.before);
   FoodDatabase db(path);
@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                  kThree}));
 
 TEST(FoodDatabase, ReadsCountsLabelsAndNames) {
-  ScratchDir dir;
+  ScratchFolder dir;
   WriteBytes(dir / "sr.dat",
              "[dairy]\n0= 4\n1=Milk,100,3,3,5,60\n2=Bread,30,2,1,15,1 200\n4=Egg,50,6,5,0.5,70\n"
              "5=Beyond,1,1,1,1,1\n[Fish]\n0=x\n1=Cod,1,1,1,1,1\n[Meat]\n0=-1\n1=Ham,1,1,1,1,1\n");
@@ -257,7 +257,7 @@ TEST(FoodDatabase, ReadsCountsLabelsAndNames) {
 }
 
 TEST(FoodDatabase, LongLineIsReadCutAt149Characters) {
-  ScratchDir dir;
+  ScratchFolder dir;
   std::string line = std::string(130, 'n') + ",100,2.5,3.5,4.5," + std::string(53, '9');
   ASSERT_EQ(line.size(), 200u);
   WriteBytes(dir / "sr.dat", "[Misc]\n0=1\n1=" + line + "\n");
@@ -267,7 +267,7 @@ TEST(FoodDatabase, LongLineIsReadCutAt149Characters) {
 }
 
 TEST(FoodDatabase, MissingFileHasNoFoods) {
-  ScratchDir dir;
+  ScratchFolder dir;
   FoodDatabase db(dir / "sr.dat");
   EXPECT_EQ(db.GetFoodCount("Dairy"), 0u);
   EXPECT_TRUE(db.ListFoods("Dairy").empty());
@@ -277,7 +277,7 @@ TEST(FoodDatabase, MissingFileHasNoFoods) {
 }
 
 TEST(FoodDatabase, CountAllFoodsAddsTheEightCounts) {
-  ScratchDir dir;
+  ScratchFolder dir;
   WriteBytes(dir / "sr.dat",
              "[Dairy]\n0=3\n[Fish]\n0=2\n[Meat]\n0=abc\n[Fruit]\n0=1234567890\n"
              "[Vegetables]\n0=  5kg\n[Baby]\n0=-4\n[Prepared]\n0=\n[Misc]\n0=7\n[Other]\n0=100\n");
@@ -286,7 +286,7 @@ TEST(FoodDatabase, CountAllFoodsAddsTheEightCounts) {
 }
 
 TEST(FoodDatabase, SeesTheFileAsAnotherProgramLeftIt) {
-  ScratchDir dir;
+  ScratchFolder dir;
   std::string path = dir / "sr.dat";
   WriteBytes(path, "[Dairy]\n0=2\n1=Milk,100,3,3,5,60\n2=Cream,100,2,36,3,340\n");
   AgeFile(path, 10);
@@ -316,7 +316,7 @@ TEST(FoodDatabase, InterruptedChangesLeaveTheOldSection) {
   for (const Op& op : ops) {
     for (WriteStep step : {WriteStep::CreateTemp, WriteStep::Write, WriteStep::Sync,
                            WriteStep::Rename}) {
-      ScratchDir dir;
+      ScratchFolder dir;
       std::string path = dir / "sr.dat";
       WriteBytes(path, before);
       FoodDatabase db(path);
@@ -334,7 +334,7 @@ TEST(FoodDatabase, InterruptedChangesLeaveTheOldSection) {
 }
 
 TEST(FoodDatabase, FailedRemovalReturnsNoLine) {
-  ScratchDir dir;
+  ScratchFolder dir;
   WriteBytes(dir / "sr.dat", kFour);
   FoodDatabase db(dir / "sr.dat");
   ScopedWriteFault fault([](WriteStep s) { return s == WriteStep::Rename ? EROFS : 0; });
@@ -376,7 +376,7 @@ TEST(FoodDatabase, HostileFilesNeitherHangNorLoseOtherCategories) {
        {std::string(149, 'n')}},
   };
   for (const Case& c : cases) {
-    ScratchDir dir;
+    ScratchFolder dir;
     std::string path = dir / "sr.dat";
     WriteBytes(path, c.file);
     FoodDatabase db(path);
@@ -429,7 +429,7 @@ TEST(FoodDatabase, RemovalMatchesTheStepwiseShiftOnGappedSections) {
           }
           expected.erase(n);
         }
-        ScratchDir dir;
+        ScratchFolder dir;
         WriteBytes(dir / "sr.dat", file);
         FoodDatabase db(dir / "sr.dat");
         RemovedFood r = db.RemoveFood("Misc", name);
@@ -477,7 +477,7 @@ TEST(FoodDatabase, AppendNeverOverwritesAFoodBeyondTheCount) {
   };
   for (const Case& c : cases) {
     for (bool paste : {false, true}) {
-      ScratchDir dir;
+      ScratchFolder dir;
       std::string path = dir / "sr.dat";
       WriteBytes(path, c.dairy + fish);
       FoodDatabase db(path);
@@ -497,7 +497,7 @@ TEST(FoodDatabase, AppendNeverOverwritesAFoodBeyondTheCount) {
     }
   }
   // The food that is there can still be updated in place.
-  ScratchDir dir;
+  ScratchFolder dir;
   WriteBytes(dir / "sr.dat", "[Dairy]\n0=1\n1=Milk,100,3,3,5,60\n2=Butter,10,0,8,0,72\n");
   FoodDatabase db(dir / "sr.dat");
   ASSERT_TRUE(db.SaveFood("Dairy", Food("Milk")));
@@ -505,7 +505,7 @@ TEST(FoodDatabase, AppendNeverOverwritesAFoodBeyondTheCount) {
 }
 
 TEST(FoodDatabase, CutAndPasteMoveALineHoldingANulByte) {
-  ScratchDir dir;
+  ScratchFolder dir;
   const std::string line("Mi\0lk,1,1,1,1,1", 15);
   WriteBytes(dir / "sr.dat", "[Fish]\n0=1\n1=" + line + "\n[Dairy]\n0=0\n");
   FoodDatabase db(dir / "sr.dat");
@@ -519,7 +519,7 @@ TEST(FoodDatabase, CutAndPasteMoveALineHoldingANulByte) {
 }
 
 TEST(FoodDatabase, AppendLineRefusesALineBreak) {
-  ScratchDir dir;
+  ScratchFolder dir;
   FoodDatabase db(dir / "sr.dat");
   EXPECT_FALSE(db.AppendLine("Dairy", "A,1,1,1,1,1\n0=99"));
   EXPECT_FALSE(std::filesystem::exists(dir / "sr.dat"));

@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "platform/private_profile.h"
-#include "platform/scratch_dir.h"
+#include "platform/scratch_folder.h"
 #include "platform/scripted_prompter.h"
 
 namespace dietorix {
 namespace {
 
 using testing::ReadBytes;
-using testing::ScratchDir;
+using testing::ScratchFolder;
 using testing::WriteBytes;
 
 const std::string kFoods =
@@ -85,7 +85,7 @@ class FoodSelectionDlgTest : public ::testing::Test {
     return text;
   }
 
-  ScratchDir dir;
+  ScratchFolder dir;
   std::string path = dir / "sr.dat";
   FoodDatabase db{path};
   ScriptedPrompter prompter;

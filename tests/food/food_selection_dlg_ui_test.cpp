@@ -19,14 +19,14 @@
 #include <memory>
 #include <string>
 
-#include "platform/scratch_dir.h"
+#include "platform/scratch_folder.h"
 #include "platform/scripted_prompter.h"
 
 namespace dietorix {
 namespace {
 
 using testing::ReadBytes;
-using testing::ScratchDir;
+using testing::ScratchFolder;
 using testing::WriteBytes;
 
 const std::string kFoods =
@@ -106,7 +106,7 @@ class FoodSelectionDlgUiTest : public ::testing::Test {
     QTest::keyClicks(e, text);
   }
 
-  ScratchDir dir;
+  ScratchFolder dir;
   std::string path = dir / "sr.dat";
   FoodDatabase db{path};
   ScriptedPrompter prompter;

@@ -20,13 +20,13 @@
 #include "form/input_view_ui.h"
 #include "model/planner.h"
 #include "platform/memory_profile.h"
-#include "platform/scratch_dir.h"
+#include "platform/scratch_folder.h"
 #include "platform/scripted_prompter.h"
 
 namespace dietorix {
 namespace {
 
-using testing::ScratchDir;
+using testing::ScratchFolder;
 using testing::WriteBytes;
 
 const std::string kFoods =
@@ -69,7 +69,7 @@ class FoodSelectionsTest : public ::testing::Test {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
   }
 
-  ScratchDir dir;
+  ScratchFolder dir;
   CDietorixDoc doc;
   MemoryProfile profile;
   ScriptedPrompter prompter;

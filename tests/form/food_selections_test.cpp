@@ -7,7 +7,7 @@
 
 #include "food/food_selection_dlg.h"
 #include "form/form_fixture.h"
-#include "platform/scratch_dir.h"
+#include "platform/scratch_folder.h"
 
 namespace dietorix::testing {
 namespace {
@@ -40,7 +40,7 @@ class FoodSelectionsTest : public FormTest {
     d.AddSelection();
   }
 
-  ScratchDir dir;
+  ScratchFolder dir;
   std::function<void(CFoodSelectionDlg&)> user;
   int opened = 0;
   std::vector<std::string> loadedNames;

@@ -1,109 +1,26 @@
-// The menu-planning form through the real widget: typing, leaving fields, clicking, messages.
+// The menu-planning form through the real widget: its layout, the first showing, typing a child,
+// the menu, the check boxes and the document's character set.
 #include "form/input_view_ui.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
-#include <cstdlib>
-#include <ctime>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "document/dietorix_doc.h"
-#include "domain/ansi_text.h"
+#include "document/document_file.h"
 #include "form/control_ids.h"
 #include "form/form_controls.h"
 #include "form/form_picture_ui.h"
 #include "form/input_form.h"
-#include "platform/memory_profile.h"
-#include "platform/message_box_ui.h"
+#include "form/input_view_fixture.h"
 #include "platform/scripted_prompter.h"
 
 namespace dietorix {
 namespace {
-
-using ::testing::Test;
-
-// 15 June 2025, noon UTC: the tests never depend on today's date.
-constexpr std::time_t kNow = 1749988800;
-
-const std::string kEggRow = "50.^100.^Egg^0^12.5^10.^1.^140.^";
-const std::string kButterRow = "100.^100.^Butter^0^0.85^81.11^0.06^717.^";
-const std::string kEmptyRow = "0.^0.^^0^0.^0.^0.^0.^";
-
-std::string Record(const std::vector<std::string>& rows, const std::string& name) {
-  std::string text;
-  for (int row = 0; row < 6; ++row)
-    text += row < static_cast<int>(rows.size()) ? rows[row] : kEmptyRow;
-  return text + name + "^";
-}
-
-// Types characters QTest has no key for (outside Latin-1) as key events carrying their text.
-void KeyText(QWidget* widget, const QString& text) {
-  for (const QChar c : text) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(widget, &release);
-  }
-}
-
-// --- fixture -------------------------------------------------------------------------------------
-
-class InputViewTest : public Test {
- protected:
-  void SetUp() override {
-    setenv("TZ", "UTC", 1);
-    tzset();
-    // A boy measured in centimetres and kilograms, 3 meals, ratio 4.
-    profile.WriteProfileString("Settings", "Start", "1,1,1,3,4.00");
-  }
-  void TearDown() override { view.reset(); }
-
-  void Show() {
-    view = std::make_unique<CInputView>(doc, profile, prompter);
-    view->form().services().now = [] { return kNow; };
-    view->show();
-    QApplication::setActiveWindow(view.get());
-    QApplication::processEvents();
-  }
-
-  QLineEdit* Edit(int id) { return view->edit(id); }
-  QString Text(int id) { return Edit(id)->text(); }
-  double Number(int id) { return Text(id).toDouble(); }
-
-  // Clicks into the field (as the mouse does) and types over its whole text.
-  void Type(int id, const QString& text) {
-    QLineEdit* e = Edit(id);
-    e->setFocus(Qt::MouseFocusReason);
-    e->selectAll();
-    QTest::keyClicks(e, text);
-  }
-  // Leaves a tab-stop field with the Tab key.
-  void Tab(int id) { QTest::keyClick(Edit(id), Qt::Key_Tab); }
-  // Leaves any field by clicking into another one.
-  void LeaveTo(int id) { Edit(id)->setFocus(Qt::MouseFocusReason); }
-  QWidget* Focus() { return QApplication::focusWidget(); }
-
-  std::vector<std::string> Texts() {
-    std::vector<std::string> texts;
-    for (const auto& r : prompter.records()) texts.push_back(r.message.text);
-    return texts;
-  }
-
-  CDietorixDoc doc;
-  MemoryProfile profile;
-  ScriptedPrompter prompter;
-  std::unique_ptr<CInputView> view;
-};
 
 // --- layout --------------------------------------------------------------------------------------
 
@@ -177,37 +94,6 @@ TEST_F(InputViewTest, ControlsSitOnTheirBoxesWithTheTemplatesKindsAndTabOrder) {
   EXPECT_EQ(Focus(), Edit(ctl::kCaloriesPerDay));
 }
 
-TEST_F(InputViewTest, TabIntoAFieldMarksItsTextSoTheKeysTypedReplaceIt) {
-  Show();
-  ASSERT_EQ(Focus(), Edit(ctl::kName));
-  QTest::keyClick(Focus(), Qt::Key_Tab);
-  QTest::keyClick(Focus(), Qt::Key_Tab);
-  ASSERT_EQ(Focus(), Edit(ctl::kHeight));
-  EXPECT_EQ(Edit(ctl::kHeight)->selectedText(), Text(ctl::kHeight));
-  QTest::keyClicks(Focus(), "100");
-  QTest::keyClick(Focus(), Qt::Key_Tab);
-  EXPECT_EQ(Number(ctl::kHeight), 100);
-  ASSERT_EQ(Focus(), Edit(ctl::kWeight));
-  EXPECT_EQ(Edit(ctl::kWeight)->selectedText(), Text(ctl::kWeight));
-  QTest::keyClick(Focus(), Qt::Key_Backtab);
-  EXPECT_EQ(Edit(ctl::kHeight)->selectedText(), Text(ctl::kHeight));
-}
-
-TEST_F(InputViewTest, TabGoesRoundTheFormInsideAWindowWithOtherControls) {
-  QWidget window;
-  auto* form = new CInputView(doc, profile, prompter, &window);
-  auto* other = new QLineEdit(&window);
-  other->move(0, 420);
-  window.resize(600, 450);
-  window.show();
-  QApplication::setActiveWindow(&window);
-  form->edit(ctl::kMealCalories)->setFocus(Qt::MouseFocusReason);
-  QTest::keyClick(Focus(), Qt::Key_Tab);
-  EXPECT_EQ(Focus(), form->edit(ctl::kName));
-  QTest::keyClick(Focus(), Qt::Key_Backtab);
-  EXPECT_EQ(Focus(), form->edit(ctl::kMealCalories));
-}
-
 TEST_F(InputViewTest, FieldsTakeTheTemplatesDialogUnits) {
   // The template's 325 x 243 units cover the 600 x 416 picture.
   EXPECT_EQ(DialogUnitsToPixels(0, 0, 325, 243), QRect(0, 0, 600, 416));
@@ -222,7 +108,7 @@ TEST_F(InputViewTest, FieldsTakeTheTemplatesDialogUnits) {
 
 TEST_F(InputViewTest, FirstShowingAppliesDefaultsWithoutMarkingTheDocumentModified) {
   Show();
-  EXPECT_TRUE(view->form().m_bInitialized);
+  EXPECT_TRUE(view->form().plan.initialized);
   EXPECT_FALSE(doc.IsModified());
   EXPECT_TRUE(prompter.records().empty());
   EXPECT_EQ(Focus(), Edit(ctl::kName));
@@ -232,19 +118,20 @@ TEST_F(InputViewTest, FirstShowingAppliesDefaultsWithoutMarkingTheDocumentModifi
   EXPECT_TRUE(view->checkBox(ctl::kKilograms)->isChecked());
   EXPECT_EQ(Text(ctl::kMeals), "3");
   EXPECT_EQ(Number(ctl::kRatio), 4.0);
-  EXPECT_EQ(doc.m_strData[doc::kSex], "0");
+  EXPECT_EQ(doc.particulars.sex, "0");
 }
 
 TEST_F(InputViewTest, OpenedDocumentShowsItsContentWithoutBeingMarkedModified) {
-  doc.m_strData[doc::kName] = "Ann Lee";
-  doc.m_strData[doc::kSex] = "1";
-  doc.m_strData[doc::kBirthDate] = "04/01/2019";
-  doc.m_strData[doc::kHeightUnit] = "1";
-  doc.m_strData[doc::kWeightUnit] = "0";
-  doc.m_strData[doc::kMeals] = "4";
-  doc.m_strData[doc::MenuIndex(1)] = Record({kEggRow, kButterRow}, "Breakfast");
-  doc.m_strData[doc::MenuIndex(2)] = Record({kButterRow}, "Lunch");
-  const auto stored = doc.m_strData;
+  doc.particulars.name = "Ann Lee";
+  doc.particulars.sex = "1";
+  doc.particulars.birthDate = "04/01/2019";
+  doc.particulars.heightUnit = "1";
+  doc.particulars.weightUnit = "0";
+  doc.prescription.meals = "4";
+  doc.MenuRecord(1) = Record({kEggRow, kButterRow}, "Breakfast");
+  doc.MenuRecord(2) = Record({kButterRow}, "Lunch");
+  const DocumentStrings stored = StringsOf(doc);
+  const std::string lunch = doc.MenuRecord(2);
   Show();
   EXPECT_EQ(Text(ctl::kName), "Ann Lee");
   EXPECT_EQ(Text(ctl::kBirthDate), "04/01/2019");
@@ -253,17 +140,17 @@ TEST_F(InputViewTest, OpenedDocumentShowsItsContentWithoutBeingMarkedModified) {
   EXPECT_TRUE(view->checkBox(ctl::kGirl)->isChecked());
   EXPECT_TRUE(prompter.records().empty());
   EXPECT_FALSE(doc.IsModified());
-  EXPECT_EQ(doc.m_strData, stored);
+  EXPECT_EQ(StringsOf(doc), stored);
   // Moving to a menu with another name is no edit of the name: nothing is marked, and the menu
   // changed to keeps its record (the refreshes on the way notify nobody).
   view->form().OnNextMenu();
   EXPECT_EQ(Text(ctl::kMenuName), "Lunch");
   EXPECT_EQ(Text(ctl::kFood[0]), "Butter");
-  EXPECT_EQ(doc.m_strData[doc::MenuIndex(2)], stored[doc::MenuIndex(2)]);
+  EXPECT_EQ(doc.MenuRecord(2), lunch);
   EXPECT_FALSE(doc.IsModified());
   // The user's own typing is an edit.
   Type(ctl::kName, "Ann Leigh");
-  EXPECT_EQ(doc.m_strData[doc::kName], "Ann Leigh");
+  EXPECT_EQ(doc.particulars.name, "Ann Leigh");
   EXPECT_TRUE(doc.IsModified());
 }
 
@@ -281,10 +168,10 @@ TEST_F(InputViewTest, TypingAChildAndLeavingTheFieldsGivesTheMealAllowance) {
   typeAndTab(ctl::kWeight, "15.2");
   typeAndTab(ctl::kRatio, "4");
   EXPECT_EQ(Texts(), std::vector<std::string>{});
-  EXPECT_EQ(doc.m_strData[doc::kName], "Sam Hill");
-  EXPECT_EQ(doc.m_strData[doc::kBirthDate], "04/01/2019");
-  EXPECT_EQ(doc.m_strData[doc::kHeight], "101.6");
-  EXPECT_EQ(doc.m_strData[doc::kWeight], "15.2");
+  EXPECT_EQ(doc.particulars.name, "Sam Hill");
+  EXPECT_EQ(doc.particulars.birthDate, "04/01/2019");
+  EXPECT_EQ(doc.particulars.height, "101.6");
+  EXPECT_EQ(doc.particulars.weight, "15.2");
   EXPECT_TRUE(doc.IsModified());
 
   // The same child entered into the core through its handlers, field by field.
@@ -308,7 +195,7 @@ TEST_F(InputViewTest, TypingAChildAndLeavingTheFieldsGivesTheMealAllowance) {
   ref.OnKillFocusWeight();
   controls.SetText(ctl::kRatio, "4");
   ref.OnKillFocusRatio();
-  ASSERT_GT(ref.m_dMealCalories, 0) << "CalculateDietPlan gives no allowance yet";
+  ASSERT_GT(ref.plan.allowance.calories, 0) << "CalculateDietPlan gives no allowance yet";
 
   for (int id : {ctl::kMealProtein, ctl::kMealFat, ctl::kMealCarb, ctl::kMealCalories,
                  ctl::kCaloriesPerKg, ctl::kCaloriesPerDay}) {
@@ -316,173 +203,40 @@ TEST_F(InputViewTest, TypingAChildAndLeavingTheFieldsGivesTheMealAllowance) {
     EXPECT_EQ(Text(id).toStdString(), controls.GetText(id));
     EXPECT_GT(Number(id), 0);
   }
-  for (int i = doc::kMealProtein; i <= doc::kMealCalories; ++i)
-    EXPECT_EQ(doc.m_strData[i], refDoc.m_strData[i]) << i;
+  EXPECT_EQ(doc.allowance, refDoc.allowance);
 }
 
 TEST_F(InputViewTest, NotANumberInHeightIsReportedOnceAndTheFocusGoesBack) {
   Show();
-  const double height = view->form().m_dHeight;
+  const double height = view->form().plan.child.height;
   Type(ctl::kHeight, "abc");
   Tab(ctl::kHeight);
   ASSERT_EQ(prompter.records().size(), 1u);
   EXPECT_EQ(prompter.records()[0].message.text, "Please enter a number.");
   EXPECT_EQ(Focus(), Edit(ctl::kHeight));
-  EXPECT_EQ(view->form().m_dHeight, height);
+  EXPECT_EQ(view->form().plan.child.height, height);
   EXPECT_EQ(Text(ctl::kHeight), "abc");
-}
-
-// A field the exchange refused keeps its whole text marked, also when its handler shows the
-// member again, so the next key replaces it: deleting the 3 of the meals and typing 4 gives 4
-// meals, not 34.
-TEST_F(InputViewTest, TheNextKeyReplacesTheTextOfARefusedField) {
-  for (const auto& [index, text] :
-       std::vector<std::pair<int, std::string>>{{doc::kName, "Sam"}, {doc::kBirthDate, "04/01/2019"},
-                                                {doc::kHeight, "110."}, {doc::kWeight, "20."}})
-    doc.m_strData[index] = text;
-  prompter.SetFallback([](const Message&) { return MessageAnswer::Ok; });
-  Show();
-
-  QLineEdit* meals = Edit(ctl::kMeals);
-  meals->setFocus(Qt::MouseFocusReason);
-  meals->end(false);
-  QTest::keyClick(meals, Qt::Key_Backspace);
-  ASSERT_FALSE(Texts().empty());
-  EXPECT_EQ(Texts().front(), "Please enter an integer.");
-  EXPECT_EQ(meals->text(), "3");  // the diet plan ran and showed the member again
-  EXPECT_EQ(meals->selectedText(), "3");
-  QTest::keyClicks(meals, "4");
-  EXPECT_EQ(meals->text(), "4");
-  EXPECT_EQ(view->form().m_nMeals, 4);
-
-  prompter.Clear();
-  Type(ctl::kHeight, "abc");
-  Tab(ctl::kHeight);
-  ASSERT_EQ(Texts(), std::vector<std::string>{"Please enter a number."});
-  EXPECT_EQ(Edit(ctl::kHeight)->selectedText(), "abc");
 }
 
 TEST_F(InputViewTest, AValueTypedIntoAFieldNeverLeftReachesTheDocumentBeforeASave) {
   Show();
   Type(ctl::kHeight, "101.6");
-  EXPECT_EQ(doc.m_strData[doc::kHeight], "");
+  EXPECT_EQ(doc.particulars.height, "");
   view->leaveFocusedField();
-  EXPECT_EQ(doc.m_strData[doc::kHeight], "101.6");
+  EXPECT_EQ(doc.particulars.height, "101.6");
   EXPECT_TRUE(doc.IsModified());
   EXPECT_EQ(Focus(), Edit(ctl::kHeight));
 }
 
 TEST_F(InputViewTest, TheNameTakesAtMost35CharactersAsItIsTyped) {
   const std::string longName(40, 'x');
-  doc.m_strData[doc::kName] = longName;
+  doc.particulars.name = longName;
   Show();
   EXPECT_EQ(Text(ctl::kName).toStdString(), longName);  // shown whole, as the document has it
   Type(ctl::kName, QString(40, QLatin1Char('a')));
   EXPECT_EQ(Text(ctl::kName), QString(35, QLatin1Char('a')));
-  EXPECT_EQ(doc.m_strData[doc::kName], std::string(35, 'a'));
+  EXPECT_EQ(doc.particulars.name, std::string(35, 'a'));
   EXPECT_TRUE(prompter.records().empty());
-}
-
-// A prompter that behaves like a real message box for the focus: its window takes the activation
-// (and with it the focus) while the message is up. The window system gives the activation back
-// to the form some time after the box has gone, which the test does with GiveActivationBack().
-class WindowedPrompter : public Prompter {
- public:
-  explicit WindowedPrompter(ScriptedPrompter& answers) : answers_(answers) {}
-  MessageAnswer Ask(const Message& message) override {
-    QWidget box;
-    auto* button = new QLineEdit(&box);
-    box.show();
-    QApplication::setActiveWindow(&box);
-    button->setFocus();
-    QApplication::processEvents();
-    const MessageAnswer answer = answers_.Ask(message);
-    box.hide();
-    return answer;
-  }
-  static void GiveActivationBack(QWidget* window) {
-    QApplication::processEvents();
-    QApplication::setActiveWindow(window);
-    QApplication::processEvents();
-  }
-
- private:
-  ScriptedPrompter& answers_;
-};
-
-TEST_F(InputViewTest, AMessagesOwnFocusChangeDoesNotReenterAHandlerNorMoveTheFocusToTheName) {
-  WindowedPrompter windowed(prompter);
-  view = std::make_unique<CInputView>(doc, profile, windowed);
-  view->show();
-  QApplication::setActiveWindow(view.get());
-  QApplication::processEvents();
-
-  Type(ctl::kHeight, "abc");
-  Tab(ctl::kHeight);  // the weight field is about to get the focus when the message opens
-  WindowedPrompter::GiveActivationBack(view.get());
-  EXPECT_EQ(Texts(), std::vector<std::string>{"Please enter a number."});
-  EXPECT_EQ(Focus(), Edit(ctl::kHeight));
-  EXPECT_TRUE(Edit(ctl::kHeight)->hasFocus());
-
-  // A keystroke elsewhere and the repaint after it leave the focus where it is.
-  Type(ctl::kHeight, "100");
-  LeaveTo(ctl::kBirthDate);
-  QTest::keyClicks(Edit(ctl::kBirthDate), "0");
-  QApplication::processEvents();
-  view->repaint();
-  EXPECT_EQ(Focus(), Edit(ctl::kBirthDate));
-
-  // Another window covering the form and going away again uncovers it: focus to the name.
-  QWidget other;
-  other.show();
-  QApplication::setActiveWindow(&other);
-  QApplication::processEvents();
-  other.hide();
-  QApplication::setActiveWindow(view.get());
-  QApplication::processEvents();
-  EXPECT_EQ(Focus(), Edit(ctl::kName));
-}
-
-// Keys typed just after a message box went reach the field before the window system has given
-// the form its activation back: a cut made then must still leave the cursor at the end.
-TEST_F(InputViewTest, KeysTypedBeforeTheActivationComesBackGoOnAtTheEndOfTheField) {
-  Show();
-  QLineEdit* date = Edit(ctl::kBirthDate);
-  date->setFocus(Qt::MouseFocusReason);
-  QWidget other;
-  other.show();
-  QApplication::setActiveWindow(&other);
-  QApplication::processEvents();
-  ASSERT_FALSE(date->hasFocus());
-  ASSERT_EQ(view->focusWidget(), date);
-  QTest::keyClicks(date, "13");
-  EXPECT_EQ(Text(ctl::kBirthDate), "1");
-  QTest::keyClicks(date, "0");
-  EXPECT_EQ(Text(ctl::kBirthDate), "10");
-  EXPECT_EQ(Texts(), std::vector<std::string>{"The month is out of range:\r\r01 to 12 only."});
-}
-
-// A click into a field of a window that is not active activates it: the focus stays in the
-// field clicked rather than jumping to the name.
-TEST_F(InputViewTest, AClickThatActivatesTheWindowKeepsTheFocusInTheFieldClicked) {
-  Show();
-  QWidget other;
-  other.show();
-  QApplication::setActiveWindow(&other);
-  QApplication::processEvents();
-  QTest::mouseClick(Edit(ctl::kWeight), Qt::LeftButton);
-  QApplication::setActiveWindow(view.get());
-  QApplication::processEvents();
-  EXPECT_EQ(Focus(), Edit(ctl::kWeight));
-  QTest::keyClicks(Edit(ctl::kWeight), "7");
-  EXPECT_EQ(Text(ctl::kName), "");
-
-  // Coming back to the form without a click still gives the name the focus.
-  QApplication::setActiveWindow(&other);
-  QApplication::processEvents();
-  QApplication::setActiveWindow(view.get());
-  QApplication::processEvents();
-  EXPECT_EQ(Focus(), Edit(ctl::kName));
 }
 
 TEST_F(InputViewTest, AReservedCharacterEmptiesTheNameAndTheDocumentFollows) {
@@ -490,36 +244,9 @@ TEST_F(InputViewTest, AReservedCharacterEmptiesTheNameAndTheDocumentFollows) {
   Type(ctl::kName, "Ann^");
   EXPECT_EQ(Texts(), std::vector<std::string>{"Reserved Character."});
   EXPECT_EQ(Text(ctl::kName), "");
-  // The handler's own reset of the field reaches it again, so the document holds what is shown.
-  EXPECT_EQ(doc.m_strData[doc::kName], "");
+  // The handler empties the document's name itself: the document holds what is shown.
+  EXPECT_EQ(doc.particulars.name, "");
   EXPECT_EQ(Focus(), Edit(ctl::kName));
-}
-
-TEST_F(InputViewTest, WithRealMessageBoxesTheFieldLeftIsCheckedOnce) {
-  QtPrompter boxes;
-  view = std::make_unique<CInputView>(doc, profile, boxes);
-  view->show();
-  QApplication::setActiveWindow(view.get());
-  QApplication::processEvents();
-  // Whoever is at the keyboard answers every box that comes up with its default button.
-  std::vector<QString> shown;
-  QTimer answering;
-  QObject::connect(&answering, &QTimer::timeout, [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      shown.push_back(box->text());
-      box->defaultButton() ? box->defaultButton()->click() : box->accept();
-    }
-  });
-  answering.start(5);
-  Type(ctl::kHeight, "abc");
-  Tab(ctl::kHeight);
-  for (int i = 0; i < 5; ++i) {
-    QTest::qWait(10);
-    QApplication::setActiveWindow(view.get());
-  }
-  answering.stop();
-  EXPECT_EQ(shown, std::vector<QString>{"Please enter a number."});
-  EXPECT_EQ(Focus(), Edit(ctl::kHeight));
 }
 
 // --- birth date, character by character ----------------------------------------------------------
@@ -573,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
 // --- the menu ------------------------------------------------------------------------------------
 
 TEST_F(InputViewTest, AGramsEditRecomputesItsRowAndTheTotalsOnly) {
-  doc.m_strData[doc::MenuIndex(1)] = Record({kEggRow, kButterRow}, "Breakfast");
+  doc.MenuRecord(1) = Record({kEggRow, kButterRow}, "Breakfast");
   Show();
   std::vector<QString> row2;
   for (int id : {ctl::kGrams[1], ctl::kProtein[1], ctl::kFat[1], ctl::kCarb[1], ctl::kCalories[1]})
@@ -596,7 +323,7 @@ TEST_F(InputViewTest, AGramsEditRecomputesItsRowAndTheTotalsOnly) {
 }
 
 TEST_F(InputViewTest, NavigationStoresTheMenuAndReloadsIt) {
-  doc.m_strData[doc::MenuIndex(1)] = Record({kEggRow, kButterRow}, "Breakfast");
+  doc.MenuRecord(1) = Record({kEggRow, kButterRow}, "Breakfast");
   Show();
   Type(ctl::kGrams[0], "80");
   LeaveTo(ctl::kGrams[1]);
@@ -613,13 +340,13 @@ TEST_F(InputViewTest, NavigationStoresTheMenuAndReloadsIt) {
   // The menu-number field jumps to the typed menu when it is left.
   Type(ctl::kMenuNumber, "2");
   LeaveTo(ctl::kName);
-  EXPECT_EQ(view->form().m_nMenu, 2);
+  EXPECT_EQ(view->form().plan.menu.number, 2);
   EXPECT_EQ(Text(ctl::kFood[0]), "");
   EXPECT_TRUE(prompter.records().empty());
 
   // Typing a menu name stores the menu at once.
   Type(ctl::kMenuName, "Snack");
-  const std::string& menu2 = doc.m_strData[doc::MenuIndex(2)];
+  const std::string& menu2 = doc.MenuRecord(2);
   ASSERT_GE(menu2.size(), 7u);
   EXPECT_EQ(menu2.substr(menu2.size() - 7), "^Snack^");
 }
@@ -642,7 +369,7 @@ TEST_F(InputViewTest, AClickOnAUnitBoxIsDecidedByItsHandler) {
   EXPECT_EQ(Text(ctl::kWeight), "44.");
   // The click took the focus, so the weight field was left (and stored) before the handler ran.
   EXPECT_EQ(Focus(), pounds);
-  EXPECT_EQ(doc.m_strData[doc::kWeight], "44.");
+  EXPECT_EQ(doc.particulars.weight, "44.");
 
   prompter.Plan(MessageAnswer::Yes);
   QTest::mouseClick(pounds, Qt::LeftButton);
@@ -650,7 +377,7 @@ TEST_F(InputViewTest, AClickOnAUnitBoxIsDecidedByItsHandler) {
   EXPECT_FALSE(pounds->isChecked());
   EXPECT_TRUE(kilograms->isChecked());
   EXPECT_EQ(Text(ctl::kWeight), "19.95");
-  EXPECT_EQ(doc.m_strData[doc::kWeight], "19.95");
+  EXPECT_EQ(doc.particulars.weight, "19.95");
 
   // Right after the conversion a click on Pounds asks nothing and keeps the kilograms.
   QTest::mouseClick(pounds, Qt::LeftButton);
@@ -673,7 +400,7 @@ TEST_F(InputViewTest, TextTheDocumentCannotHoldIsRefusedWhereItIsTyped) {
   Show();
   Edit(ctl::kName)->setFocus();
   KeyText(Edit(ctl::kName), QString::fromUtf8("Zo\xC3\xAB \xE2\x82\xAC"));  // "Zoë €": Windows-1252
-  EXPECT_EQ(doc.m_strData[doc::kName], "Zo\xEB \x80");
+  EXPECT_EQ(doc.particulars.name, "Zo\xEB \x80");
   EXPECT_TRUE(prompter.records().empty());
 
   KeyText(Edit(ctl::kName), QString::fromUtf8("\xCE\xA9"));  // "Ω" is not
@@ -681,7 +408,7 @@ TEST_F(InputViewTest, TextTheDocumentCannotHoldIsRefusedWhereItIsTyped) {
   EXPECT_EQ(prompter.records()[0].message.caption, "Stop!");
   EXPECT_NE(prompter.records()[0].message.text.find("U+03A9"), std::string::npos);
   EXPECT_EQ(Text(ctl::kName), QString::fromUtf8("Zo\xC3\xAB \xE2\x82\xAC"));
-  EXPECT_EQ(doc.m_strData[doc::kName], "Zo\xEB \x80");
+  EXPECT_EQ(doc.particulars.name, "Zo\xEB \x80");
   EXPECT_EQ(view->GetText(ctl::kName), "Zo\xEB \x80");
 
   // The same in a field without a change handler: refused, and the field keeps its old text.

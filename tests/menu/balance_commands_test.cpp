@@ -1,44 +1,68 @@
+// The commands that end in a balancing (Recalculate Balance, Reset Menu, Food Selections) on the
+// planner, and the form's wrapping of them: the wait cursor around the balancing, the refresh.
+
 #include <gtest/gtest.h>
 
-#include "menu/menu_form_rig.h"
+#include <vector>
+
+#include "document/dietorix_doc.h"
+#include "document/menu_record.h"
+#include "form/control_ids.h"
+#include "form/form_controls.h"
+#include "form/input_form.h"
+#include "menu/menu_rig.h"
+#include "model/planner.h"
+#include "platform/memory_profile.h"
+#include "platform/scripted_prompter.h"
 
 namespace dietorix::test {
 namespace {
-
-class CountingForm : public InputForm {
- public:
-  using InputForm::InputForm;
-  int stores = 0, balances = 0, scalings = 0;
-  void StoreCurrentMenu() override { ++stores; }
-  void BalanceMenu() override {
-    ++balances;
-    InputForm::BalanceMenu();
-  }
-  void ScaleMenuToCalories() override {
-    ++scalings;
-    InputForm::ScaleMenuToCalories();
-  }
-};
 
 const Food kCream{"Heavy cream", 100, 2.1, 36.1, 2.8, 340};
 const Food kEgg{"Egg", 50, 6.3, 5.0, 0.4, 72};
 const Food kStrawberries{"Strawberries", 100, 0.7, 0.3, 7.7, 32};
 
+struct PlanRig {
+  CDietorixDoc doc;
+  Planner plan{doc};
+};
+
+// A form on in-memory controls, profile and prompter that records the wait cursor.
+struct FormRig {
+  CDietorixDoc doc;
+  ScriptedPrompter prompter;
+  MemoryControls controls;
+  MemoryProfile profile;
+  std::vector<bool> waitCursor;  // every call, in order
+  InputForm form{doc, Services()};
+  Planner& plan = form.plan;
+
+  FormServices Services() {
+    FormServices services{prompter, controls, profile};
+    services.now = [] { return std::time_t{0}; };
+    services.waitCursor = [this](bool on) { waitCursor.push_back(on); };
+    return services;
+  }
+};
+
 // 450 kcal at 4:1, 40 % of the non-fat units as protein.
-void PrescribeFourToOne(InputForm& f) {
-  f.m_dRatio = 4.0;
+void PrescribeFourToOne(Planner& p) {
+  p.prescription.ratio = 4.0;
   const double units = 450.0 / (9 * 4 + 4);
-  f.m_dMealFat = units * 4;
-  f.m_dMealProtein = units * 0.4;
-  f.m_dMealCarb = units * 0.6;
-  f.m_dMealCalories = 450;
+  SetAllowance(p.allowance, units * 0.4, units * 4, units * 0.6, 450);
+}
+
+// The current menu stands in the document as the planner holds it.
+bool Stored(const Planner& p) {
+  return p.document.MenuRecord(p.menu.number) == EncodeMenuRecord(p.menu) && !p.menuEdited;
 }
 
 TEST(CheckMealAllowance, EveryPartMustBePositive) {
   for (int missing = 0; missing < 4; ++missing) {
-    FormRig<> rig;
-    rig.SetAllowance(missing == 0 ? 0 : 5, missing == 1 ? -1 : 40, missing == 2 ? 0 : 5,
-                     missing == 3 ? 0 : 450);
+    FormRig rig;
+    SetAllowance(rig.plan.allowance, missing == 0 ? 0 : 5, missing == 1 ? -1 : 40,
+                 missing == 2 ? 0 : 5, missing == 3 ? 0 : 450);
+    EXPECT_FALSE(HasMealAllowance(rig.plan)) << missing;
     EXPECT_FALSE(rig.form.CheckMealAllowance()) << missing;
     ASSERT_EQ(rig.prompter.records().size(), 1u) << missing;
     const Message& m = rig.prompter.records()[0].message;
@@ -47,69 +71,87 @@ TEST(CheckMealAllowance, EveryPartMustBePositive) {
     EXPECT_EQ(m.icon, MessageIcon::Stop);
     EXPECT_EQ(m.buttons, MessageButtons::Ok);
   }
-  FormRig<> rig;
-  rig.SetAllowance(5, 40, 5, 450);
+  FormRig rig;
+  SetAllowance(rig.plan.allowance, 5, 40, 5, 450);
+  EXPECT_TRUE(HasMealAllowance(rig.plan));
   EXPECT_TRUE(rig.form.CheckMealAllowance());
   EXPECT_TRUE(rig.prompter.records().empty());
 }
 
 void Select(CDietorixDoc& doc, int slot, const std::array<std::string, 6>& label) {
-  for (int i = 0; i < 6; ++i) doc.m_strSelection[6 * (slot - 1) + i] = label[i];
+  doc.selections[slot - 1] = FoodSelection{true, label};
 }
 
 TEST(ApplyFoodSelections, UnchangedSelectionsLeaveMenuAndDocumentAlone) {
-  FormRig<CountingForm> rig;
-  rig.SetRow(1, kCream, 100);
+  PlanRig rig;
+  SetRow(rig.plan.menu, 1, kCream, 100);
   Select(rig.doc, 1, {"100", "Butter", "0.1", "81", "0", "717"});
-  const auto before = MenuNumbers(rig.form);
-  rig.form.ApplyFoodSelections();
-  EXPECT_EQ(MenuNumbers(rig.form), before);
-  EXPECT_EQ(rig.form.m_strFood[0], "Heavy cream");
+  const auto before = MenuNumbers(rig.plan.menu);
+  EXPECT_FALSE(ApplyFoodSelections(rig.plan));
+  EXPECT_EQ(MenuNumbers(rig.plan.menu), before);
+  EXPECT_EQ(rig.plan.menu.rows[0].label.name, "Heavy cream");
   EXPECT_FALSE(rig.doc.IsModified());
 }
 
 TEST(ApplyFoodSelections, TwoOrMoreFoodsAreScaledBalancedAndStored) {
-  FormRig<CountingForm> rig;
-  PrescribeFourToOne(rig.form);
-  rig.form.m_strMenuName = "Breakfast";
-  rig.SetRow(5, kEgg, 10);  // replaced by the free slot 5
+  PlanRig rig;
+  Planner& p = rig.plan;
+  PrescribeFourToOne(p);
+  p.menu.name = "Breakfast";
+  SetRow(p.menu, 5, kEgg, 10);  // replaced by the free slot 5
   Select(rig.doc, 1, {"50", "Egg", "6.3", "5.0", "0.4", "72"});
   Select(rig.doc, 2, {"100", "Heavy cream 36%", "2.1", "36.1", "2.8", "340"});
   Select(rig.doc, 3, {"100", "Strawberries", "0.7", "0.3", "7.7", "32"});
-  rig.doc.m_bChangedByDialog = true;
+  rig.doc.changedByDialog = true;
 
-  rig.form.ApplyFoodSelections();
+  EXPECT_TRUE(ApplyFoodSelections(p));
 
   EXPECT_TRUE(rig.doc.IsModified());
-  EXPECT_FALSE(rig.doc.m_bChangedByDialog);
-  EXPECT_EQ(rig.form.m_strFood[1], "Heavy cream 36%");
-  EXPECT_EQ(rig.form.m_strFood[4], "");
-  EXPECT_EQ(rig.form.m_dGrams[4], 0);
-  EXPECT_EQ(rig.form.m_strMenuName, "Breakfast");
-  // Scaled once before the passes, three times in each pass that ran.
-  EXPECT_LT(rig.form.m_nBalancePasses, 100);
-  EXPECT_EQ(rig.form.scalings, 1 + 3 * (100 - rig.form.m_nBalancePasses));
-  EXPECT_EQ(rig.form.balances, 1);
-  EXPECT_EQ(rig.form.stores, 1);
-  EXPECT_LE(rig.form.m_dTotalCalories, 450);
-  EXPECT_GT(rig.form.m_dTotalCalories, 420);
-  EXPECT_TRUE(AllFinite(rig.form));
+  EXPECT_FALSE(rig.doc.changedByDialog);
+  EXPECT_EQ(p.menu.rows[1].label.name, "Heavy cream 36%");
+  EXPECT_EQ(p.menu.rows[4].label.name, "");
+  EXPECT_EQ(p.menu.rows[4].grams, 0);
+  EXPECT_EQ(p.menu.name, "Breakfast");
+  EXPECT_LT(p.balancePasses, 100);
+  EXPECT_TRUE(Stored(p));
+  EXPECT_LE(p.menu.totalCalories, 450);
+  EXPECT_GT(p.menu.totalCalories, 420);
+  EXPECT_TRUE(AllFinite(p.menu));
+
+  // Scaled once from one serving of each food, then balanced once, with three scalings in each
+  // pass that ran.
+  MenuRig model;
+  for (int r = 0; r < kRows; ++r) SetRowFromFood(model.menu.rows[r], rig.doc.selections[r]);
+  UpdateMenuTotals(model.menu);
+  model.allowance = p.allowance;
+  model.ratio = p.prescription.ratio;
+  int scalings = 0;
+  BalanceSteps counting = BalanceSteps::Standard();
+  counting.scale = [&scalings](Menu& m, const MealAllowance& a) {
+    ++scalings;
+    ScaleMenuToCalories(m, a);
+  };
+  model.ScaleAndBalance(counting);
+  EXPECT_EQ(MenuNumbers(p.menu), MenuNumbers(model.menu));
+  EXPECT_EQ(p.balancePasses, model.passes);
+  EXPECT_EQ(scalings, 3 * (100 - p.balancePasses));
 }
 
 TEST(ApplyFoodSelections, ScalingStartsFromTheCaloriesOfTheNewRows) {
-  FormRig<CountingForm> rig;
-  rig.SetAllowance(5, 40, 5, 206);  // half of the 412 kcal of one serving each
-  rig.form.m_dRatio = 3.54;  // the menu's ratio once halved: no pass follows
-  rig.form.m_dTotalCalories = 900;  // the menu shown before the dialog
+  PlanRig rig;
+  Planner& p = rig.plan;
+  SetAllowance(p.allowance, 5, 40, 5, 206);  // half of the 412 kcal of one serving each
+  p.prescription.ratio = 3.54;  // the menu's ratio once halved: no pass follows
+  p.menu.totalCalories = 900;   // the menu shown before the dialog
   Select(rig.doc, 1, {"50", "Egg", "6.3", "5.0", "0.4", "72"});
   Select(rig.doc, 2, {"100", "Heavy cream", "2.1", "36.1", "2.8", "340"});
-  rig.doc.m_bChangedByDialog = true;
+  rig.doc.changedByDialog = true;
 
-  rig.form.ApplyFoodSelections();
+  ApplyFoodSelections(p);
 
-  EXPECT_EQ(rig.form.m_dGrams, (InputForm::Rows{25, 50, 0, 0, 0, 0}));
-  EXPECT_EQ(rig.form.m_nBalancePasses, 100);
-  EXPECT_EQ(rig.form.stores, 1);
+  EXPECT_EQ(GramsOf(p.menu), (RowValues{25, 50, 0, 0, 0, 0}));
+  EXPECT_EQ(p.balancePasses, 100);
+  EXPECT_TRUE(Stored(p));
 }
 
 TEST(ApplyFoodSelections, FewerThanTwoFoodsShowTotalsOnly) {
@@ -118,95 +160,165 @@ TEST(ApplyFoodSelections, FewerThanTwoFoodsShowTotalsOnly) {
     const char* name;
   };
   for (Case c : {Case{true, "Breakfast"}, Case{false, ""}}) {
-    FormRig<CountingForm> rig;
-    PrescribeFourToOne(rig.form);
-    rig.form.m_strMenuName = "Breakfast";
-    rig.SetRow(1, kCream, 100);
-    rig.SetRow(2, kEgg, 50);
+    PlanRig rig;
+    Planner& p = rig.plan;
+    PrescribeFourToOne(p);
+    p.menu.name = "Breakfast";
+    SetRow(p.menu, 1, kCream, 100);
+    SetRow(p.menu, 2, kEgg, 50);
     if (c.oneFood) Select(rig.doc, 1, {"100", "Strawberries", "0.7", "0.3", "7.7", "32"});
-    rig.doc.m_bChangedByDialog = true;
+    rig.doc.changedByDialog = true;
 
-    rig.form.ApplyFoodSelections();
+    EXPECT_FALSE(ApplyFoodSelections(p));
 
     EXPECT_TRUE(rig.doc.IsModified());
-    EXPECT_EQ(rig.form.m_strMenuName, c.name);
-    EXPECT_EQ(rig.form.balances, 0);
-    EXPECT_EQ(rig.form.scalings, 0);
-    EXPECT_EQ(rig.form.stores, 0);
-    EXPECT_EQ(rig.form.m_dGrams[0], c.oneFood ? 100 : 0);
-    EXPECT_EQ(rig.form.m_dGrams[1], 0);
-    EXPECT_DOUBLE_EQ(rig.form.m_dTotalCarb, c.oneFood ? 7.7 : 0);
-    EXPECT_DOUBLE_EQ(rig.form.m_dActualRatio, c.oneFood ? 0.03 : 0);
+    EXPECT_EQ(p.menu.name, c.name);
+    // Neither scaled nor balanced nor stored: the pass count is untouched, the edit waits for
+    // the next save.
+    EXPECT_EQ(p.balancePasses, 0);
+    EXPECT_TRUE(rig.doc.MenuRecord(1).empty());
+    EXPECT_TRUE(p.menuEdited);
+    EXPECT_EQ(p.menu.rows[0].grams, c.oneFood ? 100 : 0);
+    EXPECT_EQ(p.menu.rows[1].grams, 0);
+    EXPECT_DOUBLE_EQ(p.menu.totalCarbohydrate, c.oneFood ? 7.7 : 0);
+    EXPECT_DOUBLE_EQ(p.menu.actualRatio, c.oneFood ? 0.03 : 0);
   }
 }
 
-TEST(OnResetMenu, StartsAgainFromOneServingOfEachFood) {
-  FormRig<CountingForm> reset, fresh;
-  for (auto* rig : {&reset, &fresh}) {
-    PrescribeFourToOne(rig->form);
-    rig->SetRow(1, kCream, 100);
-    rig->SetRow(2, kEgg, 50);
-    rig->SetRow(3, kStrawberries, 100);
-    rig->form.UpdateMenuTotals();
+TEST(ResetMenu, StartsAgainFromOneServingOfEachFood) {
+  PlanRig reset, fresh;
+  for (PlanRig* rig : {&reset, &fresh}) {
+    PrescribeFourToOne(rig->plan);
+    SetRow(rig->plan.menu, 1, kCream, 100);
+    SetRow(rig->plan.menu, 2, kEgg, 50);
+    SetRow(rig->plan.menu, 3, kStrawberries, 100);
+    UpdateMenuTotals(rig->plan.menu);
   }
-  // One form was balanced and edited since; Reset must bring it where the fresh one goes.
-  reset.form.OnRecalculateBalance();
-  reset.form.m_dGrams[0] = 7;
-  reset.form.RecalculateRow(1);
-  reset.form.UpdateMenuTotals();
+  Menu& m = reset.plan.menu;
+  // One menu was balanced and edited since; Reset must bring it where the fresh one goes.
+  EXPECT_TRUE(RecalculateBalance(reset.plan));
+  EXPECT_TRUE(Stored(reset.plan));
+  EditGrams(m, 1, 7);
   // An emptied row that still holds its old label.
-  reset.form.m_dServingGrams[3] = 100;
-  reset.form.m_dCaloriesPerServing[3] = 500;
-  reset.form.m_dFatPerServing[3] = 50;
+  m.rows[3].label.servingGrams = 100;
+  m.rows[3].label.calories = 500;
+  m.rows[3].label.fat = 50;
 
-  reset.form.OnResetMenu();
-  fresh.form.OnRecalculateBalance();
+  EXPECT_TRUE(ResetMenu(reset.plan));
+  RecalculateBalance(fresh.plan);
 
-  EXPECT_EQ(reset.form.m_dGrams, fresh.form.m_dGrams);
-  EXPECT_EQ(reset.form.m_dProtein, fresh.form.m_dProtein);
-  EXPECT_EQ(reset.form.m_dFat, fresh.form.m_dFat);
-  EXPECT_EQ(reset.form.m_dCarb, fresh.form.m_dCarb);
-  EXPECT_EQ(reset.form.m_dCalories, fresh.form.m_dCalories);
-  EXPECT_EQ(reset.form.m_nBalancePasses, fresh.form.m_nBalancePasses);
-  EXPECT_EQ(reset.form.m_dTotalFat, fresh.form.m_dTotalFat);
-  EXPECT_EQ(reset.form.m_dTotalCalories, fresh.form.m_dTotalCalories);
-  EXPECT_EQ(reset.form.m_dFat[3], 0);
-  EXPECT_EQ(reset.form.stores, 2);
+  const Menu& f = fresh.plan.menu;
+  EXPECT_EQ(GramsOf(m), GramsOf(f));
+  for (Nutrient n : kNutrients) EXPECT_EQ(ValuesOf(m, n), ValuesOf(f, n));
+  EXPECT_EQ(reset.plan.balancePasses, fresh.plan.balancePasses);
+  EXPECT_EQ(m.totalFat, f.totalFat);
+  EXPECT_EQ(m.totalCalories, f.totalCalories);
+  EXPECT_EQ(m.rows[3].fat, 0);
+  EXPECT_TRUE(Stored(reset.plan));
 }
 
 // Balancing stores the menu; a stored menu that changed is an edit to be offered for saving, an
 // unchanged one is not.
 TEST(MenuCommands, BalancingCountsAsAnEditWhenItChangesTheStoredMenu) {
-  FormRig<> rig;
-  PrescribeFourToOne(rig.form);
-  rig.SetRow(1, kCream, 100);
-  rig.SetRow(2, kEgg, 50);
-  rig.form.UpdateMenuTotals();
-  rig.form.OnRecalculateBalance();
+  PlanRig rig;
+  PrescribeFourToOne(rig.plan);
+  SetRow(rig.plan.menu, 1, kCream, 100);
+  SetRow(rig.plan.menu, 2, kEgg, 50);
+  UpdateMenuTotals(rig.plan.menu);
+  RecalculateBalance(rig.plan);
   EXPECT_TRUE(rig.doc.IsModified());
 
   rig.doc.SetModifiedFlag(false);  // saved
-  rig.form.OnRecalculateBalance();  // balanced already: the same menu is stored again
+  RecalculateBalance(rig.plan);    // balanced already: the same menu is stored again
   EXPECT_FALSE(rig.doc.IsModified());
-  rig.form.OnResetMenu();  // back to one serving each, and balanced to the same menu
+  ResetMenu(rig.plan);  // back to one serving each, and balanced to the same menu
   EXPECT_FALSE(rig.doc.IsModified());
 
-  rig.doc.m_strData[doc::MenuIndex(1)] = "an older record";
-  rig.form.OnResetMenu();
+  rig.doc.MenuRecord(1) = "an older record";
+  ResetMenu(rig.plan);
   EXPECT_TRUE(rig.doc.IsModified());
 }
 
+// The form's Recalculate Balance and Reset Menu: the planner's scaling and balancing with the
+// wait cursor around it, the menu stored and shown, whether passes ran or not.
+TEST(MenuCommands, BalancingStoresAndShowsTheMenuWithTheWaitCursorAround) {
+  struct Case {
+    const char* what;
+    void (*setup)(Planner&);
+    std::int16_t passes;
+  };
+  const Case cases[] = {
+      {"brought within tolerance by the scaling",
+       [](Planner& p) {
+         SetRow(p.menu, 1, kCream, 100);
+         SetRow(p.menu, 2, kEgg, 50);
+         p.allowance.calories = 206;  // half the menu's 412 kcal
+         p.prescription.ratio = 3.54;  // the halved menu's ratio
+       },
+       100},
+      {"no prescribed ratio",
+       [](Planner& p) {
+         SetRow(p.menu, 1, kCream, 100);
+         SetRow(p.menu, 2, kEgg, 50);
+         p.allowance.calories = 206;
+       },
+       100},
+      {"only fats: the budget runs out",
+       [](Planner& p) {
+         SetRow(p.menu, 1, {"Olive oil", 10, 0, 10, 0, 88}, 10);
+         SetRow(p.menu, 2, {"Coconut oil", 10, 0, 10, 0, 86}, 10);
+         SetAllowance(p.allowance, 4.0, 36.0, 5.0, 360);
+         p.prescription.ratio = 4.0;
+       },
+       0},
+  };
+  for (const Case& c : cases) {
+    for (bool reset : {false, true}) {
+      FormRig rig;
+      c.setup(rig.plan);
+      UpdateMenuTotals(rig.plan.menu);
+      MenuRig model;  // the same menu, scaled once and balanced on the model
+      model.menu = rig.plan.menu;
+      if (reset) ResetMenuRows(model.menu);
+      model.allowance = rig.plan.allowance;
+      model.ratio = rig.plan.prescription.ratio;
+      model.ScaleAndBalance();
+
+      reset ? rig.form.OnResetMenu() : rig.form.OnRecalculateBalance();
+
+      const std::string where = std::string(c.what) + (reset ? ", reset" : ", recalculate");
+      EXPECT_EQ(rig.plan.balancePasses, c.passes) << where;
+      EXPECT_EQ(MenuNumbers(rig.plan.menu), MenuNumbers(model.menu)) << where;
+      EXPECT_TRUE(Stored(rig.plan)) << where;
+      EXPECT_EQ(rig.waitCursor, (std::vector<bool>{true, false})) << where;
+      for (int r = 0; r < 2; ++r)
+        EXPECT_EQ(rig.controls.GetText(ctl::kGrams[r]), rig.form.FieldText(ctl::kGrams[r]))
+            << where;
+    }
+  }
+  // The halved menu.
+  FormRig rig;
+  cases[0].setup(rig.plan);
+  UpdateMenuTotals(rig.plan.menu);
+  rig.form.OnRecalculateBalance();
+  EXPECT_EQ(GramsOf(rig.plan.menu), (RowValues{50, 25, 0, 0, 0, 0}));
+  EXPECT_EQ(rig.controls.GetText(ctl::kGrams[1]), "25.");
+}
+
 TEST(MenuCommands, SingleFoodIsNeitherResetNorBalanced) {
-  FormRig<CountingForm> rig;
-  PrescribeFourToOne(rig.form);
-  rig.SetRow(1, kCream, 100);
-  rig.SetRow(3, kEgg, 50);  // row 2 empty: the menu counts as fewer than two foods
-  rig.form.UpdateMenuTotals();
-  const auto before = MenuNumbers(rig.form);
+  FormRig rig;
+  PrescribeFourToOne(rig.plan);
+  SetRow(rig.plan.menu, 1, kCream, 100);
+  SetRow(rig.plan.menu, 3, kEgg, 50);  // row 2 empty: the menu counts as fewer than two foods
+  UpdateMenuTotals(rig.plan.menu);
+  const auto before = MenuNumbers(rig.plan.menu);
   rig.form.OnRecalculateBalance();
   rig.form.OnResetMenu();
-  EXPECT_EQ(MenuNumbers(rig.form), before);
-  EXPECT_EQ(rig.form.stores, 0);
+  EXPECT_FALSE(RecalculateBalance(rig.plan));
+  EXPECT_FALSE(ResetMenu(rig.plan));
+  EXPECT_EQ(MenuNumbers(rig.plan.menu), before);
+  EXPECT_TRUE(rig.doc.MenuRecord(1).empty());
+  EXPECT_FALSE(rig.doc.IsModified());
   EXPECT_TRUE(rig.waitCursor.empty());
 }
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <random>
 
-#include "menu/menu_form_rig.h"
+#include "menu/menu_rig.h"
 
 namespace dietorix::test {
 namespace {
@@ -30,32 +30,8 @@ struct Draw {
   int Int(int lo, int hi) { return lo + static_cast<int>(engine() % (hi - lo + 1)); }
 };
 
-void CopyMenu(const InputForm& from, InputForm& to) {
-  to.m_strFood = from.m_strFood;
-  to.m_dServingGrams = from.m_dServingGrams;
-  to.m_dProteinPerServing = from.m_dProteinPerServing;
-  to.m_dFatPerServing = from.m_dFatPerServing;
-  to.m_dCarbPerServing = from.m_dCarbPerServing;
-  to.m_dCaloriesPerServing = from.m_dCaloriesPerServing;
-  to.m_dGrams = from.m_dGrams;
-  to.m_dProtein = from.m_dProtein;
-  to.m_dFat = from.m_dFat;
-  to.m_dCarb = from.m_dCarb;
-  to.m_dCalories = from.m_dCalories;
-  to.m_dTotalProtein = from.m_dTotalProtein;
-  to.m_dTotalFat = from.m_dTotalFat;
-  to.m_dTotalCarb = from.m_dTotalCarb;
-  to.m_dTotalCalories = from.m_dTotalCalories;
-  to.m_dActualRatio = from.m_dActualRatio;
-  to.m_dRatio = from.m_dRatio;
-  to.m_dMealProtein = from.m_dMealProtein;
-  to.m_dMealFat = from.m_dMealFat;
-  to.m_dMealCarb = from.m_dMealCarb;
-  to.m_dMealCalories = from.m_dMealCalories;
-}
-
 // A menu as Food Selections leaves it, with an allowance a diet plan could give.
-void RealisticMenu(FormRig<>& rig, Draw& draw) {
+void RealisticMenu(MenuRig& rig, Draw& draw) {
   const int foods = draw.Int(2, 6);
   for (int r = 1; r <= foods; ++r) {
     const Food& food = kFoods[draw.Int(0, std::size(kFoods) - 1)];
@@ -65,12 +41,12 @@ void RealisticMenu(FormRig<>& rig, Draw& draw) {
   const double calories = draw.Real(250, 600);
   const double units = calories / (9 * ratio + 4);
   const double protein = units * draw.Real(0.3, 0.9);
-  rig.form.m_dRatio = ratio;
+  rig.ratio = ratio;
   rig.SetAllowance(protein, units * ratio, units - protein, calories);
 }
 
 // Labels and grams well outside any diet: zero values, servings below one gram, huge amounts.
-void WildMenu(FormRig<>& rig, Draw& draw) {
+void WildMenu(MenuRig& rig, Draw& draw) {
   const int foods = draw.Int(1, 6);
   auto value = [&](double hi) { return draw.Int(0, 3) == 0 ? 0.0 : draw.Real(0, hi); };
   for (int r = 1; r <= foods; ++r) {
@@ -78,29 +54,30 @@ void WildMenu(FormRig<>& rig, Draw& draw) {
               value(50), value(100), value(80), value(900)};
     rig.SetRow(r, food, draw.Int(0, 5) == 0 ? 0 : std::trunc(draw.Real(0, 3000)));
   }
-  rig.form.m_dRatio = draw.Int(0, 5) == 0 ? 0.0 : draw.Real(1, 5);
+  rig.ratio = draw.Int(0, 5) == 0 ? 0.0 : draw.Real(1, 5);
   rig.SetAllowance(value(40), value(120), value(40), value(900));
 }
 
-void CheckBalanced(const InputForm& f, const std::string& where) {
-  ASSERT_TRUE(AllFinite(f)) << where;
-  EXPECT_GE(f.m_nBalancePasses, 0) << where;
-  EXPECT_LE(f.m_nBalancePasses, 100) << where;
+void CheckBalanced(const MenuRig& rig, const std::string& where) {
+  ASSERT_TRUE(AllFinite(rig.menu)) << where;
+  EXPECT_GE(rig.passes, 0) << where;
+  EXPECT_LE(rig.passes, 100) << where;
 }
 
 TEST(BalanceProperty, RealisticMenusStayWholeAndFinite) {
   Draw draw(20261222);
   for (int i = 0; i < 400; ++i) {
-    FormRig<> rig;
+    MenuRig rig;
     RealisticMenu(rig, draw);
-    rig.form.UpdateMenuTotals();
-    rig.form.OnRecalculateBalance();
+    UpdateMenuTotals(rig.menu);
+    rig.ScaleAndBalance();
     const std::string where = "menu " + std::to_string(i);
-    CheckBalanced(rig.form, where);
+    CheckBalanced(rig, where);
     for (int r = 0; r < kRows; ++r) {
-      if (rig.form.m_strFood[r].empty()) continue;
-      EXPECT_GE(rig.form.m_dGrams[r], 1.0) << where << " row " << r + 1;
-      EXPECT_EQ(rig.form.m_dGrams[r], std::trunc(rig.form.m_dGrams[r])) << where;
+      const MenuRow& row = rig.menu.rows[r];
+      if (row.empty()) continue;
+      EXPECT_GE(row.grams, 1.0) << where << " row " << r + 1;
+      EXPECT_EQ(row.grams, std::trunc(row.grams)) << where;
     }
   }
 }
@@ -108,17 +85,17 @@ TEST(BalanceProperty, RealisticMenusStayWholeAndFinite) {
 TEST(BalanceProperty, WildMenusAlwaysReturnFinite) {
   Draw draw(7);
   for (int i = 0; i < 200; ++i) {
-    FormRig<> rig;
+    MenuRig rig;
     WildMenu(rig, draw);
-    rig.form.UpdateMenuTotals();
-    const auto startGrams = rig.form.m_dGrams;
-    rig.form.OnRecalculateBalance();
+    UpdateMenuTotals(rig.menu);
+    const RowValues startGrams = GramsOf(rig.menu);
+    rig.ScaleAndBalance();
     const std::string where = "menu " + std::to_string(i);
-    CheckBalanced(rig.form, where);
-    if (rig.form.m_strFood[1].empty()) continue;  // never scaled
+    CheckBalanced(rig, where);
+    if (rig.menu.rows[1].empty()) continue;  // never scaled
     for (int r = 0; r < kRows; ++r)
-      if (!rig.form.m_strFood[r].empty() && startGrams[r] > 0) {
-        EXPECT_GE(rig.form.m_dGrams[r], 1.0) << where << " row " << r + 1;
+      if (!rig.menu.rows[r].empty() && startGrams[r] > 0) {
+        EXPECT_GE(rig.menu.rows[r].grams, 1.0) << where << " row " << r + 1;
       }
   }
 }
@@ -126,16 +103,16 @@ TEST(BalanceProperty, WildMenusAlwaysReturnFinite) {
 TEST(BalanceProperty, RecalculatingABalancedMenuIsDeterministic) {
   Draw draw(99);
   for (int i = 0; i < 100; ++i) {
-    FormRig<> first, second;
+    MenuRig first;
     RealisticMenu(first, draw);
-    first.form.UpdateMenuTotals();
-    first.form.OnRecalculateBalance();
-    CopyMenu(first.form, second.form);
+    UpdateMenuTotals(first.menu);
+    first.ScaleAndBalance();
+    MenuRig second = first;
 
-    first.form.OnRecalculateBalance();
-    second.form.OnRecalculateBalance();
-    EXPECT_EQ(MenuNumbers(first.form), MenuNumbers(second.form)) << "menu " << i;
-    EXPECT_EQ(first.form.m_nBalancePasses, second.form.m_nBalancePasses) << "menu " << i;
+    first.ScaleAndBalance();
+    second.ScaleAndBalance();
+    EXPECT_EQ(MenuNumbers(first.menu), MenuNumbers(second.menu)) << "menu " << i;
+    EXPECT_EQ(first.passes, second.passes) << "menu " << i;
   }
 }
 

@@ -1,17 +1,13 @@
-#include "menu/menu_row.h"
+#include "menu/menu_arithmetic.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "document/dietorix_doc.h"
-#include "form/form_controls.h"
-#include "form/input_form.h"
-#include "platform/memory_profile.h"
-#include "platform/scripted_prompter.h"
+#include "menu/menu_rig.h"
 
-namespace dietorix {
+namespace dietorix::test {
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -42,43 +38,35 @@ TEST(ActualRatioOf, TruncatedToHundredthsAndDefinedEverywhere) {
 
 class RowArithmetic : public ::testing::Test {
  protected:
-  CDietorixDoc doc;
-  ScriptedPrompter prompter;
-  MemoryControls controls;
-  MemoryProfile profile;
-  InputForm form{doc, FormServices{prompter, controls, profile}};
+  Menu menu;
 
   void SetRow(int row, const char* food, double grams, double serving, double p, double f,
               double c, double cal) {
-    int i = row - 1;
-    form.m_strFood[i] = food;
-    form.m_dGrams[i] = grams;
-    form.m_dServingGrams[i] = serving;
-    form.m_dProteinPerServing[i] = p;
-    form.m_dFatPerServing[i] = f;
-    form.m_dCarbPerServing[i] = c;
-    form.m_dCaloriesPerServing[i] = cal;
+    MenuRow& r = menu.rows[row - 1];
+    r.label = {food, serving, p, f, c, cal};
+    r.grams = grams;
   }
   void ExpectRow(int row, double p, double f, double c, double cal) {
-    int i = row - 1;
-    EXPECT_EQ(form.m_dProtein[i], p) << "row " << row;
-    EXPECT_EQ(form.m_dFat[i], f) << "row " << row;
-    EXPECT_EQ(form.m_dCarb[i], c) << "row " << row;
-    EXPECT_EQ(form.m_dCalories[i], cal) << "row " << row;
+    const MenuRow& r = menu.rows[row - 1];
+    EXPECT_EQ(r.protein, p) << "row " << row;
+    EXPECT_EQ(r.fat, f) << "row " << row;
+    EXPECT_EQ(r.carbohydrate, c) << "row " << row;
+    EXPECT_EQ(r.calories, cal) << "row " << row;
   }
+  void Recalculate(int row) { RecalculateRow(menu.rows[row - 1]); }
 };
 
 TEST_F(RowArithmetic, RowFollowsGramsOverServing) {
   SetRow(1, "Egg", 50, 100, 12.5, 10, 1, 140);
-  form.RecalculateRow(1);
+  Recalculate(1);
   ExpectRow(1, 6.25, 5, 0.5, 70);
 }
 
 TEST_F(RowArithmetic, ServingOfZeroOrLessUsesTheLabelValues) {
   SetRow(2, "Odd", 50, 0, 12.5, 10, 1, 140);
   SetRow(3, "Odder", 50, -3, 12.5, 10, 0.05, 140);
-  form.RecalculateRow(2);
-  form.RecalculateRow(3);
+  Recalculate(2);
+  Recalculate(3);
   ExpectRow(2, 12.5, 10, 1, 140);
   ExpectRow(3, 12.5, 10, 0, 140);
 }
@@ -86,57 +74,59 @@ TEST_F(RowArithmetic, ServingOfZeroOrLessUsesTheLabelValues) {
 TEST_F(RowArithmetic, HostileLabelsGiveZeroNotInfinity) {
   SetRow(1, "Tiny serving", 50, 5e-324, 1, 1, 1, 1);  // grams / serving overflows
   SetRow(2, "Huge", kMax, 1, 10, 10, 10, 10);
-  form.RecalculateRow(1);
-  form.RecalculateRow(2);
+  Recalculate(1);
+  Recalculate(2);
   ExpectRow(1, 0, 0, 0, 0);
   ExpectRow(2, 0, 0, 0, 0);
 }
 
 TEST_F(RowArithmetic, RowNumbersOutsideOneToSixChangeNothing) {
   SetRow(1, "Egg", 50, 100, 12.5, 10, 1, 140);
-  form.RecalculateRow(0);
-  form.RecalculateRow(7);
+  const std::vector<double> before = MenuNumbers(menu);
+  EditGrams(menu, 0, 80);
+  EditGrams(menu, 7, 80);
+  EXPECT_EQ(MenuNumbers(menu), before);
   ExpectRow(1, 0, 0, 0, 0);
 }
 
 TEST_F(RowArithmetic, TotalsArePlainSumsOfAllSixRows) {
-  for (int i = 0; i < kRows; ++i) {
-    form.m_strFood[i] = "Food";
-    form.m_dProtein[i] = 0.33;
-    form.m_dFat[i] = 1;
-    form.m_dCarb[i] = 0.5;
-    form.m_dCalories[i] = 10;
+  for (MenuRow& r : menu.rows) {
+    r.label.name = "Food";
+    r.protein = 0.33;
+    r.fat = 1;
+    r.carbohydrate = 0.5;
+    r.calories = 10;
   }
-  form.m_strFood[5].clear();  // an empty row still adds what it holds
-  form.UpdateMenuTotals();
-  EXPECT_NEAR(form.m_dTotalProtein, 1.98, 1e-12);
-  EXPECT_EQ(form.m_dTotalFat, 6);
-  EXPECT_EQ(form.m_dTotalCarb, 3);
-  EXPECT_EQ(form.m_dTotalCalories, 60);
-  EXPECT_EQ(form.m_dActualRatio, 1.2);  // 6 / 4.98 = 1.2048
+  menu.rows[5].label.name.clear();  // an empty row still adds what it holds
+  UpdateMenuTotals(menu);
+  EXPECT_NEAR(menu.totalProtein, 1.98, 1e-12);
+  EXPECT_EQ(menu.totalFat, 6);
+  EXPECT_EQ(menu.totalCarbohydrate, 3);
+  EXPECT_EQ(menu.totalCalories, 60);
+  EXPECT_EQ(menu.actualRatio, 1.2);  // 6 / 4.98 = 1.2048
 }
 
 TEST_F(RowArithmetic, RatioIsZeroWhenRowOneIsEmpty) {
-  form.m_dFat[1] = 39.58;
-  form.m_dCarb[1] = 2.99;
-  form.m_dProtein[1] = 7.45;
-  form.m_strFood[1] = "Cream";
-  form.UpdateMenuTotals();
-  EXPECT_EQ(form.m_dTotalFat, 39.58);
-  EXPECT_EQ(form.m_dActualRatio, 0);
-  form.m_strFood[0] = "Egg";
-  form.UpdateMenuTotals();
-  EXPECT_EQ(form.m_dActualRatio, 3.79);
+  menu.rows[1].fat = 39.58;
+  menu.rows[1].carbohydrate = 2.99;
+  menu.rows[1].protein = 7.45;
+  menu.rows[1].label.name = "Cream";
+  UpdateMenuTotals(menu);
+  EXPECT_EQ(menu.totalFat, 39.58);
+  EXPECT_EQ(menu.actualRatio, 0);
+  menu.rows[0].label.name = "Egg";
+  UpdateMenuTotals(menu);
+  EXPECT_EQ(menu.actualRatio, 3.79);
 }
 
 TEST_F(RowArithmetic, HugeRowValuesKeepTotalsFinite) {
-  form.m_strFood[0] = "Huge";
-  form.m_dFat[0] = form.m_dFat[1] = kMax;
-  form.m_dCarb[0] = 1;
-  form.UpdateMenuTotals();
-  EXPECT_EQ(form.m_dTotalFat, kMax);
-  EXPECT_TRUE(std::isfinite(form.m_dActualRatio));
+  menu.rows[0].label.name = "Huge";
+  menu.rows[0].fat = menu.rows[1].fat = kMax;
+  menu.rows[0].carbohydrate = 1;
+  UpdateMenuTotals(menu);
+  EXPECT_EQ(menu.totalFat, kMax);
+  EXPECT_TRUE(std::isfinite(menu.actualRatio));
 }
 
 }  // namespace
-}  // namespace dietorix
+}  // namespace dietorix::test

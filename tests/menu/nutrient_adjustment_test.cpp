@@ -1,6 +1,11 @@
+#include "menu/nutrient_adjustment.h"
+
 #include <gtest/gtest.h>
 
-#include "menu/menu_form_rig.h"
+#include <algorithm>
+#include <functional>
+
+#include "menu/menu_rig.h"
 
 namespace dietorix::test {
 namespace {
@@ -11,31 +16,35 @@ Food Carbs(const char* name, double carbPer100) {
 }
 
 TEST(BalanceCarb, WorkedExampleEndsAfterEighteenCycles) {
-  FormRig<> rig;
+  MenuRig rig;
   rig.SetRow(1, Carbs("A", 6.0), 100);
   rig.SetRow(2, Carbs("B", 4.0), 50);
   rig.SetRow(3, Carbs("C", 10.0), 20);
-  rig.form.UpdateMenuTotals();
-  ASSERT_DOUBLE_EQ(rig.form.m_dTotalCarb, 10.0);
-  rig.form.m_dMealCarb = 4.0;
+  Menu& m = rig.menu;
+  UpdateMenuTotals(m);
+  ASSERT_DOUBLE_EQ(m.totalCarbohydrate, 10.0);
+  rig.allowance.carbohydrate = 4.0;
 
-  rig.form.BalanceCarb();
+  EXPECT_EQ(BalanceCarb(m, rig.allowance), 18);
 
-  EXPECT_EQ(rig.form.driverCycles, 18);
-  EXPECT_EQ(rig.form.m_dGrams[0], 42);
-  EXPECT_EQ(rig.form.m_dGrams[1], 28);
-  EXPECT_EQ(rig.form.m_dGrams[2], 4);
-  const double sum = rig.form.m_dCarb[0] + rig.form.m_dCarb[1] + rig.form.m_dCarb[2];
+  EXPECT_EQ(m.rows[0].grams, 42);
+  EXPECT_EQ(m.rows[1].grams, 28);
+  EXPECT_EQ(m.rows[2].grams, 4);
+  const double sum = m.rows[0].carbohydrate + m.rows[1].carbohydrate + m.rows[2].carbohydrate;
   EXPECT_NEAR(sum, 4.04, 1e-12);
   EXPECT_GE(sum, 4.0);
   // The stored carbohydrate total stays; the calorie total follows the rows.
-  EXPECT_EQ(rig.form.m_dTotalCarb, 10.0);
-  EXPECT_DOUBLE_EQ(rig.form.m_dTotalCalories,
-                   rig.form.m_dCalories[0] + rig.form.m_dCalories[1] + rig.form.m_dCalories[2]);
+  EXPECT_EQ(m.totalCarbohydrate, 10.0);
+  EXPECT_DOUBLE_EQ(m.totalCalories, m.rows[0].calories + m.rows[1].calories + m.rows[2].calories);
 }
 
-// With the row sum already at the allowance the driver computes the shares of one cycle and
-// stops, so the shares and ranks it computed can be read back unchanged.
+// The shares of a driver cycle are tenths of the stored total, rounded half up, and the cycle
+// steps them from the largest down. Both are read back from what one cycle does, every row at
+// 100 g of a food of 1 g carbohydrate per gram (its value set by hand), the row sum below the
+// allowance:
+// - an allowance no step's estimate reaches makes each row grow by exactly its share; the row sum
+//   then lies at the allowance and the driver ends after that cycle;
+// - an allowance the first gram of any row reaches moves only the row stepped first.
 struct ShareCase {
   std::vector<double> carbs;  // row values, rows 1..
   double storedTotal;
@@ -44,25 +53,65 @@ struct ShareCase {
 
 class DriverShares : public ::testing::TestWithParam<ShareCase> {};
 
-TEST_P(DriverShares, AreTenthsOfTheStoredTotalRoundedHalfUp) {
-  const ShareCase& c = GetParam();
-  FormRig<> rig;
-  double sum = 0;
+MenuRig ShareMenu(const ShareCase& c, double grams) {
+  MenuRig rig;
   for (std::size_t i = 0; i < c.carbs.size(); ++i) {
-    rig.SetRow(static_cast<int>(i) + 1, Carbs("F", 100), 1);
-    rig.form.m_dCarb[i] = c.carbs[i];
-    sum += c.carbs[i];
+    rig.SetRow(static_cast<int>(i) + 1, Carbs("F", 100), grams);
+    rig.menu.rows[i].carbohydrate = c.carbs[i];
   }
-  rig.form.m_dTotalCarb = c.storedTotal;
-  rig.form.m_dMealCarb = sum;
-  const auto grams = rig.form.m_dGrams;
+  rig.menu.totalCarbohydrate = c.storedTotal;
+  return rig;
+}
 
-  rig.form.BalanceCarb();
-
-  EXPECT_EQ(rig.form.driverCycles, 1);
-  EXPECT_EQ(rig.form.m_nShare, c.shares);
-  EXPECT_EQ(rig.form.m_nShareRank, c.ranks);
-  EXPECT_EQ(rig.form.m_dGrams, grams);  // nothing moved
+TEST_P(DriverShares, AreTenthsOfTheStoredTotalRoundedHalfUpAndStepLargestFirst) {
+  const ShareCase& c = GetParam();
+  const int rows = static_cast<int>(c.carbs.size());
+  {
+    // With the row sum already at the allowance one cycle runs and nothing moves.
+    MenuRig rig = ShareMenu(c, 1);
+    double sum = 0;
+    for (double v : c.carbs) sum += v;
+    rig.allowance.carbohydrate = sum;
+    const RowValues grams = GramsOf(rig.menu);
+    EXPECT_EQ(BalanceCarb(rig.menu, rig.allowance), 1);
+    EXPECT_EQ(GramsOf(rig.menu), grams);
+  }
+  {
+    MenuRig rig = ShareMenu(c, 100);
+    double after = 0;
+    RowValues expected{};
+    for (int r = 0; r < rows; ++r) {
+      expected[r] = 100 + c.shares[r];
+      after += c.shares[r] > 0 ? expected[r] : c.carbs[r];
+    }
+    // An estimate replaces one row in the stored total: with two rows moved the sum lies a gram
+    // or more above each estimate, with one it equals the last.
+    rig.allowance.carbohydrate = c.ranks[0] == 0 ? 1000 : after - 0.5;
+    EXPECT_EQ(BalanceCarb(rig.menu, rig.allowance), 1);
+    EXPECT_EQ(GramsOf(rig.menu), expected);
+  }
+  {
+    // The shares and their order as the cycle starts.
+    MenuRig rig = ShareMenu(c, 1);
+    DriverState state;
+    state.nutrient = Nutrient::Carb;
+    state.storedTotal = c.storedTotal;
+    ShareOut(rig.menu, state);
+    EXPECT_EQ(state.share, c.shares);
+    EXPECT_EQ(state.shareRank, c.ranks);
+    EXPECT_FALSE(state.targetReached);
+  }
+  if (c.ranks[0] > 0) {
+    const int first = static_cast<int>(
+        std::find(c.shares.begin(), c.shares.end(), c.ranks[0]) - c.shares.begin());
+    MenuRig rig = ShareMenu(c, 100);
+    // The first gram of the first row stepped gives storedTotal - value + 101.
+    rig.allowance.carbohydrate = c.storedTotal - c.carbs[first] + 100.5;
+    EXPECT_EQ(BalanceCarb(rig.menu, rig.allowance), 1);
+    RowValues expected{};
+    for (int r = 0; r < rows; ++r) expected[r] = r == first ? 101 : 100;
+    EXPECT_EQ(GramsOf(rig.menu), expected);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,48 +125,51 @@ INSTANTIATE_TEST_SUITE_P(
                       ShareCase{{0.0, 0.0}, 0.0, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}}));
 
 // The step itself, on shares and ranks set by hand.
-struct StepRig : FormRig<> {
+struct StepRig : MenuRig {
+  DriverState state;
   StepRig(std::vector<double> grams, double storedTotal, double allowance,
           std::array<std::int16_t, 6> shares) {
     for (std::size_t i = 0; i < grams.size(); ++i)
       SetRow(static_cast<int>(i) + 1, Carbs("F", 100), grams[i]);
-    form.m_dTotalCarb = storedTotal;
-    form.m_dMealCarb = allowance;
-    form.m_nShare = shares;
-    form.m_nShareRank = shares;
-    std::sort(form.m_nShareRank.begin(), form.m_nShareRank.end(), std::greater<>());
-    form.m_bTargetReached = false;
+    state.nutrient = Nutrient::Carb;
+    state.storedTotal = storedTotal;
+    state.allowance = allowance;
+    state.share = shares;
+    state.shareRank = shares;
+    std::sort(state.shareRank.begin(), state.shareRank.end(), std::greater<>());
+    state.targetReached = false;
   }
+  void Step(StepDirection direction, int rank) { AdjustStep(menu, state, direction, rank); }
 };
 
 TEST(AdjustStep, DecreaseSkipsTwoGramsAndStopsAtOneGram) {
   // Row at 3 g with share 5, estimate always above the allowance: 2 g is not taken (2.0 is not
   // below 2.0), 1 g is.
   StepRig rig({3}, 100.0, 0.5, {5, 0, 0, 0, 0, 0});
-  rig.form.AdjustStep(Nutrient::Carb, StepDirection::Decrease, 1);
-  EXPECT_EQ(rig.form.m_dGrams[0], 1);
-  EXPECT_DOUBLE_EQ(rig.form.m_dCarb[0], 1.0);
-  EXPECT_DOUBLE_EQ(rig.form.m_dCalories[0], 4.0);
-  EXPECT_EQ(rig.form.m_nShare[0], 0);
-  EXPECT_FALSE(rig.form.m_bTargetReached);
+  rig.Step(StepDirection::Decrease, 1);
+  EXPECT_EQ(rig.menu.rows[0].grams, 1);
+  EXPECT_DOUBLE_EQ(rig.menu.rows[0].carbohydrate, 1.0);
+  EXPECT_DOUBLE_EQ(rig.menu.rows[0].calories, 4.0);
+  EXPECT_EQ(rig.state.share[0], 0);
+  EXPECT_FALSE(rig.state.targetReached);
 }
 
 TEST(AdjustStep, IncreaseThatNeverReachesAddsTheShare) {
   StepRig rig({10}, 10.0, 1000.0, {3, 0, 0, 0, 0, 0});
-  rig.form.AdjustStep(Nutrient::Carb, StepDirection::Increase, 1);
-  EXPECT_EQ(rig.form.m_dGrams[0], 13);
-  EXPECT_DOUBLE_EQ(rig.form.m_dCarb[0], 13.0);
-  EXPECT_FALSE(rig.form.m_bTargetReached);
+  rig.Step(StepDirection::Increase, 1);
+  EXPECT_EQ(rig.menu.rows[0].grams, 13);
+  EXPECT_DOUBLE_EQ(rig.menu.rows[0].carbohydrate, 13.0);
+  EXPECT_FALSE(rig.state.targetReached);
 }
 
 TEST(AdjustStep, ReachedTargetStopsEveryLaterRow) {
   // Both rows have share 5; the first estimate (10 - 5 + 4 = 9 <= 9.5) reaches the allowance.
   StepRig rig({5, 5}, 10.0, 9.5, {5, 5, 0, 0, 0, 0});
-  rig.form.AdjustStep(Nutrient::Carb, StepDirection::Decrease, 1);
-  EXPECT_EQ(rig.form.m_dGrams[0], 4);
-  EXPECT_TRUE(rig.form.m_bTargetReached);
-  EXPECT_EQ(rig.form.m_dGrams[1], 5);
-  EXPECT_EQ(rig.form.m_nShare[1], 5);  // not handled: its share stays
+  rig.Step(StepDirection::Decrease, 1);
+  EXPECT_EQ(rig.menu.rows[0].grams, 4);
+  EXPECT_TRUE(rig.state.targetReached);
+  EXPECT_EQ(rig.menu.rows[1].grams, 5);
+  EXPECT_EQ(rig.state.share[1], 5);  // not handled: its share stays
 }
 
 TEST(AdjustStep, EstimateExactlyAtTheAllowanceIsTakenAndReachesIt) {
@@ -128,30 +180,30 @@ TEST(AdjustStep, EstimateExactlyAtTheAllowanceIsTakenAndReachesIt) {
   };
   for (Case c : {Case{StepDirection::Decrease, 9.0, 9}, Case{StepDirection::Increase, 11.0, 11}}) {
     StepRig rig({10}, 10.0, c.allowance, {3, 0, 0, 0, 0, 0});
-    rig.form.AdjustStep(Nutrient::Carb, c.direction, 1);
-    EXPECT_EQ(rig.form.m_dGrams[0], c.grams) << c.allowance;
-    EXPECT_TRUE(rig.form.m_bTargetReached) << c.allowance;
+    rig.Step(c.direction, 1);
+    EXPECT_EQ(rig.menu.rows[0].grams, c.grams) << c.allowance;
+    EXPECT_TRUE(rig.state.targetReached) << c.allowance;
   }
 }
 
 TEST(AdjustStep, EqualSharesAreHandledByTheFirstRankInRowOrder) {
   StepRig rig({20, 20, 20}, 100.0, 0.0, {2, 6, 2, 0, 0, 0});
-  rig.form.AdjustStep(Nutrient::Carb, StepDirection::Decrease, 1);  // share 6
-  EXPECT_EQ(rig.form.m_dGrams, (InputForm::Rows{20, 14, 20, 0, 0, 0}));
-  rig.form.AdjustStep(Nutrient::Carb, StepDirection::Decrease, 2);  // share 2: rows 1 and 3
-  EXPECT_EQ(rig.form.m_dGrams, (InputForm::Rows{18, 14, 18, 0, 0, 0}));
-  rig.form.AdjustStep(Nutrient::Carb, StepDirection::Decrease, 3);  // share 2 again: none left
-  EXPECT_EQ(rig.form.m_dGrams, (InputForm::Rows{18, 14, 18, 0, 0, 0}));
+  rig.Step(StepDirection::Decrease, 1);  // share 6
+  EXPECT_EQ(GramsOf(rig.menu), (RowValues{20, 14, 20, 0, 0, 0}));
+  rig.Step(StepDirection::Decrease, 2);  // share 2: rows 1 and 3
+  EXPECT_EQ(GramsOf(rig.menu), (RowValues{18, 14, 18, 0, 0, 0}));
+  rig.Step(StepDirection::Decrease, 3);  // share 2 again: none left
+  EXPECT_EQ(GramsOf(rig.menu), (RowValues{18, 14, 18, 0, 0, 0}));
 }
 
 TEST(AdjustStep, RowWithoutPositiveServingIsNotMoved) {
   for (double serving : {0.0, -100.0}) {
     StepRig rig({50}, 10.0, 0.0, {5, 0, 0, 0, 0, 0});
-    rig.form.m_dServingGrams[0] = serving;
-    rig.form.AdjustStep(Nutrient::Carb, StepDirection::Decrease, 1);
-    EXPECT_EQ(rig.form.m_dGrams[0], 50) << serving;
-    EXPECT_EQ(rig.form.m_nShare[0], 0) << serving;
-    EXPECT_TRUE(AllFinite(rig.form)) << serving;
+    rig.menu.rows[0].label.servingGrams = serving;
+    rig.Step(StepDirection::Decrease, 1);
+    EXPECT_EQ(rig.menu.rows[0].grams, 50) << serving;
+    EXPECT_EQ(rig.state.share[0], 0) << serving;
+    EXPECT_TRUE(AllFinite(rig.menu)) << serving;
   }
 }
 
@@ -168,45 +220,44 @@ TEST(Drivers, CycleThatMovesNothingEnds) {
            Case{"below the allowance with no share", {2, 2}, 100.0, 50.0},
            Case{"nothing holds the nutrient", {0, 0}, 0.0, 5.0},
        }) {
-    FormRig<> rig;
+    MenuRig rig;
     for (std::size_t i = 0; i < c.grams.size(); ++i)
       rig.SetRow(static_cast<int>(i) + 1, Carbs("F", 100), c.grams[i]);
-    rig.form.m_dTotalCarb = c.storedTotal;
-    rig.form.m_dMealCarb = c.allowance;
-    rig.form.BalanceCarb();
-    EXPECT_LE(rig.form.driverCycles, 2) << c.what;
-    EXPECT_EQ(rig.form.m_dGrams[0], c.grams[0]) << c.what;
-    EXPECT_TRUE(AllFinite(rig.form)) << c.what;
+    rig.menu.totalCarbohydrate = c.storedTotal;
+    rig.allowance.carbohydrate = c.allowance;
+    EXPECT_LE(BalanceCarb(rig.menu, rig.allowance), 2) << c.what;
+    EXPECT_EQ(rig.menu.rows[0].grams, c.grams[0]) << c.what;
+    EXPECT_TRUE(AllFinite(rig.menu)) << c.what;
   }
 }
 
 TEST(Drivers, FoodWithoutFatIsNotMovedByBalanceFat) {
-  FormRig<> rig;
+  MenuRig rig;
   rig.SetRow(1, {"Cream", 100, 2, 36, 3, 340}, 50);
   rig.SetRow(2, {"Apple", 100, 0.3, 0, 13.8, 52}, 80);
-  rig.form.UpdateMenuTotals();
-  rig.form.m_dMealFat = 30;  // above the 18 g of the cream: the cream grows
-  rig.form.BalanceFat();
-  EXPECT_GT(rig.form.m_dGrams[0], 50);
-  EXPECT_EQ(rig.form.m_dGrams[1], 80);
+  UpdateMenuTotals(rig.menu);
+  rig.allowance.fat = 30;  // above the 18 g of the cream: the cream grows
+  BalanceFat(rig.menu, rig.allowance);
+  EXPECT_GT(rig.menu.rows[0].grams, 50);
+  EXPECT_EQ(rig.menu.rows[1].grams, 80);
 
-  rig.form.UpdateMenuTotals();
-  rig.form.m_dMealCarb = 5;  // carbohydrate moves the apple all the same
-  rig.form.BalanceCarb();
-  EXPECT_LT(rig.form.m_dGrams[1], 80);
+  UpdateMenuTotals(rig.menu);
+  rig.allowance.carbohydrate = 5;  // carbohydrate moves the apple all the same
+  BalanceCarb(rig.menu, rig.allowance);
+  EXPECT_LT(rig.menu.rows[1].grams, 80);
 }
 
 TEST(Drivers, RowSumAtTheAllowanceChangesNothingButTheCalorieTotal) {
-  FormRig<> rig;
+  MenuRig rig;
   rig.SetRow(1, {"Cream", 100, 2, 36, 3, 340}, 50);
   rig.SetRow(2, {"Egg", 50, 6.3, 5, 0.4, 72}, 50);
-  rig.form.UpdateMenuTotals();
-  rig.form.m_dMealProtein = rig.form.m_dTotalProtein;
-  rig.form.m_dTotalCalories = 1.0;
-  const auto grams = rig.form.m_dGrams;
-  rig.form.BalanceProtein();
-  EXPECT_EQ(rig.form.m_dGrams, grams);
-  EXPECT_DOUBLE_EQ(rig.form.m_dTotalCalories, rig.form.m_dCalories[0] + rig.form.m_dCalories[1]);
+  UpdateMenuTotals(rig.menu);
+  rig.allowance.protein = rig.menu.totalProtein;
+  rig.menu.totalCalories = 1.0;
+  const RowValues grams = GramsOf(rig.menu);
+  BalanceProtein(rig.menu, rig.allowance);
+  EXPECT_EQ(GramsOf(rig.menu), grams);
+  EXPECT_DOUBLE_EQ(rig.menu.totalCalories, rig.menu.rows[0].calories + rig.menu.rows[1].calories);
 }
 
 }  // namespace

@@ -7,14 +7,14 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/scratch_dir.h"
+#include "platform/scratch_folder.h"
 
 namespace dietorix {
 namespace {
 
 using testing::AgeFile;
 using testing::ReadBytes;
-using testing::ScratchDir;
+using testing::ScratchFolder;
 using testing::WriteBytes;
 
 struct ReadCase {
@@ -163,7 +163,7 @@ TEST(ProfileTextToInt, ReadsLikeGetPrivateProfileInt) {
 }
 
 TEST(PrivateProfileFile, MissingFileReadsEmptyAndFirstWriteCreatesIt) {
-  ScratchDir dir;
+  ScratchFolder dir;
   PrivateProfileFile file(dir / "new.ini");
   EXPECT_EQ(file.GetString("S", "k", "dflt", 259), "dflt");
   EXPECT_EQ(file.GetInt("S", "k", 5), 5);
@@ -173,7 +173,7 @@ TEST(PrivateProfileFile, MissingFileReadsEmptyAndFirstWriteCreatesIt) {
 }
 
 TEST(PrivateProfileFile, CreatesMissingFoldersWhenAsked) {
-  ScratchDir dir;
+  ScratchFolder dir;
   std::string path = dir / "config/sub/p.ini";
   ASSERT_TRUE(PrivateProfileFile(path, true).WriteString("S", "k", "v"));
   EXPECT_EQ(ReadBytes(path), "[S]\nk=v\n");
@@ -181,7 +181,7 @@ TEST(PrivateProfileFile, CreatesMissingFoldersWhenAsked) {
 }
 
 TEST(PrivateProfileFile, ReadIsCutToTheLimit) {
-  ScratchDir dir;
+  ScratchFolder dir;
   WriteBytes(dir / "p.ini", "[S]\nk=" + std::string(300, 'x') + "\n");
   PrivateProfileFile file(dir / "p.ini");
   EXPECT_EQ(file.GetString("S", "k", "", 259), std::string(259, 'x'));
@@ -189,7 +189,7 @@ TEST(PrivateProfileFile, ReadIsCutToTheLimit) {
 }
 
 TEST(PrivateProfileFile, RewriteKeepsPermissions) {
-  ScratchDir dir;
+  ScratchFolder dir;
   std::string path = dir / "p.ini";
   WriteBytes(path, "[S]\nk=1\n");
   ::chmod(path.c_str(), 0640);
@@ -201,7 +201,7 @@ TEST(PrivateProfileFile, RewriteKeepsPermissions) {
 
 TEST(PrivateProfileFile, NewFileFollowsTheUmask) {
   for (mode_t mask : {mode_t{022}, mode_t{077}}) {
-    ScratchDir dir;
+    ScratchFolder dir;
     mode_t old = ::umask(mask);
     bool ok = PrivateProfileFile(dir / "p.ini").WriteString("S", "k", "v").ok;
     ::umask(old);
@@ -213,7 +213,7 @@ TEST(PrivateProfileFile, NewFileFollowsTheUmask) {
 }
 
 TEST(PrivateProfileFile, WriteThroughLinkKeepsTheLink) {
-  ScratchDir dir;
+  ScratchFolder dir;
   WriteBytes(dir / "real.ini", "[S]\nk=1\n");
   std::filesystem::create_symlink(dir / "real.ini", dir / "link.ini");
   ASSERT_TRUE(PrivateProfileFile(dir / "link.ini").WriteString("S", "k", "2"));
@@ -222,7 +222,7 @@ TEST(PrivateProfileFile, WriteThroughLinkKeepsTheLink) {
 }
 
 TEST(PrivateProfileFile, RefusesTextTheSyntaxCannotCarry) {
-  ScratchDir dir;
+  ScratchFolder dir;
   PrivateProfileFile file(dir / "p.ini");
   EXPECT_FALSE(file.WriteString("S", "k", "a\nb=c"));
   EXPECT_FALSE(file.WriteString("S", "k", "a\rb"));
@@ -233,7 +233,7 @@ TEST(PrivateProfileFile, RefusesTextTheSyntaxCannotCarry) {
 }
 
 TEST(PrivateProfileFile, FailuresAreReportedAndLeaveTheFileAlone) {
-  ScratchDir dir;
+  ScratchFolder dir;
   WriteBytes(dir / "plain", "x");
   // The folder of the file is a regular file.
   WriteResult r = PrivateProfileFile(dir / "plain/p.ini", true).WriteString("S", "k", "v");
@@ -251,7 +251,7 @@ TEST(PrivateProfileFile, FailuresAreReportedAndLeaveTheFileAlone) {
 TEST(PrivateProfileFile, FailureAtEveryStepOfTheWriteLeavesTheOldFile) {
   for (WriteStep step : {WriteStep::CreateTemp, WriteStep::Write, WriteStep::Sync,
                          WriteStep::Rename}) {
-    ScratchDir dir;
+    ScratchFolder dir;
     std::string path = dir / "p.ini";
     const std::string before = "; keep\r\n[S]\r\nk=1\r\nj=2\r\n";
     WriteBytes(path, before);
@@ -276,7 +276,7 @@ TEST(PrivateProfileFile, FailureAtEveryStepOfTheWriteLeavesTheOldFile) {
 }
 
 TEST(PrivateProfileFile, SeesEditsByAnotherProgram) {
-  ScratchDir dir;
+  ScratchFolder dir;
   std::string path = dir / "p.ini";
   WriteBytes(path, "[S]\nk=aaa\n");
   PrivateProfileFile file(path);
@@ -312,7 +312,7 @@ TEST(PrivateProfileFile, SeesEditsByAnotherProgram) {
 }
 
 TEST(PrivateProfileFile, UnchangedFileIsParsedOnce) {
-  ScratchDir dir;
+  ScratchFolder dir;
   std::string path = dir / "p.ini";
   std::string text = "[S]\n";
   for (int i = 1; i <= 200; ++i) text += std::to_string(i) + "=v" + std::to_string(i) + "\n";
@@ -329,7 +329,7 @@ TEST(PrivateProfileFile, UnchangedFileIsParsedOnce) {
 }
 
 TEST(PrivateProfileFile, WriteStartsFromTheCurrentFile) {
-  ScratchDir dir;
+  ScratchFolder dir;
   std::string path = dir / "p.ini";
   PrivateProfileFile file(path);
   ASSERT_TRUE(file.WriteString("S", "a", "1"));
@@ -339,7 +339,7 @@ TEST(PrivateProfileFile, WriteStartsFromTheCurrentFile) {
 }
 
 TEST(PrivateProfileFile, RefusedEditWritesNothing) {
-  ScratchDir dir;
+  ScratchFolder dir;
   std::string path = dir / "p.ini";
   WriteBytes(path, "[S]\nk=1\n");
   PrivateProfileFile file(path);

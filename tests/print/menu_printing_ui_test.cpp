@@ -221,6 +221,9 @@ TEST_F(PrintCommandsTest, FileCommandsRouteToTheActiveForm) {
   EXPECT_EQ(shown, (QStringList{QStringLiteral("QPrintPreviewDialog"), QStringLiteral("QPrintDialog"),
                                 QStringLiteral("QPrintDialog")}));
 
+  // This run's own descriptions, so that no other test's font is changed.
+  PrintFontDescriptions fonts;
+  view.form().services().printFonts = &fonts;
   int asked = 0;
   view.form().services().chooseFont = [&](const LogFont&) {
     ++asked;

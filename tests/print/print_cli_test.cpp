@@ -16,7 +16,9 @@ namespace dietorix {
 namespace {
 
 using testing::CliResult;
-using testing::TempFolder;
+using testing::ReadBytes;
+using testing::ScratchFolder;
+using testing::WriteBytes;
 
 Menu MenuOf(const std::string& name, std::vector<std::pair<FoodLabel, double>> foods) {
   Menu menu;
@@ -34,12 +36,12 @@ const FoodLabel kStrawberries{"Strawberries", 100, 0.7, 0.3, 7.7, 32};
 const FoodLabel kButter{"Butter", 10, 0.1, 8.1, 0, 72};
 
 // The text of the PDF, page by page, each line with its runs of blanks made one.
-std::vector<std::string> PdfPages(const TempFolder& folder, const std::string& pdf) {
-  const std::string text = folder.File("pdf.txt");
+std::vector<std::string> PdfPages(const ScratchFolder& folder, const std::string& pdf) {
+  const std::string text = folder / "pdf.txt";
   const std::string command = "pdftotext -layout '" + pdf + "' '" + text + "'";
   if (std::system(command.c_str()) != 0) return {};
   std::vector<std::string> pages(1);
-  std::string all = TempFolder::Read(text);
+  std::string all = ReadBytes(text);
   std::istringstream lines(all);
   for (std::string line; std::getline(lines, line);) {
     std::string::size_type feed;
@@ -76,8 +78,8 @@ class PrintCli : public ::testing::Test {
   void SetUp() override {
     if (std::system("command -v pdftotext > /dev/null 2>&1") != 0)
       GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-    TempFolder::Write(folder.File("dietorix.ini"), "[Header]\nLine1=Ketogenic Diet Menu\n");
-    ::setenv("DIETORIX_PROFILE", folder.File("dietorix.ini").c_str(), 1);
+    WriteBytes(folder / "dietorix.ini", "[Header]\nLine1=Ketogenic Diet Menu\n");
+    ::setenv("DIETORIX_PROFILE", (folder / "dietorix.ini").c_str(), 1);
   }
 
   std::string Document(const std::string& name, const std::vector<std::pair<int, Menu>>& menus) {
@@ -86,19 +88,19 @@ class PrintCli : public ::testing::Test {
     doc.prescription = {"4.", "3", "62.77", "1060.5"};
     doc.allowance = {"5.63", "35.36", "3.21", "353.4"};
     for (const auto& [number, menu] : menus) doc.MenuRecord(number) = EncodeMenuRecord(menu);
-    const std::string path = folder.File(name);
+    const std::string path = folder / name;
     EXPECT_TRUE(SaveDocument(path, doc));
     return path;
   }
 
-  TempFolder folder;
+  ScratchFolder folder;
 };
 
 const Menu kBreakfast = MenuOf("Breakfast", {{kEgg, 30}, {kCream, 90}, {kStrawberries, 8}});
 
 TEST_F(PrintCli, TheMenuPageReadsInTheOrderOfThePrintedPage) {
   const std::string doc = Document("anna.dtx", {{1, kBreakfast}});
-  const std::string pdf = folder.File("anna.pdf");
+  const std::string pdf = folder / "anna.pdf";
   const CliResult r = testing::RunCli(folder, {"print", doc, "--menu", "1", "--pdf", pdf});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "");
@@ -133,7 +135,7 @@ TEST_F(PrintCli, AllPrintsOnePagePerMenuWithAFoodInMenuOrder) {
                            {1, kBreakfast},
                            {3, cleared},
                            {2, MenuOf("Lunch", {{kEgg, 50}, {kButter, 20}})}});
-  const std::string pdf = folder.File("kid.pdf");
+  const std::string pdf = folder / "kid.pdf";
   const CliResult r = testing::RunCli(folder, {"print", doc, "--all", "--pdf", pdf});
   ASSERT_EQ(r.status, 0) << r.err;
   const std::vector<std::string> pages = PdfPages(folder, pdf);
@@ -141,8 +143,11 @@ TEST_F(PrintCli, AllPrintsOnePagePerMenuWithAFoodInMenuOrder) {
   const char* names[] = {"Menu: Breakfast", "Menu: Lunch", "Menu: Supper"};
   for (int i = 0; i < 3; ++i) {
     EXPECT_TRUE(InOrder(pages[i], {"Name: Anna Example", names[i], "This Menu Total"})) << i;
-    for (int j = 0; j < 3; ++j)
-      if (j != i) EXPECT_EQ(pages[i].find(names[j]), std::string::npos) << i << " " << j;
+    for (int j = 0; j < 3; ++j) {
+      if (j != i) {
+        EXPECT_EQ(pages[i].find(names[j]), std::string::npos) << i << " " << j;
+      }
+    }
   }
   EXPECT_TRUE(InOrder(pages[1], {"50 Egg 6.30 5.00 0.40 72", "20 Butter 0.20 16.20 0.00 144"}));
   // Nothing but the PDF is left beside it.
@@ -152,8 +157,8 @@ TEST_F(PrintCli, AllPrintsOnePagePerMenuWithAFoodInMenuOrder) {
 TEST_F(PrintCli, RefusedOrFailedPrintsWriteNoFile) {
   const std::string doc = Document("anna.dtx", {{1, kBreakfast}});
   const std::string empty = Document("empty.dtx", {});
-  const std::string pdf = folder.File("out.pdf");
-  TempFolder::Write(folder.File("broken.dtx"), "\x03" "abc");
+  const std::string pdf = folder / "out.pdf";
+  WriteBytes(folder / "broken.dtx", "\x03" "abc");
   const struct {
     std::vector<std::string> args;
     int status;
@@ -163,10 +168,10 @@ TEST_F(PrintCli, RefusedOrFailedPrintsWriteNoFile) {
       {{"print", doc, "--menu", "1"}, 2},
       {{"print", doc, "--menu", "22", "--pdf", pdf}, 2},
       {{"print", doc, "--all", "--pdf", pdf, "--pdf", pdf}, 2},
-      {{"print", folder.File("absent.dtx"), "--menu", "1", "--pdf", pdf}, 1},
-      {{"print", folder.File("broken.dtx"), "--menu", "1", "--pdf", pdf}, 1},
+      {{"print", folder / "absent.dtx", "--menu", "1", "--pdf", pdf}, 1},
+      {{"print", folder / "broken.dtx", "--menu", "1", "--pdf", pdf}, 1},
       {{"print", empty, "--all", "--pdf", pdf}, 1},
-      {{"print", doc, "--menu", "1", "--pdf", folder.File("no/such/folder/out.pdf")}, 1},
+      {{"print", doc, "--menu", "1", "--pdf", folder / "no/such/folder/out.pdf"}, 1},
   };
   for (const auto& c : cases) {
     const CliResult r = testing::RunCli(folder, c.args);
@@ -178,9 +183,9 @@ TEST_F(PrintCli, RefusedOrFailedPrintsWriteNoFile) {
 
 TEST_F(PrintCli, ANewPrintReplacesTheOldFileWhole) {
   const std::string doc = Document("anna.dtx", {{1, kBreakfast}, {2, MenuOf("Lunch", {{kEgg, 50}})}});
-  const std::string pdf = folder.File("anna.pdf");
-  TempFolder::Write(pdf, "an older file");
-  const std::size_t entries = folder.EntryCount();
+  const std::string pdf = folder / "anna.pdf";
+  WriteBytes(pdf, "an older file");
+  const int entries = folder.EntryCount();
   ASSERT_EQ(testing::RunCli(folder, {"print", doc, "--menu", "2", "--pdf", pdf}).status, 0);
   EXPECT_EQ(folder.EntryCount(), entries);  // no temporary file left beside it
   const std::vector<std::string> pages = PdfPages(folder, pdf);

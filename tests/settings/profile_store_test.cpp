@@ -10,13 +10,13 @@
 #include "diet/height_weight_table.h"
 #include "platform/memory_profile.h"
 #include "platform/private_profile.h"
-#include "platform/scratch_dir.h"
+#include "platform/scratch_folder.h"
 
 namespace dietorix {
 namespace {
 
 using testing::ReadBytes;
-using testing::ScratchDir;
+using testing::ScratchFolder;
 using testing::WriteBytes;
 
 TEST(ScanStartEntry, FieldsBeyondTheLastMatchKeepTheirValues) {
@@ -178,7 +178,7 @@ TEST(WriteMissingDefaults, KeepsEntriesThatAreThereEvenWhenMalformed) {
 
 TEST(WriteMissingDefaults, SecondStartWritesNothing) {
   if (!TablesBuilt()) GTEST_SKIP() << "the default height-weight tables are not built yet";
-  ScratchDir dir;
+  ScratchFolder dir;
   std::string path = dir / "config/dietorix.ini";  // the folder does not exist yet
   {
     auto profile = OpenProfileFile(path);
@@ -200,7 +200,7 @@ TEST(WriteMissingDefaults, SecondStartWritesNothing) {
 }
 
 TEST(WriteMissingDefaults, CompleteProfileFileIsNotRewritten) {
-  ScratchDir dir;
+  ScratchFolder dir;
   std::string path = dir / "dietorix.ini";
   WriteBytes(path, "[Settings]\nBoys=1\nGirls=2\n");
   {
@@ -222,7 +222,7 @@ TEST(WriteMissingDefaults, CompleteProfileFileIsNotRewritten) {
 }
 
 TEST(ProfileFile, ReadsAndWritesTheFileWithItsRules) {
-  ScratchDir dir;
+  ScratchFolder dir;
   std::string path = dir / "dietorix.ini";
   WriteBytes(path, "; my settings\r\n[SETTINGS]\r\nshowcmd = 1\r\nstart = \"1,1,1,3,2.50\"\r\n"
                    "[Header]\r\nLine1=" + std::string(300, 'h') + "\r\n");
@@ -239,7 +239,7 @@ TEST(ProfileFile, ReadsAndWritesTheFileWithItsRules) {
 }
 
 TEST(ProfileFile, WriteFailureIsReported) {
-  ScratchDir dir;
+  ScratchFolder dir;
   WriteBytes(dir / "file", "x");
   auto p = OpenProfileFile(dir / "file/dietorix.ini");
   WriteResult r = WriteMissingDefaults(*p);
@@ -253,7 +253,7 @@ TEST(ProfileFile, RecentFilesAreWrittenAllOrNothing) {
   const std::vector<std::string> before{"/a.dtx", "/b.dtx", "/c.dtx", "/d.dtx"};
   const std::vector<std::string> after{"/e.dtx", "/a.dtx", "/b.dtx"};
   for (int failAt = 1; failAt <= 4; ++failAt) {
-    ScratchDir dir;
+    ScratchFolder dir;
     std::string path = dir / "dietorix.ini";
     auto p = OpenProfileFile(path);
     ASSERT_TRUE(WriteRecentFiles(*p, before));
@@ -289,7 +289,7 @@ TEST(ProfileFile, FontIsWrittenAllOrNothing) {
   newFont.italic = 1;
   newFont.faceName = "Courier New";
   for (int failAt = 1; failAt <= 4; ++failAt) {
-    ScratchDir dir;
+    ScratchFolder dir;
     std::string path = dir / "dietorix.ini";
     auto p = OpenProfileFile(path);
     FontEntry stored;
@@ -320,7 +320,7 @@ TEST(ProfileFile, FontIsWrittenAllOrNothing) {
 }
 
 TEST(ProfileFile, AnEntryTheFileCannotCarryWritesNoneOfTheList) {
-  ScratchDir dir;
+  ScratchFolder dir;
   std::string path = dir / "dietorix.ini";
   auto p = OpenProfileFile(path);
   ASSERT_TRUE(WriteRecentFiles(*p, {"/a.dtx"}));

@@ -1,5 +1,5 @@
-// The application in its windows: start-up, the document commands through the menus, the menu
-// sets, placement of the main window and of document windows.
+// The application in its windows: start-up, the menu sets, the toolbar and the accelerators, the
+// placement of the main window and of document windows, and the profile at start and exit.
 
 #include <QAction>
 #include <QApplication>
@@ -16,48 +16,17 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
-#include "document/document_file.h"
 #include "form/control_ids.h"
 #include "form/input_form.h"
 #include "settings/profile_store.h"
-#include "shell/child_frame_ui.h"
+#include "shell/app_fixture.h"
 #include "shell/command_ids_ui.h"
-#include "shell/dietorix_app_ui.h"
-#include "shell/main_frame_ui.h"
-#include "shell/shell_fixture.h"
 
 namespace dietorix {
 namespace {
 
-using testing::ShellTest;
-
-class AppTest : public ShellTest {
- protected:
-  void TearDown() override {
-    app_.reset();
-    FlushDeletes();
-  }
-
-  CMainFrame& Start(const std::string& commandLine) {
-    app_ = std::make_unique<CDietorixApp>(profile, prompter, fileNames);
-    EXPECT_TRUE(app_->InitInstance(commandLine));
-    return *app_->mainFrame();
-  }
-  CMainFrame& frame() { return *app_->mainFrame(); }
-  void Trigger(int id) {
-    QAction* action = frame().action(id);
-    ASSERT_NE(action, nullptr) << id;
-    action->trigger();
-    FlushDeletes();
-  }
-  QStringList Titles() {
-    QStringList titles;
-    for (CChildFrame* f : frame().frames()) titles << f->windowTitle();
-    return titles;
-  }
-
-  std::unique_ptr<CDietorixApp> app_;
-};
+using testing::AppTest;
+using testing::WriteBytes;
 
 TEST_F(AppTest, EmptyCommandLineOpensOneNewDocument) {
   Start("");
@@ -85,7 +54,7 @@ TEST_F(AppTest, PathOnCommandLineIsOpened) {
   WriteBytes(Path("anna.dtx"), std::string("\x04" "Anna", 5) + std::string(36, '\0'));
   Start(Path("anna.dtx"));
   ASSERT_EQ(Titles(), QStringList{QStringLiteral("anna.dtx")}) << ::testing::PrintToString(Messages());
-  EXPECT_EQ(frame().activeFrame()->entry().doc.m_strData[doc::kName], "Anna");
+  EXPECT_EQ(frame().activeFrame()->entry().doc.particulars.name, "Anna");
 }
 
 TEST_F(AppTest, UnreadablePathOnCommandLineLeavesNoWindow) {
@@ -224,162 +193,6 @@ TEST_F(AppTest, AcceleratorsAndPrompts) {
   EXPECT_EQ(frame().IndicatorTexts(), (QStringList{"CAP", "NUM", "SCRL"}));
 }
 
-TEST_F(AppTest, SavedDocumentReopensWithItsContent) {
-  Start("");
-  CChildFrame* window = frame().activeFrame();
-  ASSERT_NE(window, nullptr);
-  QLineEdit* name = window->view()->edit(ctl::kName);
-  ASSERT_NE(name, nullptr);
-  QTest::keyClicks(name, "Anna");
-  EXPECT_EQ(window->entry().doc.m_strData[doc::kName], "Anna");
-  EXPECT_TRUE(window->entry().doc.IsModified());
-  window->entry().doc.m_strData[doc::kNotes] = "no nuts";
-
-  fileNames.PlanSave(Path("anna"));
-  Trigger(cmd::kFileSaveAs);
-  ASSERT_EQ(Titles(), QStringList{QStringLiteral("anna.dtx")}) << ::testing::PrintToString(Messages());
-  EXPECT_FALSE(window->entry().doc.IsModified());
-  EXPECT_EQ(frame().windowTitle(),
-            QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner - [anna.dtx]"));
-  EXPECT_EQ(app_->documents().recentFiles().files(), std::vector<std::string>{Path("anna.dtx")});
-  EXPECT_EQ(frame().MenuItems("&File").at(12), QString::fromStdString("&1 " + Path("anna.dtx")));
-
-  Trigger(cmd::kFileClose);
-  EXPECT_TRUE(Titles().isEmpty());
-  EXPECT_TRUE(app_->documents().documents().empty());
-  EXPECT_TRUE(prompter.records().empty());
-
-  fileNames.PlanOpen(Path("anna.dtx"));
-  Trigger(cmd::kFileOpen);
-  ASSERT_EQ(Titles(), QStringList{QStringLiteral("anna.dtx")});
-  const CDietorixDoc& reopened = frame().activeFrame()->entry().doc;
-  EXPECT_EQ(reopened.m_strData[doc::kName], "Anna");
-  EXPECT_EQ(frame().activeFrame()->view()->edit(ctl::kName)->text(), QStringLiteral("Anna"));
-  EXPECT_EQ(reopened.m_strData[doc::kNotes], "no nuts");
-  EXPECT_FALSE(reopened.IsModified());
-
-  // Opening it again shows the window it has.
-  fileNames.PlanOpen(Path("anna.dtx"));
-  Trigger(cmd::kFileOpen);
-  EXPECT_EQ(Titles(), QStringList{QStringLiteral("anna.dtx")});
-
-  frame().close();
-  FlushDeletes();
-  app_->ExitInstance();
-  EXPECT_EQ(ReadRecentFiles(profile), std::vector<std::string>{Path("anna.dtx")});
-}
-
-TEST_F(AppTest, ClosingAModifiedDocumentAsks) {
-  Start("");
-  CChildFrame* window = frame().activeFrame();
-  window->entry().doc.m_strData[doc::kName] = "Ben";
-  window->entry().doc.SetModifiedFlag();
-
-  prompter.Plan(MessageAnswer::Cancel);
-  window->close();
-  FlushDeletes();
-  ASSERT_EQ(Messages(), std::vector<std::string>{"Save Changes to Dieto  1?"});
-  ASSERT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
-
-  prompter.Plan(MessageAnswer::Yes);
-  fileNames.PlanSave(Path("ben.dtx"));
-  Trigger(cmd::kFileClose);
-  EXPECT_TRUE(Titles().isEmpty()) << ::testing::PrintToString(Messages());
-  EXPECT_EQ(ReadBytes(Path("ben.dtx")).substr(0, 4), std::string("\x03" "Ben", 4));
-
-  Trigger(cmd::kFileNew);
-  frame().activeFrame()->entry().doc.SetModifiedFlag();
-  prompter.Plan(MessageAnswer::No);
-  Trigger(cmd::kFileClose);
-  EXPECT_TRUE(Titles().isEmpty());
-  EXPECT_EQ(prompter.records().back().message.text, "Save Changes to Dieto  2?");
-  EXPECT_EQ(fileNames.saveAsked, 1);
-  EXPECT_EQ(prompter.unplanned(), 0);
-}
-
-TEST_F(AppTest, FailedSaveOnCloseKeepsTheWindow) {
-  Start("");
-  frame().activeFrame()->entry().doc.SetModifiedFlag();
-  prompter.Plan(MessageAnswer::Yes);
-  fileNames.PlanSave(Path("no-such-folder/x.dtx"));
-  Trigger(cmd::kFileClose);
-  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
-  EXPECT_TRUE(frame().activeFrame()->entry().doc.IsModified());
-  ASSERT_EQ(prompter.records().size(), 2u);
-  EXPECT_EQ(prompter.records()[1].message.icon, MessageIcon::Exclamation);
-}
-
-TEST_F(AppTest, UntouchedDocumentClosesWithoutQuestion) {
-  Start("");
-  Trigger(cmd::kFileClose);
-  EXPECT_TRUE(Titles().isEmpty());
-  EXPECT_TRUE(prompter.records().empty());
-}
-
-TEST_F(AppTest, SecondWindowOnTheSameDocument) {
-  Start("");
-  DocumentEntry* entry = &frame().activeFrame()->entry();
-  Trigger(cmd::kWindowNew);
-  EXPECT_EQ(Titles(), (QStringList{"Dieto  1:1", "Dieto  1:2"}));
-  EXPECT_EQ(&frame().activeFrame()->entry(), entry);
-  EXPECT_EQ(&frame().frames()[1]->view()->document(), &entry->doc);
-
-  // Closing one of two windows asks nothing, even with changes: the document stays open.
-  entry->doc.SetModifiedFlag();
-  frame().frames()[0]->close();
-  FlushDeletes();
-  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
-  EXPECT_TRUE(prompter.records().empty());
-  EXPECT_EQ(app_->documents().documents().size(), 1u);
-
-  prompter.Plan(MessageAnswer::No);
-  frame().frames()[0]->close();
-  FlushDeletes();
-  EXPECT_TRUE(Titles().isEmpty());
-  EXPECT_TRUE(app_->documents().documents().empty());
-  EXPECT_EQ(prompter.records().size(), 1u);
-}
-
-// The first window is restored when the second opens maximized; the field that had the focus
-// in it is the one left, no other field of the form is left on the way.
-TEST_F(AppTest, ASecondWindowLeavesNoFieldOfTheFirstThatTheUserWasNotIn) {
-  WriteBytes(Path("anna.dtx"), std::string("\x04" "Anna", 5) + std::string(36, '\0'));
-  Start(Path("anna.dtx"));
-  ASSERT_EQ(Titles(), QStringList{QStringLiteral("anna.dtx")});
-  CDietorixDoc& doc = frame().activeFrame()->entry().doc;
-  CInputView* first = frame().activeFrame()->view();
-  first->edit(ctl::kName)->setFocus();
-  QApplication::processEvents();
-  ASSERT_FALSE(doc.IsModified());
-
-  Trigger(cmd::kWindowNew);
-  QApplication::processEvents();
-  EXPECT_EQ(Titles(), (QStringList{"anna.dtx:1", "anna.dtx:2"}));
-  EXPECT_FALSE(doc.IsModified());
-  EXPECT_TRUE(prompter.records().empty()) << ::testing::PrintToString(Messages());
-}
-
-TEST_F(AppTest, ClosingTheProgramAsksForEachModifiedDocument) {
-  Start("");
-  Trigger(cmd::kFileNew);
-  frame().frames()[1]->entry().doc.SetModifiedFlag();
-
-  prompter.Plan(MessageAnswer::Cancel);
-  EXPECT_FALSE(frame().close());
-  EXPECT_EQ(Titles().size(), 2);
-  EXPECT_EQ(Messages(), std::vector<std::string>{"Save Changes to Dieto  2?"});
-  // The placement is stored even though the closing was stopped.
-  WindowPlacement placement;
-  EXPECT_TRUE(ReadWindowPos(profile, placement));
-  EXPECT_EQ(placement.flags, 2u);
-
-  prompter.Plan(MessageAnswer::No);
-  EXPECT_TRUE(frame().close());
-  FlushDeletes();
-  EXPECT_TRUE(Titles().isEmpty());
-  EXPECT_TRUE(app_->documents().documents().empty());
-}
-
 TEST_F(AppTest, StoredPlacementNeedsAllTenNumbers) {
   ASSERT_TRUE(profile.WriteProfileString("Settings", "WindowPos", "0,1,-1,-1,-1,-1,40,30,840,630"));
   Start("/e");
@@ -423,7 +236,7 @@ TEST_F(AppTest, DocumentWindowsOpenAtTheirPlaceInTheLastState) {
   EXPECT_FALSE(window->isMaximized());
   EXPECT_EQ(window->geometry(), QRect(96, 34, 608, 443));
   EXPECT_EQ(window->view()->size(), QSize(600, 416));
-  EXPECT_TRUE(window->view()->form().m_bInitialized);
+  EXPECT_TRUE(window->view()->form().plan.initialized);
 
   // The Maximize button (and the window menu) put the window back at its place.
   window->OnSysCommand(kSysCommandMaximize);
@@ -536,70 +349,6 @@ TEST_F(AppTest, RefusedProfileWritesAreReported) {
   }
 }
 
-}  // namespace
-}  // namespace dietorix
-
-namespace dietorix {
-namespace {
-
-TEST_F(AppTest, SaveStoresTheMenuOfEveryWindowFirst) {
-  Start("");
-  Trigger(cmd::kWindowNew);
-  ASSERT_EQ(frame().frames().size(), 2);
-  InputForm& first = frame().frames()[0]->view()->form();
-  InputForm& second = frame().frames()[1]->view()->form();
-  ASSERT_TRUE(first.m_bInitialized);
-  ASSERT_TRUE(second.m_bInitialized);
-  first.m_nMenu = 1;
-  first.m_strMenuName = "Breakfast";
-  second.m_nMenu = 2;
-  second.m_strMenuName = "Supper";
-  CDietorixDoc& doc = frame().frames()[0]->entry().doc;
-  first.MarkMenuEdited();
-  second.MarkMenuEdited();
-
-  fileNames.PlanSave(Path("menus.dtx"));
-  Trigger(cmd::kFileSave);
-  EXPECT_NE(doc.m_strData[doc::MenuIndex(1)].find("Breakfast"), std::string::npos);
-  EXPECT_NE(doc.m_strData[doc::MenuIndex(2)].find("Supper"), std::string::npos);
-  CDietorixDoc saved;
-  ASSERT_TRUE(LoadDocument(Path("menus.dtx"), saved));
-  EXPECT_EQ(saved.m_strData, doc.m_strData);
-}
-
-// A window closed while another still shows the document leaves its menu in the document.
-TEST_F(AppTest, ClosingOneOfTwoWindowsKeepsTheMenuItHeld) {
-  Start("");
-  Trigger(cmd::kWindowNew);
-  ASSERT_EQ(frame().frames().size(), 2);
-  InputForm& first = frame().frames()[0]->view()->form();
-  ASSERT_TRUE(first.m_bInitialized);
-  first.m_nMenu = 2;
-  first.m_strMenuName = "Supper";
-  first.MarkMenuEdited();
-
-  frame().frames()[0]->close();
-  FlushDeletes();
-  ASSERT_EQ(frame().frames().size(), 1);
-  EXPECT_TRUE(prompter.records().empty());
-  fileNames.PlanSave(Path("menus.dtx"));
-  Trigger(cmd::kFileSave);
-  CDietorixDoc saved;
-  ASSERT_TRUE(LoadDocument(Path("menus.dtx"), saved));
-  EXPECT_NE(saved.m_strData[doc::MenuIndex(2)].find("Supper"), std::string::npos);
-}
-
-TEST_F(AppTest, RecentFileThatCannotBeOpenedLeavesTheList) {
-  ASSERT_TRUE(WriteRecentFiles(profile, {Path("gone.dtx")}));
-  Start("/e");
-  ASSERT_EQ(frame().MenuItems("&File").at(5), QString::fromStdString("&1 " + Path("gone.dtx")));
-  frame().OnOpenRecentFile(0);
-  EXPECT_TRUE(frame().frames().isEmpty());
-  EXPECT_EQ(prompter.records().size(), 1u);
-  EXPECT_EQ(frame().MenuItems("&File").at(5), QStringLiteral("Recent File"));
-  EXPECT_FALSE(frame().menuBar()->actions().isEmpty());
-}
-
 TEST_F(AppTest, DialogsAndMessageBoxesAreLightGrey) {
   Start("/e");
   QMessageBox box;
@@ -612,75 +361,6 @@ TEST_F(AppTest, DialogsAndMessageBoxesAreLightGrey) {
   EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(192, 192, 192));
   EXPECT_NE(frame().palette().color(QPalette::Window), QColor(192, 192, 192));
 }
-
-}  // namespace
-}  // namespace dietorix
-
-namespace dietorix {
-namespace {
-
-TEST_F(AppTest, GramsStillBeingTypedAreSaved) {
-  Start("");
-  CChildFrame* window = frame().activeFrame();
-  InputForm& form = window->view()->form();
-  // One food on the menu, stored as the menu record holds it.
-  form.SetRowFromFood(1, {"100", "Egg", "12.5", "10", "1", "140"});
-  form.UpdateMenuTotals();
-  form.StoreCurrentMenu();
-  window->view()->refresh();
-
-  QLineEdit* grams = window->view()->edit(ctl::kGrams[0]);
-  ASSERT_NE(grams, nullptr);
-  frame().activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
-  grams->setFocus();
-  ASSERT_TRUE(grams->hasFocus());
-  grams->selectAll();
-  QTest::keyClicks(grams, "50");
-  ASSERT_EQ(form.m_dGrams[0], 100);
-
-  fileNames.PlanSave(Path("egg.dtx"));
-  Trigger(cmd::kFileSave);
-  EXPECT_EQ(form.m_dGrams[0], 50);
-  CDietorixDoc saved;
-  ASSERT_TRUE(LoadDocument(Path("egg.dtx"), saved));
-  EXPECT_EQ(saved.m_strData[doc::MenuIndex(1)], window->entry().doc.m_strData[doc::MenuIndex(1)]);
-  EXPECT_EQ(saved.m_strData[doc::MenuIndex(1)].rfind("50", 0), 0u) << saved.m_strData[doc::MenuIndex(1)];
-}
-
-}  // namespace
-}  // namespace dietorix
-
-namespace dietorix {
-namespace {
-
-TEST_F(AppTest, ClosingWhileGramsAreBeingTypedAsks) {
-  Start("");
-  CChildFrame* window = frame().activeFrame();
-  InputForm& form = window->view()->form();
-  form.SetRowFromFood(1, {"100", "Egg", "12.5", "10", "1", "140"});
-  form.UpdateMenuTotals();
-  window->view()->refresh();
-  window->entry().doc.SetModifiedFlag(false);
-
-  QLineEdit* grams = window->view()->edit(ctl::kGrams[0]);
-  frame().activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
-  grams->setFocus();
-  grams->selectAll();
-  QTest::keyClicks(grams, "50");
-
-  prompter.Plan(MessageAnswer::Cancel);
-  EXPECT_FALSE(frame().close());
-  EXPECT_EQ(Messages(), std::vector<std::string>{"Save Changes to Dieto  1?"});
-  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
-}
-
-}  // namespace
-}  // namespace dietorix
-
-namespace dietorix {
-namespace {
 
 TEST_F(AppTest, ArrangeIconsLinesUpMinimizedWindowsAtTheBottom) {
   Start("/e");
@@ -699,29 +379,6 @@ TEST_F(AppTest, ArrangeIconsLinesUpMinimizedWindowsAtTheBottom) {
   EXPECT_EQ(windows[0]->x(), 0);
   EXPECT_EQ(windows[1]->x(), windows[0]->width());
 }
-
-}  // namespace
-}  // namespace dietorix
-
-namespace dietorix {
-namespace {
-
-TEST_F(AppTest, RecentFilesTooLongForTheProfileAreNotKept) {
-  Start("/e");
-  const std::string longPath = "/" + std::string(300, 'a') + ".dtx";
-  app_->documents().recentFiles().Add(Path("short.dtx"));
-  app_->documents().recentFiles().Add(longPath);
-  frame().close();
-  FlushDeletes();
-  app_->ExitInstance();
-  EXPECT_EQ(ReadRecentFiles(profile), std::vector<std::string>{Path("short.dtx")});
-}
-
-}  // namespace
-}  // namespace dietorix
-
-namespace dietorix {
-namespace {
 
 TEST_F(AppTest, AcceleratorsReachTheirCommandsFromTheForm) {
   Start("");
@@ -757,49 +414,6 @@ TEST_F(AppTest, AcceleratorsReachTheirCommandsFromTheForm) {
   QTest::keyClick(name, Qt::Key_End);
   QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(name->text(), QStringLiteral("AnnaAnna"));
-}
-
-}  // namespace
-}  // namespace dietorix
-
-namespace dietorix {
-namespace {
-
-TEST_F(AppTest, UntouchedNewDocumentSavesAsThirtySevenZeroBytes) {
-  Start("");
-  fileNames.PlanSave(Path("empty"));
-  Trigger(cmd::kFileSave);
-  EXPECT_EQ(ReadBytes(Path("empty.dtx")), std::string(37, '\0'));
-  EXPECT_TRUE(prompter.records().empty());
-}
-
-}  // namespace
-}  // namespace dietorix
-
-namespace dietorix {
-namespace {
-
-// Going over to another document window leaves the field being typed in: its value reaches its
-// own document at once.
-TEST_F(AppTest, ChangingToAnotherDocumentWindowLeavesTheFieldBeingTyped) {
-  Start("");
-  CChildFrame* first = frame().activeFrame();
-  Trigger(cmd::kFileNew);
-  CChildFrame* second = frame().activeFrame();
-  ASSERT_NE(first, second);
-  frame().activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
-  frame().workArea()->setActiveSubWindow(first);
-  QApplication::processEvents();
-
-  QLineEdit* height = first->view()->edit(ctl::kHeight);
-  height->setFocus();
-  ASSERT_TRUE(height->hasFocus());
-  height->selectAll();
-  QTest::keyClicks(height, "111");
-  frame().workArea()->setActiveSubWindow(second);
-  QApplication::processEvents();
-  EXPECT_EQ(first->entry().doc.m_strData[doc::kHeight], "111.");
 }
 
 }  // namespace

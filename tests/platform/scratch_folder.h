@@ -1,6 +1,6 @@
 #pragma once
-// A fresh folder per test, removed afterwards, with small helpers to put files in it and read
-// them back byte for byte.
+// A fresh folder per test under the system's temporary directory, removed with everything in it
+// afterwards, and small helpers to put files in it and read them back byte for byte.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,27 +13,29 @@
 
 namespace dietorix::testing {
 
-class ScratchDir {
+class ScratchFolder {
  public:
-  ScratchDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "dietorix-test-XXXXXX").string();
-    char* made = ::mkdtemp(tmpl.data());
-    path_ = made ? made : "";
+  ScratchFolder() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "dietorix-test-XXXXXX").string();
+    if (::mkdtemp(pattern.data())) path_ = pattern;
   }
-  ~ScratchDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
+  ~ScratchFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
   }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
 
+  // The path of `name` inside the folder; empty names and subfolders are the caller's business.
   std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+  // Empty when the folder could not be made.
   const std::string& path() const { return path_; }
 
-  // Number of entries in the folder (temporary files left behind show up here).
+  // Entries in the folder: a temporary file left behind shows up here.
   int EntryCount() const {
     int n = 0;
-    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(path_)) ++n;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(path_)) ++n;
     return n;
   }
 
@@ -43,7 +45,7 @@ class ScratchDir {
 
 inline void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 inline std::string ReadBytes(const std::string& path) {

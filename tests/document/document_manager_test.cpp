@@ -1,14 +1,22 @@
 // The document rules without windows: command line, names, recent files, the save question.
 
+#include "document/document_manager.h"
+
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "document/document_file.h"
-#include "shell/shell_fixture.h"
+#include "document/scripted_file_names.h"
+#include "platform/scratch_folder.h"
+#include "platform/scripted_prompter.h"
 
 namespace dietorix {
 namespace {
 
-using testing::ShellTest;
+using testing::ReadBytes;
+using testing::WriteBytes;
 
 TEST(CommandLineTest, WholeTextDecides) {
   struct Case {
@@ -60,8 +68,21 @@ TEST(RecentFileListTest, FourMostRecentFirstWithoutRepeats) {
   EXPECT_EQ(list.files(), (std::vector<std::string>{"/x", "/y"}));
 }
 
-class DocumentManagerTest : public ShellTest {
+class DocumentManagerTest : public ::testing::Test {
  protected:
+  void SetUp() override { ASSERT_FALSE(folder.path().empty()); }
+
+  std::string Path(const std::string& name) const { return folder / name; }
+  // Texts of every message shown so far.
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> texts;
+    for (const auto& record : prompter.records()) texts.push_back(record.message.text);
+    return texts;
+  }
+
+  testing::ScratchFolder folder;
+  ScriptedPrompter prompter;
+  testing::ScriptedFileNames fileNames;
   DocumentManager manager{prompter, fileNames};
 };
 
@@ -83,7 +104,7 @@ TEST_F(DocumentManagerTest, UnmodifiedDocumentClosesWithoutQuestion) {
 
 TEST_F(DocumentManagerTest, SaveQuestionAnswers) {
   DocumentEntry& entry = manager.NewDocument();
-  entry.doc.m_strData[doc::kName] = "Anna";
+  entry.doc.particulars.name = "Anna";
   entry.doc.SetModifiedFlag();
 
   prompter.Plan(MessageAnswer::Cancel);
@@ -111,7 +132,7 @@ TEST_F(DocumentManagerTest, SaveQuestionAnswers) {
 
 TEST_F(DocumentManagerTest, SaveAsAddsExtensionAndClearsModified) {
   DocumentEntry& entry = manager.NewDocument();
-  entry.doc.m_strData[doc::kName] = "Anna";
+  entry.doc.particulars.name = "Anna";
   entry.doc.SetModifiedFlag();
   int storedBefore = 0;
   manager.beforeSave = [&](DocumentEntry&) { ++storedBefore; };

@@ -1,0 +1,46 @@
+#pragma once
+// The whole application for a test: started from a command line with the shell fixture's profile,
+// messages and file names, its main window, and the commands triggered as the menus trigger them.
+
+#include <QAction>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+#include "shell/child_frame_ui.h"
+#include "shell/dietorix_app_ui.h"
+#include "shell/main_frame_ui.h"
+#include "shell/shell_fixture.h"
+
+namespace dietorix::testing {
+
+class AppTest : public ShellTest {
+ protected:
+  void TearDown() override {
+    app_.reset();
+    FlushDeletes();
+  }
+
+  CMainFrame& Start(const std::string& commandLine) {
+    app_ = std::make_unique<CDietorixApp>(profile, prompter, fileNames);
+    EXPECT_TRUE(app_->InitInstance(commandLine));
+    return *app_->mainFrame();
+  }
+  CMainFrame& frame() { return *app_->mainFrame(); }
+  void Trigger(int id) {
+    QAction* action = frame().action(id);
+    ASSERT_NE(action, nullptr) << id;
+    action->trigger();
+    FlushDeletes();
+  }
+  QStringList Titles() {
+    QStringList titles;
+    for (CChildFrame* f : frame().frames()) titles << f->windowTitle();
+    return titles;
+  }
+
+  std::unique_ptr<CDietorixApp> app_;
+};
+
+}  // namespace dietorix::testing
