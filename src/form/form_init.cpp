@@ -22,6 +22,7 @@ void ShowChoices(InputForm& form) {
 }  // namespace
 
 void InputForm::InitializeForm() {
+  printFont = CreatePrintFont(services().profile, *services().printFonts);
   InitializeFromDocument(plan, services().profile);
   ShowChoices(*this);
   ShowFields();

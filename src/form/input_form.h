@@ -9,9 +9,12 @@
 
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "model/planner.h"
+#include "print/menu_page.h"
+#include "print/print_font.h"
 
 namespace dietorix {
 
@@ -32,6 +35,10 @@ struct FormServices {
   std::function<void(CFoodSelectionDlg& dialog)> runFoodSelection = [](CFoodSelectionDlg&) {};
   // The food database: sr.dat in the working folder.
   std::string foodDatabasePath = "sr.dat";
+  // The font dialog of the Printer Font command; without one the command only writes the profile.
+  FontChooser chooseFont{};
+  // The print-font descriptions the forms of this program share.
+  PrintFontDescriptions* printFonts = &ApplicationPrintFonts();
 };
 
 // A unit box's memory of its last conversion: the figure it produced, and whether the figure
@@ -56,6 +63,8 @@ class InputForm {
 
   Planner plan;
   UnitConversion height, weight;
+  // The print font, from the first paint on.
+  std::optional<LogFont> printFont;
 
   // --- data exchange (form/data_exchange.cpp) -------------------------------------------------
   // Reads one field into the model. Text the field cannot hold (not a number, too long) is
@@ -117,6 +126,13 @@ class InputForm {
   bool CheckMealAllowance();
   void ApplyFoodSelections();
   void StoreCurrentMenuBeforeSave() { dietorix::StoreCurrentMenuBeforeSave(plan); }
+
+  // --- printing (print/form_printing.cpp) ------------------------------------------------------
+  // What the printed page shows, copied from the working copy as it stands: printing and the
+  // preview draw from the copy, so the form holds afterwards exactly what it held before.
+  MenuPageContent PrintContent();
+  // Printer Font: the font dialog over this form's print font; the choice goes to the profile.
+  void OnPrinterFont();
 
   // The two steps other handlers run, open to tests that record the order of a handler's steps.
   virtual void CalculateDietPlan();

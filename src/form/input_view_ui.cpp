@@ -17,6 +17,7 @@
 #include "food/food_selection_dlg.h"
 #include "food/food_selection_dlg_ui.h"
 #include "form/form_picture_ui.h"
+#include "print/font_dialog_ui.h"
 
 namespace dietorix {
 
@@ -126,6 +127,10 @@ CInputView::CInputView(CDietorixDoc& doc, Profile& profile, Prompter& prompter, 
     // keyboard shortcuts would stay dead until the user clicks into the window.
     if (window()->isVisible()) window()->activateWindow();
   };
+  form_.services().chooseFont = [this](const LogFont& initial) {
+    const Running open(promptDepth_);
+    return ChooseFontInDialog(initial, window());
+  };
   createControls();
   doc_.AddView(this);
   // The neutral values of a form just constructed; the real content comes at the first showing.
@@ -219,6 +224,17 @@ void CInputView::OnUpdate() {
   if (!initialized_ || closing_) return;
   const Running running(handlerDepth_);
   form_.RefreshFromDocument();
+}
+
+void CInputView::OnPrinterFont() {
+  const Running running(handlerDepth_);
+  form_.OnPrinterFont();
+}
+
+void CInputView::runModal(const std::function<void()>& dialog) {
+  const Running running(handlerDepth_);
+  const Running open(promptDepth_);
+  dialog();
 }
 
 bool CInputView::leaveFocusedField() {

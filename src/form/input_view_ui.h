@@ -23,6 +23,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -57,6 +58,10 @@ class CInputView : public QWidget, public FormControls, public DocumentView {
 
   // Food Selections with the Qt dialog, modal over the form's window.
   void OnFoodSelections();
+  // Printer Font with the font dialog.
+  void OnPrinterFont();
+  // Runs a dialog of the form's (print, preview): the field left for it is not handled again.
+  void runModal(const std::function<void()>& dialog);
 
   // Every other window of the document shows what this one changed. The view calls it after
   // each of its handlers; the shell after each form command it routes here.

@@ -15,6 +15,7 @@
 #include <QToolBar>
 
 #include "form/input_form.h"
+#include "print/menu_printing_ui.h"
 #include "settings/profile_store.h"
 #include "shell/child_frame_ui.h"
 #include "shell/command_ids_ui.h"
@@ -42,7 +43,11 @@ bool LockLightOn(const QString& suffix) {
 
 CMainFrame::CMainFrame(DocumentManager& documents, Profile& profile, Prompter& prompter,
                        QWidget* parent)
-    : QMainWindow(parent), documents_(documents), profile_(profile), prompter_(prompter) {
+    : QMainWindow(parent),
+      documents_(documents),
+      profile_(profile),
+      prompter_(prompter),
+      printing_(std::make_unique<MenuPrinting>()) {
   setWindowTitle(Latin(kMainWindowTitle));
   mdiArea_ = new QMdiArea(this);
   mdiArea_->setBackground(palette().brush(QPalette::Dark));
@@ -113,13 +118,23 @@ void CMainFrame::CreateActions() {
                  QKeySequence(QStringLiteral("Ctrl+P")));
   a->setIcon(ToolbarIcon(ToolbarImage::Printer));
   a->setToolTip(QStringLiteral("Print"));
-  AddCommand(kFilePrintPreview, QStringLiteral("Print Pre&view"), QStringLiteral("Display full pages"));
-  AddCommand(kFilePrintSetup, QStringLiteral("P&rinter Setup"),
-             QStringLiteral("Change the printer and printing options"));
+  connect(a, &QAction::triggered, this, [this] {
+    if (CChildFrame* frame = activeFrame()) printing_->Print(*frame->view());
+  });
+  a = AddCommand(kFilePrintPreview, QStringLiteral("Print Pre&view"), QStringLiteral("Display full pages"));
+  connect(a, &QAction::triggered, this, [this] {
+    if (CChildFrame* frame = activeFrame()) printing_->Preview(*frame->view());
+  });
+  a = AddCommand(kFilePrintSetup, QStringLiteral("P&rinter Setup"),
+                 QStringLiteral("Change the printer and printing options"));
+  connect(a, &QAction::triggered, this, [this] { printing_->Setup(this); });
   printSetupApp_ = new QAction(QStringLiteral("P&rint Setup..."), this);
   printSetupApp_->setStatusTip(QStringLiteral("Change the printer and printing options"));
   printSetupApp_->setData(kFilePrintSetup);
-  AddCommand(kPrinterFont, QStringLiteral("Printer &Font"), QStringLiteral("Select the printer font"));
+  connect(printSetupApp_, &QAction::triggered, this, [this] { printing_->Setup(this); });
+  a = AddCommand(kPrinterFont, QStringLiteral("Printer &Font"), QStringLiteral("Select the printer font"));
+  connect(a, &QAction::triggered, this,
+          [this] { RouteToForm([](CChildFrame& f) { f.view()->OnPrinterFont(); }); });
   AddCommand(kPageSetup, QStringLiteral("Pa&ge Setup"), QStringLiteral("Set page header information"));
 
   a = AddCommand(kAppExit, QStringLiteral("E&xit"), QStringLiteral("Quit the application; prompts to save documents"));

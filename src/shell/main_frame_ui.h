@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <memory>
 #include <string>
 
 class QAction;
@@ -16,6 +17,7 @@ namespace dietorix {
 
 class CChildFrame;
 class DocumentManager;
+class MenuPrinting;
 class Profile;
 class Prompter;
 struct DocumentEntry;
@@ -49,6 +51,8 @@ class CMainFrame : public QMainWindow {
 
   // --- what the window shows ----------------------------------------------------------------
   QAction* action(int commandId) const;
+  // Print, Print Preview and Printer Setup, with the printer chosen for the run.
+  MenuPrinting& printing() { return *printing_; }
   QMdiArea* workArea() const { return mdiArea_; }
   QToolBar* toolBar() const { return toolBar_; }
   CChildFrame* activeFrame() const;
@@ -87,6 +91,7 @@ class CMainFrame : public QMainWindow {
   DocumentManager& documents_;
   Profile& profile_;
   Prompter& prompter_;
+  std::unique_ptr<MenuPrinting> printing_;
   QMdiArea* mdiArea_ = nullptr;
   QToolBar* toolBar_ = nullptr;
   QLabel* idleLabel_ = nullptr;
