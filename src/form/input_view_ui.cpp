@@ -211,13 +211,21 @@ void CInputView::OnFoodSelections() {
   form_.OnFoodSelections();
 }
 
-void CInputView::leaveFocusedField() {
-  const QWidget* focused = QApplication::focusWidget();
-  for (const auto& [id, e] : edits_)
-    if (e == focused) {
-      onFocusOut(id, Qt::OtherFocusReason);
-      return;
-    }
+bool CInputView::leaveFocusedField() {
+  // The window's focus field is the field in use also while a box or dialog has the activation.
+  const QWidget* focused = window()->focusWidget();
+  for (const auto& [id, e] : edits_) {
+    if (e != focused) continue;
+    if (id == leftField_ && e->text() == leftText_) return true;
+    leftField_ = 0;
+    focusSent_ = false;
+    onFocusOut(id, Qt::OtherFocusReason);
+    if (focusSent_) return false;
+    leftField_ = id;
+    leftText_ = e->text();
+    return true;
+  }
+  return true;
 }
 
 // --- FormControls ------------------------------------------------------------------------------
@@ -270,6 +278,7 @@ void CInputView::SelectAllText(int id) {
 }
 
 void CInputView::SetFocus(int id) {
+  focusSent_ = true;
   if (QLineEdit* e = edit(id))
     e->setFocus(Qt::OtherFocusReason);
   else if (QCheckBox* box = checkBox(id))
@@ -414,6 +423,12 @@ void CInputView::onFocusOut(int id, Qt::FocusReason reason) {
   if (id == enteredWhileHidden_) {
     enteredWhileHidden_ = 0;
     return;
+  }
+  // The command that left the field has run its handler for this very text: the dialogs and
+  // windows the command opens next are no second leaving.
+  if (id == leftField_) {
+    if (edit(id)->text() == leftText_) return;
+    leftField_ = 0;
   }
   std::function<void()> handler;
   switch (id) {

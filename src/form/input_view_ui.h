@@ -57,10 +57,13 @@ class CInputView : public QWidget, public FormControls {
   // Food Selections with the Qt dialog, modal over the form's window.
   void OnFoodSelections();
 
-  // Runs the focus-out handler of the field that has the focus, as if the user left it, and
-  // leaves the focus where it is. Save and close call it first, so a value typed into a field
-  // that was never left reaches the document.
-  void leaveFocusedField();
+  // Runs the focus-out handler of the field in use, as if the user left it, and leaves the focus
+  // where it is. The commands that save, close or open a window call it first, so a value typed
+  // into a field that was never left reaches the document, and the handler's message comes
+  // before the command's own windows. False when the handler refused a text (its message shown,
+  // the focus sent to the field refused): the command stops there. Once the text is accepted,
+  // the field's next focus loss with that same text runs no handler again.
+  bool leaveFocusedField();
 
   // The controls by id, for the shell and for tests; nullptr for an unknown id.
   QLineEdit* edit(int id) const;
@@ -112,6 +115,10 @@ class CInputView : public QWidget, public FormControls {
   std::map<int, QString> acceptedText_;  // last text of each edit that the document can hold
   bool programSetting_ = false;          // the program sets a text now: no handler hears it
   int refusedField_ = 0;                 // field the exchange refused, until the user edits it
+  bool focusSent_ = false;               // a handler sent the focus to a field (SetFocus)
+  // The field leaveFocusedField handled and the text it accepted.
+  int leftField_ = 0;
+  QString leftText_;
   int handlerDepth_ = 0;                 // form handlers running now
   int promptDepth_ = 0;                  // the form's message boxes open now
   bool deactivatedByPrompt_ = false;

@@ -58,6 +58,8 @@ void CChildFrame::ActivateFrame(int showCmd) {
     showMaximized();
   else
     show();
+  // A new or opened document comes to the front, whatever took the activation on the way.
+  raise();
   if (mdiArea()) mdiArea()->setActiveSubWindow(this);
 }
 

@@ -396,7 +396,12 @@ void CMainFrame::Report(const WriteResult& result) {
 void CMainFrame::closeEvent(QCloseEvent* event) {
   // The placement is kept even when the user then stops the closing.
   StoreWindowPlacement();
-  // What is being typed counts before the question whether there are changes to save.
+  // What is being typed counts before the question whether there are changes to save; a text
+  // its field refuses keeps the program open, with the field and its message.
+  if (!LeaveFocusedField()) {
+    event->ignore();
+    return;
+  }
   for (const auto& entry : documents_.documents()) StoreViewMenus(*entry);
   if (!documents_.SaveAllModified()) {
     event->ignore();

@@ -72,6 +72,9 @@ class CMainFrame : public QMainWindow {
   QAction* AddCommand(int id, const QString& text, const QString& statusTip,
                       const QKeySequence& shortcut = {});
   CChildFrame* CreateFrame(DocumentEntry& entry);
+  // Before a command that saves, closes or opens a window: the field being typed in is left
+  // first. False when its handler refused the text: the command stops, the field keeps the focus.
+  bool LeaveFocusedField();
   bool CanCloseFrame(CChildFrame& frame);
   void ViewClosed(CChildFrame* frame, DocumentEntry& entry);
   void CloseDocumentFrames(DocumentEntry& entry);
