@@ -60,15 +60,15 @@ std::vector<ControlPlace> BuildPlaces() {
   add(ctl::kMeals, K::Edit, true, 44, 84, 6, 8);
   add(ctl::kCaloriesPerKg, K::Edit, true, 78, 84, 16, 8);
   add(ctl::kCaloriesPerDay, K::Edit, true, 125, 84, 18, 8);
-  for (int row = 0; row < 6; ++row) add(ctl::kGrams[row], K::Edit, false, 13, kRowY[row], 21, 8);
-  add(ctl::kMenuNumber, K::Edit, false, 14, kBottomRowY, 10, 8);
-  add(ctl::kMenuName, K::Edit, false, 24, kBottomRowY, 96, 8);
-  add(ctl::kBoy, K::CheckBox, false, 100, 24, 7, 7);
-  add(ctl::kGirl, K::CheckBox, false, 100, 36, 7, 7);
-  add(ctl::kCentimetres, K::CheckBox, false, 212, 24, 7, 7);
-  add(ctl::kInches, K::CheckBox, false, 212, 36, 7, 7);
-  add(ctl::kKilograms, K::CheckBox, false, 296, 24, 7, 7);
-  add(ctl::kPounds, K::CheckBox, false, 296, 36, 7, 7);
+  for (int row = 0; row < 6; ++row) add(ctl::kGrams[row], K::Edit, true, 13, kRowY[row], 21, 8);
+  add(ctl::kMenuNumber, K::Edit, true, 14, kBottomRowY, 10, 8);
+  add(ctl::kMenuName, K::Edit, true, 24, kBottomRowY, 96, 8);
+  add(ctl::kBoy, K::CheckBox, true, 100, 24, 7, 7);
+  add(ctl::kGirl, K::CheckBox, true, 100, 36, 7, 7);
+  add(ctl::kCentimetres, K::CheckBox, true, 212, 24, 7, 7);
+  add(ctl::kInches, K::CheckBox, true, 212, 36, 7, 7);
+  add(ctl::kKilograms, K::CheckBox, true, 296, 24, 7, 7);
+  add(ctl::kPounds, K::CheckBox, true, 296, 36, 7, 7);
   const std::array<int, 4> meal{ctl::kMealProtein, ctl::kMealFat, ctl::kMealCarb,
                                 ctl::kMealCalories};
   for (int i = 0; i < 4; ++i) add(meal[i], K::ReadOnlyEdit, true, kNutrientX[i], 84, 21, 8);
@@ -85,6 +85,23 @@ std::vector<ControlPlace> BuildPlaces() {
   for (int i = 0; i < 4; ++i)
     add(total[i], K::ReadOnlyEdit, false, kNutrientX[i], kBottomRowY, 21, 8);
   return places;
+}
+
+std::vector<int> BuildReadingOrder() {
+  // Each pair of check boxes stands beside the field it qualifies, one box above the other.
+  std::vector<int> order{ctl::kName,     ctl::kBoy,         ctl::kGirl,          ctl::kBirthDate,
+                         ctl::kHeight,   ctl::kCentimetres, ctl::kInches,        ctl::kWeight,
+                         ctl::kKilograms, ctl::kPounds,     ctl::kRatio,         ctl::kMeals,
+                         ctl::kCaloriesPerKg, ctl::kCaloriesPerDay, ctl::kMealProtein,
+                         ctl::kMealFat,  ctl::kMealCarb,    ctl::kMealCalories};
+  for (int row = 0; row < 6; ++row)
+    for (int id : {ctl::kGrams[row], ctl::kFood[row], ctl::kProtein[row], ctl::kFat[row],
+                   ctl::kCarb[row], ctl::kCalories[row]})
+      order.push_back(id);
+  for (int id : {ctl::kMenuNumber, ctl::kMenuName, ctl::kActualRatio, ctl::kTotalProtein,
+                 ctl::kTotalFat, ctl::kTotalCarb, ctl::kTotalCalories})
+    order.push_back(id);
+  return order;
 }
 
 QString SansFamily() {
@@ -184,6 +201,11 @@ QRect DialogUnitsToPixels(int x, int y, int width, int height) {
 const std::vector<ControlPlace>& FormControlPlaces() {
   static const std::vector<ControlPlace> places = BuildPlaces();
   return places;
+}
+
+const std::vector<int>& FormReadingOrder() {
+  static const std::vector<int> order = BuildReadingOrder();
+  return order;
 }
 
 QRect FormControlRect(int id) {

@@ -17,12 +17,15 @@ enum class ControlKind { Edit, ReadOnlyEdit, CheckBox };
 struct ControlPlace {
   int id;
   ControlKind kind;
-  bool tabStop;
-  QRect rect;  // pixels on the picture: the white box of an edit, the square of a check box
+  bool tabStop;  // reached with Tab: every field the user fills in, and the meal allowance
+  QRect rect;    // pixels on the picture: the white box of an edit, the square of a check box
 };
 
-// Every control of the form, in the order of the form's template, which is the tab order.
+// Every control of the form, in the order of the form's template.
 const std::vector<ControlPlace>& FormControlPlaces();
+// Every control's id in reading order, line by line and left to right: the order Tab and
+// Shift+Tab follow through the tab stops.
+const std::vector<int>& FormReadingOrder();
 // The place of one control; an empty rect for an unknown id.
 QRect FormControlRect(int id);
 

@@ -149,7 +149,6 @@ void CInputView::createControls() {
   palette.setColor(QPalette::Window, QColor(206, 226, 244));
   palette.setColor(QPalette::WindowText, Qt::black);
 
-  QWidget* previous = nullptr;
   for (const ControlPlace& place : FormControlPlaces()) {
     QWidget* widget = nullptr;
     const int id = place.id;
@@ -187,11 +186,20 @@ void CInputView::createControls() {
       widget = edit;
     }
     widget->setObjectName(QStringLiteral("control%1").arg(id));
-    // Only the template's tab stops are reached with Tab; every control takes a click.
+    // Only the tab stops are reached with Tab; every control takes a click.
     widget->setFocusPolicy(place.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+  QWidget* previous = nullptr;
+  for (const int id : FormReadingOrder()) {
+    QWidget* widget = control(id);
     if (previous != nullptr) QWidget::setTabOrder(previous, widget);
     previous = widget;
   }
+}
+
+QWidget* CInputView::control(int id) const {
+  if (QLineEdit* e = edit(id)) return e;
+  return checkBox(id);
 }
 
 QLineEdit* CInputView::edit(int id) const {
@@ -335,22 +343,18 @@ bool CInputView::event(QEvent* event) {
 }
 
 bool CInputView::focusNextPrevChild(bool next) {
-  // As in a dialog: the next (previous) tab stop after (before) the focused control in the
-  // template's order, coming round at the ends; from a control without a tab stop as well.
-  const std::vector<ControlPlace>& places = FormControlPlaces();
-  const int count = static_cast<int>(places.size());
-  auto control = [this](int id) -> QWidget* {
-    if (QLineEdit* e = edit(id)) return e;
-    return checkBox(id);
-  };
+  // As in a dialog: the next (previous) tab stop after (before) the focused control in reading
+  // order, coming round at the ends; from a control without a tab stop as well.
+  const std::vector<int>& order = FormReadingOrder();
+  const int count = static_cast<int>(order.size());
   int at = -1;
   for (int i = 0; i < count; ++i)
-    if (control(places[i].id) == QApplication::focusWidget()) at = i;
+    if (control(order[i]) == QApplication::focusWidget()) at = i;
   if (at < 0) return QWidget::focusNextPrevChild(next);
   for (int step = 1; step <= count; ++step) {
-    const int i = ((next ? at + step : at - step) % count + count) % count;
-    if (places[i].tabStop) {
-      control(places[i].id)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    QWidget* candidate = control(order[((next ? at + step : at - step) % count + count) % count]);
+    if (candidate->focusPolicy() == Qt::StrongFocus) {
+      candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
       return true;
     }
   }

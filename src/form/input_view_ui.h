@@ -11,8 +11,8 @@
 // - A focus-out handler runs when the field loses the focus, except while one of the form's
 //   handlers runs or one of its messages is open (its own message box or focus change must not
 //   re-enter it) and except for a menu popping up.
-// - A check box click does not toggle the box; its handler sets the checks. The click takes the
-//   focus first, so the field left is handled before the box.
+// - A check box click (or Space on the box) does not toggle the box; its handler sets the checks.
+//   The click takes the focus first, so the field left is handled before the box.
 // - The focus goes to the name field when the form is shown and when its window is activated
 //   again after another window had the activation; not after the form's own messages and
 //   dialogs, and never for a repaint.
@@ -68,6 +68,7 @@ class CInputView : public QWidget, public FormControls {
   // The controls by id, for the shell and for tests; nullptr for an unknown id.
   QLineEdit* edit(int id) const;
   QCheckBox* checkBox(int id) const;
+  QWidget* control(int id) const;
 
   // --- FormControls ---------------------------------------------------------------------------
   std::string GetText(int id) const override;
