@@ -104,6 +104,11 @@ MessageAnswer CInputView::GuardedPrompter::Ask(const Message& message) {
   return inner_.Ask(message);
 }
 
+MessageReply CInputView::GuardedPrompter::AskWithCheckBox(const Message& message) {
+  const Running open(view_.promptDepth_);
+  return inner_.AskWithCheckBox(message);
+}
+
 CInputView::CInputView(CDietorixDoc& doc, Profile& profile, Prompter& prompter, QWidget* parent)
     : QWidget(parent),
       doc_(doc),

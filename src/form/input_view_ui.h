@@ -91,6 +91,7 @@ class CInputView : public QWidget, public FormControls {
    public:
     GuardedPrompter(Prompter& inner, CInputView& view) : inner_(inner), view_(view) {}
     MessageAnswer Ask(const Message& message) override;
+    MessageReply AskWithCheckBox(const Message& message) override;
 
    private:
     Prompter& inner_;
