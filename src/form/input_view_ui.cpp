@@ -8,7 +8,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "document/dietorix_doc.h"
@@ -50,11 +54,25 @@ class FormEdit : public QLineEdit {
   }
 };
 
-// A check box that a click does not toggle: the handler decides what is checked.
+// A check box that a click does not toggle: the handler decides what is checked. It has no text;
+// its indicator grows with the form's zoom, in the middle of the box, with the focus frame round
+// it (which the style would draw round the text).
 class FormCheckBox : public QCheckBox {
  public:
   using QCheckBox::QCheckBox;
   std::function<void()> pressedInInactiveWindow;
+
+  // Sits centred on `square` (the zoomed square of the template).
+  void place(const QRect& square, int percent) {
+    const int side = static_cast<int>(
+        std::lround(style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) * percent / 100.0));
+    const int margin = std::max(3, static_cast<int>(std::lround(3 * percent / 100.0)));
+    indicator_ = QRect(margin, margin, side, side);
+    QRect outer(0, 0, side + 2 * margin, side + 2 * margin);
+    outer.moveCenter(square.center());
+    setGeometry(outer);
+    update();
+  }
 
  protected:
   void nextCheckState() override {}
@@ -62,6 +80,23 @@ class FormCheckBox : public QCheckBox {
     if (!isActiveWindow() && pressedInInactiveWindow) pressedInInactiveWindow();
     QCheckBox::mousePressEvent(event);
   }
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.rect = indicator_;
+    painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, option);
+    if (hasFocus()) {
+      QStyleOptionFocusRect focus;
+      focus.initFrom(this);
+      focus.rect = rect().adjusted(1, 1, -1, -1);
+      painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+  }
+
+ private:
+  QRect indicator_;
 };
 
 // Counts a running handler (or open message) for as long as it runs.
@@ -114,7 +149,6 @@ CInputView::CInputView(CDietorixDoc& doc, Profile& profile, Prompter& prompter, 
       doc_(doc),
       prompter_(prompter, *this),
       form_(doc, FormServices{prompter_, *this, profile}) {
-  setFixedSize(kWidth, kHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);
   form_.services().waitCursor = [](bool on) {
     if (on)
@@ -132,6 +166,7 @@ CInputView::CInputView(CDietorixDoc& doc, Profile& profile, Prompter& prompter, 
     if (window()->isVisible()) window()->activateWindow();
   };
   createControls();
+  setZoom(kActualSize);
   // The neutral values of a form just constructed; the real content comes at the first showing.
   refresh();
 }
@@ -147,7 +182,6 @@ CInputView::~CInputView() {
 }
 
 void CInputView::createControls() {
-  const QFont font = FormFieldFont();
   QPalette palette;
   palette.setColor(QPalette::Base, Qt::white);
   palette.setColor(QPalette::Text, Qt::black);
@@ -159,10 +193,6 @@ void CInputView::createControls() {
     const int id = place.id;
     if (place.kind == ControlKind::CheckBox) {
       auto* box = new FormCheckBox(this);
-      // The square of the template is a little smaller than a check box's indicator.
-      const QSize size = box->sizeHint().expandedTo(place.rect.size());
-      box->setGeometry(QRect(QPoint(0, 0), size)
-                           .translated(place.rect.center() - QRect(QPoint(0, 0), size).center()));
       box->setPalette(palette);
       connect(box, &QAbstractButton::clicked, this, [this, id] { onCheckClicked(id); });
       box->pressedInInactiveWindow = [this] { activatedByClick_ = true; };
@@ -171,14 +201,12 @@ void CInputView::createControls() {
     } else {
       auto* edit = new FormEdit(this);
       edit->setFrame(false);
-      edit->setFont(font);
       edit->setPalette(palette);
       edit->setAutoFillBackground(true);
       // The text starts one pixel inside the white box: most of the edit's own side margins are
       // given back to the small boxes.
       edit->setTextMargins(-1, 0, -1, 0);
       edit->setContentsMargins(0, 0, 0, 0);
-      edit->setGeometry(place.rect);
       edit->setReadOnly(place.kind == ControlKind::ReadOnlyEdit);
       if (id == ctl::kName) edit->setMaxLength(kChildNameChars);
       edit->focusLost = [this, id](Qt::FocusReason reason) { onFocusOut(id, reason); };
@@ -200,6 +228,24 @@ void CInputView::createControls() {
     if (previous != nullptr) QWidget::setTabOrder(previous, widget);
     previous = widget;
   }
+}
+
+void CInputView::setZoom(int percent) {
+  percent = std::clamp(percent, kZoomSteps.front(), kZoomSteps.back());
+  if (percent == zoom_) return;
+  zoom_ = percent;
+  setFixedSize(ZoomedFormSize(zoom_));
+  const QFont font = FormFieldFont(zoom_);
+  for (const ControlPlace& place : FormControlPlaces()) {
+    const QRect rect = ZoomedRect(place.rect, zoom_);
+    if (auto* box = static_cast<FormCheckBox*>(checkBox(place.id))) {
+      box->place(rect, zoom_);
+    } else if (QLineEdit* e = edit(place.id)) {
+      e->setFont(font);
+      e->setGeometry(rect);
+    }
+  }
+  update();
 }
 
 QWidget* CInputView::control(int id) const {
@@ -321,7 +367,7 @@ void CInputView::showEvent(QShowEvent* event) {
 void CInputView::paintEvent(QPaintEvent* event) {
   initializeOnce();  // a widget grabbed before it was ever shown
   QPainter painter(this);
-  painter.drawPixmap(event->rect(), FormPicture(), event->rect());
+  painter.drawPixmap(event->rect(), FormPicture(zoom_), event->rect());
 }
 
 bool CInputView::event(QEvent* event) {

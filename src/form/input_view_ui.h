@@ -43,12 +43,16 @@ class CInputView : public QWidget, public FormControls {
   Q_OBJECT
 
  public:
-  static constexpr int kWidth = 600, kHeight = 416;
+  static constexpr int kWidth = 600, kHeight = 416;  // at 100 %
 
   CInputView(CDietorixDoc& doc, Profile& profile, Prompter& prompter, QWidget* parent = nullptr);
   ~CInputView() override;
 
   InputForm& form() { return form_; }
+
+  // The whole form, fonts included, at a zoom in percent (kZoomSteps' range; 100 at the start).
+  void setZoom(int percent);
+  int zoom() const { return zoom_; }
   CDietorixDoc& document() { return doc_; }
 
   // Shows the model in the controls (ShowFields) without notifying any handler.
@@ -128,6 +132,7 @@ class CInputView : public QWidget, public FormControls {
   int enteredWhileHidden_ = 0;           // id of the edit that took the focus while hidden
   bool initialized_ = false;
   bool closing_ = false;
+  int zoom_ = 0;  // percent; 0 until the controls are first placed
 };
 
 }  // namespace dietorix

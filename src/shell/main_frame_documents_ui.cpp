@@ -5,7 +5,9 @@
 #include <QMdiSubWindow>
 
 #include "document/document_manager.h"
+#include "form/form_picture_ui.h"
 #include "form/input_form.h"
+#include "settings/profile_store.h"
 #include "shell/child_frame_ui.h"
 #include "shell/main_frame_ui.h"
 
@@ -43,6 +45,7 @@ CChildFrame* CMainFrame::CreateFrame(DocumentEntry& entry) {
     if (!closing_) UpdateMenus();
   };
   mdiArea_->addSubWindow(frame);
+  frame->SetZoom(ReadZoom(profile_));
   UpdateTitles();
   frame->ActivateFrame(-1);
   UpdateMenus();
@@ -149,6 +152,15 @@ bool CMainFrame::OnFileSaveAs() {
   UpdateTitles();
   UpdateRecentFileMenus();
   return saved;
+}
+
+void CMainFrame::OnZoom(int direction) {
+  CChildFrame* frame = activeFrame();
+  if (!frame) return;
+  const int setting =
+      direction == 0 ? kFitZoom : NextZoomStep(frame->view()->zoom(), direction > 0);
+  frame->SetZoom(setting);
+  Report(WriteZoom(profile_, setting));
 }
 
 CChildFrame* CMainFrame::OnWindowNewWindow() {

@@ -46,6 +46,9 @@ class CMainFrame : public QMainWindow {
   bool OnFileSave();
   bool OnFileSaveAs();
   CChildFrame* OnWindowNewWindow();
+  // View > Zoom on the active document window: one step larger (+1), smaller (-1), or the largest
+  // zoom that fits (0); the choice is kept in the profile for the windows opened next.
+  void OnZoom(int direction);
 
   // --- what the window shows ----------------------------------------------------------------
   QAction* action(int commandId) const;
