@@ -18,6 +18,19 @@
 
 namespace dietorix {
 
+namespace {
+
+// The form in its window. It asks for the room of the form at its actual size, so that Window >
+// Cascade gives every window the standard size, whatever zoom the window shows now.
+class FormScrollArea : public QScrollArea {
+ public:
+  QSize sizeHint() const override {
+    return ZoomedFormSize(kActualSize) + QSize(2 * frameWidth(), 2 * frameWidth());
+  }
+};
+
+}  // namespace
+
 int g_nChildShowCmd = kShowMaximized;
 int g_nChildShowCmdSaved = kShowMaximized;
 
@@ -27,7 +40,7 @@ CChildFrame::CChildFrame(DocumentEntry& entry, InputViewWidget* view, QWidget* p
   setWindowIcon(ToolbarIcon(ToolbarImage::Notepad));
   // The form keeps the size of its zoom: a larger window shows it at the top left, as a form view
   // does, a smaller one scrolls it.
-  area_ = new QScrollArea;
+  area_ = new FormScrollArea;
   area_->setFrameShape(QFrame::NoFrame);
   area_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   area_->setWidgetResizable(false);
