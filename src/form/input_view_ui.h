@@ -10,7 +10,8 @@
 //   modified.
 // - A focus-out handler runs when the field loses the focus, except while one of the form's
 //   handlers runs or one of its messages is open (its own message box or focus change must not
-//   re-enter it) and except for a menu popping up.
+//   re-enter it), except for a menu popping up, and except after leaveFocusedField ran it for
+//   the text the field still holds.
 // - A check box click (or Space on the box) does not toggle the box; its handler sets the checks.
 //   The click takes the focus first, so the field left is handled before the box.
 // - The focus goes to the name field when the form is shown and when its window is activated
