@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,21 @@ struct PrescriptionText {
 struct AllowanceText {
   std::string protein, fat, carbohydrate, calories;
   bool operator==(const AllowanceText&) const = default;
+};
+
+// An answer to the ideal-weight question that the user asked to keep, and the particulars it was
+// given for, as the diet plan took them: it holds only for these.
+struct KeptIdealWeightAnswer {
+  bool useIdealWeight = false;
+  std::int16_t sex = 0;
+  double height = 0;
+  std::int16_t heightUnit = 0;
+  double weight = 0;
+  std::int16_t weightUnit = 0;
+  bool SameParticulars(const KeptIdealWeightAnswer& other) const {
+    return sex == other.sex && height == other.height && heightUnit == other.heightUnit &&
+           weight == other.weight && weightUnit == other.weightUnit;
+  }
 };
 
 // A window that shows a document and keeps a working copy of it.
@@ -49,6 +66,7 @@ class CDietorixDoc {
     notes = other.notes;
     selections = other.selections;
     changedByDialog = other.changedByDialog;
+    keptIdealWeightAnswer = other.keptIdealWeightAnswer;
     modified_ = other.modified_;
     return *this;
   }
@@ -63,6 +81,9 @@ class CDietorixDoc {
   // dialog last set them, and whether the dialog changed them.
   std::array<FoodSelection, kSelections> selections{};
   bool changedByDialog = false;
+  // Not stored either: the ideal-weight answer kept for this child ("Do not ask again"), for as
+  // long as the document is open.
+  std::optional<KeptIdealWeightAnswer> keptIdealWeightAnswer;
 
   // The record of menu n, 1..21.
   std::string& MenuRecord(int menu) { return menus[menu - 1]; }

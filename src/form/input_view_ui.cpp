@@ -8,7 +8,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "document/dietorix_doc.h"
@@ -51,11 +55,25 @@ class FormEdit : public QLineEdit {
   }
 };
 
-// A check box that a click does not toggle: the handler decides what is checked.
+// A check box that a click does not toggle: the handler decides what is checked. It has no text;
+// its indicator grows with the form's zoom, in the middle of the box, with the focus frame round
+// it (which the style would draw round the text).
 class FormCheckBox : public QCheckBox {
  public:
   using QCheckBox::QCheckBox;
   std::function<void()> pressedInInactiveWindow;
+
+  // Sits centred on `square` (the zoomed square of the template).
+  void place(const QRect& square, int percent) {
+    const int side = static_cast<int>(
+        std::lround(style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) * percent / 100.0));
+    const int margin = std::max(3, static_cast<int>(std::lround(3 * percent / 100.0)));
+    indicator_ = QRect(margin, margin, side, side);
+    QRect outer(0, 0, side + 2 * margin, side + 2 * margin);
+    outer.moveCenter(square.center());
+    setGeometry(outer);
+    update();
+  }
 
  protected:
   void nextCheckState() override {}
@@ -63,6 +81,23 @@ class FormCheckBox : public QCheckBox {
     if (!isActiveWindow() && pressedInInactiveWindow) pressedInInactiveWindow();
     QCheckBox::mousePressEvent(event);
   }
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.rect = indicator_;
+    painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, option);
+    if (hasFocus()) {
+      QStyleOptionFocusRect focus;
+      focus.initFrom(this);
+      focus.rect = rect().adjusted(1, 1, -1, -1);
+      painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+  }
+
+ private:
+  QRect indicator_;
 };
 
 // Counts a running handler (or open message) for as long as it runs.
@@ -105,12 +140,16 @@ MessageAnswer CInputView::GuardedPrompter::Ask(const Message& message) {
   return inner_.Ask(message);
 }
 
+MessageReply CInputView::GuardedPrompter::AskWithCheckBox(const Message& message) {
+  const Running open(view_.promptDepth_);
+  return inner_.AskWithCheckBox(message);
+}
+
 CInputView::CInputView(CDietorixDoc& doc, Profile& profile, Prompter& prompter, QWidget* parent)
     : QWidget(parent),
       doc_(doc),
       prompter_(prompter, *this),
       form_(doc, FormServices{prompter_, *this, profile}) {
-  setFixedSize(kWidth, kHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);
   form_.services().waitCursor = [](bool on) {
     if (on)
@@ -133,6 +172,7 @@ CInputView::CInputView(CDietorixDoc& doc, Profile& profile, Prompter& prompter, 
   };
   createControls();
   doc_.AddView(this);
+  setZoom(kActualSize);
   // The neutral values of a form just constructed; the real content comes at the first showing.
   refresh();
 }
@@ -149,23 +189,17 @@ CInputView::~CInputView() {
 }
 
 void CInputView::createControls() {
-  const QFont font = FormFieldFont();
   QPalette palette;
   palette.setColor(QPalette::Base, Qt::white);
   palette.setColor(QPalette::Text, Qt::black);
   palette.setColor(QPalette::Window, QColor(206, 226, 244));
   palette.setColor(QPalette::WindowText, Qt::black);
 
-  QWidget* previous = nullptr;
   for (const ControlPlace& place : FormControlPlaces()) {
     QWidget* widget = nullptr;
     const int id = place.id;
     if (place.kind == ControlKind::CheckBox) {
       auto* box = new FormCheckBox(this);
-      // The square of the template is a little smaller than a check box's indicator.
-      const QSize size = box->sizeHint().expandedTo(place.rect.size());
-      box->setGeometry(QRect(QPoint(0, 0), size)
-                           .translated(place.rect.center() - QRect(QPoint(0, 0), size).center()));
       box->setPalette(palette);
       connect(box, &QAbstractButton::clicked, this, [this, id] { onCheckClicked(id); });
       box->pressedInInactiveWindow = [this] { activatedByClick_ = true; };
@@ -174,14 +208,12 @@ void CInputView::createControls() {
     } else {
       auto* edit = new FormEdit(this);
       edit->setFrame(false);
-      edit->setFont(font);
       edit->setPalette(palette);
       edit->setAutoFillBackground(true);
       // The text starts one pixel inside the white box: most of the edit's own side margins are
       // given back to the small boxes.
       edit->setTextMargins(-1, 0, -1, 0);
       edit->setContentsMargins(0, 0, 0, 0);
-      edit->setGeometry(place.rect);
       edit->setReadOnly(place.kind == ControlKind::ReadOnlyEdit);
       if (id == ctl::kName) edit->setMaxLength(kChildNameChars);
       edit->focusLost = [this, id](Qt::FocusReason reason) { onFocusOut(id, reason); };
@@ -194,11 +226,38 @@ void CInputView::createControls() {
       widget = edit;
     }
     widget->setObjectName(QStringLiteral("control%1").arg(id));
-    // Only the template's tab stops are reached with Tab; every control takes a click.
+    // Only the tab stops are reached with Tab; every control takes a click.
     widget->setFocusPolicy(place.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+  QWidget* previous = nullptr;
+  for (const int id : FormReadingOrder()) {
+    QWidget* widget = control(id);
     if (previous != nullptr) QWidget::setTabOrder(previous, widget);
     previous = widget;
   }
+}
+
+void CInputView::setZoom(int percent) {
+  percent = std::clamp(percent, kZoomSteps.front(), kZoomSteps.back());
+  if (percent == zoom_) return;
+  zoom_ = percent;
+  setFixedSize(ZoomedFormSize(zoom_));
+  const QFont font = FormFieldFont(zoom_);
+  for (const ControlPlace& place : FormControlPlaces()) {
+    const QRect rect = ZoomedRect(place.rect, zoom_);
+    if (auto* box = static_cast<FormCheckBox*>(checkBox(place.id))) {
+      box->place(rect, zoom_);
+    } else if (QLineEdit* e = edit(place.id)) {
+      e->setFont(font);
+      e->setGeometry(rect);
+    }
+  }
+  update();
+}
+
+QWidget* CInputView::control(int id) const {
+  if (QLineEdit* e = edit(id)) return e;
+  return checkBox(id);
 }
 
 QLineEdit* CInputView::edit(int id) const {
@@ -238,9 +297,17 @@ void CInputView::runModal(const std::function<void()>& dialog) {
 }
 
 bool CInputView::leaveFocusedField() {
-  const QWidget* focused = QApplication::focusWidget();
-  for (const auto& [id, e] : edits_)
-    if (e == focused) return onFocusOut(id, Qt::OtherFocusReason);
+  // The window's focus field is the field in use also while a box or dialog has the activation.
+  const QWidget* focused = window()->focusWidget();
+  for (const auto& [id, e] : edits_) {
+    if (e != focused) continue;
+    if (id == leftField_ && e->text() == leftText_) return true;
+    leftField_ = 0;
+    if (!onFocusOut(id, Qt::OtherFocusReason)) return false;
+    leftField_ = id;
+    leftText_ = e->text();
+    return true;
+  }
   return true;
 }
 
@@ -323,7 +390,7 @@ void CInputView::showEvent(QShowEvent* event) {
 void CInputView::paintEvent(QPaintEvent* event) {
   initializeOnce();  // a widget grabbed before it was ever shown
   QPainter painter(this);
-  painter.drawPixmap(event->rect(), FormPicture(), event->rect());
+  painter.drawPixmap(event->rect(), FormPicture(zoom_), event->rect());
 }
 
 bool CInputView::event(QEvent* event) {
@@ -350,22 +417,18 @@ bool CInputView::event(QEvent* event) {
 }
 
 bool CInputView::focusNextPrevChild(bool next) {
-  // As in a dialog: the next (previous) tab stop after (before) the focused control in the
-  // template's order, coming round at the ends; from a control without a tab stop as well.
-  const std::vector<ControlPlace>& places = FormControlPlaces();
-  const int count = static_cast<int>(places.size());
-  auto control = [this](int id) -> QWidget* {
-    if (QLineEdit* e = edit(id)) return e;
-    return checkBox(id);
-  };
+  // As in a dialog: the next (previous) tab stop after (before) the focused control in reading
+  // order, coming round at the ends; from a control without a tab stop as well.
+  const std::vector<int>& order = FormReadingOrder();
+  const int count = static_cast<int>(order.size());
   int at = -1;
   for (int i = 0; i < count; ++i)
-    if (control(places[i].id) == QApplication::focusWidget()) at = i;
+    if (control(order[i]) == QApplication::focusWidget()) at = i;
   if (at < 0) return QWidget::focusNextPrevChild(next);
   for (int step = 1; step <= count; ++step) {
-    const int i = ((next ? at + step : at - step) % count + count) % count;
-    if (places[i].tabStop) {
-      control(places[i].id)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    QWidget* candidate = control(order[((next ? at + step : at - step) % count + count) % count]);
+    if (candidate->focusPolicy() == Qt::StrongFocus) {
+      candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
       return true;
     }
   }
@@ -459,6 +522,12 @@ bool CInputView::onFocusOut(int id, Qt::FocusReason reason) {
   if (id == enteredWhileHidden_) {
     enteredWhileHidden_ = 0;
     return true;
+  }
+  // The command that left the field has run its handler for this very text: the dialogs and
+  // windows the command opens next are no second leaving.
+  if (id == leftField_) {
+    if (edit(id)->text() == leftText_) return true;
+    leftField_ = 0;
   }
   std::function<bool()> handler;
   switch (id) {

@@ -23,7 +23,7 @@ void ShowMenuNumber(FormControls& controls, int menu) {
 }  // namespace
 
 void InputForm::OnCalculateDietPlan() {
-  const DietPlanPrompts prompts = AskingPrompts(services().prompter);
+  const DietPlanPrompts prompts = AskingPrompts(services().prompter, GetDocument());
   const bool complete = CanCalculateDietPlan(plan);
   if (complete) services().waitCursor(true);
   RecalculateDietPlan(plan, services().now(), prompts);

@@ -234,6 +234,15 @@ WriteResult WriteShowCmd(Profile& profile, int showCmd) {
   return profile.WriteProfileInt(kSettings, "ShowCmd", showCmd);
 }
 
+int ReadZoom(Profile& profile) {
+  const int percent = profile.GetProfileInt(kSettings, "Zoom", kFitZoom);
+  return percent >= kMinZoom && percent <= kMaxZoom ? percent : kFitZoom;
+}
+
+WriteResult WriteZoom(Profile& profile, int percent) {
+  return profile.WriteProfileInt(kSettings, "Zoom", percent);
+}
+
 std::vector<std::string> ReadRecentFiles(Profile& profile) {
   std::vector<std::string> files;
   for (int i = 1; i <= 4; ++i) {

@@ -44,6 +44,13 @@ WriteResult WriteWindowPos(Profile& profile, const WindowPlacement& placement);
 int ReadShowCmd(Profile& profile);
 WriteResult WriteShowCmd(Profile& profile, int showCmd);
 
+// Settings/Zoom: the zoom of the form in new document windows, in percent from kMinZoom to
+// kMaxZoom; kFitZoom, also for a missing or out-of-range entry, for the largest zoom at which the
+// form fits its window.
+inline constexpr int kMinZoom = 75, kMaxZoom = 250, kFitZoom = 0;
+int ReadZoom(Profile& profile);
+WriteResult WriteZoom(Profile& profile, int percent);
+
 // Recent File List/File1..File4, most recent first; empty entries skipped. The four keys are
 // written together: a failed write leaves the list on disk as it was.
 std::vector<std::string> ReadRecentFiles(Profile& profile);

@@ -202,6 +202,24 @@ void CMainFrame::CreateActions() {
 
   a = AddCommand(kWindowNew, QStringLiteral("&New Window"), QStringLiteral("Open another window for the active document"));
   connect(a, &QAction::triggered, this, [this] { OnWindowNewWindow(); });
+  a = AddCommand(kWindowCascade, QStringLiteral("&Cascade"),
+                 QStringLiteral("Arrange windows so they overlap"));
+  connect(a, &QAction::triggered, mdiArea_, &QMdiArea::cascadeSubWindows);
+  a = AddCommand(kWindowTile, QStringLiteral("&Tile"),
+                 QStringLiteral("Arrange windows as non-overlapping tiles"));
+  connect(a, &QAction::triggered, mdiArea_, &QMdiArea::tileSubWindows);
+  a = AddCommand(kZoomIn, QStringLiteral("Zoom &In\tCtrl++"), QStringLiteral("Show the form larger"),
+                 QKeySequence(QStringLiteral("Ctrl++")));
+  // Ctrl and the key that carries "+" without Shift on most keyboards.
+  a->setShortcuts({QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});
+  connect(a, &QAction::triggered, this, [this] { OnZoom(1); });
+  a = AddCommand(kZoomOut, QStringLiteral("Zoom &Out\tCtrl+-"), QStringLiteral("Show the form smaller"),
+                 QKeySequence(QStringLiteral("Ctrl+-")));
+  connect(a, &QAction::triggered, this, [this] { OnZoom(-1); });
+  a = AddCommand(kZoomToFit, QStringLiteral("Zoom to &Fit\tCtrl+0"),
+                 QStringLiteral("Show the form as large as the window allows"),
+                 QKeySequence(QStringLiteral("Ctrl+0")));
+  connect(a, &QAction::triggered, this, [this] { OnZoom(0); });
   a = AddCommand(kWindowArrange, QStringLiteral("&Arrange Icons"),
                  QStringLiteral("Arrange icons at the bottom of the window"));
   connect(a, &QAction::triggered, this, [this] {
@@ -239,7 +257,8 @@ void CMainFrame::CreateActions() {
   for (int id : {kFileClose, kFileSave, kFileSaveAs, kFilePrint, kFilePrintPreview, kFilePrintSetup,
                  kPrinterFont, kPageSetup, kFoodSelections, kRecalculateBalance, kResetMenu,
                  kClearMenu, kCalculateDietPlan, kNotes, kFirstMenu, kPreviousMenu, kNextMenu,
-                 kLastMenu, kWindowNew, kWindowArrange, kAppAbout, kHomePage, kUpgrade,
+                 kLastMenu, kWindowNew, kWindowCascade, kWindowTile, kWindowArrange,
+                 kZoomIn, kZoomOut, kZoomToFit, kAppAbout, kHomePage, kUpgrade,
                  kTechnicalSupport})
     documentActions_.append(actions_.value(id));
   documentActions_.append(firstButton_);
@@ -283,9 +302,10 @@ void CMainFrame::CreateMenus() {
              kCalculateDietPlan, kSeparator, kNotes});
   QMenu* docView = bar->addMenu(QStringLiteral("&View"));
   add(docView, {kViewToolbar, kViewStatusBar, kSeparator, kFirstMenu, kPreviousMenu, kNextMenu,
-                kLastMenu});
+                kLastMenu, kSeparator});
+  add(docView->addMenu(QStringLiteral("&Zoom")), {kZoomIn, kZoomOut, kZoomToFit});
   windowMenu_ = bar->addMenu(QStringLiteral("&Window"));
-  add(windowMenu_, {kWindowNew, kWindowArrange});
+  add(windowMenu_, {kWindowNew, kWindowCascade, kWindowTile, kWindowArrange});
   connect(windowMenu_, &QMenu::aboutToShow, this, [this] { UpdateWindowMenu(); });
   QMenu* docHelp = bar->addMenu(QStringLiteral("&Help"));
   add(docHelp, {kHelpIndex, kHelpUsing, kSeparator, kAppAbout, kSeparator, kHomePage, kUpgrade,
@@ -411,7 +431,12 @@ void CMainFrame::Report(const WriteResult& result) {
 void CMainFrame::closeEvent(QCloseEvent* event) {
   // The placement is kept even when the user then stops the closing.
   StoreWindowPlacement();
-  // What is being typed counts before the question whether there are changes to save.
+  // What is being typed counts before the question whether there are changes to save; a text
+  // its field refuses keeps the program open, with the field and its message.
+  if (!LeaveFocusedField()) {
+    event->ignore();
+    return;
+  }
   for (const auto& entry : documents_.documents()) StoreViewMenus(*entry);
   if (!documents_.SaveAllModified()) {
     event->ignore();

@@ -48,6 +48,9 @@ class CMainFrame : public QMainWindow {
   bool OnFileSave();
   bool OnFileSaveAs();
   CChildFrame* OnWindowNewWindow();
+  // View > Zoom on the active document window: one step larger (+1), smaller (-1), or the largest
+  // zoom that fits (0); the choice is kept in the profile for the windows opened next.
+  void OnZoom(int direction);
 
   // --- what the window shows ----------------------------------------------------------------
   QAction* action(int commandId) const;
@@ -76,6 +79,9 @@ class CMainFrame : public QMainWindow {
   QAction* AddCommand(int id, const QString& text, const QString& statusTip,
                       const QKeySequence& shortcut = {});
   CChildFrame* CreateFrame(DocumentEntry& entry);
+  // Before a command that saves, closes or opens a window: the field being typed in is left
+  // first. False when its handler refused the text: the command stops, the field keeps the focus.
+  bool LeaveFocusedField();
   bool CanCloseFrame(CChildFrame& frame);
   void ViewClosed(CChildFrame* frame, DocumentEntry& entry);
   void CloseDocumentFrames(DocumentEntry& entry);

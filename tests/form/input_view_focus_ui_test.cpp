@@ -25,17 +25,16 @@ namespace {
 
 TEST_F(InputViewTest, TabIntoAFieldMarksItsTextSoTheKeysTypedReplaceIt) {
   Show();
-  ASSERT_EQ(Focus(), Edit(ctl::kName));
-  QTest::keyClick(Focus(), Qt::Key_Tab);
+  Edit(ctl::kBirthDate)->setFocus(Qt::MouseFocusReason);
   QTest::keyClick(Focus(), Qt::Key_Tab);
   ASSERT_EQ(Focus(), Edit(ctl::kHeight));
   EXPECT_EQ(Edit(ctl::kHeight)->selectedText(), Text(ctl::kHeight));
   QTest::keyClicks(Focus(), "100");
   QTest::keyClick(Focus(), Qt::Key_Tab);
   EXPECT_EQ(Number(ctl::kHeight), 100);
-  ASSERT_EQ(Focus(), Edit(ctl::kWeight));
-  EXPECT_EQ(Edit(ctl::kWeight)->selectedText(), Text(ctl::kWeight));
+  ASSERT_EQ(Focus(), view->control(ctl::kCentimetres));
   QTest::keyClick(Focus(), Qt::Key_Backtab);
+  ASSERT_EQ(Focus(), Edit(ctl::kHeight));
   EXPECT_EQ(Edit(ctl::kHeight)->selectedText(), Text(ctl::kHeight));
 }
 
@@ -47,11 +46,11 @@ TEST_F(InputViewTest, TabGoesRoundTheFormInsideAWindowWithOtherControls) {
   window.resize(600, 450);
   window.show();
   QApplication::setActiveWindow(&window);
-  form->edit(ctl::kMealCalories)->setFocus(Qt::MouseFocusReason);
+  form->edit(ctl::kMenuName)->setFocus(Qt::MouseFocusReason);
   QTest::keyClick(Focus(), Qt::Key_Tab);
   EXPECT_EQ(Focus(), form->edit(ctl::kName));
   QTest::keyClick(Focus(), Qt::Key_Backtab);
-  EXPECT_EQ(Focus(), form->edit(ctl::kMealCalories));
+  EXPECT_EQ(Focus(), form->edit(ctl::kMenuName));
 }
 
 // A field the exchange refused keeps its text, marked, so the next key replaces it: deleting the

@@ -87,8 +87,9 @@ TEST_F(AppTest, MenusFollowTheDocumentWindows) {
                          "C&lear Menu\tALT+C", "-", "Calculate &Diet Plan\tCtrl+D", "-", "&Notes\tCtrl+W"}));
   EXPECT_EQ(frame().MenuItems("&View"),
             (QStringList{"&Toolbar", "&Status Bar", "-", "&First Menu ", "&Previous Menu", "&Next Menu",
-                         "&Last Menu"}));
-  EXPECT_EQ(frame().MenuItems("&Window"), (QStringList{"&New Window", "&Arrange Icons"}));
+                         "&Last Menu", "-", "&Zoom"}));
+  EXPECT_EQ(frame().MenuItems("&Window"),
+            (QStringList{"&New Window", "&Cascade", "&Tile", "&Arrange Icons"}));
   EXPECT_EQ(frame().MenuItems("&Help"),
             (QStringList{"&Index", "&Using Help", "-", "&About Dietorix...", "-", "&Dietorix Home Page",
                          "U&pgrade", "&Technical Support"}));
@@ -234,14 +235,18 @@ TEST_F(AppTest, DocumentWindowsOpenAtTheirPlaceInTheLastState) {
   CChildFrame* window = frame().activeFrame();
   ASSERT_NE(window, nullptr);
   EXPECT_FALSE(window->isMaximized());
-  EXPECT_EQ(window->geometry(), QRect(96, 34, 608, 443));
+  // At its place, just large enough for the whole form at its actual size.
+  const QRect standard = window->StandardPlacement();
+  EXPECT_EQ(standard.topLeft(), QPoint(96, 34));
+  EXPECT_EQ(window->geometry(), standard);
+  EXPECT_EQ(window->contentsRect().size(), QSize(600, 416));
   EXPECT_EQ(window->view()->size(), QSize(600, 416));
   EXPECT_TRUE(window->view()->form().plan.initialized);
 
   // The Maximize button (and the window menu) put the window back at its place.
   window->OnSysCommand(kSysCommandMaximize);
   EXPECT_FALSE(window->isMaximized());
-  EXPECT_EQ(window->geometry(), QRect(96, 34, 608, 443));
+  EXPECT_EQ(window->geometry(), standard);
   EXPECT_EQ(g_nChildShowCmd, 1);
 
   // A double click on the caption maximizes, and the next window opens maximized.
@@ -296,7 +301,9 @@ TEST_F(AppTest, MaximizeButtonKeepsTheStandardPlacement) {
   }
   EXPECT_TRUE(maximizedOnTheWay);  // the click did reach the button
   EXPECT_FALSE(window->isMaximized());
-  EXPECT_EQ(window->geometry(), QRect(96, 34, 608, 443));
+  const QRect standard = window->StandardPlacement();
+  EXPECT_EQ(standard.topLeft(), QPoint(96, 34));
+  EXPECT_EQ(window->geometry(), standard);
 
   // The window menu's Maximize does the same.
   window->move(300, 200);
@@ -306,7 +313,7 @@ TEST_F(AppTest, MaximizeButtonKeepsTheStandardPlacement) {
   ASSERT_NE(maximize, nullptr);
   maximize->trigger();
   EXPECT_FALSE(window->isMaximized());
-  EXPECT_EQ(window->geometry(), QRect(96, 34, 608, 443));
+  EXPECT_EQ(window->geometry(), standard);
 
   // Nothing changed during the run: ShowCmd is not written at exit.
   frame().close();
