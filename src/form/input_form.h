@@ -17,6 +17,7 @@ namespace dietorix {
 
 class CDietorixDoc;
 class CFoodSelectionDlg;
+class CNotesDlg;
 class FormControls;
 class Prompter;
 class Profile;
@@ -30,6 +31,8 @@ struct FormServices {
   std::function<void(bool on)> waitCursor = [](bool) {};
   // Runs the Food Selection dialog over its core until the user ends it (the shell: modally).
   std::function<void(CFoodSelectionDlg& dialog)> runFoodSelection = [](CFoodSelectionDlg&) {};
+  // Runs the Notes dialog over its core until the user ends it (the shell: modally).
+  std::function<void(CNotesDlg& dialog)> runNotes = [](CNotesDlg&) {};
   // The food database: sr.dat in the working folder.
   std::string foodDatabasePath = "sr.dat";
 };
@@ -107,6 +110,9 @@ class InputForm {
   bool CheckMealAllowance();
   void ApplyFoodSelections();
   void StoreCurrentMenuBeforeSave() { dietorix::StoreCurrentMenuBeforeSave(plan); }
+  // Notes (form/notes_dlg.cpp): the dialog over a copy of the document's notes; the result is
+  // copied back, and the document is marked modified when the dialog says it changed them.
+  void OnNotes();
 
   // The two steps other handlers run, open to tests that record the order of a handler's steps.
   virtual void CalculateDietPlan();

@@ -126,6 +126,7 @@ CInputView::CInputView(CDietorixDoc& doc, Profile& profile, Prompter& prompter, 
     // keyboard shortcuts would stay dead until the user clicks into the window.
     if (window()->isVisible()) window()->activateWindow();
   };
+  installDialogs();
   createControls();
   // The neutral values of a form just constructed; the real content comes at the first showing.
   refresh();

@@ -23,6 +23,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@
 #include "platform/prompter.h"
 
 class QCheckBox;
+class QDialog;
 class QLineEdit;
 
 namespace dietorix {
@@ -56,6 +58,13 @@ class CInputView : public QWidget, public FormControls {
 
   // Food Selections with the Qt dialog, modal over the form's window.
   void OnFoodSelections();
+  // Notes, About and Page Setup with their Qt dialogs, modal over the form's window
+  // (form/input_view_dialogs_ui.cpp).
+  void OnNotes();
+  void OnAppAbout();
+  void OnPageSetup();
+  // Runs one of those dialogs until the user ends it: exec() unless a test drives the dialog.
+  std::function<void(QDialog& dialog)> runDialog;
 
   // Runs the focus-out handler of the field that has the focus, as if the user left it, and
   // leaves the focus where it is. Save and close call it first, so a value typed into a field
@@ -94,6 +103,8 @@ class CInputView : public QWidget, public FormControls {
   };
 
   void createControls();
+  void installDialogs();
+  void runModal(QDialog& dialog);
   void initializeOnce();
   void focusNameField();
   void onTextChanged(int id);

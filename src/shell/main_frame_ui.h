@@ -4,9 +4,11 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <functional>
 #include <string>
 
 class QAction;
+class QDialog;
 class QLabel;
 class QMdiArea;
 class QMenu;
@@ -46,6 +48,12 @@ class CMainFrame : public QMainWindow {
   bool OnFileSave();
   bool OnFileSaveAs();
   CChildFrame* OnWindowNewWindow();
+  // The Settings menu's dialogs (offered while no document window is open); their changes reach
+  // the document windows opened afterwards.
+  void OnGeneralSettings();
+  void OnHeightWeightTable();
+  // Runs a settings dialog until the user ends it: exec() unless a test drives the dialog.
+  std::function<void(QDialog& dialog)> runDialog;
 
   // --- what the window shows ----------------------------------------------------------------
   QAction* action(int commandId) const;
