@@ -33,7 +33,7 @@ void CIconButton::paintEvent(QPaintEvent*) {
   // icon is transparent.
   const QRect picture(2, 2, cx - 8, cy - 8);
   p.fillRect(picture, palette().brush(QPalette::Window));
-  icon.paint(&p, picture);
+  p.drawPixmap(picture, icon.pixmap(picture.size()));
 }
 
 CAboutDlgUi::CAboutDlgUi(CAboutDlg& core, QWidget* parent) : QDialog(parent), core_(core) {
