@@ -33,6 +33,8 @@ void CIconButton::paintEvent(QPaintEvent*) {
   // icon is transparent.
   const QRect picture(2, 2, cx - 8, cy - 8);
   p.fillRect(picture, palette().brush(QPalette::Window));
+  // An icon without a picture that large is enlarged smoothly rather than in blocks.
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.drawPixmap(picture, icon.pixmap(picture.size()));
 }
 
