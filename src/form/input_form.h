@@ -20,6 +20,7 @@ namespace dietorix {
 
 class CDietorixDoc;
 class CFoodSelectionDlg;
+class CNotesDlg;
 class FormControls;
 class Prompter;
 class Profile;
@@ -33,6 +34,8 @@ struct FormServices {
   std::function<void(bool on)> waitCursor = [](bool) {};
   // Runs the Food Selection dialog over its core until the user ends it (the shell: modally).
   std::function<void(CFoodSelectionDlg& dialog)> runFoodSelection = [](CFoodSelectionDlg&) {};
+  // Runs the Notes dialog over its core until the user ends it (the shell: modally).
+  std::function<void(CNotesDlg& dialog)> runNotes = [](CNotesDlg&) {};
   // The food database: sr.dat in the working folder.
   std::string foodDatabasePath = "sr.dat";
   // The font dialog of the Printer Font command; without one the command only writes the profile.
@@ -126,6 +129,9 @@ class InputForm {
   bool CheckMealAllowance();
   void ApplyFoodSelections();
   void StoreCurrentMenuBeforeSave() { dietorix::StoreCurrentMenuBeforeSave(plan); }
+  // Notes (form/notes_dlg.cpp): the dialog over a copy of the document's notes; the result is
+  // copied back, and the document is marked modified when the dialog says it changed them.
+  void OnNotes();
 
   // --- printing (print/form_printing.cpp) ------------------------------------------------------
   // What the printed page shows, copied from the working copy as it stands: printing and the

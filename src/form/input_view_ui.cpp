@@ -170,6 +170,7 @@ CInputView::CInputView(CDietorixDoc& doc, Profile& profile, Prompter& prompter, 
     const Running open(promptDepth_);
     return ChooseFontInDialog(initial, window());
   };
+  installDialogs();
   createControls();
   doc_.AddView(this);
   setZoom(kActualSize);

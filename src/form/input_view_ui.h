@@ -35,6 +35,7 @@
 #include "platform/prompter.h"
 
 class QCheckBox;
+class QDialog;
 class QLineEdit;
 
 namespace dietorix {
@@ -67,6 +68,13 @@ class CInputView : public QWidget, public FormControls, public DocumentView {
   void OnPrinterFont();
   // Runs a dialog of the form's (print, preview): the field left for it is not handled again.
   void runModal(const std::function<void()>& dialog);
+  // Notes, About and Page Setup with their Qt dialogs, modal over the form's window
+  // (form/input_view_dialogs_ui.cpp).
+  void OnNotes();
+  void OnAppAbout();
+  void OnPageSetup();
+  // Runs one of those dialogs until the user ends it: exec() unless a test drives the dialog.
+  std::function<void(QDialog& dialog)> runDialog;
 
   // Every other window of the document shows what this one changed. The view calls it after
   // each of its handlers; the shell after each form command it routes here.
@@ -116,6 +124,8 @@ class CInputView : public QWidget, public FormControls, public DocumentView {
   };
 
   void createControls();
+  void installDialogs();
+  void runModal(QDialog& dialog);
   void initializeOnce();
   void focusNameField();
   void onTextChanged(int id);

@@ -270,6 +270,13 @@ WriteResult WriteHeaderLine(Profile& profile, int line, std::string_view text) {
   return profile.WriteProfileString(kHeader, HeaderKey(line), text);
 }
 
+WriteResult WriteHeaderLines(Profile& profile, const std::array<std::string, kHeaderLineCount>& lines) {
+  std::vector<std::pair<std::string, std::string>> entries;
+  for (int n = 1; n <= kHeaderLineCount; ++n) entries.emplace_back(HeaderKey(n), lines[n - 1]);
+  // A page never prints half an old and half a new header.
+  return profile.WriteProfileStrings(kHeader, entries);
+}
+
 void ReadFontEntry(Profile& profile, FontEntry& font) {
   font.height = profile.GetProfileInt(kFont, "Height", 0);
   if (font.height == 0) return;

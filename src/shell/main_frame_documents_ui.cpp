@@ -8,6 +8,10 @@
 #include "form/form_picture_ui.h"
 #include "form/input_form.h"
 #include "settings/profile_store.h"
+#include "settings/general_settings_dlg.h"
+#include "settings/general_settings_dlg_ui.h"
+#include "settings/height_weight_dlg.h"
+#include "settings/height_weight_dlg_ui.h"
 #include "shell/child_frame_ui.h"
 #include "shell/main_frame_ui.h"
 
@@ -170,6 +174,23 @@ CChildFrame* CMainFrame::OnWindowNewWindow() {
   CChildFrame* frame = activeFrame();
   if (!frame || !LeaveFocusedField()) return nullptr;
   return CreateFrame(frame->entry());
+}
+
+// --- settings ---------------------------------------------------------------------------------
+
+void CMainFrame::OnGeneralSettings() {
+  CGeneralSettingsDlg core(profile_, prompter_);
+  CGeneralSettingsDlgUi dialog(core, this);
+  runDialog(dialog);
+  // The window takes the activation back, also where no window manager hands it back.
+  if (isVisible()) activateWindow();
+}
+
+void CMainFrame::OnHeightWeightTable() {
+  CHeightWeightDlg core(profile_, prompter_);
+  CHeightWeightDlgUi dialog(core, this);
+  runDialog(dialog);
+  if (isVisible()) activateWindow();
 }
 
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -52,6 +53,7 @@ CMainFrame::CMainFrame(DocumentManager& documents, Profile& profile, Prompter& p
   mdiArea_ = new QMdiArea(this);
   mdiArea_->setBackground(palette().brush(QPalette::Dark));
   setCentralWidget(mdiArea_);
+  runDialog = [](QDialog& dialog) { dialog.exec(); };
   connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] {
     if (!closing_) UpdateMenus();
   });
@@ -135,7 +137,8 @@ void CMainFrame::CreateActions() {
   a = AddCommand(kPrinterFont, QStringLiteral("Printer &Font"), QStringLiteral("Select the printer font"));
   connect(a, &QAction::triggered, this,
           [this] { RouteToForm([](CChildFrame& f) { f.view()->OnPrinterFont(); }); });
-  AddCommand(kPageSetup, QStringLiteral("Pa&ge Setup"), QStringLiteral("Set page header information"));
+  a = AddCommand(kPageSetup, QStringLiteral("Pa&ge Setup"), QStringLiteral("Set page header information"));
+  connect(a, &QAction::triggered, this, [this] { RouteToForm([](CChildFrame& f) { f.view()->OnPageSetup(); }); });
 
   a = AddCommand(kAppExit, QStringLiteral("E&xit"), QStringLiteral("Quit the application; prompts to save documents"));
   connect(a, &QAction::triggered, this, &QWidget::close);
@@ -164,7 +167,7 @@ void CMainFrame::CreateActions() {
        "Reset ketogenic diet and meal allowance based on childs information", "Calculate Diet Plan",
        "Ctrl+D", ToolbarImage::Calculator, [](CChildFrame& f) { f.view()->form().OnCalculateDietPlan(); }},
       {kNotes, "&Notes\tCtrl+W", "Enter notes about child or diet", "Notes", "Ctrl+W",
-       ToolbarImage::Notepad, nullptr},
+       ToolbarImage::Notepad, [](CChildFrame& f) { f.view()->OnNotes(); }},
       {kFirstMenu, "&First Menu ", "", "First Menu", "", ToolbarImage::First,
        [](CChildFrame& f) { f.view()->form().OnFirstMenu(); }},
       {kPreviousMenu, "&Previous Menu", "", "Previous Menu", "", ToolbarImage::Previous,
@@ -232,9 +235,11 @@ void CMainFrame::CreateActions() {
     }
   });
 
-  AddCommand(kGeneralSettings, QStringLiteral("&General Settings"), QStringLiteral("Change the start values of a new child"));
-  AddCommand(kHeightWeightTable, QStringLiteral("&Height-Weight Table"),
-             QStringLiteral("Change the height-weight tables"));
+  a = AddCommand(kGeneralSettings, QStringLiteral("&General Settings"), QStringLiteral("Change the start values of a new child"));
+  connect(a, &QAction::triggered, this, [this] { OnGeneralSettings(); });
+  a = AddCommand(kHeightWeightTable, QStringLiteral("&Height-Weight Table"),
+                 QStringLiteral("Change the height-weight tables"));
+  connect(a, &QAction::triggered, this, [this] { OnHeightWeightTable(); });
 
   AddCommand(kHelpIndex, QStringLiteral("&Index"), QStringLiteral("List Help topics"));
   AddCommand(kHelpUsing, QStringLiteral("&Using Help"), QStringLiteral("Display instructions about how to use help"));
@@ -249,6 +254,7 @@ void CMainFrame::CreateActions() {
                  QStringLiteral("Display program information, version number and copyright"));
   a->setIcon(ToolbarIcon(ToolbarImage::QuestionMark));
   a->setToolTip(QStringLiteral("About"));
+  connect(a, &QAction::triggered, this, [this] { RouteToForm([](CChildFrame& f) { f.view()->OnAppAbout(); }); });
   AddCommand(kHomePage, QStringLiteral("&Dietorix Home Page"), QStringLiteral("Visit the Dietorix web site"));
   AddCommand(kUpgrade, QStringLiteral("U&pgrade"), QStringLiteral("Upgrade to latest version of Dietorix"));
   AddCommand(kTechnicalSupport, QStringLiteral("&Technical Support"),

@@ -5,9 +5,11 @@
 #include <QList>
 #include <QMainWindow>
 #include <memory>
+#include <functional>
 #include <string>
 
 class QAction;
+class QDialog;
 class QLabel;
 class QMdiArea;
 class QMenu;
@@ -51,6 +53,12 @@ class CMainFrame : public QMainWindow {
   // View > Zoom on the active document window: one step larger (+1), smaller (-1), or the largest
   // zoom that fits (0); the choice is kept in the profile for the windows opened next.
   void OnZoom(int direction);
+  // The Settings menu's dialogs (offered while no document window is open); their changes reach
+  // the document windows opened afterwards.
+  void OnGeneralSettings();
+  void OnHeightWeightTable();
+  // Runs a settings dialog until the user ends it: exec() unless a test drives the dialog.
+  std::function<void(QDialog& dialog)> runDialog;
 
   // --- what the window shows ----------------------------------------------------------------
   QAction* action(int commandId) const;

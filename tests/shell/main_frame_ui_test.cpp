@@ -393,6 +393,8 @@ TEST_F(AppTest, AcceleratorsReachTheirCommandsFromTheForm) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
   QLineEdit* name = frame().activeFrame()->view()->edit(ctl::kName);
   name->setFocus();
+  // The Notes dialog closes again at once instead of waiting for the user.
+  frame().activeFrame()->view()->runDialog = [](QDialog&) {};
   struct Case {
     int id;
     Qt::Key key;
