@@ -8,7 +8,9 @@
 // Counters of BM_ExactBalanceGeneratedMenus (each menu solved once before the timed loop):
 //   solve_median_us, solve_worst_us  time of one solve
 //   exact_met_pct                    menus whose grams meet ratio and calories within 2 %
-//   exact_protein_short_pct          of those, menus whose protein stays below its allowance
+//   exact_protein_short_pct          of all menus, those met with protein below its allowance
+//   exact_proven_pct                 menus the model proves no grams can meet (a cause named)
+//   exact_not_found_pct              menus where the model allows grams but none were found
 // Counters of BM_RecalculateBalanceGeneratedMenus, on the same menus:
 //   ratio_within_pct                 the ratio it shows within 2 % of the prescribed one
 //   both_within_pct                  the ratio and the calories it shows within 2 %
@@ -131,7 +133,7 @@ double Percent(int count) { return 100.0 * count / static_cast<double>(Cases().s
 
 void BM_ExactBalanceGeneratedMenus(benchmark::State& state) {
   std::vector<double> micros;
-  int met = 0, proteinShort = 0;
+  int met = 0, proteinShort = 0, notFound = 0;
   for (const Case& c : Cases()) {
     double best = 1e300;
     ExactBalanceResult result;
@@ -144,12 +146,15 @@ void BM_ExactBalanceGeneratedMenus(benchmark::State& state) {
     micros.push_back(best);
     met += result.met();
     proteinShort += result.outcome == ExactOutcome::ProteinShort;
+    notFound += result.outcome == ExactOutcome::NoWholeGrams;
   }
   std::sort(micros.begin(), micros.end());
   state.counters["solve_median_us"] = micros[micros.size() / 2];
   state.counters["solve_worst_us"] = micros.back();
   state.counters["exact_met_pct"] = Percent(met);
   state.counters["exact_protein_short_pct"] = Percent(proteinShort);
+  state.counters["exact_proven_pct"] = Percent(static_cast<int>(Cases().size()) - met - notFound);
+  state.counters["exact_not_found_pct"] = Percent(notFound);
 
   std::size_t next = 0;
   for (auto _ : state) {

@@ -1,9 +1,7 @@
 #include "menu/exact_balance.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <tuple>
 #include <vector>
@@ -26,10 +24,11 @@ using exact::kP;
 using Values = std::array<double, kNutrientCount>;
 using Grams = std::array<double, kRows>;
 
-// No food is served by the ten kilograms; the bound only matters for foods without calories.
+// No menu holds ten kilograms of a food. The calories bound every other food well below this;
+// it bounds the foods whose labels give no calories.
 constexpr double kMostGrams = 9999;
 // Figures beyond these belong to no food label and no diet.
-constexpr double kMostPerGram = 1e4, kMostFigure = 1e7;
+constexpr double kMostPerGram = 1e4, kMostFigure = 1e7, kMostRatio = 1000;
 // Rounds of moving single grams after the model's proposal; each round looks at every
 // neighbour one gram away in each row.
 constexpr int kClimbRounds = 64;
@@ -189,8 +188,9 @@ bool Reasonable(double x, double most) { return std::isfinite(x) && std::fabs(x)
 bool Prepare(const Menu& menu, const MealAllowance& allowance, double ratio, Job& job) {
   job.allowance = allowance;
   job.ratio = ratio;
-  for (double x : {allowance.protein, allowance.carbohydrate, allowance.calories, ratio})
+  for (double x : {allowance.protein, allowance.carbohydrate, allowance.calories})
     if (!Reasonable(x, kMostFigure)) return false;
+  if (!Reasonable(ratio, kMostRatio)) return false;
   ExactMenu& m = job.menu;
   exact::LinearMenu& lin = job.linear;
   m.firstEmpty = menu.rows[0].empty();
@@ -270,8 +270,9 @@ void SetTargets(Job& job) {
     row.upper = kMostGrams;
     const double a = row.perGram[kK];
     if (a > 0) {
-      // Beyond this the row alone gives more calories than the meal may have.
-      const double most = std::floor((t.caloriesHigh - negativeHeld + 0.02) / a) + 1;
+      // Beyond this the row alone gives more calories than the meal may have, whatever the cut
+      // takes off its value.
+      const double most = std::floor((t.caloriesHigh - negativeHeld + 0.12) / a) + 1;
       row.upper = std::clamp(most, 1.0, kMostGrams);
     }
   }
@@ -389,10 +390,7 @@ ExactBalanceResult Verdict(const Job& job, ExactOutcome outcome, const Grams& gr
   return result;
 }
 
-}  // namespace
-
-ExactBalanceResult SolveExactBalance(const Menu& menu, const MealAllowance& allowance,
-                                     double ratio) {
+ExactBalanceResult Solve(const Menu& menu, const MealAllowance& allowance, double ratio) {
   Job job;
   Grams current{};
   for (int r = 0; r < kRows; ++r) current[r] = menu.rows[r].grams;
@@ -447,6 +445,22 @@ ExactBalanceResult SolveExactBalance(const Menu& menu, const MealAllowance& allo
       Hundredths(totals.sum[kP]) < TruncateTo(allowance.protein, kNutrientScale);
   return Verdict(job, proteinShort ? ExactOutcome::ProteinShort : ExactOutcome::Met,
                  best.preference.grams, &totals);
+}
+
+}  // namespace
+
+ExactBalanceResult SolveExactBalance(const Menu& menu, const MealAllowance& allowance,
+                                     double ratio) {
+  try {
+    return Solve(menu, allowance, ratio);
+  } catch (const exact::SolverFailed&) {
+    Job job;
+    job.ratio = ratio;
+    job.allowance = allowance;
+    Grams current{};
+    for (int r = 0; r < kRows; ++r) current[r] = menu.rows[r].grams;
+    return Verdict(job, ExactOutcome::SolverFailed, current);
+  }
 }
 
 void ApplyExactGrams(Menu& menu, const std::array<double, kRows>& grams) {

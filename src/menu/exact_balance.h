@@ -34,6 +34,7 @@ enum class ExactOutcome {
   LeanWithinCalories,  // the ratio needs more fat than the meal's calories leave room for
   FatWithinCalories,   // the ratio needs more protein and carbohydrate than the calories allow
   NoWholeGrams,     // the figures meet only between whole grams
+  SolverFailed,     // the solver met an internal error on this menu
 };
 
 struct ExactBalanceResult {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csetjmp>
+#include <functional>
 #include <utility>
 
 namespace dietorix::exact {
@@ -80,10 +82,33 @@ Lines LinesOf(const LinearMenu& m, Bounds bounds) {
   return lines;
 }
 
+// GLPK ends the program on an internal error (a numerical dead end it asserts against) unless
+// its error hook jumps out. A solve must never take the open documents with it: the hook jumps
+// back to the routine's caller, GLPK's environment is freed whole (it cannot be used after the
+// jump), and SolverFailed goes up to the caller.
+std::jmp_buf* gErrorJump = nullptr;
+int gEnvironment = 0;  // counts the environments freed after an error
+
+void OnSolverError(void*) {
+  if (gErrorJump) std::longjmp(*gErrorJump, 1);
+}
+
+// Every line GLPK would print is dropped: the cli's standard output is its JSON, and GLPK
+// prints its error messages even with its terminal output off.
+int Silence(void*, const char*) { return 1; }
+
+void PrepareSolver() {
+  glp_term_out(GLP_OFF);
+  glp_term_hook(Silence, nullptr);
+  glp_error_hook(OnSolverError, nullptr);
+}
+
 class Problem {
  public:
-  Problem() : lp_(glp_create_prob()) {}
-  ~Problem() { glp_delete_prob(lp_); }
+  Problem() : lp_(glp_create_prob()), environment_(gEnvironment) {}
+  ~Problem() {
+    if (environment_ == gEnvironment) glp_delete_prob(lp_);
+  }
   Problem(const Problem&) = delete;
   Problem& operator=(const Problem&) = delete;
   glp_prob* get() const { return lp_; }
@@ -101,6 +126,7 @@ class Problem {
 
  private:
   glp_prob* lp_;
+  int environment_;
 };
 
 // Sum over the free rows of (fat - k x (carbohydrate + protein)) per gram.
@@ -202,7 +228,10 @@ void BuildModel(Problem& problem, const LinearMenu& m, const Lines& lines, const
     problem.SetRow(l.Moved(i), {{l.Grams(i), 1}, {l.MovedDown(i), 1}, {l.MovedUp(i), -1}});
     glp_set_row_bnds(lp, l.Moved(i), GLP_FX, m.rows[i].current, m.rows[i].current);
   }
-  glp_scale_prob(lp, GLP_SF_AUTO);
+  Guarded([&] {
+    glp_scale_prob(lp, GLP_SF_AUTO);
+    return 0;
+  });
 }
 
 // Every column's value for given grams, as the model's equations make them (index 0 unused).
@@ -292,10 +321,10 @@ std::optional<double> SolveStage(glp_prob* lp, Search& search) {
   glp_smcp simplex;
   glp_init_smcp(&simplex);
   simplex.msg_lev = GLP_MSG_OFF;
-  if (glp_simplex(lp, &simplex) != 0) {
+  if (Guarded([&] { return glp_simplex(lp, &simplex); }) != 0) {
     // A basis the stage before left can turn singular once bounds moved: start afresh.
     glp_adv_basis(lp, 0);
-    if (glp_simplex(lp, &simplex) != 0) return std::nullopt;
+    if (Guarded([&] { return glp_simplex(lp, &simplex); }) != 0) return std::nullopt;
   }
   if (glp_get_status(lp) != GLP_OPT) return std::nullopt;
 
@@ -305,7 +334,7 @@ std::optional<double> SolveStage(glp_prob* lp, Search& search) {
   mip.presolve = GLP_OFF;
   mip.cb_func = Steer;
   mip.cb_info = &search;
-  const int ret = glp_intopt(lp, &mip);
+  const int ret = Guarded([&] { return glp_intopt(lp, &mip); });
   if (ret != 0 && ret != GLP_ESTOP) return std::nullopt;
   const int status = glp_mip_status(lp);
   if (status != GLP_OPT && status != GLP_FEAS) return std::nullopt;
@@ -317,15 +346,28 @@ void SetObjective(glp_prob* lp, const Layout& l, const Terms& terms) {
   for (auto [column, coefficient] : terms) glp_set_obj_coef(lp, column, coefficient);
 }
 
-struct QuietSolver {
-  QuietSolver() { glp_term_out(GLP_OFF); }
-};
-
 }  // namespace
+
+// Only GLPK's own frames, the callback and std::function's call (none holds anything to
+// destroy) lie between the setjmp here and the jump.
+int Guarded(const std::function<int()>& routine) {
+  PrepareSolver();
+  std::jmp_buf jump;
+  gErrorJump = &jump;
+  if (setjmp(jump) != 0) {
+    gErrorJump = nullptr;
+    glp_free_env();
+    ++gEnvironment;
+    throw SolverFailed{};
+  }
+  const int result = routine();
+  gErrorJump = nullptr;
+  return result;
+}
 
 std::optional<std::vector<double>> SolveModel(const LinearMenu& m, const Targets& t,
                                               Bounds bounds) {
-  static const QuietSolver quiet;
+  PrepareSolver();
   Layout l;
   l.n = static_cast<int>(m.rows.size());
   if (l.n == 0) return std::nullopt;
@@ -376,7 +418,7 @@ std::optional<std::vector<double>> SolveModel(const LinearMenu& m, const Targets
 }
 
 std::optional<RatioReach> ReachWithinCalories(const LinearMenu& m, const Targets& t) {
-  static const QuietSolver quiet;
+  PrepareSolver();
   Layout l;
   l.n = static_cast<int>(m.rows.size());
   if (l.n == 0) return std::nullopt;
@@ -395,7 +437,8 @@ std::optional<RatioReach> ReachWithinCalories(const LinearMenu& m, const Targets
   auto extreme = [&](double k, int direction) -> std::optional<double> {
     SetObjective(lp, l, RatioTerms(lines, l, k));
     glp_set_obj_dir(lp, direction);
-    if (glp_simplex(lp, &simplex) != 0 || glp_get_status(lp) != GLP_OPT) return std::nullopt;
+    if (Guarded([&] { return glp_simplex(lp, &simplex); }) != 0 || glp_get_status(lp) != GLP_OPT)
+      return std::nullopt;
     return glp_get_obj_val(lp) + m.fixed[kF] - k * fixedD;
   };
   const std::optional<double> most = extreme(t.ratioLow, GLP_MAX);

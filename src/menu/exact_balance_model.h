@@ -9,6 +9,7 @@
 //   falls: when the model has no solution under them, no grams meet the prescription.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -46,6 +47,11 @@ struct Targets {
 };
 
 enum class Bounds { Inner, Outer };
+
+// Thrown by both solves when GLPK meets an internal error: the menu is then left to the user.
+struct SolverFailed {};
+// Runs GLPK calls that may meet such an error, quietly; throws SolverFailed when one does.
+int Guarded(const std::function<int()>& routine);
 
 // The grams of the free rows, in their order, that the model finds best: protein closest to its
 // allowance (a shortfall weighs a hundred times an excess), then carbohydrate closest to its

@@ -3,16 +3,17 @@
 #include <charconv>
 #include <cmath>
 
-#include "domain/number_text.h"
 #include "domain/records.h"
 
 namespace dietorix {
 
 namespace {
 
-// A figure for a sentence: cut to hundredths as the form cuts it, without trailing zeros.
+// A figure for a sentence: cut to hundredths as the form cuts it, without trailing zeros. A
+// value already in hundredths (a total) must read as the form shows it: 0.29 is held as
+// 0.28999..., so the cut allows for the last bit.
 std::string Figure(double x) {
-  const double cut = TruncateTo(x, kNutrientScale);
+  const double cut = std::trunc(x * kNutrientScale + 1e-7) / kNutrientScale;
   char text[64];
   const auto written = std::to_chars(text, text + sizeof text, cut, std::chars_format::fixed, 2);
   std::string s(text, written.ec == std::errc() ? written.ptr : text);
@@ -76,6 +77,9 @@ std::string ExactReasonText(ExactOutcome outcome, const ReasonFigures& f) {
     case ExactOutcome::NoWholeGrams:
       return "No whole grams of these foods come within 2 % of both " + Ratio(f.ratio) +
              " and " + Calories(f.calories) + ": change one of the foods.";
+    case ExactOutcome::SolverFailed:
+      return "The solver could not settle the grams of this menu: balance it with Recalculate "
+             "Balance or by hand.";
   }
   return {};
 }
