@@ -156,6 +156,35 @@ TEST(ExactBalance, MetMenusMeetBothTolerancesByTheRowArithmetic) {
   EXPECT_GE(met, menus * 6 / 10);
 }
 
+TEST(ExactBalance, WildLabelsAndGramsGetAVerdictAndNothingElse) {
+  // Zero values, servings of 0 g, grams of 0 or thousands, no ratio: labels and documents well
+  // outside any diet.
+  Draw draw(7);
+  for (int i = 0; i < 200; ++i) {
+    MenuRig rig;
+    auto value = [&](double hi) { return draw.Int(0, 3) == 0 ? 0.0 : draw.Real(0, hi); };
+    const int foods = draw.Int(1, 6);
+    for (int r = 1; r <= foods; ++r) {
+      const Food food{"Food " + std::to_string(r), draw.Int(0, 4) == 0 ? 0.0 : draw.Real(0, 500),
+                      value(50), value(100), value(80), value(900)};
+      rig.SetRow(r, food, draw.Int(0, 5) == 0 ? 0 : std::trunc(draw.Real(0, 3000)));
+    }
+    UpdateMenuTotals(rig.menu);
+    rig.ratio = draw.Int(0, 5) == 0 ? 0.0 : draw.Real(1, 5);
+    rig.SetAllowance(value(40), value(120), value(40), value(900));
+    const std::string where = "menu " + std::to_string(i);
+    const ExactBalanceResult result = SolveExactBalance(rig.menu, rig.allowance, rig.ratio);
+    EXPECT_FALSE(result.reason.empty()) << where;
+    if (!result.met()) {
+      EXPECT_EQ(GramsOfResult(result), GramsOf(rig.menu)) << where;
+      continue;
+    }
+    const Check c = Recompute(rig, GramsOfResult(result));
+    EXPECT_TRUE(c.meets) << where;
+    EXPECT_TRUE(AllFinite(c.menu)) << where;
+  }
+}
+
 TEST(ExactBalance, SameMenuSameGramsAndABalancedMenuStays) {
   Draw draw(99);
   int stayed = 0, met = 0;
