@@ -115,6 +115,8 @@ class InputForm {
   void OnCalculateDietPlan();
   void OnResetMenu();
   void OnRecalculateBalance();
+  // Balance Exactly: the grams found, or the reason none meet the prescription, told with OK.
+  void OnBalanceExactly();
   void OnFirstMenu();
   void OnPreviousMenu();
   void OnNextMenu();

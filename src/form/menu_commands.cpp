@@ -107,6 +107,15 @@ void InputForm::OnRecalculateBalance() {
   Balance([this] { return RecalculateBalance(plan); });
 }
 
+void InputForm::OnBalanceExactly() {
+  services().waitCursor(true);
+  const ExactBalanceRun run = BalanceExactly(plan);
+  ShowFields();
+  services().waitCursor(false);
+  // Told after the menu is shown, so the user reads it beside the figures it speaks of.
+  if (run.message) services().prompter.Ask(*run.message);
+}
+
 bool InputForm::CheckMealAllowance() {
   if (HasMealAllowance(plan)) return true;
   services().prompter.Ask(NoMealAllowanceMessage());

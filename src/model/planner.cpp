@@ -190,6 +190,40 @@ bool ResetMenu(Planner& p) {
   return true;
 }
 
+ExactBalanceRun BalanceExactly(Planner& p) {
+  ExactBalanceRun run;
+  if (!HasMealAllowance(p)) {
+    // The same check and message as Food Selections: without a diet plan there is nothing to
+    // balance towards.
+    run.message = NoMealAllowanceMessage();
+    run.result.outcome = ExactOutcome::NoAllowance;
+    run.result.reason = run.message->text;
+    for (int r = 0; r < kRows; ++r) run.result.grams[r] = p.menu.rows[r].grams;
+    return run;
+  }
+  run.result = SolveExactBalance(p.menu, p.allowance, p.prescription.ratio);
+  const ExactBalanceResult& result = run.result;
+  if (result.outcome != ExactOutcome::Met) {
+    const MessageIcon icon = result.met() ? MessageIcon::Information : MessageIcon::Exclamation;
+    run.message = Message{result.reason, kApplicationCaption, icon, MessageButtons::Ok,
+                          MessageAnswer::Ok};
+  }
+  if (!result.met()) return run;
+
+  bool moved = false;
+  for (int r = 0; r < kRows; ++r)
+    moved = moved || (!p.menu.rows[r].empty() && p.menu.rows[r].grams != result.grams[r]);
+  // The rows are recomputed from their grams even when none moved: the verdict is about the
+  // values a grams edit gives, which may differ by a cut from what a balancing left.
+  ApplyExactGrams(p.menu, result.grams);
+  if (moved) {
+    const std::string before = StoredMenu(p);
+    StoreCurrentMenu(p);
+    MarkIfMenuChanged(p, before);
+  }
+  return run;
+}
+
 bool HasMealAllowance(const Planner& p) {
   const MealAllowance& a = p.allowance;
   return a.protein > 0 && a.fat > 0 && a.carbohydrate > 0 && a.calories > 0;

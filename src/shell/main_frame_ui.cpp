@@ -159,6 +159,9 @@ void CMainFrame::CreateActions() {
       {kRecalculateBalance, "&Recalculate Balance\tCtrl+R", "Balance the menu to the selected ratio",
        "Recalculate Balance", "Ctrl+R", ToolbarImage::Balance,
        [](CChildFrame& f) { f.view()->form().OnRecalculateBalance(); }},
+      {kBalanceExactly, "Balance E&xactly\tCtrl+Shift+R", "Find whole grams that meet the prescription",
+       "Balance Exactly", "Ctrl+Shift+R", ToolbarImage::BalanceExactly,
+       [](CChildFrame& f) { f.view()->form().OnBalanceExactly(); }},
       {kResetMenu, "Reset &Menu\tALT+R", "Reset the menu", "Reset Menu", "Alt+R", ToolbarImage::LetterR,
        [](CChildFrame& f) { f.view()->form().OnResetMenu(); }},
       {kClearMenu, "C&lear Menu\tALT+C", "Delete all the contents of the current menu", "Clear Menu",
@@ -261,7 +264,7 @@ void CMainFrame::CreateActions() {
              QStringLiteral("Email technical support from Dietorix"));
 
   for (int id : {kFileClose, kFileSave, kFileSaveAs, kFilePrint, kFilePrintPreview, kFilePrintSetup,
-                 kPrinterFont, kPageSetup, kFoodSelections, kRecalculateBalance, kResetMenu,
+                 kPrinterFont, kPageSetup, kFoodSelections, kRecalculateBalance, kBalanceExactly, kResetMenu,
                  kClearMenu, kCalculateDietPlan, kNotes, kFirstMenu, kPreviousMenu, kNextMenu,
                  kLastMenu, kWindowNew, kWindowCascade, kWindowTile, kWindowArrange,
                  kZoomIn, kZoomOut, kZoomToFit, kAppAbout, kHomePage, kUpgrade,
@@ -304,7 +307,7 @@ void CMainFrame::CreateMenus() {
   docRecentAnchor_ = docFile_->addSeparator();
   add(docFile_, {kAppExit});
   QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
-  add(edit, {kFoodSelections, kRecalculateBalance, kResetMenu, kClearMenu, kSeparator,
+  add(edit, {kFoodSelections, kRecalculateBalance, kBalanceExactly, kResetMenu, kClearMenu, kSeparator,
              kCalculateDietPlan, kSeparator, kNotes});
   QMenu* docView = bar->addMenu(QStringLiteral("&View"));
   add(docView, {kViewToolbar, kViewStatusBar, kSeparator, kFirstMenu, kPreviousMenu, kNextMenu,
@@ -329,7 +332,7 @@ bool CMainFrame::OnCreate() {
   toolBar_->setMovable(false);
   toolBar_->setIconSize(QSize(24, 24));
   for (int id : {kFileNew, kFileOpen, kFileSave, kSeparator, kCalculateDietPlan, kNotes, kSeparator,
-                 kFoodSelections, kRecalculateBalance, kSeparator, kResetMenu, kClearMenu, kSeparator,
+                 kFoodSelections, kRecalculateBalance, kBalanceExactly, kSeparator, kResetMenu, kClearMenu, kSeparator,
                  kFirstMenu, kPreviousMenu, kNextMenu, kLastMenu, kSeparator, kFilePrint, kSeparator,
                  kAppAbout, kContextHelp}) {
     if (id == kSeparator)

@@ -83,8 +83,9 @@ TEST_F(AppTest, MenusFollowTheDocumentWindows) {
                          "&Print...\tCtrl+P", "Print Pre&view", "P&rinter Setup", "Printer &Font",
                          "Pa&ge Setup", "-", "Recent File", "-", "E&xit"}));
   EXPECT_EQ(frame().MenuItems("&Edit"),
-            (QStringList{"&Food Selections\tCtrl+F", "&Recalculate Balance\tCtrl+R", "Reset &Menu\tALT+R",
-                         "C&lear Menu\tALT+C", "-", "Calculate &Diet Plan\tCtrl+D", "-", "&Notes\tCtrl+W"}));
+            (QStringList{"&Food Selections\tCtrl+F", "&Recalculate Balance\tCtrl+R",
+                         "Balance E&xactly\tCtrl+Shift+R", "Reset &Menu\tALT+R", "C&lear Menu\tALT+C", "-",
+                         "Calculate &Diet Plan\tCtrl+D", "-", "&Notes\tCtrl+W"}));
   EXPECT_EQ(frame().MenuItems("&View"),
             (QStringList{"&Toolbar", "&Status Bar", "-", "&First Menu ", "&Previous Menu", "&Next Menu",
                          "&Last Menu", "-", "&Zoom"}));
@@ -141,11 +142,11 @@ TEST_F(AppTest, EveryAltLetterOpensTheMenuShownAtTheFirstPress) {
   }
 }
 
-TEST_F(AppTest, ToolbarHasItsTwentyTwoEntriesInOrder) {
+TEST_F(AppTest, ToolbarHasItsTwentyThreeEntriesInOrder) {
   Start("/e");
   using namespace cmd;
   const QList<int> expected{kFileNew, kFileOpen, kFileSave, kSeparator, kCalculateDietPlan, kNotes,
-                            kSeparator, kFoodSelections, kRecalculateBalance, kSeparator, kResetMenu,
+                            kSeparator, kFoodSelections, kRecalculateBalance, kBalanceExactly, kSeparator, kResetMenu,
                             kClearMenu, kSeparator, kFirstMenu, kPreviousMenu, kNextMenu, kLastMenu,
                             kSeparator, kFilePrint, kSeparator, kAppAbout, kContextHelp};
   QList<int> entries;
@@ -172,6 +173,7 @@ TEST_F(AppTest, AcceleratorsAndPrompts) {
       {cmd::kFilePrint, "Ctrl+P", "Print the active document"},
       {cmd::kFoodSelections, "Ctrl+F", "Open food selection window"},
       {cmd::kRecalculateBalance, "Ctrl+R", "Balance the menu to the selected ratio"},
+      {cmd::kBalanceExactly, "Ctrl+Shift+R", "Find whole grams that meet the prescription"},
       {cmd::kResetMenu, "Alt+R", "Reset the menu"},
       {cmd::kClearMenu, "Alt+C", "Delete all the contents of the current menu"},
       {cmd::kCalculateDietPlan, "Ctrl+D", "Reset ketogenic diet and meal allowance based on childs information"},
