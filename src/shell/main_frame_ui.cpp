@@ -15,6 +15,7 @@
 #include <QToolBar>
 
 #include "form/input_form.h"
+#include "help/web_links_ui.h"
 #include "print/menu_printing_ui.h"
 #include "settings/profile_store.h"
 #include "shell/child_frame_ui.h"
@@ -249,10 +250,13 @@ void CMainFrame::CreateActions() {
                  QStringLiteral("Display program information, version number and copyright"));
   a->setIcon(ToolbarIcon(ToolbarImage::QuestionMark));
   a->setToolTip(QStringLiteral("About"));
-  AddCommand(kHomePage, QStringLiteral("&Dietorix Home Page"), QStringLiteral("Visit the Dietorix web site"));
-  AddCommand(kUpgrade, QStringLiteral("U&pgrade"), QStringLiteral("Upgrade to latest version of Dietorix"));
-  AddCommand(kTechnicalSupport, QStringLiteral("&Technical Support"),
-             QStringLiteral("Email technical support from Dietorix"));
+  a = AddCommand(kHomePage, QStringLiteral("&Dietorix Home Page"), QStringLiteral("Visit the Dietorix web site"));
+  connect(a, &QAction::triggered, this, [this] { OpenWebLink(WebLink::HomePage, statusBar()); });
+  a = AddCommand(kUpgrade, QStringLiteral("U&pgrade"), QStringLiteral("Upgrade to latest version of Dietorix"));
+  connect(a, &QAction::triggered, this, [this] { OpenWebLink(WebLink::Upgrade, statusBar()); });
+  a = AddCommand(kTechnicalSupport, QStringLiteral("&Technical Support"),
+                 QStringLiteral("Email technical support from Dietorix"));
+  connect(a, &QAction::triggered, this, [this] { OpenWebLink(WebLink::TechnicalSupport, statusBar()); });
 
   for (int id : {kFileClose, kFileSave, kFileSaveAs, kFilePrint, kFilePrintPreview, kFilePrintSetup,
                  kPrinterFont, kPageSetup, kFoodSelections, kRecalculateBalance, kResetMenu,
