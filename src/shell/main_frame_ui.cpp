@@ -13,8 +13,10 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QWhatsThis>
 
 #include "form/input_form.h"
+#include "help/help_window_ui.h"
 #include "help/web_links_ui.h"
 #include "print/menu_printing_ui.h"
 #include "settings/profile_store.h"
@@ -237,13 +239,18 @@ void CMainFrame::CreateActions() {
   AddCommand(kHeightWeightTable, QStringLiteral("&Height-Weight Table"),
              QStringLiteral("Change the height-weight tables"));
 
-  AddCommand(kHelpIndex, QStringLiteral("&Index"), QStringLiteral("List Help topics"));
-  AddCommand(kHelpUsing, QStringLiteral("&Using Help"), QStringLiteral("Display instructions about how to use help"));
-  AddCommand(kHelp, QStringLiteral("Help"), QStringLiteral("Display help for current task or command"),
-             QKeySequence(Qt::Key_F1));
+  InstallContextHelp();
+  a = AddCommand(kHelpIndex, QStringLiteral("&Index"), QStringLiteral("List Help topics"));
+  connect(a, &QAction::triggered, this, [] { ShowHelpPage(QStringLiteral("index.html")); });
+  a = AddCommand(kHelpUsing, QStringLiteral("&Using Help"), QStringLiteral("Display instructions about how to use help"));
+  connect(a, &QAction::triggered, this, [] { ShowHelpPage(QStringLiteral("using-help.html")); });
+  a = AddCommand(kHelp, QStringLiteral("Help"), QStringLiteral("Display help for current task or command"),
+                 QKeySequence(Qt::Key_F1));
+  connect(a, &QAction::triggered, this, [this] { ShowHelpPage(ContextHelpPage(this)); });
   a = AddCommand(kContextHelp, QStringLiteral("Help"),
                  QStringLiteral("Display help for clicked on buttons, menus and windows"),
                  QKeySequence(Qt::SHIFT | Qt::Key_F1));
+  connect(a, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
   a->setIcon(ToolbarIcon(ToolbarImage::ContextHelp));
   a->setToolTip(QStringLiteral("Help"));
   a = AddCommand(kAppAbout, QStringLiteral("&About Dietorix..."),
