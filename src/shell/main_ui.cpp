@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <cstdio>
 
+#include "food/starter_database.h"
 #include "platform/memory_profile.h"
 #include "settings/profile_store.h"
 #include "shell/dietorix_app_ui.h"
@@ -29,6 +30,11 @@ int main(int argc, char** argv) {
   const QString commandLine = QApplication::arguments().mid(1).join(QLatin1Char(' '));
   if (!app.InitInstance(QFile::encodeName(commandLine).toStdString())) return 1;
   fileNames.SetParent(app.mainFrame());
+  // The installed starter first, then the one of the source tree the program was built from.
+  const std::string installed =
+      QFile::encodeName(QApplication::applicationDirPath() + QStringLiteral("/../share/dietorix/sr.dat"))
+          .toStdString();
+  dietorix::OfferStarterDatabase("sr.dat", {installed, DIETORIX_SOURCE_DIR "/data/sr.dat"}, prompter);
   const int status = qapp.exec();
   app.ExitInstance();
   return status;
