@@ -14,8 +14,11 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QWhatsThis>
 
 #include "form/input_form.h"
+#include "help/help_window_ui.h"
+#include "help/web_links_ui.h"
 #include "print/menu_printing_ui.h"
 #include "settings/profile_store.h"
 #include "shell/child_frame_ui.h"
@@ -244,13 +247,18 @@ void CMainFrame::CreateActions() {
                  QStringLiteral("Change the height-weight tables"));
   connect(a, &QAction::triggered, this, [this] { OnHeightWeightTable(); });
 
-  AddCommand(kHelpIndex, QStringLiteral("&Index"), QStringLiteral("List Help topics"));
-  AddCommand(kHelpUsing, QStringLiteral("&Using Help"), QStringLiteral("Display instructions about how to use help"));
-  AddCommand(kHelp, QStringLiteral("Help"), QStringLiteral("Display help for current task or command"),
-             QKeySequence(Qt::Key_F1));
+  InstallContextHelp();
+  a = AddCommand(kHelpIndex, QStringLiteral("&Index"), QStringLiteral("List Help topics"));
+  connect(a, &QAction::triggered, this, [] { ShowHelpPage(QStringLiteral("index.html")); });
+  a = AddCommand(kHelpUsing, QStringLiteral("&Using Help"), QStringLiteral("Display instructions about how to use help"));
+  connect(a, &QAction::triggered, this, [] { ShowHelpPage(QStringLiteral("using-help.html")); });
+  a = AddCommand(kHelp, QStringLiteral("Help"), QStringLiteral("Display help for current task or command"),
+                 QKeySequence(Qt::Key_F1));
+  connect(a, &QAction::triggered, this, [this] { ShowHelpPage(ContextHelpPage(this)); });
   a = AddCommand(kContextHelp, QStringLiteral("Help"),
                  QStringLiteral("Display help for clicked on buttons, menus and windows"),
                  QKeySequence(Qt::SHIFT | Qt::Key_F1));
+  connect(a, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
   a->setIcon(ToolbarIcon(ToolbarImage::ContextHelp));
   a->setToolTip(QStringLiteral("Help"));
   a = AddCommand(kAppAbout, QStringLiteral("&About Dietorix..."),
@@ -258,10 +266,13 @@ void CMainFrame::CreateActions() {
   a->setIcon(ToolbarIcon(ToolbarImage::QuestionMark));
   a->setToolTip(QStringLiteral("About"));
   connect(a, &QAction::triggered, this, [this] { RouteToForm([](CChildFrame& f) { f.view()->OnAppAbout(); }); });
-  AddCommand(kHomePage, QStringLiteral("&Dietorix Home Page"), QStringLiteral("Visit the Dietorix web site"));
-  AddCommand(kUpgrade, QStringLiteral("U&pgrade"), QStringLiteral("Upgrade to latest version of Dietorix"));
-  AddCommand(kTechnicalSupport, QStringLiteral("&Technical Support"),
-             QStringLiteral("Email technical support from Dietorix"));
+  a = AddCommand(kHomePage, QStringLiteral("&Dietorix Home Page"), QStringLiteral("Visit the Dietorix web site"));
+  connect(a, &QAction::triggered, this, [this] { OpenWebLink(WebLink::HomePage, statusBar()); });
+  a = AddCommand(kUpgrade, QStringLiteral("U&pgrade"), QStringLiteral("Upgrade to latest version of Dietorix"));
+  connect(a, &QAction::triggered, this, [this] { OpenWebLink(WebLink::Upgrade, statusBar()); });
+  a = AddCommand(kTechnicalSupport, QStringLiteral("&Technical Support"),
+                 QStringLiteral("Email technical support from Dietorix"));
+  connect(a, &QAction::triggered, this, [this] { OpenWebLink(WebLink::TechnicalSupport, statusBar()); });
 
   for (int id : {kFileClose, kFileSave, kFileSaveAs, kFilePrint, kFilePrintPreview, kFilePrintSetup,
                  kPrinterFont, kPageSetup, kFoodSelections, kRecalculateBalance, kBalanceExactly, kResetMenu,
