@@ -188,7 +188,8 @@ const char* AnswerName(MessageAnswer answer) {
 
 }  // namespace
 
-std::string OutputJson(const CliRun& run, std::optional<int> passes, bool plan) {
+std::string OutputJson(const CliRun& run, std::optional<int> passes, bool plan,
+                       const std::optional<ExactJson>& exact) {
   const Menu& m = run.planner->menu;
   const DocumentStrings strings = StringsOf(run.document);
   std::string out = "{\n  \"strings\": [\n";
@@ -230,8 +231,10 @@ std::string OutputJson(const CliRun& run, std::optional<int> passes, bool plan) 
     out += "  \"plan\": null,\n";
   }
   const auto& records = run.prompter.records();
+  // Only balance --exact has the member, so every other output stays as it was.
+  const std::string last = exact ? ",\n" : "\n";
   if (records.empty()) {
-    out += "  \"messages\": []\n";
+    out += "  \"messages\": []" + last;
   } else {
     out += "  \"messages\": [\n";
     for (std::size_t i = 0; i < records.size(); ++i) {
@@ -240,13 +243,18 @@ std::string OutputJson(const CliRun& run, std::optional<int> passes, bool plan) 
              ", \"answer\": \"" + AnswerName(records[i].answer) + "\"}";
       out += i + 1 < records.size() ? ",\n" : "\n";
     }
-    out += "  ]\n";
+    out += "  ]" + last;
+  }
+  if (exact) {
+    out += "  \"exact\": {\"met\": " + std::string(exact->met ? "true" : "false") +
+           ", \"reason\": " + JsonString(exact->reason) + "}\n";
   }
   out += "}\n";
   return out;
 }
 
-int Finish(CliRun& run, std::optional<int> passes, bool plan) {
+int Finish(CliRun& run, std::optional<int> passes, bool plan,
+           const std::optional<ExactJson>& exact) {
   if (run.output) {
     // As File Save in the program: a command that changed the menu without storing it (Food
     // Selections leaving one food) must not save the document without that change.
@@ -256,7 +264,7 @@ int Finish(CliRun& run, std::optional<int> passes, bool plan) {
       return 1;
     }
   }
-  std::string json = OutputJson(run, passes, plan);
+  std::string json = OutputJson(run, passes, plan, exact);
   std::fwrite(json.data(), 1, json.size(), stdout);
   std::fflush(stdout);
   return 0;

@@ -78,13 +78,23 @@ int StartRun(CliRun& run, const ParsedArgs& args);
 int OpenRun(CliRun& run, const std::string& documentPath);
 void InitializeRun(CliRun& run, std::optional<int> menu);
 
+// What `balance --exact` adds to the output: whether the grams meet the prescription, and the
+// sentence that says why not (or what they leave short).
+struct ExactJson {
+  bool met = false;
+  std::string reason;  // Windows-1252
+};
+
 // Ends a command: saves to --output when given (1 with the message on stderr when that fails;
 // then nothing is printed and no file is written), then prints the JSON object on stdout.
-// `passes`: the pass budget left when balancing ran; `plan`: print the diet plan's figures.
-int Finish(CliRun& run, std::optional<int> passes = std::nullopt, bool plan = false);
+// `passes`: the pass budget left when balancing ran; `plan`: print the diet plan's figures;
+// `exact`: the member "exact", only for balance --exact.
+int Finish(CliRun& run, std::optional<int> passes = std::nullopt, bool plan = false,
+           const std::optional<ExactJson>& exact = std::nullopt);
 
 // The JSON object of the output, ending in a line break.
-std::string OutputJson(const CliRun& run, std::optional<int> passes, bool plan);
+std::string OutputJson(const CliRun& run, std::optional<int> passes, bool plan,
+                       const std::optional<ExactJson>& exact = std::nullopt);
 // JSON pieces: a Windows-1252 text as a JSON string, and a double in the shortest form that
 // reads back to the same value.
 std::string JsonString(const std::string& ansi);

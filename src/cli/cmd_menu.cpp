@@ -56,7 +56,19 @@ std::optional<std::string> ReadFoodLines(const std::vector<std::string>& lines,
 
 }  // namespace
 
-int RunBalance(const Args& raw) { return RunMenuCommand(raw, RecalculateBalance); }
+int RunBalance(const Args& raw) {
+  ParsedArgs args;
+  if (int usage = ParseArgs(raw, {"--menu", "--output"}, {"--exact"}, args)) return usage;
+  if (!args.menu()) return UsageError("--menu N is required");
+  CliRun run;
+  if (int failed = StartRun(run, args)) return failed;
+  Planner& planner = *run.planner;
+  if (!args.Has("--exact")) return Finish(run, PassesIfBalanced(RecalculateBalance(planner), planner));
+  // Balance Exactly runs no passes; what the form would tell the user is the command's message.
+  const ExactBalanceRun exact = BalanceExactly(planner);
+  if (exact.message) run.prompter.Ask(*exact.message);
+  return Finish(run, std::nullopt, false, ExactJson{exact.result.met(), exact.result.reason});
+}
 int RunReset(const Args& raw) { return RunMenuCommand(raw, ResetMenu); }
 
 int RunCompose(const Args& raw) {

@@ -1,7 +1,106 @@
-#include "cli/cli_commands.h"
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "cli/cli_common.h"
+#include "print/menu_page.h"
+#include "print/painter_canvas_ui.h"
+#include "print/print_font.h"
 
 namespace dietorix::cli {
 
-int RunPrint(const Args&) { return UsageError("this command is not available yet"); }
+namespace {
+
+// Paths come as the bytes of the command line, not as document text.
+void PrintPathError(const std::string& message) { std::fprintf(stderr, "%s\n", message.c_str()); }
+
+// The pages into the PDF file: a temporary file beside it, renamed over it only when complete.
+// The empty string when written, else the message.
+std::string WritePdf(const std::string& path, const std::vector<MenuPageContent>& pages,
+                     const LogFont& font) {
+  // Fonts need a GUI application; a PDF needs no display. Qt's own notes about its environment
+  // (no runtime folder and the like) are no business of a script reading standard error.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
+  });
+  static int argc = 1;
+  static char name[] = "dietorix-cli";
+  static char* argv[] = {name, nullptr};
+  QGuiApplication application(argc, argv);
+
+  const QString fileName = QFile::decodeName(path.c_str());
+  QSaveFile file(fileName);
+  const auto failed = [&] {
+    return "Unable to write to " + path + ": " + file.errorString().toStdString();
+  };
+  if (!file.open(QIODevice::WriteOnly)) return failed();
+  {
+    QPdfWriter writer(&file);
+    writer.setResolution(kPrintDpi);
+    writer.setPageSize(DefaultPageSize());
+    writer.setPageMargins(PageMargins(), QPageLayout::Millimeter);
+    writer.setCreator(QStringLiteral("Dietorix"));
+    writer.setTitle(QStringLiteral("Dietorix menu"));
+    QPainter painter;
+    if (!painter.begin(&writer)) return "Unable to write to " + path + ".";
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      if (i > 0) writer.newPage();
+      PaintMenuPage(painter, writer, font, pages[i]);
+    }
+    if (!painter.end()) return "Unable to write to " + path + ".";
+  }
+  if (!file.commit()) return failed();
+  return {};
+}
+
+}  // namespace
+
+// The printout of menu N, or of every menu that holds a food (--all, in menu order), as the
+// program prints it, into a PDF file.
+int RunPrint(const Args& raw) {
+  ParsedArgs args;
+  if (int usage = ParseArgs(raw, {"--menu", "--pdf"}, {"--all"}, args)) return usage;
+  if (int usage = RequireSingle(args, "--pdf")) return usage;
+  const bool all = args.flags.count("--all") > 0;
+  if (all && args.Has("--menu")) return UsageError("--menu and --all exclude each other");
+  if (!all && !args.Has("--menu")) return UsageError("--menu N or --all is needed");
+  const std::optional<std::string> pdf = args.Value("--pdf");
+  if (!pdf || pdf->empty()) return UsageError("--pdf OUT.pdf is needed");
+
+  CliRun run;
+  if (int failed = OpenRun(run, args.document())) return failed;
+  InitializeRun(run, all ? std::nullopt : args.menu());
+  // The print font as a form creates it at its first paint.
+  PrintFontDescriptions fonts;
+  const LogFont font = CreatePrintFont(*run.profile, fonts);
+
+  Planner& plan = *run.planner;
+  std::vector<MenuPageContent> pages;
+  if (all) {
+    for (int menu = 1; menu <= kMenus; ++menu) {
+      ChangeToMenu(plan, menu);
+      if (HasFood(plan.menu)) pages.push_back(PageContentOf(plan, *run.profile, run.now));
+    }
+    if (pages.empty()) {
+      PrintPathError("No menu of " + args.document() + " holds a food: there is nothing to print.");
+      return 1;
+    }
+  } else {
+    pages.push_back(PageContentOf(plan, *run.profile, run.now));
+  }
+
+  if (std::string error = WritePdf(*pdf, pages, font); !error.empty()) {
+    PrintPathError(error);
+    return 1;
+  }
+  return 0;
+}
 
 }  // namespace dietorix::cli

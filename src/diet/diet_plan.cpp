@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "diet/scaled_cut.h"
+#include "document/dietorix_doc.h"
 #include "domain/records.h"
 #include "domain/number_text.h"
 
@@ -112,7 +113,7 @@ DietPlanResult ComputeDietPlan(const DietPlanInputs& in, std::time_t now,
       if (LookupIdealWeight(in.sex, height, *in.boys, *in.girls, ideal)) {
         r.idealWeightLooked = true;
         r.idealWeight = ideal;
-        if (ideal < weight && prompts.useIdealWeight && prompts.useIdealWeight()) w = ideal;
+        if (ideal < weight && prompts.useIdealWeight && prompts.useIdealWeight(in)) w = ideal;
       }
     }
   }
@@ -150,8 +151,30 @@ Message IdealWeightQuestion() {
 DietPlanPrompts AskingPrompts(Prompter& prompter) {
   DietPlanPrompts prompts;
   prompts.heightOutOfRange = [&prompter] { prompter.Ask(HeightOutOfRangeMessage()); };
-  prompts.useIdealWeight = [&prompter] {
+  prompts.useIdealWeight = [&prompter](const DietPlanInputs&) {
     return prompter.Ask(IdealWeightQuestion()) == MessageAnswer::Ok;
+  };
+  return prompts;
+}
+
+DietPlanPrompts AskingPrompts(Prompter& prompter, CDietorixDoc& document) {
+  DietPlanPrompts prompts = AskingPrompts(prompter);
+  prompts.useIdealWeight = [&prompter, &document](const DietPlanInputs& in) {
+    KeptIdealWeightAnswer answer;
+    answer.sex = in.sex;
+    answer.height = in.height;
+    answer.heightUnit = in.heightUnit;
+    answer.weight = in.weight;
+    answer.weightUnit = in.weightUnit;
+    std::optional<KeptIdealWeightAnswer>& kept = document.keptIdealWeightAnswer;
+    if (kept && kept->SameParticulars(answer)) return kept->useIdealWeight;
+    kept.reset();
+    Message question = IdealWeightQuestion();
+    question.checkBox = kKeepIdealWeightAnswer;
+    const MessageReply reply = prompter.AskWithCheckBox(question);
+    answer.useIdealWeight = reply.answer == MessageAnswer::Ok;
+    if (reply.checked) kept = answer;
+    return answer.useIdealWeight;
   };
   return prompts;
 }

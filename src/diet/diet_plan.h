@@ -14,6 +14,8 @@
 
 namespace dietorix {
 
+class CDietorixDoc;
+
 // Calories per kilogram for an age in whole days (not yet cut to hundredths).
 double CaloriesPerKgForAge(long long ageDays);
 
@@ -53,10 +55,11 @@ struct DietPlanInputs {
 bool DietPlanInputsComplete(const DietPlanInputs& in);
 
 // The two advisories of the calculation: the height lies outside the table (told), and the
-// weight exceeds the ideal weight (asked; true means use the ideal weight).
+// weight exceeds the ideal weight (asked about the particulars given; true means use the ideal
+// weight).
 struct DietPlanPrompts {
   std::function<void()> heightOutOfRange;
-  std::function<bool()> useIdealWeight;
+  std::function<bool(const DietPlanInputs& particulars)> useIdealWeight;
 };
 
 struct DietPlanResult {
@@ -82,7 +85,15 @@ DietPlanResult ComputeDietPlan(const DietPlanInputs& in, std::time_t now,
 // The two messages as the form shows them.
 Message HeightOutOfRangeMessage();
 Message IdealWeightQuestion();
+// The check box the question offers when its answer can be kept.
+inline constexpr const char* kKeepIdealWeightAnswer =
+    "Do not ask again for this child while the height, weight and sex stay the same";
 // The two advisories asked through `prompter` (OK to the question uses the ideal weight).
 DietPlanPrompts AskingPrompts(Prompter& prompter);
+// The same for the child of `document`: the question offers its check box, and while the answer
+// kept with it holds (the height, weight and sex, with their units, are those it was given for)
+// that answer is taken without asking. A question for other particulars drops the kept answer.
+// The document must outlive the prompts.
+DietPlanPrompts AskingPrompts(Prompter& prompter, CDietorixDoc& document);
 
 }  // namespace dietorix

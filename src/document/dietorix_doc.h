@@ -4,8 +4,12 @@
 // the current menu's foods. Which position each text takes in the file is the file format's
 // business alone (document_file.h).
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "domain/records.h"
 
@@ -26,8 +30,47 @@ struct AllowanceText {
   bool operator==(const AllowanceText&) const = default;
 };
 
+// An answer to the ideal-weight question that the user asked to keep, and the particulars it was
+// given for, as the diet plan took them: it holds only for these.
+struct KeptIdealWeightAnswer {
+  bool useIdealWeight = false;
+  std::int16_t sex = 0;
+  double height = 0;
+  std::int16_t heightUnit = 0;
+  double weight = 0;
+  std::int16_t weightUnit = 0;
+  bool SameParticulars(const KeptIdealWeightAnswer& other) const {
+    return sex == other.sex && height == other.height && heightUnit == other.heightUnit &&
+           weight == other.weight && weightUnit == other.weightUnit;
+  }
+};
+
+// A window that shows a document and keeps a working copy of it.
+class DocumentView {
+ public:
+  virtual ~DocumentView() = default;
+  // Another window changed what the document holds: show it.
+  virtual void OnUpdate() = 0;
+};
+
 class CDietorixDoc {
  public:
+  CDietorixDoc() = default;
+  // A copy is a document of its own: the windows stay with the original.
+  CDietorixDoc(const CDietorixDoc& other) { *this = other; }
+  CDietorixDoc& operator=(const CDietorixDoc& other) {
+    particulars = other.particulars;
+    prescription = other.prescription;
+    allowance = other.allowance;
+    menus = other.menus;
+    notes = other.notes;
+    selections = other.selections;
+    changedByDialog = other.changedByDialog;
+    keptIdealWeightAnswer = other.keptIdealWeightAnswer;
+    modified_ = other.modified_;
+    return *this;
+  }
+
   ParticularsText particulars;
   PrescriptionText prescription;
   AllowanceText allowance;
@@ -38,6 +81,9 @@ class CDietorixDoc {
   // dialog last set them, and whether the dialog changed them.
   std::array<FoodSelection, kSelections> selections{};
   bool changedByDialog = false;
+  // Not stored either: the ideal-weight answer kept for this child ("Do not ask again"), for as
+  // long as the document is open.
+  std::optional<KeptIdealWeightAnswer> keptIdealWeightAnswer;
 
   // The record of menu n, 1..21.
   std::string& MenuRecord(int menu) { return menus[menu - 1]; }
@@ -46,8 +92,19 @@ class CDietorixDoc {
   void SetModifiedFlag(bool modified = true) { modified_ = modified; }
   bool IsModified() const { return modified_; }
 
+  // The windows of the document: each change one of them makes is shown by all the others.
+  void AddView(DocumentView* view) { views_.push_back(view); }
+  void RemoveView(DocumentView* view) { std::erase(views_, view); }
+  void UpdateAllViews(const DocumentView* sender) {
+    const std::vector<DocumentView*> views = views_;  // a window may close meanwhile
+    for (DocumentView* view : views)
+      if (view != sender && std::find(views_.begin(), views_.end(), view) != views_.end())
+        view->OnUpdate();
+  }
+
  private:
   bool modified_ = false;
+  std::vector<DocumentView*> views_;
 };
 
 }  // namespace dietorix

@@ -72,6 +72,7 @@ CFoodSelectionDlgUi::CFoodSelectionDlgUi(CFoodSelectionDlg& core, QWidget* paren
     : QDialog(parent), core_(core) {
   setWindowTitle(QStringLiteral("Ketogenic Diet Food Selection"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  setProperty("helpPage", QStringLiteral("food-selection.html"));
   createControls();
   core_.SetFocusHandler([this](int id) { moveFocus(id); });
   core_.OnInitDialog();

@@ -11,7 +11,10 @@ int TwoDigits(char tens, char units) { return (tens - '0') * 10 + (units - '0');
 
 }  // namespace
 
-BirthDateCheck CheckTypedBirthDate(std::string typed, int lastBirthYear) {
+namespace {
+
+BirthDateCheck CheckTypedText(std::string typed, const CalendarDate& today) {
+  const int lastBirthYear = today.year;
   BirthDateCheck result{std::move(typed), {}};
   // The date is checked as it is typed, one character at a time: the steps tied to an exact
   // length see each separator and the month as they arrive. Positions count from 1.
@@ -143,13 +146,18 @@ BirthDateCheck CheckTypedBirthDate(std::string typed, int lastBirthYear) {
       cutTo(9);
   }
 
-  // Children are born up to this year, not beyond it.
-  
+  // Children are born up to this year, not beyond it, and not after today either: a date to
+  // come would give an infant's allowance.
   if (L() == 10 && status == 1) {
     const int year = TwoDigits(at(7), at(8)) * 100 + TwoDigits(at(9), at(10));
+    const int month = TwoDigits(at(1), at(2)), day = TwoDigits(at(4), at(5));
     if (year < kFirstBirthYear || year > lastBirthYear) {
       cutTo(8);
       status = 2;
+    } else if (year == today.year &&
+               (month > today.month || (month == today.month && day > today.day))) {
+      cutTo(8);
+      status = 7;
     }
   }
 
@@ -164,8 +172,39 @@ BirthDateCheck CheckTypedBirthDate(std::string typed, int lastBirthYear) {
   if (status == 4) message = "The day is out of range:\r\r01 to 31 only.";
   if (status == 5) message = "The day is out of range:\r\r01 to 30 only.";
   if (status == 6) message = "The day is out of range:\r\r01 to 29 only.";
+  if (status == 7) message = "The birth date is after today.";
 
   return result;
+}
+
+}  // namespace
+
+std::string ExpandOneDigitParts(const std::string& typed) {
+  std::string s = typed;
+  if (s.size() >= 2 && IsDigit(s[0]) && IsDateSeparator(s[1]))
+    s.insert(0, "0");
+  else if (s.size() == 1 && s[0] >= '2' && s[0] <= '9')  // no month begins so: it is one already
+    s.insert(0, "0");
+  if (s.size() >= 3 && IsDateSeparator(s[2])) {
+    if (s.size() >= 5 && IsDigit(s[3]) && IsDateSeparator(s[4]))
+      s.insert(3, "0");
+    else if (s.size() == 4 && s[3] >= '4' && s[3] <= '9')  // nor a day
+      s.insert(3, "0");
+  }
+  return s;
+}
+
+BirthDateCheck CheckTypedBirthDate(std::string typed, const CalendarDate& today) {
+  const std::string expanded = ExpandOneDigitParts(typed);
+  if (expanded == typed) return CheckTypedText(std::move(typed), today);
+  // A one-digit month or day is the beginning of a date: the field keeps what was typed while
+  // it is right, and shows the date with its zeros where the check cuts it. The check works as
+  // keys arrive, so the expanded text is checked as if typed key by key.
+  for (std::size_t n = 1; n <= expanded.size(); ++n) {
+    BirthDateCheck check = CheckTypedText(expanded.substr(0, n), today);
+    if (!check.message.empty() || check.text.size() != n) return check;
+  }
+  return {std::move(typed), {}};
 }
 
 }  // namespace dietorix

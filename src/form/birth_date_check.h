@@ -13,7 +13,16 @@ struct BirthDateCheck {
   std::string message;  // empty when the text is a date or the beginning of one
 };
 
-// `lastBirthYear`: children are born up to this year (the current one), not beyond it.
-BirthDateCheck CheckTypedBirthDate(std::string typed, int lastBirthYear);
+struct CalendarDate {
+  int year = 0, month = 0, day = 0;
+};
+
+// The check of the text as it stands after a key: children are born from 1980 up to `today`.
+// A one-digit month or day ("4/1/2019") is taken as the date it stands for.
+BirthDateCheck CheckTypedBirthDate(std::string typed, const CalendarDate& today);
+
+// "4/1/2019" as "04/01/2019": a month or day of one digit with its separator gets its zero;
+// anything else stays as it is.
+std::string ExpandOneDigitParts(const std::string& typed);
 
 }  // namespace dietorix

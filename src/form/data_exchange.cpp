@@ -100,18 +100,22 @@ std::string TextOf(const Field& field) {
 
 }  // namespace
 
-bool InputForm::ReadFields() {
+bool InputForm::ReadField(int id) {
   FormControls& controls = services().controls;
   for (const Field& field : ExchangeOrder(plan)) {
-    const std::string failure = ReadField(controls, field);
-    if (!failure.empty()) {
-      services().prompter.Tell(failure, kApplicationCaption, MessageIcon::Exclamation);
-      controls.SetFocus(field.id);
-      controls.SelectAllText(field.id);
-      return false;
-    }
+    if (field.id != id) continue;
+    const std::string failure = dietorix::ReadField(controls, field);
+    if (failure.empty()) return true;
+    services().prompter.Tell(failure, kApplicationCaption, MessageIcon::Exclamation);
+    controls.SetFocus(field.id);
+    controls.SelectAllText(field.id);
+    return false;
   }
   return true;
+}
+
+bool InputForm::FieldShowsModel(int id) {
+  return services().controls.GetText(id) == FieldText(id);
 }
 
 void InputForm::ShowFields() {

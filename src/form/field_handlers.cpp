@@ -17,11 +17,24 @@ namespace {
 
 constexpr const char* kConversionCaption = "Metric Conversion Utility 1.1";
 
-int CurrentLocalYear(const FormServices& services) {
+CalendarDate Today(const FormServices& services) {
   const std::time_t now = services.now();
   std::tm local{};
   localtime_r(&now, &local);
-  return local.tm_year + 1900;
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+// A name field that refuses "^": the message names it, and the field keeps the rest of its text
+// (what it held before the key).
+bool RefusesReservedCharacter(InputForm& form, int field, const char* firstLine) {
+  if (form.services().controls.GetText(field).find('^') == std::string::npos) return false;
+  form.services().prompter.Tell(
+      std::string(firstLine) +
+          "\r\rThe character ^ cannot be part of a name: it separates the parts of a stored menu.",
+      kStopCaption, MessageIcon::Stop);
+  form.services().controls.SetFocus(field);
+  form.ShowFields();
+  return true;
 }
 
 const char* CodeText(int code) { return code == 0 ? "0" : "1"; }
@@ -40,6 +53,7 @@ void SetUnit(InputForm& form, Unit& unit, std::string& stored, int metricBox, in
 // The inches and pounds boxes: one rule for both pairs of boxes.
 template <class Unit>
 struct UnitAction {
+  int figureField;
   double& figure;
   UnitConversion& conversion;
   Unit& unit;
@@ -53,7 +67,8 @@ struct UnitAction {
 template <class Unit>
 void ChooseImperialUnit(InputForm& form, const UnitAction<Unit>& a) {
   auto setUnit = [&](int code) { SetUnit(form, a.unit, a.unitText, a.metricBox, a.imperialBox, code); };
-  form.ReadFields();
+  // The figure as its field shows it: typed and not yet left, it is the one to convert.
+  if (!form.FieldShowsModel(a.figureField) && !form.ReadField(a.figureField)) return;
   a.conversion.figureAtConversion = a.figure;
   if (a.conversion.converted) {
     // The figure is still the result of the last conversion: fall back to the metric unit
@@ -82,15 +97,18 @@ void ChooseImperialUnit(InputForm& form, const UnitAction<Unit>& a) {
 }
 
 // A figure left in its field: cut to hundredths, stored, and shown again when the cut changed it
-// (or the next read of the form would take back the uncut figure).
-void LeaveFigure(InputForm& form, double& figure, std::string& stored, UnitConversion& conversion) {
-  form.ReadFields();
+// (or the next read of the field would take back the uncut figure).
+bool LeaveFigure(InputForm& form, int field, double& figure, std::string& stored,
+                 UnitConversion& conversion) {
+  if (form.FieldShowsModel(field)) return true;
+  if (!form.ReadField(field)) return false;
   form.GetDocument().SetModifiedFlag();
   const double typed = figure;
   figure = CutTyped(figure, kFigureScale);
   stored = NumberText(figure);
   conversion.converted = conversion.figureAtConversion == figure;
   if (figure != typed) form.ShowFields();
+  return true;
 }
 
 }  // namespace
@@ -114,7 +132,7 @@ void InputForm::OnCentimeters() {
 
 void InputForm::OnInches() {
   ParticularsText& text = GetDocument().particulars;
-  ChooseImperialUnit(*this, UnitAction<HeightUnit>{plan.child.height, height, plan.child.heightUnit,
+  ChooseImperialUnit(*this, UnitAction<HeightUnit>{ctl::kHeight, plan.child.height, height, plan.child.heightUnit,
                                                    text.height, text.heightUnit, ctl::kCentimetres,
                                                    ctl::kInches, kInchesToCentimetres,
                                                    "Change To Centimeters?"});
@@ -129,30 +147,22 @@ void InputForm::OnKilograms() {
 
 void InputForm::OnPounds() {
   ParticularsText& text = GetDocument().particulars;
-  ChooseImperialUnit(*this, UnitAction<WeightUnit>{plan.child.weight, weight, plan.child.weightUnit,
+  ChooseImperialUnit(*this, UnitAction<WeightUnit>{ctl::kWeight, plan.child.weight, weight, plan.child.weightUnit,
                                                    text.weight, text.weightUnit, ctl::kKilograms,
                                                    ctl::kPounds, kPoundsToKilograms,
                                                    "Change To Kilograms?"});
 }
 
 void InputForm::OnChangeName() {
-  ReadFields();
-  std::string& name = plan.child.name;
-  if (name.find('^') != std::string::npos) {
-    // "^" separates the fields of a menu record; the whole name is refused, also when pasted,
-    // and the document holds the emptied name the field shows.
-    services().prompter.Tell("Reserved Character.", kStopCaption, MessageIcon::Stop);
-    name.clear();
-    services().controls.SetFocus(ctl::kName);
-    ShowFields();
-  }
-  GetDocument().particulars.name = name;
+  if (RefusesReservedCharacter(*this, ctl::kName, "Reserved Character.")) return;
+  if (!ReadField(ctl::kName)) return;
+  GetDocument().particulars.name = plan.child.name;
   GetDocument().SetModifiedFlag();
 }
 
 void InputForm::OnChangeBirthDate() {
-  ReadFields();
-  BirthDateCheck check = CheckTypedBirthDate(plan.child.birthDate, CurrentLocalYear(services()));
+  if (!ReadField(ctl::kBirthDate)) return;
+  BirthDateCheck check = CheckTypedBirthDate(plan.child.birthDate, Today(services()));
   plan.child.birthDate = std::move(check.text);
   if (!check.message.empty()) {
     ShowFields();
@@ -161,23 +171,32 @@ void InputForm::OnChangeBirthDate() {
   }
 }
 
-void InputForm::OnKillFocusBirthDate() {
-  ReadFields();
+bool InputForm::OnKillFocusBirthDate() {
+  // The model follows every key; what was stored tells whether the date changed.
+  if (services().controls.GetText(ctl::kBirthDate) == GetDocument().particulars.birthDate)
+    return true;
+  if (!ReadField(ctl::kBirthDate)) return false;
+  plan.child.birthDate = ExpandOneDigitParts(plan.child.birthDate);
+  ShowFields();
   GetDocument().particulars.birthDate = plan.child.birthDate;
   GetDocument().SetModifiedFlag();
   CalculateDietPlan();
+  return true;
 }
 
-void InputForm::OnKillFocusHeight() {
-  LeaveFigure(*this, plan.child.height, GetDocument().particulars.height, height);
+bool InputForm::OnKillFocusHeight() {
+  return LeaveFigure(*this, ctl::kHeight, plan.child.height, GetDocument().particulars.height,
+                     height);
 }
 
-void InputForm::OnKillFocusWeight() {
-  LeaveFigure(*this, plan.child.weight, GetDocument().particulars.weight, weight);
+bool InputForm::OnKillFocusWeight() {
+  return LeaveFigure(*this, ctl::kWeight, plan.child.weight, GetDocument().particulars.weight,
+                     weight);
 }
 
-void InputForm::OnKillFocusRatio() {
-  ReadFields();
+bool InputForm::OnKillFocusRatio() {
+  if (FieldShowsModel(ctl::kRatio)) return true;
+  if (!ReadField(ctl::kRatio)) return false;
   GetDocument().SetModifiedFlag();
   double& ratio = plan.prescription.ratio;
   const double typed = ratio;
@@ -185,10 +204,11 @@ void InputForm::OnKillFocusRatio() {
   if (ratio != typed) ShowFields();
   GetDocument().prescription.ratio = NumberText(ratio);
   CalculateDietPlan();
+  return true;
 }
 
 void InputForm::OnChangeMeals() {
-  ReadFields();
+  if (!ReadField(ctl::kMeals)) return;
   StoreCurrentMenu();
   GetDocument().SetModifiedFlag();
   std::int16_t& meals = plan.prescription.mealsPerDay;
@@ -199,55 +219,59 @@ void InputForm::OnChangeMeals() {
   CalculateDietPlan();
 }
 
-void InputForm::OnKillFocusCaloriesPerKg() {
-  if (IsComplete(plan)) {
-    ReadFields();
-    GetDocument().SetModifiedFlag();
-    plan.prescription.caloriesEdited = true;
-    CalculateDietPlan();
-  } else {
+bool InputForm::OnKillFocusCaloriesPerKg() {
+  if (FieldShowsModel(ctl::kCaloriesPerKg)) return true;
+  if (!IsComplete(plan)) {
     // Without complete particulars there is nothing to apply the figure to: it is discarded.
     ShowFields();
+    return true;
   }
+  if (!ReadField(ctl::kCaloriesPerKg)) return false;
+  GetDocument().SetModifiedFlag();
+  plan.prescription.caloriesEdited = true;
+  CalculateDietPlan();
+  return true;
 }
 
-void InputForm::OnKillFocusCaloriesPerDay() {
-  if (IsComplete(plan)) {
-    ReadFields();
-    GetDocument().SetModifiedFlag();
-    DietPrescription& rx = plan.prescription;
-    rx.caloriesPerKg = CaloriesPerKgFromDay(rx.caloriesPerDay, plan.child.weight, rx.caloriesPerKg);
-    rx.caloriesEdited = true;
-    CalculateDietPlan();
-  } else {
+bool InputForm::OnKillFocusCaloriesPerDay() {
+  if (FieldShowsModel(ctl::kCaloriesPerDay)) return true;
+  if (!IsComplete(plan)) {
     ShowFields();
+    return true;
   }
+  if (!ReadField(ctl::kCaloriesPerDay)) return false;
+  GetDocument().SetModifiedFlag();
+  DietPrescription& rx = plan.prescription;
+  rx.caloriesPerKg = CaloriesPerKgFromDay(rx.caloriesPerDay, plan.child.weight, rx.caloriesPerKg);
+  rx.caloriesEdited = true;
+  CalculateDietPlan();
+  return true;
 }
 
 void InputForm::OnChangeMenuName() {
-  ReadFields();
-  if (plan.menu.name.find('^') != std::string::npos) {
-    // Refused whole; the menu is stored with the emptied name the field shows.
-    services().prompter.Tell("Reserved Character", kStopCaption, MessageIcon::Stop);
-    plan.menu.name.clear();
-    services().controls.SetFocus(ctl::kMenuName);
-    ShowFields();
-  }
+  if (RefusesReservedCharacter(*this, ctl::kMenuName, "Reserved Character")) return;
+  ReadField(ctl::kMenuName);
   StoreCurrentMenu();
   GetDocument().SetModifiedFlag();
 }
 
-void InputForm::OnKillFocusGrams(int row) {
-  if (row < 1 || row > kRows) return;
+bool InputForm::OnKillFocusGrams(int row) {
+  if (row < 1 || row > kRows) return true;
+  const int field = ctl::kGrams[row - 1];
+  if (FieldShowsModel(field)) return true;
   MenuRow& r = plan.menu.rows[row - 1];
-  if (r.empty()) return;
   const double gramsBefore = r.grams;
-  // Text that is not a number has been reported by the exchange; the grams keep their value and
-  // the row is recomputed from it all the same.
-  ReadFields();
+  if (!ReadField(field)) return false;
+  if (r.empty()) {
+    // A row without a food holds no grams: the figure typed there goes.
+    r.grams = gramsBefore;
+    ShowFields();
+    return true;
+  }
   EditGrams(plan.menu, row, r.grams);
   if (r.grams != gramsBefore) MarkMenuEdited(plan);
   ShowFields();
+  return true;
 }
 
 }  // namespace dietorix

@@ -11,14 +11,27 @@ void CheckPair(FormControls& controls, Code code, int first, int second) {
   controls.SetCheck(second, static_cast<int>(code) == 1);
 }
 
+void ShowChoices(InputForm& form) {
+  FormControls& controls = form.services().controls;
+  const ChildInfo& child = form.plan.child;
+  CheckPair(controls, child.sex, ctl::kBoy, ctl::kGirl);
+  CheckPair(controls, child.heightUnit, ctl::kCentimetres, ctl::kInches);
+  CheckPair(controls, child.weightUnit, ctl::kKilograms, ctl::kPounds);
+}
+
 }  // namespace
 
 void InputForm::InitializeForm() {
+  printFont = CreatePrintFont(services().profile, *services().printFonts);
   InitializeFromDocument(plan, services().profile);
-  FormControls& controls = services().controls;
-  CheckPair(controls, plan.child.sex, ctl::kBoy, ctl::kGirl);
-  CheckPair(controls, plan.child.heightUnit, ctl::kCentimetres, ctl::kInches);
-  CheckPair(controls, plan.child.weightUnit, ctl::kKilograms, ctl::kPounds);
+  ShowChoices(*this);
+  ShowFields();
+}
+
+void InputForm::RefreshFromDocument() {
+  if (!plan.initialized) return;
+  dietorix::RefreshFromDocument(plan);
+  ShowChoices(*this);
   ShowFields();
 }
 

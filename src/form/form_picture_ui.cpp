@@ -6,9 +6,12 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "form/control_ids.h"
+#include "settings/profile_store.h"
 
 namespace dietorix {
 
@@ -60,15 +63,15 @@ std::vector<ControlPlace> BuildPlaces() {
   add(ctl::kMeals, K::Edit, true, 44, 84, 6, 8);
   add(ctl::kCaloriesPerKg, K::Edit, true, 78, 84, 16, 8);
   add(ctl::kCaloriesPerDay, K::Edit, true, 125, 84, 18, 8);
-  for (int row = 0; row < 6; ++row) add(ctl::kGrams[row], K::Edit, false, 13, kRowY[row], 21, 8);
-  add(ctl::kMenuNumber, K::Edit, false, 14, kBottomRowY, 10, 8);
-  add(ctl::kMenuName, K::Edit, false, 24, kBottomRowY, 96, 8);
-  add(ctl::kBoy, K::CheckBox, false, 100, 24, 7, 7);
-  add(ctl::kGirl, K::CheckBox, false, 100, 36, 7, 7);
-  add(ctl::kCentimetres, K::CheckBox, false, 212, 24, 7, 7);
-  add(ctl::kInches, K::CheckBox, false, 212, 36, 7, 7);
-  add(ctl::kKilograms, K::CheckBox, false, 296, 24, 7, 7);
-  add(ctl::kPounds, K::CheckBox, false, 296, 36, 7, 7);
+  for (int row = 0; row < 6; ++row) add(ctl::kGrams[row], K::Edit, true, 13, kRowY[row], 21, 8);
+  add(ctl::kMenuNumber, K::Edit, true, 14, kBottomRowY, 10, 8);
+  add(ctl::kMenuName, K::Edit, true, 24, kBottomRowY, 96, 8);
+  add(ctl::kBoy, K::CheckBox, true, 100, 24, 7, 7);
+  add(ctl::kGirl, K::CheckBox, true, 100, 36, 7, 7);
+  add(ctl::kCentimetres, K::CheckBox, true, 212, 24, 7, 7);
+  add(ctl::kInches, K::CheckBox, true, 212, 36, 7, 7);
+  add(ctl::kKilograms, K::CheckBox, true, 296, 24, 7, 7);
+  add(ctl::kPounds, K::CheckBox, true, 296, 36, 7, 7);
   const std::array<int, 4> meal{ctl::kMealProtein, ctl::kMealFat, ctl::kMealCarb,
                                 ctl::kMealCalories};
   for (int i = 0; i < 4; ++i) add(meal[i], K::ReadOnlyEdit, true, kNutrientX[i], 84, 21, 8);
@@ -85,6 +88,23 @@ std::vector<ControlPlace> BuildPlaces() {
   for (int i = 0; i < 4; ++i)
     add(total[i], K::ReadOnlyEdit, false, kNutrientX[i], kBottomRowY, 21, 8);
   return places;
+}
+
+std::vector<int> BuildReadingOrder() {
+  // Each pair of check boxes stands beside the field it qualifies, one box above the other.
+  std::vector<int> order{ctl::kName,     ctl::kBoy,         ctl::kGirl,          ctl::kBirthDate,
+                         ctl::kHeight,   ctl::kCentimetres, ctl::kInches,        ctl::kWeight,
+                         ctl::kKilograms, ctl::kPounds,     ctl::kRatio,         ctl::kMeals,
+                         ctl::kCaloriesPerKg, ctl::kCaloriesPerDay, ctl::kMealProtein,
+                         ctl::kMealFat,  ctl::kMealCarb,    ctl::kMealCalories};
+  for (int row = 0; row < 6; ++row)
+    for (int id : {ctl::kGrams[row], ctl::kFood[row], ctl::kProtein[row], ctl::kFat[row],
+                   ctl::kCarb[row], ctl::kCalories[row]})
+      order.push_back(id);
+  for (int id : {ctl::kMenuNumber, ctl::kMenuName, ctl::kActualRatio, ctl::kTotalProtein,
+                 ctl::kTotalFat, ctl::kTotalCarb, ctl::kTotalCalories})
+    order.push_back(id);
+  return order;
 }
 
 QString SansFamily() {
@@ -142,10 +162,11 @@ void DrawGroup(QPainter& p, const QRect& frame, const QString& title) {
   p.drawText(titleRect, Qt::AlignCenter, title);
 }
 
-void DrawBox(QPainter& p, const QRect& box) {
+// A white box with its border just outside it, `border` pixels wide.
+void DrawBox(QPainter& p, const QRect& box, int border) {
   p.fillRect(box, Qt::white);
   p.setPen(kBoxBorder);
-  p.drawRect(box.adjusted(-1, -1, 0, 0));
+  for (int i = 1; i <= border; ++i) p.drawRect(box.adjusted(-i, -i, i - 1, i - 1));
 }
 
 enum class Align { Left, Center, Right };
@@ -186,25 +207,66 @@ const std::vector<ControlPlace>& FormControlPlaces() {
   return places;
 }
 
+const std::vector<int>& FormReadingOrder() {
+  static const std::vector<int> order = BuildReadingOrder();
+  return order;
+}
+
 QRect FormControlRect(int id) {
   for (const ControlPlace& place : FormControlPlaces())
     if (place.id == id) return place.rect;
   return {};
 }
 
-QFont FormFieldFont() {
+static_assert(kZoomSteps.front() == kMinZoom && kZoomSteps.back() == kMaxZoom,
+              "the profile keeps a zoom the steps reach");
+
+int NextZoomStep(int percent, bool larger) {
+  if (larger) {
+    for (const int step : kZoomSteps)
+      if (step > percent) return step;
+    return kZoomSteps.back();
+  }
+  for (auto it = kZoomSteps.rbegin(); it != kZoomSteps.rend(); ++it)
+    if (*it < percent) return *it;
+  return kZoomSteps.front();
+}
+
+int FittingZoom(const QSize& available) {
+  int fitting = kZoomSteps.front();
+  for (const int step : kZoomSteps) {
+    const QSize size = ZoomedFormSize(step);
+    if (size.width() <= available.width() && size.height() <= available.height()) fitting = step;
+  }
+  return fitting;
+}
+
+QRect ZoomedRect(const QRect& rect, int percent) {
+  auto scaled = [percent](int edge) { return static_cast<int>(std::lround(edge * percent / 100.0)); };
+  const int left = scaled(rect.left()), top = scaled(rect.top());
+  return QRect(left, top, scaled(rect.right() + 1) - left, scaled(rect.bottom() + 1) - top);
+}
+
+QSize ZoomedFormSize(int percent) {
+  return ZoomedRect(QRect(0, 0, kFormPictureWidth, kFormPictureHeight), percent).size();
+}
+
+QFont FormFieldFont(int percent) {
   QFont font(SansFamily());
-  font.setPixelSize(11);
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(11 * percent / 100.0))));
   font.setHintingPreference(QFont::PreferFullHinting);
   return font;
 }
 
-QImage DrawFormPicture() {
-  QImage image(kFormPictureWidth, kFormPictureHeight, QImage::Format_RGB32);
+QImage DrawFormPicture(int percent) {
+  QImage image(ZoomedFormSize(percent), QImage::Format_RGB32);
   image.fill(kGround);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setRenderHint(QPainter::TextAntialiasing, true);
+  // Frames and captions are drawn on the template's pixels, scaled; the boxes at the zoomed
+  // places of their controls.
+  p.scale(percent / 100.0, percent / 100.0);
 
   auto rect = [](int id) { return FormControlRect(id); };
   constexpr int kMargin = 3;  // frames to the picture's edges
@@ -228,8 +290,14 @@ QImage DrawFormPicture() {
   DrawGroup(p, allowance, QStringLiteral("Meal Allowance"));
   DrawGroup(p, plan, QStringLiteral("Individual Meal Plan"));
 
-  for (const ControlPlace& place : FormControlPlaces())
-    if (place.kind != ControlKind::CheckBox) DrawBox(p, place.rect);
+  {
+    const QTransform scaled = p.transform();
+    p.resetTransform();
+    const int border = std::max(1, percent / kActualSize);
+    for (const ControlPlace& place : FormControlPlaces())
+      if (place.kind != ControlKind::CheckBox) DrawBox(p, ZoomedRect(place.rect, percent), border);
+    p.setTransform(scaled);
+  }
 
   p.setFont(CaptionFont());
   p.setPen(kCaption);
@@ -280,17 +348,20 @@ QImage DrawFormPicture() {
   return image;
 }
 
-const QPixmap& FormPicture() {
-  static QPixmap* picture = nullptr;
-  if (picture == nullptr) {
-    picture = new QPixmap(QPixmap::fromImage(DrawFormPicture()));
-    // The pixmap must go before the application's window system does.
+const QPixmap& FormPicture(int percent) {
+  static std::map<int, QPixmap>* pictures = nullptr;
+  if (pictures == nullptr) {
+    pictures = new std::map<int, QPixmap>;
+    // The pixmaps must go before the application's window system does.
     qAddPostRoutine([] {
-      delete picture;
-      picture = nullptr;
+      delete pictures;
+      pictures = nullptr;
     });
   }
-  return *picture;
+  auto it = pictures->find(percent);
+  if (it == pictures->end())
+    it = pictures->emplace(percent, QPixmap::fromImage(DrawFormPicture(percent))).first;
+  return it->second;
 }
 
 }  // namespace dietorix

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
+#include <QSize>
+#include <array>
 #include <vector>
 
 namespace dietorix {
@@ -17,24 +19,40 @@ enum class ControlKind { Edit, ReadOnlyEdit, CheckBox };
 struct ControlPlace {
   int id;
   ControlKind kind;
-  bool tabStop;
-  QRect rect;  // pixels on the picture: the white box of an edit, the square of a check box
+  bool tabStop;  // reached with Tab: every field the user fills in, and the meal allowance
+  QRect rect;    // pixels on the picture: the white box of an edit, the square of a check box
 };
 
-// Every control of the form, in the order of the form's template, which is the tab order.
+// Every control of the form, in the order of the form's template.
 const std::vector<ControlPlace>& FormControlPlaces();
+// Every control's id in reading order, line by line and left to right: the order Tab and
+// Shift+Tab follow through the tab stops.
+const std::vector<int>& FormReadingOrder();
 // The place of one control; an empty rect for an unknown id.
 QRect FormControlRect(int id);
 
 // Dialog units of the form's template to pixels of the picture.
 QRect DialogUnitsToPixels(int x, int y, int width, int height);
 
-// The font of the fields: its lines fit the boxes.
-QFont FormFieldFont();
+// The zoom of the whole form, fonts included, in percent of its template size: the steps View >
+// Zoom goes through, from the smallest to the largest.
+inline constexpr std::array<int, 10> kZoomSteps{75, 90, 100, 110, 125, 150, 175, 200, 225, 250};
+inline constexpr int kActualSize = 100;
+// The step after (larger) or before `percent`; the end steps stay.
+int NextZoomStep(int percent, bool larger);
+// The largest step at which the form fits `available`; the smallest when none does.
+int FittingZoom(const QSize& available);
+// A place on the picture at a zoom: each edge scaled and rounded, so neighbours stay neighbours.
+QRect ZoomedRect(const QRect& rect, int percent);
+QSize ZoomedFormSize(int percent);
 
-// The picture: light blue ground, four framed groups, their captions and the white boxes.
-QImage DrawFormPicture();
-// The picture drawn once per program run.
-const QPixmap& FormPicture();
+// The font of the fields: its lines fit the boxes.
+QFont FormFieldFont(int percent = kActualSize);
+
+// The picture: light blue ground, four framed groups, their captions and the white boxes, drawn
+// at a zoom; its boxes lie exactly at the zoomed places of their controls.
+QImage DrawFormPicture(int percent = kActualSize);
+// The picture at a zoom, drawn once per program run.
+const QPixmap& FormPicture(int percent = kActualSize);
 
 }  // namespace dietorix

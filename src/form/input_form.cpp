@@ -15,7 +15,8 @@ void InputForm::StoreCurrentMenu() { dietorix::StoreCurrentMenu(plan); }
 void InputForm::CalculateDietPlan() {
   if (!CanCalculateDietPlan(plan)) return;
   services().waitCursor(true);
-  dietorix::CalculateDietPlan(plan, services().now(), AskingPrompts(services().prompter));
+  dietorix::CalculateDietPlan(plan, services().now(),
+                              AskingPrompts(services().prompter, GetDocument()));
   ShowFields();
   services().waitCursor(false);
 }

@@ -9,14 +9,18 @@
 
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "model/planner.h"
+#include "print/menu_page.h"
+#include "print/print_font.h"
 
 namespace dietorix {
 
 class CDietorixDoc;
 class CFoodSelectionDlg;
+class CNotesDlg;
 class FormControls;
 class Prompter;
 class Profile;
@@ -30,10 +34,16 @@ struct FormServices {
   std::function<void(bool on)> waitCursor = [](bool) {};
   // Runs the Food Selection dialog over its core until the user ends it (the shell: modally).
   std::function<void(CFoodSelectionDlg& dialog)> runFoodSelection = [](CFoodSelectionDlg&) {};
+  // Runs the Notes dialog over its core until the user ends it (the shell: modally).
+  std::function<void(CNotesDlg& dialog)> runNotes = [](CNotesDlg&) {};
   // The food database: sr.dat in the working folder.
   std::string foodDatabasePath = "sr.dat";
   // A note for the status bar; empty text takes the last note away.
   std::function<void(const std::string& text)> statusText = [](const std::string&) {};
+  // The font dialog of the Printer Font command; without one the command only writes the profile.
+  FontChooser chooseFont{};
+  // The print-font descriptions the forms of this program share.
+  PrintFontDescriptions* printFonts = &ApplicationPrintFonts();
 };
 
 // A unit box's memory of its last conversion: the figure it produced, and whether the figure
@@ -58,11 +68,17 @@ class InputForm {
 
   Planner plan;
   UnitConversion height, weight;
+  // The print font, from the first paint on.
+  std::optional<LogFont> printFont;
 
   // --- data exchange (form/data_exchange.cpp) -------------------------------------------------
-  // Reads the fields into the model in the exchange order, stopping at the first field whose text
-  // fails (its message shown, focus on it): false then.
-  bool ReadFields();
+  // Reads one field into the model. Text the field cannot hold (not a number, too long) is
+  // refused: its message shown, the focus back in the field with the text marked, the model as
+  // it was, false. Every other field is left alone: a bad text is reported when its own field is
+  // left, and never throws away what was typed elsewhere.
+  bool ReadField(int id);
+  // The field shows what the model holds: leaving it unchanged has nothing to take.
+  bool FieldShowsModel(int id);
   // Shows again every field whose text differs from the model's, in the exchange order.
   void ShowFields();
   // The text a field shows for the model as it stands.
@@ -70,6 +86,8 @@ class InputForm {
 
   // --- initialisation at the first paint (form/form_init.cpp) ---------------------------------
   void InitializeForm();
+  // Another window of the document changed it: the working copy and the fields follow.
+  void RefreshFromDocument();
 
   // --- field handlers (form/field_handlers.cpp) -----------------------------------------------
   void OnBoy();
@@ -78,23 +96,29 @@ class InputForm {
   void OnInches();
   void OnKilograms();
   void OnPounds();
+  // Change handlers run for each edit the user makes in the field.
   void OnChangeName();
   void OnChangeBirthDate();
-  void OnKillFocusBirthDate();
-  void OnKillFocusHeight();
-  void OnKillFocusWeight();
-  void OnKillFocusRatio();
   void OnChangeMeals();
-  void OnKillFocusCaloriesPerKg();
-  void OnKillFocusCaloriesPerDay();
   void OnChangeMenuName();
-  void OnKillFocusGrams(int row);
-  void OnKillFocusMenuNumber();
+  // Leave handlers: a field left as the model shows it does nothing (no conversion, no
+  // recalculation, no modified flag). false: the field's text was refused (its message shown, the
+  // focus back in the field), so a command that left the field must not go on.
+  bool OnKillFocusBirthDate();
+  bool OnKillFocusHeight();
+  bool OnKillFocusWeight();
+  bool OnKillFocusRatio();
+  bool OnKillFocusCaloriesPerKg();
+  bool OnKillFocusCaloriesPerDay();
+  bool OnKillFocusGrams(int row);
+  bool OnKillFocusMenuNumber();
 
   // --- menu commands and navigation (form/menu_commands.cpp) ----------------------------------
   void OnCalculateDietPlan();
   void OnResetMenu();
   void OnRecalculateBalance();
+  // Balance Exactly: the grams found, or the reason none meet the prescription, told with OK.
+  void OnBalanceExactly();
   void OnFirstMenu();
   void OnPreviousMenu();
   void OnNextMenu();
@@ -109,6 +133,16 @@ class InputForm {
   bool CheckMealAllowance();
   void ApplyFoodSelections();
   void StoreCurrentMenuBeforeSave() { dietorix::StoreCurrentMenuBeforeSave(plan); }
+  // Notes (form/notes_dlg.cpp): the dialog over a copy of the document's notes; the result is
+  // copied back, and the document is marked modified when the dialog says it changed them.
+  void OnNotes();
+
+  // --- printing (print/form_printing.cpp) ------------------------------------------------------
+  // What the printed page shows, copied from the working copy as it stands: printing and the
+  // preview draw from the copy, so the form holds afterwards exactly what it held before.
+  MenuPageContent PrintContent();
+  // Printer Font: the font dialog over this form's print font; the choice goes to the profile.
+  void OnPrinterFont();
 
   // The two steps other handlers run, open to tests that record the order of a handler's steps.
   virtual void CalculateDietPlan();

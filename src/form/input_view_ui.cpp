@@ -8,7 +8,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "document/dietorix_doc.h"
@@ -17,6 +21,7 @@
 #include "food/food_selection_dlg.h"
 #include "food/food_selection_dlg_ui.h"
 #include "form/form_picture_ui.h"
+#include "print/font_dialog_ui.h"
 
 namespace dietorix {
 
@@ -50,11 +55,25 @@ class FormEdit : public QLineEdit {
   }
 };
 
-// A check box that a click does not toggle: the handler decides what is checked.
+// A check box that a click does not toggle: the handler decides what is checked. It has no text;
+// its indicator grows with the form's zoom, in the middle of the box, with the focus frame round
+// it (which the style would draw round the text).
 class FormCheckBox : public QCheckBox {
  public:
   using QCheckBox::QCheckBox;
   std::function<void()> pressedInInactiveWindow;
+
+  // Sits centred on `square` (the zoomed square of the template).
+  void place(const QRect& square, int percent) {
+    const int side = static_cast<int>(
+        std::lround(style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) * percent / 100.0));
+    const int margin = std::max(3, static_cast<int>(std::lround(3 * percent / 100.0)));
+    indicator_ = QRect(margin, margin, side, side);
+    QRect outer(0, 0, side + 2 * margin, side + 2 * margin);
+    outer.moveCenter(square.center());
+    setGeometry(outer);
+    update();
+  }
 
  protected:
   void nextCheckState() override {}
@@ -62,6 +81,23 @@ class FormCheckBox : public QCheckBox {
     if (!isActiveWindow() && pressedInInactiveWindow) pressedInInactiveWindow();
     QCheckBox::mousePressEvent(event);
   }
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.rect = indicator_;
+    painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, option);
+    if (hasFocus()) {
+      QStyleOptionFocusRect focus;
+      focus.initFrom(this);
+      focus.rect = rect().adjusted(1, 1, -1, -1);
+      painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+  }
+
+ private:
+  QRect indicator_;
 };
 
 // Counts a running handler (or open message) for as long as it runs.
@@ -104,12 +140,16 @@ MessageAnswer CInputView::GuardedPrompter::Ask(const Message& message) {
   return inner_.Ask(message);
 }
 
+MessageReply CInputView::GuardedPrompter::AskWithCheckBox(const Message& message) {
+  const Running open(view_.promptDepth_);
+  return inner_.AskWithCheckBox(message);
+}
+
 CInputView::CInputView(CDietorixDoc& doc, Profile& profile, Prompter& prompter, QWidget* parent)
     : QWidget(parent),
       doc_(doc),
       prompter_(prompter, *this),
       form_(doc, FormServices{prompter_, *this, profile}) {
-  setFixedSize(kWidth, kHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);
   form_.services().waitCursor = [](bool on) {
     if (on)
@@ -126,7 +166,14 @@ CInputView::CInputView(CDietorixDoc& doc, Profile& profile, Prompter& prompter, 
     // keyboard shortcuts would stay dead until the user clicks into the window.
     if (window()->isVisible()) window()->activateWindow();
   };
+  form_.services().chooseFont = [this](const LogFont& initial) {
+    const Running open(promptDepth_);
+    return ChooseFontInDialog(initial, window());
+  };
+  installDialogs();
   createControls();
+  doc_.AddView(this);
+  setZoom(kActualSize);
   // The neutral values of a form just constructed; the real content comes at the first showing.
   refresh();
 }
@@ -135,6 +182,7 @@ CInputView::~CInputView() {
   // The controls go first, while the form still exists: a focused control that dies reports
   // its focus loss, and nothing may answer it any more.
   closing_ = true;
+  doc_.RemoveView(this);
   for (auto& [id, edit] : edits_) delete edit;
   for (auto& [id, box] : checks_) delete box;
   edits_.clear();
@@ -142,23 +190,17 @@ CInputView::~CInputView() {
 }
 
 void CInputView::createControls() {
-  const QFont font = FormFieldFont();
   QPalette palette;
   palette.setColor(QPalette::Base, Qt::white);
   palette.setColor(QPalette::Text, Qt::black);
   palette.setColor(QPalette::Window, QColor(206, 226, 244));
   palette.setColor(QPalette::WindowText, Qt::black);
 
-  QWidget* previous = nullptr;
   for (const ControlPlace& place : FormControlPlaces()) {
     QWidget* widget = nullptr;
     const int id = place.id;
     if (place.kind == ControlKind::CheckBox) {
       auto* box = new FormCheckBox(this);
-      // The square of the template is a little smaller than a check box's indicator.
-      const QSize size = box->sizeHint().expandedTo(place.rect.size());
-      box->setGeometry(QRect(QPoint(0, 0), size)
-                           .translated(place.rect.center() - QRect(QPoint(0, 0), size).center()));
       box->setPalette(palette);
       connect(box, &QAbstractButton::clicked, this, [this, id] { onCheckClicked(id); });
       box->pressedInInactiveWindow = [this] { activatedByClick_ = true; };
@@ -167,14 +209,12 @@ void CInputView::createControls() {
     } else {
       auto* edit = new FormEdit(this);
       edit->setFrame(false);
-      edit->setFont(font);
       edit->setPalette(palette);
       edit->setAutoFillBackground(true);
       // The text starts one pixel inside the white box: most of the edit's own side margins are
       // given back to the small boxes.
       edit->setTextMargins(-1, 0, -1, 0);
       edit->setContentsMargins(0, 0, 0, 0);
-      edit->setGeometry(place.rect);
       edit->setReadOnly(place.kind == ControlKind::ReadOnlyEdit);
       if (id == ctl::kName) edit->setMaxLength(kChildNameChars);
       edit->focusLost = [this, id](Qt::FocusReason reason) { onFocusOut(id, reason); };
@@ -187,11 +227,38 @@ void CInputView::createControls() {
       widget = edit;
     }
     widget->setObjectName(QStringLiteral("control%1").arg(id));
-    // Only the template's tab stops are reached with Tab; every control takes a click.
+    // Only the tab stops are reached with Tab; every control takes a click.
     widget->setFocusPolicy(place.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+  QWidget* previous = nullptr;
+  for (const int id : FormReadingOrder()) {
+    QWidget* widget = control(id);
     if (previous != nullptr) QWidget::setTabOrder(previous, widget);
     previous = widget;
   }
+}
+
+void CInputView::setZoom(int percent) {
+  percent = std::clamp(percent, kZoomSteps.front(), kZoomSteps.back());
+  if (percent == zoom_) return;
+  zoom_ = percent;
+  setFixedSize(ZoomedFormSize(zoom_));
+  const QFont font = FormFieldFont(zoom_);
+  for (const ControlPlace& place : FormControlPlaces()) {
+    const QRect rect = ZoomedRect(place.rect, zoom_);
+    if (auto* box = static_cast<FormCheckBox*>(checkBox(place.id))) {
+      box->place(rect, zoom_);
+    } else if (QLineEdit* e = edit(place.id)) {
+      e->setFont(font);
+      e->setGeometry(rect);
+    }
+  }
+  update();
+}
+
+QWidget* CInputView::control(int id) const {
+  if (QLineEdit* e = edit(id)) return e;
+  return checkBox(id);
 }
 
 QLineEdit* CInputView::edit(int id) const {
@@ -211,13 +278,38 @@ void CInputView::OnFoodSelections() {
   form_.OnFoodSelections();
 }
 
-void CInputView::leaveFocusedField() {
-  const QWidget* focused = QApplication::focusWidget();
-  for (const auto& [id, e] : edits_)
-    if (e == focused) {
-      onFocusOut(id, Qt::OtherFocusReason);
-      return;
-    }
+void CInputView::NotifyOtherViews() { doc_.UpdateAllViews(this); }
+
+void CInputView::OnUpdate() {
+  if (!initialized_ || closing_) return;
+  const Running running(handlerDepth_);
+  form_.RefreshFromDocument();
+}
+
+void CInputView::OnPrinterFont() {
+  const Running running(handlerDepth_);
+  form_.OnPrinterFont();
+}
+
+void CInputView::runModal(const std::function<void()>& dialog) {
+  const Running running(handlerDepth_);
+  const Running open(promptDepth_);
+  dialog();
+}
+
+bool CInputView::leaveFocusedField() {
+  // The window's focus field is the field in use also while a box or dialog has the activation.
+  const QWidget* focused = window()->focusWidget();
+  for (const auto& [id, e] : edits_) {
+    if (e != focused) continue;
+    if (id == leftField_ && e->text() == leftText_) return true;
+    leftField_ = 0;
+    if (!onFocusOut(id, Qt::OtherFocusReason)) return false;
+    leftField_ = id;
+    leftText_ = e->text();
+    return true;
+  }
+  return true;
 }
 
 // --- FormControls ------------------------------------------------------------------------------
@@ -299,7 +391,7 @@ void CInputView::showEvent(QShowEvent* event) {
 void CInputView::paintEvent(QPaintEvent* event) {
   initializeOnce();  // a widget grabbed before it was ever shown
   QPainter painter(this);
-  painter.drawPixmap(event->rect(), FormPicture(), event->rect());
+  painter.drawPixmap(event->rect(), FormPicture(zoom_), event->rect());
 }
 
 bool CInputView::event(QEvent* event) {
@@ -326,22 +418,18 @@ bool CInputView::event(QEvent* event) {
 }
 
 bool CInputView::focusNextPrevChild(bool next) {
-  // As in a dialog: the next (previous) tab stop after (before) the focused control in the
-  // template's order, coming round at the ends; from a control without a tab stop as well.
-  const std::vector<ControlPlace>& places = FormControlPlaces();
-  const int count = static_cast<int>(places.size());
-  auto control = [this](int id) -> QWidget* {
-    if (QLineEdit* e = edit(id)) return e;
-    return checkBox(id);
-  };
+  // As in a dialog: the next (previous) tab stop after (before) the focused control in reading
+  // order, coming round at the ends; from a control without a tab stop as well.
+  const std::vector<int>& order = FormReadingOrder();
+  const int count = static_cast<int>(order.size());
   int at = -1;
   for (int i = 0; i < count; ++i)
-    if (control(places[i].id) == QApplication::focusWidget()) at = i;
+    if (control(order[i]) == QApplication::focusWidget()) at = i;
   if (at < 0) return QWidget::focusNextPrevChild(next);
   for (int step = 1; step <= count; ++step) {
-    const int i = ((next ? at + step : at - step) % count + count) % count;
-    if (places[i].tabStop) {
-      control(places[i].id)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    QWidget* candidate = control(order[((next ? at + step : at - step) % count + count) % count]);
+    if (candidate->focusPolicy() == Qt::StrongFocus) {
+      candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
       return true;
     }
   }
@@ -381,13 +469,32 @@ void CInputView::onTextChanged(int id) {
   if (refuseUnstorableText(e, id)) return;
   if (id == refusedField_) refusedField_ = 0;  // the user's own edit ends the marking
   acceptedText_[id] = e->text();
-  // A long name from a document may be shortened but never grow again.
-  if (id == ctl::kName) e->setMaxLength(std::max<int>(kChildNameChars, e->text().size()));
+  // A long name from a document may be shortened but never grow again. Setting the limit sets
+  // the text anew, which would put the cursor at the end.
+  if (id == ctl::kName) {
+    const int cursor = e->cursorPosition();
+    e->setMaxLength(std::max<int>(kChildNameChars, e->text().size()));
+    e->setCursorPosition(cursor);
+  }
   runChangeHandler(id);
 }
 
 void CInputView::runChangeHandler(int id) {
   if (!IsChangeHandled(id)) return;
+  QLineEdit* e = edit(id);
+  const int cursor = e->cursorPosition();
+  const int length = static_cast<int>(e->text().size());
+  // A handler that refuses a key or cuts the text shows the field again: the cursor stays where
+  // the user was typing, moved back by what went.
+  struct KeepCursor {
+    QLineEdit* e;
+    int cursor, length;
+    ~KeepCursor() {
+      const int now = static_cast<int>(e->text().size());
+      if (now != length && e->window()->focusWidget() == e)
+        e->setCursorPosition(std::clamp(cursor - (length - now), 0, now));
+    }
+  } keep{e, cursor, length};
   const Running running(handlerDepth_);
   switch (id) {
     case ctl::kName:
@@ -405,46 +512,60 @@ void CInputView::runChangeHandler(int id) {
     default:
       break;
   }
+  NotifyOtherViews();
 }
 
-void CInputView::onFocusOut(int id, Qt::FocusReason reason) {
+bool CInputView::onFocusOut(int id, Qt::FocusReason reason) {
   // A handler's own message box or focus change, or a menu popping up, is not the user leaving
   // the field.
-  if (closing_ || handlerDepth_ > 0 || promptDepth_ > 0 || reason == Qt::PopupFocusReason) return;
+  if (closing_ || handlerDepth_ > 0 || promptDepth_ > 0 || reason == Qt::PopupFocusReason)
+    return true;
   if (id == enteredWhileHidden_) {
     enteredWhileHidden_ = 0;
-    return;
+    return true;
   }
-  std::function<void()> handler;
+  // The command that left the field has run its handler for this very text: the dialogs and
+  // windows the command opens next are no second leaving.
+  if (id == leftField_) {
+    if (edit(id)->text() == leftText_) return true;
+    leftField_ = 0;
+  }
+  std::function<bool()> handler;
   switch (id) {
     case ctl::kBirthDate:
-      handler = [this] { form_.OnKillFocusBirthDate(); };
+      handler = [this] { return form_.OnKillFocusBirthDate(); };
       break;
     case ctl::kHeight:
-      handler = [this] { form_.OnKillFocusHeight(); };
+      handler = [this] { return form_.OnKillFocusHeight(); };
       break;
     case ctl::kWeight:
-      handler = [this] { form_.OnKillFocusWeight(); };
+      handler = [this] { return form_.OnKillFocusWeight(); };
       break;
     case ctl::kRatio:
-      handler = [this] { form_.OnKillFocusRatio(); };
+      handler = [this] { return form_.OnKillFocusRatio(); };
       break;
     case ctl::kCaloriesPerKg:
-      handler = [this] { form_.OnKillFocusCaloriesPerKg(); };
+      handler = [this] { return form_.OnKillFocusCaloriesPerKg(); };
       break;
     case ctl::kCaloriesPerDay:
-      handler = [this] { form_.OnKillFocusCaloriesPerDay(); };
+      handler = [this] { return form_.OnKillFocusCaloriesPerDay(); };
       break;
     case ctl::kMenuNumber:
-      handler = [this] { form_.OnKillFocusMenuNumber(); };
+      handler = [this] { return form_.OnKillFocusMenuNumber(); };
       break;
     default:
-      if (const int row = GramsRow(id)) handler = [this, row] { form_.OnKillFocusGrams(row); };
+      if (const int row = GramsRow(id))
+        handler = [this, row] { return form_.OnKillFocusGrams(row); };
       break;
   }
-  if (!handler) return;
-  const Running running(handlerDepth_);
-  handler();
+  if (!handler) return true;
+  bool accepted = true;
+  {
+    const Running running(handlerDepth_);
+    accepted = handler();
+  }
+  NotifyOtherViews();
+  return accepted;
 }
 
 void CInputView::onCheckClicked(int id) {
@@ -472,6 +593,7 @@ void CInputView::onCheckClicked(int id) {
     default:
       break;
   }
+  NotifyOtherViews();
 }
 
 }  // namespace dietorix

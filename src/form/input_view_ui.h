@@ -10,9 +10,10 @@
 //   modified.
 // - A focus-out handler runs when the field loses the focus, except while one of the form's
 //   handlers runs or one of its messages is open (its own message box or focus change must not
-//   re-enter it) and except for a menu popping up.
-// - A check box click does not toggle the box; its handler sets the checks. The click takes the
-//   focus first, so the field left is handled before the box.
+//   re-enter it), except for a menu popping up, and except after leaveFocusedField ran it for
+//   the text the field still holds.
+// - A check box click (or Space on the box) does not toggle the box; its handler sets the checks.
+//   The click takes the focus first, so the field left is handled before the box.
 // - The focus goes to the name field when the form is shown and when its window is activated
 //   again after another window had the activation; not after the form's own messages and
 //   dialogs, and never for a repaint.
@@ -23,15 +24,18 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "document/dietorix_doc.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
 #include "platform/prompter.h"
 
 class QCheckBox;
+class QDialog;
 class QLineEdit;
 
 namespace dietorix {
@@ -39,16 +43,20 @@ namespace dietorix {
 class CDietorixDoc;
 class Profile;
 
-class CInputView : public QWidget, public FormControls {
+class CInputView : public QWidget, public FormControls, public DocumentView {
   Q_OBJECT
 
  public:
-  static constexpr int kWidth = 600, kHeight = 416;
+  static constexpr int kWidth = 600, kHeight = 416;  // at 100 %
 
   CInputView(CDietorixDoc& doc, Profile& profile, Prompter& prompter, QWidget* parent = nullptr);
   ~CInputView() override;
 
   InputForm& form() { return form_; }
+
+  // The whole form, fonts included, at a zoom in percent (kZoomSteps' range; 100 at the start).
+  void setZoom(int percent);
+  int zoom() const { return zoom_; }
   CDietorixDoc& document() { return doc_; }
 
   // Shows the model in the controls (ShowFields) without notifying any handler.
@@ -56,15 +64,36 @@ class CInputView : public QWidget, public FormControls {
 
   // Food Selections with the Qt dialog, modal over the form's window.
   void OnFoodSelections();
+  // Printer Font with the font dialog.
+  void OnPrinterFont();
+  // Runs a dialog of the form's (print, preview): the field left for it is not handled again.
+  void runModal(const std::function<void()>& dialog);
+  // Notes, About and Page Setup with their Qt dialogs, modal over the form's window
+  // (form/input_view_dialogs_ui.cpp).
+  void OnNotes();
+  void OnAppAbout();
+  void OnPageSetup();
+  // Runs one of those dialogs until the user ends it: exec() unless a test drives the dialog.
+  std::function<void(QDialog& dialog)> runDialog;
 
-  // Runs the focus-out handler of the field that has the focus, as if the user left it, and
-  // leaves the focus where it is. Save and close call it first, so a value typed into a field
-  // that was never left reaches the document.
-  void leaveFocusedField();
+  // Every other window of the document shows what this one changed. The view calls it after
+  // each of its handlers; the shell after each form command it routes here.
+  void NotifyOtherViews();
+  // DocumentView: another window changed the document.
+  void OnUpdate() override;
+
+  // Runs the focus-out handler of the field in use, as if the user left it, and leaves the focus
+  // where it is. The commands that save, close or open a window call it first, so a value typed
+  // into a field that was never left reaches the document, and the handler's message comes
+  // before the command's own windows. False when the handler refused the field's text (its
+  // message shown, the focus back in the field): the command stops there. Once the text is
+  // accepted, the field's next focus loss with that same text runs no handler again.
+  bool leaveFocusedField();
 
   // The controls by id, for the shell and for tests; nullptr for an unknown id.
   QLineEdit* edit(int id) const;
   QCheckBox* checkBox(int id) const;
+  QWidget* control(int id) const;
 
   // --- FormControls ---------------------------------------------------------------------------
   std::string GetText(int id) const override;
@@ -87,6 +116,7 @@ class CInputView : public QWidget, public FormControls {
    public:
     GuardedPrompter(Prompter& inner, CInputView& view) : inner_(inner), view_(view) {}
     MessageAnswer Ask(const Message& message) override;
+    MessageReply AskWithCheckBox(const Message& message) override;
 
    private:
     Prompter& inner_;
@@ -94,10 +124,12 @@ class CInputView : public QWidget, public FormControls {
   };
 
   void createControls();
+  void installDialogs();
+  void runModal(QDialog& dialog);
   void initializeOnce();
   void focusNameField();
   void onTextChanged(int id);
-  void onFocusOut(int id, Qt::FocusReason reason);
+  bool onFocusOut(int id, Qt::FocusReason reason);
   void onCheckClicked(int id);
   void runChangeHandler(int id);
   bool refuseUnstorableText(QLineEdit* edit, int id);
@@ -112,6 +144,9 @@ class CInputView : public QWidget, public FormControls {
   std::map<int, QString> acceptedText_;  // last text of each edit that the document can hold
   bool programSetting_ = false;          // the program sets a text now: no handler hears it
   int refusedField_ = 0;                 // field the exchange refused, until the user edits it
+  // The field leaveFocusedField handled and the text it accepted.
+  int leftField_ = 0;
+  QString leftText_;
   int handlerDepth_ = 0;                 // form handlers running now
   int promptDepth_ = 0;                  // the form's message boxes open now
   bool deactivatedByPrompt_ = false;
@@ -119,6 +154,7 @@ class CInputView : public QWidget, public FormControls {
   int enteredWhileHidden_ = 0;           // id of the edit that took the focus while hidden
   bool initialized_ = false;
   bool closing_ = false;
+  int zoom_ = 0;  // percent; 0 until the controls are first placed
 };
 
 }  // namespace dietorix

@@ -24,7 +24,7 @@ void ShowMenuNumber(FormControls& controls, int menu) {
 }  // namespace
 
 void InputForm::OnCalculateDietPlan() {
-  const DietPlanPrompts prompts = AskingPrompts(services().prompter);
+  const DietPlanPrompts prompts = AskingPrompts(services().prompter, GetDocument());
   const bool complete = CanCalculateDietPlan(plan);
   if (complete) services().waitCursor(true);
   RecalculateDietPlan(plan, services().now(), prompts);
@@ -70,23 +70,26 @@ void InputForm::OnClearMenu() {
   ShowFields();
 }
 
-void InputForm::OnKillFocusMenuNumber() {
+bool InputForm::OnKillFocusMenuNumber() {
+  if (FieldShowsModel(ctl::kMenuNumber)) return true;
   const int current = plan.menu.number;
-  ReadFields();
+  // A number out of range is taken and reported, then clamped: the user gets the nearest menu.
+  // Text that is no integer at all leaves the menu as it is.
+  const bool integer = ReadField(ctl::kMenuNumber) || plan.menu.number != current;
   const int k = ClampMenu(plan.menu.number);
   if (k == current) {
-    // The field shows the menu in force again: a number left in it (out of range, or not read
-    // because an earlier field failed) would be taken by the next read of the form, and the
-    // current menu then stored under that number.
+    // The field shows the menu in force again: a number left in it would be taken by the next
+    // read of the field, and the current menu then stored under that number.
     plan.menu.number = static_cast<std::int16_t>(k);
     ShowMenuNumber(services().controls, k);
-    return;
+    return integer;
   }
   // The current menu is stored under its own number before the jump, as the navigation
   // commands do, so no edit of it is lost.
   plan.menu.number = static_cast<std::int16_t>(current);
   StoreCurrentMenu();
   ChangeToMenu(k);
+  return true;
 }
 
 void InputForm::Balance(const std::function<bool()>& command) {
@@ -108,6 +111,15 @@ void InputForm::OnResetMenu() {
 
 void InputForm::OnRecalculateBalance() {
   Balance([this] { return RecalculateBalance(plan); });
+}
+
+void InputForm::OnBalanceExactly() {
+  services().waitCursor(true);
+  const ExactBalanceRun run = BalanceExactly(plan);
+  ShowFields();
+  services().waitCursor(false);
+  // Told after the menu is shown, so the user reads it beside the figures it speaks of.
+  if (run.message) services().prompter.Ask(*run.message);
 }
 
 bool InputForm::CheckMealAllowance() {

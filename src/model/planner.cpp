@@ -68,6 +68,29 @@ void MarkIfMenuChanged(Planner& p, const std::string& before) {
   if (StoredMenu(p) != before) p.document.SetModifiedFlag();
 }
 
+// The particulars, prescription and allowance from the document's texts. An empty ratio or meals
+// text leaves the figure in force (the profile's default for a new child).
+void ReadDocumentTexts(Planner& p) {
+  const CDietorixDoc& doc = p.document;
+  const ParticularsText& text = doc.particulars;
+  p.child.name = text.name;
+  CodeFromText(text.sex, p.child.sex);
+  p.child.birthDate = text.birthDate;
+  p.child.height = TextToDouble(text.height);
+  CodeFromText(text.heightUnit, p.child.heightUnit);
+  p.child.weight = TextToDouble(text.weight);
+  CodeFromText(text.weightUnit, p.child.weightUnit);
+  const PrescriptionText& rx = doc.prescription;
+  if (!rx.ratio.empty()) p.prescription.ratio = TextToDouble(rx.ratio);
+  if (!rx.meals.empty()) p.prescription.mealsPerDay = ToInt16(TextToInteger(rx.meals));
+  p.prescription.caloriesPerKg = TextToDouble(rx.caloriesPerKg);
+  p.prescription.caloriesPerDay = TextToDouble(rx.caloriesPerDay);
+  p.allowance.protein = TextToDouble(doc.allowance.protein);
+  p.allowance.fat = TextToDouble(doc.allowance.fat);
+  p.allowance.carbohydrate = TextToDouble(doc.allowance.carbohydrate);
+  p.allowance.calories = TextToDouble(doc.allowance.calories);
+}
+
 }  // namespace
 
 void InitializeFromDocument(Planner& p, Profile& profile) {
@@ -86,26 +109,21 @@ void InitializeFromDocument(Planner& p, Profile& profile) {
 
   LoadHeightWeightTables(profile, p.boysWeights, p.girlsWeights);
 
-  p.child.name = text.name;
-  CodeFromText(text.sex, p.child.sex);
-  p.child.birthDate = text.birthDate;
-  p.child.height = TextToDouble(text.height);
-  CodeFromText(text.heightUnit, p.child.heightUnit);
-  p.child.weight = TextToDouble(text.weight);
-  CodeFromText(text.weightUnit, p.child.weightUnit);
-  const PrescriptionText& rx = doc.prescription;
-  if (!rx.ratio.empty()) p.prescription.ratio = TextToDouble(rx.ratio);
-  if (!rx.meals.empty()) p.prescription.mealsPerDay = ToInt16(TextToInteger(rx.meals));
-  p.prescription.caloriesPerKg = TextToDouble(rx.caloriesPerKg);
-  p.prescription.caloriesPerDay = TextToDouble(rx.caloriesPerDay);
-  p.allowance.protein = TextToDouble(doc.allowance.protein);
-  p.allowance.fat = TextToDouble(doc.allowance.fat);
-  p.allowance.carbohydrate = TextToDouble(doc.allowance.carbohydrate);
-  p.allowance.calories = TextToDouble(doc.allowance.calories);
+  ReadDocumentTexts(p);
 
   LoadMenuRecord(p, doc.MenuRecord(1));
   p.menu.number = 1;
   p.initialized = true;
+}
+
+void RefreshFromDocument(Planner& p) {
+  if (!p.initialized) return;
+  ReadDocumentTexts(p);
+  // Another window stored this menu: show what it stored, unless this window's own edit of the
+  // menu waits for its save.
+  if (!p.menuEdited && ValidMenu(p.menu.number) &&
+      p.document.MenuRecord(p.menu.number) != EncodeMenuRecord(p.menu))
+    ChangeToMenu(p, p.menu.number);
 }
 
 void StoreCurrentMenu(Planner& p) {
@@ -172,6 +190,40 @@ bool ResetMenu(Planner& p) {
   ScaleBalanceAndStore(p);
   MarkIfMenuChanged(p, before);
   return true;
+}
+
+ExactBalanceRun BalanceExactly(Planner& p) {
+  ExactBalanceRun run;
+  if (!HasMealAllowance(p)) {
+    // The same check and message as Food Selections: without a diet plan there is nothing to
+    // balance towards.
+    run.message = NoMealAllowanceMessage();
+    run.result.outcome = ExactOutcome::NoAllowance;
+    run.result.reason = run.message->text;
+    for (int r = 0; r < kRows; ++r) run.result.grams[r] = p.menu.rows[r].grams;
+    return run;
+  }
+  run.result = SolveExactBalance(p.menu, p.allowance, p.prescription.ratio);
+  const ExactBalanceResult& result = run.result;
+  if (result.outcome != ExactOutcome::Met) {
+    const MessageIcon icon = result.met() ? MessageIcon::Information : MessageIcon::Exclamation;
+    run.message = Message{result.reason, kApplicationCaption, icon, MessageButtons::Ok,
+                          MessageAnswer::Ok};
+  }
+  if (!result.met()) return run;
+
+  bool moved = false;
+  for (int r = 0; r < kRows; ++r)
+    moved = moved || (!p.menu.rows[r].empty() && p.menu.rows[r].grams != result.grams[r]);
+  // The rows are recomputed from their grams even when none moved: the verdict is about the
+  // values a grams edit gives, which may differ by a cut from what a balancing left.
+  ApplyExactGrams(p.menu, result.grams);
+  if (moved) {
+    const std::string before = StoredMenu(p);
+    StoreCurrentMenu(p);
+    MarkIfMenuChanged(p, before);
+  }
+  return run;
 }
 
 bool HasMealAllowance(const Planner& p) {

@@ -9,12 +9,14 @@
 
 #include <cstdint>
 #include <ctime>
+#include <optional>
 
 #include "diet/diet_plan.h"
 #include "diet/height_weight_table.h"
 #include "document/dietorix_doc.h"
 #include "document/menu_record.h"
 #include "domain/records.h"
+#include "menu/exact_balance.h"
 #include "platform/prompter.h"
 
 namespace dietorix {
@@ -49,6 +51,11 @@ struct Planner {
 // document's texts, then menu 1. Defaults fill the document's empty texts; that is no edit.
 void InitializeFromDocument(Planner& p, Profile& profile);
 
+// What another window of the document changed: the particulars, prescription and allowance
+// read again from the document's texts, and the current menu from its record when that was
+// stored anew (and this copy has no edit of its own waiting).
+void RefreshFromDocument(Planner& p);
+
 // The current menu into its record in the document.
 void StoreCurrentMenu(Planner& p);
 // Save writes what the user sees: a current menu edited since it was last stored is stored
@@ -75,6 +82,15 @@ void ScaleBalanceAndStore(Planner& p);
 // (false). The document is marked modified when the stored menu changed.
 bool RecalculateBalance(Planner& p);
 bool ResetMenu(Planner& p);
+// Balance Exactly on the current menu: whole grams that meet the ratio and the calories, the
+// rows recomputed from them. When none can, nothing changes. The menu is stored, and the
+// document marked modified, only when grams changed. `message`: what the user is told (why no
+// grams meet the prescription, or that protein stays short); none when the menu simply meets it.
+struct ExactBalanceRun {
+  ExactBalanceResult result;
+  std::optional<Message> message;
+};
+ExactBalanceRun BalanceExactly(Planner& p);
 // All four figures of the meal allowance are above 0: Food Selections may run. Otherwise the
 // command shows NoMealAllowanceMessage.
 bool HasMealAllowance(const Planner& p);

@@ -1,10 +1,16 @@
 #include "platform/message_box_ui.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
+#include <algorithm>
 
 #include "domain/ansi_text.h"
 
@@ -18,6 +24,9 @@ QString MessageBoxText(const std::string& ansi) {
 }
 
 namespace {
+
+// What a title bar holds besides the caption: the window icon and three buttons with their margins.
+constexpr int kTitleBarRoom = 4 * 28 + 24;
 
 QMessageBox::Icon ToIcon(MessageIcon icon) {
   switch (icon) {
@@ -87,16 +96,48 @@ QWidget* OwnerWindow() {
   return nullptr;
 }
 
+// The window manager draws the caption in its own font, often bold, beside the title bar's icon
+// and buttons. The box's own allowance for it (the caption in the box's font and 50 pixels) cut
+// "DIETORIX Windows Application" to "DIETORIX...plication": the box is made at least as wide as
+// the caption in a bold, slightly larger font with room for the icon and three buttons.
+int CaptionWidth(const QMessageBox& box) {
+  QFont font = box.font();
+  font.setBold(true);
+  font.setPointSizeF(font.pointSizeF() * 1.15);
+  const int width = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
+  const QScreen* screen = box.screen();
+  return screen != nullptr ? std::min(width, screen->availableGeometry().width() * 9 / 10) : width;
+}
+
+// A spacer as wide as the caption needs, across the box's last row: QMessageBox sizes itself from
+// its layout whenever it is shown, so a minimum width set on the box would not hold. Added last,
+// since the box rebuilds its layout when its parts change.
+void MakeRoomForCaption(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid == nullptr) return;
+  grid->addItem(new QSpacerItem(CaptionWidth(box), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 }  // namespace
 
-MessageAnswer QtPrompter::Ask(const Message& message) {
+MessageAnswer QtPrompter::Ask(const Message& message) { return Show(message, false).answer; }
+
+MessageReply QtPrompter::AskWithCheckBox(const Message& message) {
+  return Show(message, !message.checkBox.empty());
+}
+
+MessageReply QtPrompter::Show(const Message& message, bool withCheckBox) {
   const QPointer<QWidget> previous = OwnerWindow();
   QMessageBox box(ToIcon(message.icon), QString::fromStdString(AnsiToUtf8(message.caption)),
                   MessageBoxText(message.text), ToButtons(message.buttons), previous.data());
   box.setWindowModality(Qt::ApplicationModal);
   if (QAbstractButton* def = box.button(ToButton(message.defaultAnswer)))
     box.setDefaultButton(qobject_cast<QPushButton*>(def));
+  if (withCheckBox) box.setCheckBox(new QCheckBox(MessageBoxText(message.checkBox)));
+  MakeRoomForCaption(box);
   box.exec();
+  const bool checked = box.checkBox() != nullptr && box.checkBox()->isChecked();
   // The window that was active before the box takes the activation back, as the user expects,
   // also where no window manager hands it back: without it the keyboard shortcuts stay dead and
   // a field left with Tab is never checked until the user clicks into the window.
@@ -104,17 +145,17 @@ MessageAnswer QtPrompter::Ask(const Message& message) {
     previous->activateWindow();
   switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Ok:
-      return MessageAnswer::Ok;
+      return {MessageAnswer::Ok, checked};
     case QMessageBox::Cancel:
-      return MessageAnswer::Cancel;
+      return {MessageAnswer::Cancel, checked};
     case QMessageBox::Yes:
-      return MessageAnswer::Yes;
+      return {MessageAnswer::Yes, checked};
     case QMessageBox::No:
-      return MessageAnswer::No;
+      return {MessageAnswer::No, checked};
     default:
       break;
   }
-  return DismissAnswer(message.buttons);
+  return {DismissAnswer(message.buttons), checked};
 }
 
 }  // namespace dietorix

@@ -10,6 +10,10 @@ namespace dietorix {
 class QtPrompter : public Prompter {
  public:
   MessageAnswer Ask(const Message& message) override;
+  MessageReply AskWithCheckBox(const Message& message) override;
+
+ private:
+  MessageReply Show(const Message& message, bool withCheckBox);
 };
 
 // Windows-1252 message text as the box shows it: Unicode, with "\r" (and "\r\n") as line breaks.

@@ -21,6 +21,14 @@ struct Message {
   MessageIcon icon = MessageIcon::None;
   MessageButtons buttons = MessageButtons::Ok;
   MessageAnswer defaultAnswer = MessageAnswer::Ok;
+  // The text of a check box under the message, unchecked when the message comes up; empty for
+  // none. Asked with AskWithCheckBox, which tells whether the user checked it.
+  std::string checkBox = {};
+};
+
+struct MessageReply {
+  MessageAnswer answer = MessageAnswer::Ok;
+  bool checked = false;  // the message's check box was checked when the user answered
 };
 
 class Prompter {
@@ -28,6 +36,9 @@ class Prompter {
   virtual ~Prompter() = default;
   // Shows the message modally and returns the button the user chose.
   virtual MessageAnswer Ask(const Message& message) = 0;
+  // Shows the message with its check box: the button and the box. A prompter that shows no
+  // check box answers as Ask does, the box never checked.
+  virtual MessageReply AskWithCheckBox(const Message& message) { return {Ask(message), false}; }
   void Tell(std::string text, std::string caption, MessageIcon icon) {
     Ask(Message{std::move(text), std::move(caption), icon, MessageButtons::Ok, MessageAnswer::Ok});
   }

@@ -16,26 +16,20 @@ class ScriptedPrompter : public Prompter {
   struct Record {
     Message message;
     MessageAnswer answer;
+    bool checked = false;  // the message's check box, as answered
   };
 
-  // Answers used in order, one per message.
-  void Plan(MessageAnswer answer) { planned_.push_back(answer); }
+  // Answers used in order, one per message; `checked` checks the message's check box (a message
+  // without one, or asked without it, ignores it).
+  void Plan(MessageAnswer answer, bool checked = false) { planned_.push_back({answer, checked}); }
   // Answers messages once the plan is used up; by default the message's default button.
   void SetFallback(std::function<MessageAnswer(const Message&)> fallback) {
     fallback_ = std::move(fallback);
   }
 
-  MessageAnswer Ask(const Message& message) override {
-    MessageAnswer answer;
-    if (!planned_.empty()) {
-      answer = planned_.front();
-      planned_.pop_front();
-    } else {
-      ++unplanned_;
-      answer = fallback_ ? fallback_(message) : message.defaultAnswer;
-    }
-    records_.push_back({message, answer});
-    return answer;
+  MessageAnswer Ask(const Message& message) override { return Answer(message, false).answer; }
+  MessageReply AskWithCheckBox(const Message& message) override {
+    return Answer(message, !message.checkBox.empty());
   }
 
   const std::vector<Record>& records() const { return records_; }
@@ -48,7 +42,21 @@ class ScriptedPrompter : public Prompter {
   }
 
  private:
-  std::deque<MessageAnswer> planned_;
+  MessageReply Answer(const Message& message, bool boxShown) {
+    MessageReply reply;
+    if (!planned_.empty()) {
+      reply = planned_.front();
+      planned_.pop_front();
+    } else {
+      ++unplanned_;
+      reply.answer = fallback_ ? fallback_(message) : message.defaultAnswer;
+    }
+    reply.checked = reply.checked && boxShown;
+    records_.push_back({message, reply.answer, reply.checked});
+    return reply;
+  }
+
+  std::deque<MessageReply> planned_;
   std::function<MessageAnswer(const Message&)> fallback_;
   std::vector<Record> records_;
   int unplanned_ = 0;

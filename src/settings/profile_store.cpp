@@ -234,6 +234,15 @@ WriteResult WriteShowCmd(Profile& profile, int showCmd) {
   return profile.WriteProfileInt(kSettings, "ShowCmd", showCmd);
 }
 
+int ReadZoom(Profile& profile) {
+  const int percent = profile.GetProfileInt(kSettings, "Zoom", kFitZoom);
+  return percent >= kMinZoom && percent <= kMaxZoom ? percent : kFitZoom;
+}
+
+WriteResult WriteZoom(Profile& profile, int percent) {
+  return profile.WriteProfileInt(kSettings, "Zoom", percent);
+}
+
 std::vector<std::string> ReadRecentFiles(Profile& profile) {
   std::vector<std::string> files;
   for (int i = 1; i <= 4; ++i) {
@@ -259,6 +268,13 @@ WriteResult WriteHeaderLine(Profile& profile, int line, std::string_view text) {
   if (line < 1 || line > kHeaderLineCount)
     return {false, "There is no header line " + std::to_string(line) + "."};
   return profile.WriteProfileString(kHeader, HeaderKey(line), text);
+}
+
+WriteResult WriteHeaderLines(Profile& profile, const std::array<std::string, kHeaderLineCount>& lines) {
+  std::vector<std::pair<std::string, std::string>> entries;
+  for (int n = 1; n <= kHeaderLineCount; ++n) entries.emplace_back(HeaderKey(n), lines[n - 1]);
+  // A page never prints half an old and half a new header.
+  return profile.WriteProfileStrings(kHeader, entries);
 }
 
 void ReadFontEntry(Profile& profile, FontEntry& font) {

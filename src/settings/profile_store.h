@@ -1,6 +1,7 @@
 #pragma once
 // Every section and key of the application's profile, with its format and default.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,6 +45,13 @@ WriteResult WriteWindowPos(Profile& profile, const WindowPlacement& placement);
 int ReadShowCmd(Profile& profile);
 WriteResult WriteShowCmd(Profile& profile, int showCmd);
 
+// Settings/Zoom: the zoom of the form in new document windows, in percent from kMinZoom to
+// kMaxZoom; kFitZoom, also for a missing or out-of-range entry, for the largest zoom at which the
+// form fits its window.
+inline constexpr int kMinZoom = 75, kMaxZoom = 250, kFitZoom = 0;
+int ReadZoom(Profile& profile);
+WriteResult WriteZoom(Profile& profile, int percent);
+
 // Recent File List/File1..File4, most recent first; empty entries skipped. The four keys are
 // written together: a failed write leaves the list on disk as it was.
 std::vector<std::string> ReadRecentFiles(Profile& profile);
@@ -54,6 +62,8 @@ inline constexpr int kHeaderLineCount = 4;
 inline constexpr char kDefaultHeaderLine1[] = "Ketogenic Diet Menu";
 std::string ReadHeaderLine(Profile& profile, int line);
 WriteResult WriteHeaderLine(Profile& profile, int line, std::string_view text);
+// The four lines in one write, Line1 first; each key is written even when its line is empty.
+WriteResult WriteHeaderLines(Profile& profile, const std::array<std::string, kHeaderLineCount>& lines);
 
 // Section Font: the printer font's description. Height 0 means that no font was saved.
 struct FontEntry {

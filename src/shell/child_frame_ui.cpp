@@ -1,16 +1,35 @@
 #include "shell/child_frame_ui.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QStyle>
 #include <QWindowStateChangeEvent>
+#include <algorithm>
 
 #include "document/document_manager.h"
+#include "form/form_picture_ui.h"
+#include "settings/profile_store.h"
 #include "shell/toolbar_icons_ui.h"
 
 namespace dietorix {
+
+namespace {
+
+// The form in its window. It asks for the room of the form at its actual size, so that Window >
+// Cascade gives every window the standard size, whatever zoom the window shows now.
+class FormScrollArea : public QScrollArea {
+ public:
+  QSize sizeHint() const override {
+    return ZoomedFormSize(kActualSize) + QSize(2 * frameWidth(), 2 * frameWidth());
+  }
+};
+
+}  // namespace
 
 int g_nChildShowCmd = kShowMaximized;
 int g_nChildShowCmdSaved = kShowMaximized;
@@ -19,14 +38,82 @@ CChildFrame::CChildFrame(DocumentEntry& entry, InputViewWidget* view, QWidget* p
     : QMdiSubWindow(parent), entry_(entry), view_(view) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(ToolbarIcon(ToolbarImage::Notepad));
-  setWidget(view_);
-  // The form keeps its size; a larger window shows it at the top left, as a form view does.
-  if (layout()) layout()->setAlignment(view_, Qt::AlignLeft | Qt::AlignTop);
+  // The form keeps the size of its zoom: a larger window shows it at the top left, as a form view
+  // does, a smaller one scrolls it.
+  area_ = new FormScrollArea;
+  area_->setFrameShape(QFrame::NoFrame);
+  area_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  area_->setWidgetResizable(false);
+  area_->setWidget(view_);
+  area_->viewport()->setBackgroundRole(QPalette::Window);
+  area_->viewport()->setAutoFillBackground(true);
+  {
+    QPalette ground = area_->viewport()->palette();
+    ground.setColor(QPalette::Window, QColor(206, 226, 244));
+    area_->viewport()->setPalette(ground);
+  }
+  area_->installEventFilter(this);
+  setWidget(area_);
+  // The field that takes the focus is scrolled into sight, whether Tab or a handler sent it.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now != nullptr && view_ != nullptr && view_->isAncestorOf(now))
+      area_->ensureWidgetVisible(now, 8, 8);
+  });
   HookSystemMenu();
+}
+
+QRect CChildFrame::StandardPlacement() const {
+  // The frame's borders and caption as this style draws them; a maximized or minimized window
+  // has none of its own, and then the normal state's are those of the style's metrics.
+  QSize frame = size() - contentsRect().size();
+  if (isMaximized() || isMinimized() || frame.isEmpty()) {
+    const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+    const int caption = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 4;
+    frame = QSize(2 * border, caption + border);
+  }
+  return QRect(QPoint(96, 34), ZoomedFormSize(kActualSize) + frame);
+}
+
+QRect CChildFrame::CascadedPlacement() const {
+  const QRect standard = StandardPlacement();
+  if (mdiArea() == nullptr) return standard;
+  const int step = std::max(contentsRect().top(), 8);
+  const QRect work = mdiArea()->viewport()->rect();
+  for (int k = 0;; ++k) {
+    const QRect candidate = standard.translated(k * step, k * step);
+    if (k > 0 && !work.contains(candidate)) return standard;
+    bool taken = false;
+    for (QMdiSubWindow* other : mdiArea()->subWindowList())
+      if (other != this && other->isVisible() && !other->isMinimized() && !other->isMaximized() &&
+          other->geometry().topLeft() == candidate.topLeft())
+        taken = true;
+    if (!taken) return candidate;
+  }
+}
+
+void CChildFrame::SetZoom(int setting) {
+  zoomSetting_ = setting;
+  if (zoomSetting_ == kFitZoom)
+    FitZoom();
+  else
+    view_->setZoom(zoomSetting_);
+}
+
+void CChildFrame::FitZoom() {
+  // Measured without scroll bars: at the zoom found none is needed, unless even the smallest
+  // zoom does not fit.
+  if (view_ != nullptr) view_->setZoom(FittingZoom(area_->maximumViewportSize()));
+}
+
+bool CChildFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == area_ && event->type() == QEvent::Resize && zoomSetting_ == kFitZoom) FitZoom();
+  return QMdiSubWindow::eventFilter(watched, event);
 }
 
 CChildFrame::~CChildFrame() {
   // The view refers to the document: it goes first, then the document may be released.
+  area_->removeEventFilter(this);
+  disconnect(qApp, nullptr, this, nullptr);
   delete view_;
   view_ = nullptr;
   if (viewClosed) viewClosed(entry_);
@@ -53,11 +140,13 @@ void CChildFrame::HookSystemMenu() {
 void CChildFrame::ActivateFrame(int showCmd) {
   if (showCmd == -1) showCmd = g_nChildShowCmd;
   if (isMaximized() || isMinimized()) showNormal();
-  setGeometry(StandardPlacement());
+  setGeometry(CascadedPlacement());
   if (showCmd == kShowMaximized)
     showMaximized();
   else
     show();
+  // A new or opened document comes to the front, whatever took the activation on the way.
+  raise();
   if (mdiArea()) mdiArea()->setActiveSubWindow(this);
 }
 

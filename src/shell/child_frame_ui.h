@@ -1,9 +1,12 @@
 #pragma once
-// A document window: one form view of a document inside the main window's work area. Every
-// document window opens at the same place and size, maximized when the last one was.
+// A document window: one form view of a document inside the main window's work area, with scroll
+// bars when the window is smaller than the form. Document windows open cascaded from the standard
+// place, at the standard size, maximized when the last one was.
 
 #include <QMdiSubWindow>
 #include <QRect>
+
+class QScrollArea;
 #include <functional>
 
 #include "shell/input_view_host_ui.h"
@@ -23,8 +26,12 @@ inline constexpr unsigned kSysCommandMaximize = 0xF030;
 class CChildFrame : public QMdiSubWindow {
   Q_OBJECT
  public:
-  // The standard placement of a document window in the work area (outer frame).
-  static QRect StandardPlacement() { return QRect(96, 34, 608, 443); }
+  // The standard placement of a document window in the work area (outer frame): at 96, 34, just
+  // large enough for the form at its actual size with this window's borders and caption.
+  QRect StandardPlacement() const;
+  // Where a new document window opens: the standard placement, moved down and right by a
+  // caption's height for each window already there, coming round when the work area ends.
+  QRect CascadedPlacement() const;
 
   CChildFrame(DocumentEntry& entry, InputViewWidget* view, QWidget* parent = nullptr);
   ~CChildFrame() override;
@@ -37,6 +44,12 @@ class CChildFrame : public QMdiSubWindow {
   // The window-menu commands; maximizing by the button or the window menu arrives here.
   void OnSysCommand(unsigned command);
 
+  // The form's zoom: a percent, or kFitZoom for the largest zoom at which the form fits the
+  // window, found again whenever the window's size changes.
+  void SetZoom(int setting);
+  int zoomSetting() const { return zoomSetting_; }
+  QScrollArea* scrollArea() const { return area_; }
+
   // Asked before the window closes; false keeps it open.
   std::function<bool(CChildFrame&)> canClose;
   // Called after the window changed between normal, maximized and minimized.
@@ -48,13 +61,17 @@ class CChildFrame : public QMdiSubWindow {
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void RestoreStandardPlacement();
   void HookSystemMenu();
+  void FitZoom();
 
   DocumentEntry& entry_;
   InputViewWidget* view_;
+  QScrollArea* area_ = nullptr;
+  int zoomSetting_ = 0;  // kFitZoom
 };
 
 }  // namespace dietorix

@@ -6,7 +6,8 @@ namespace dietorix::cmd {
 inline constexpr int kFileNew = 57600, kFileOpen = 57601, kFileClose = 57602, kFileSave = 57603,
                      kFileSaveAs = 57604, kFilePrintSetup = 57606, kFilePrint = 57607,
                      kFilePrintPreview = 57608, kFileMru1 = 57616, kAppExit = 57665;
-inline constexpr int kWindowNew = 57648, kWindowArrange = 57649;
+inline constexpr int kWindowNew = 57648, kWindowArrange = 57649, kWindowCascade = 57650,
+                     kWindowTile = 57651;
 inline constexpr int kAppAbout = 57664, kHelpIndex = 57666, kHelpUsing = 57667,
                      kContextHelp = 57668, kHelp = 57669;
 inline constexpr int kViewToolbar = 59392, kViewStatusBar = 59393;
@@ -15,7 +16,8 @@ inline constexpr int kFoodSelections = 32768, kPrinterFont = 32771, kPageSetup =
                      kFirstMenu = 32777, kLastMenu = 32778, kPreviousMenu = 32779,
                      kNextMenu = 32780, kClearMenu = 32781, kNotes = 32783,
                      kGeneralSettings = 32784, kHeightWeightTable = 32785, kHomePage = 32788,
-                     kUpgrade = 32790, kTechnicalSupport = 32791;
+                     kUpgrade = 32790, kTechnicalSupport = 32791, kBalanceExactly = 32792;
+inline constexpr int kZoomIn = 32900, kZoomOut = 32901, kZoomToFit = 32902;
 // Marks a separator in the toolbar's entry list.
 inline constexpr int kSeparator = 0;
 

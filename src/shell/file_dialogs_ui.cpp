@@ -1,15 +1,25 @@
 #include "shell/file_dialogs_ui.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QMimeDatabase>
+#include <QStandardPaths>
 
 namespace dietorix {
 namespace {
 
 QString Filter() { return QString::fromLatin1(kFileFilter.data(), kFileFilter.size()); }
+
+// The user's documents folder (XDG_DOCUMENTS_DIR), where a document never saved is proposed and
+// Open starts, rather than the program's working folder; the home folder when it does not exist.
+QString DocumentsFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+  return QDir::homePath();
+}
 
 // The window the dialog was opened from takes the activation back once the dialog is gone, also
 // where no window manager hands it back; otherwise the shortcuts stay dead until a click.
@@ -46,7 +56,7 @@ class NameOnlyIconProvider : public QFileIconProvider {
 
 std::optional<std::string> QtFileNamePrompter::OpenFileName() {
   NameOnlyIconProvider icons;
-  QFileDialog dialog(parent_, QStringLiteral("Open"), QString(), Filter());
+  QFileDialog dialog(parent_, QStringLiteral("Open"), DocumentsFolder(), Filter());
   dialog.setIconProvider(&icons);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
@@ -65,7 +75,11 @@ std::optional<std::string> QtFileNamePrompter::SaveFileName(const std::string& p
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(QStringLiteral("dtx"));
-  dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(proposed)));
+  // A document saved before keeps its folder; a bare name goes to the documents folder.
+  QString name = QFile::decodeName(QByteArray::fromStdString(proposed));
+  if (QFileInfo(name).isRelative()) name = QDir(DocumentsFolder()).filePath(name);
+  dialog.setDirectory(QFileInfo(name).absolutePath());
+  dialog.selectFile(name);
   const int result = dialog.exec();
   GiveActivationBack(parent_);
   if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;

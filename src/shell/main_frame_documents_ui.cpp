@@ -2,13 +2,18 @@
 // document windows, and New, Open, Close, Save, Save As and New Window.
 
 #include <QMdiArea>
-#include <QApplication>
 #include <QMdiSubWindow>
 #include <QStatusBar>
 
 #include "document/document_manager.h"
 #include "domain/ansi_text.h"
+#include "form/form_picture_ui.h"
 #include "form/input_form.h"
+#include "settings/profile_store.h"
+#include "settings/general_settings_dlg.h"
+#include "settings/general_settings_dlg_ui.h"
+#include "settings/height_weight_dlg.h"
+#include "settings/height_weight_dlg_ui.h"
 #include "shell/child_frame_ui.h"
 #include "shell/main_frame_ui.h"
 
@@ -47,6 +52,7 @@ CChildFrame* CMainFrame::CreateFrame(DocumentEntry& entry) {
     if (!closing_) UpdateMenus();
   };
   mdiArea_->addSubWindow(frame);
+  frame->SetZoom(ReadZoom(profile_));
   UpdateTitles();
   frame->ActivateFrame(-1);
   UpdateMenus();
@@ -68,9 +74,8 @@ bool CMainFrame::CanCloseFrame(CChildFrame& frame) {
   // Another window still shows the document: it stays open, nothing to ask. The menu this
   // window holds goes to the document first, as leaving the menu would store it; otherwise an
   // edit made in it would be gone without a word.
+  if (!LeaveFocusedField()) return false;
   if (FramesOf(frame.entry()).size() > 1) {
-    QWidget* focus = QApplication::focusWidget();
-    if (focus && frame.view()->isAncestorOf(focus)) focus->clearFocus();
     frame.view()->form().StoreCurrentMenuBeforeSave();
     return true;
   }
@@ -89,26 +94,29 @@ void CMainFrame::StoreViewMenus(DocumentEntry& entry) {
   CChildFrame* active = activeFrame();
   QList<CChildFrame*> list = FramesOf(entry);
   if (list.removeOne(active)) list.append(active);
-  // A field still being typed in counts too: leaving it hands its text to the form, as
-  // leaving it with the mouse would; the focus goes back afterwards.
-  QWidget* focus = QApplication::focusWidget();
-  for (CChildFrame* frame : list) {
-    if (focus && frame->view()->isAncestorOf(focus)) {
-      focus->clearFocus();
-      if (!focus->hasFocus()) focus->setFocus(Qt::OtherFocusReason);
-      break;
-    }
-  }
   for (CChildFrame* frame : list) frame->view()->form().StoreCurrentMenuBeforeSave();
 }
 
-void CMainFrame::RouteToForm(void (*command)(CChildFrame&)) {
-  if (CChildFrame* frame = activeFrame()) command(*frame);
+bool CMainFrame::LeaveFocusedField() {
+  for (CChildFrame* frame : frames())
+    if (!frame->view()->leaveFocusedField()) return false;
+  return true;
 }
 
-CChildFrame* CMainFrame::OnFileNew() { return CreateFrame(documents_.NewDocument()); }
+void CMainFrame::RouteToForm(void (*command)(CChildFrame&)) {
+  CChildFrame* frame = activeFrame();
+  if (frame == nullptr) return;
+  command(*frame);
+  frame->view()->NotifyOtherViews();
+}
+
+CChildFrame* CMainFrame::OnFileNew() {
+  if (!LeaveFocusedField()) return nullptr;
+  return CreateFrame(documents_.NewDocument());
+}
 
 void CMainFrame::OnFileOpen() {
+  if (!LeaveFocusedField()) return;
   if (std::optional<std::string> path = documents_.AskOpenFileName()) OpenDocumentFile(*path);
 }
 
@@ -126,6 +134,7 @@ CChildFrame* CMainFrame::OpenDocumentFile(const std::string& path) {
 void CMainFrame::OnOpenRecentFile(int index) {
   const std::vector<std::string>& files = documents_.recentFiles().files();
   if (index < 0 || index >= static_cast<int>(files.size())) return;
+  if (!LeaveFocusedField()) return;
   const std::string path = files[index];
   if (!OpenDocumentFile(path)) {
     documents_.recentFiles().Remove(path);
@@ -142,7 +151,7 @@ void CMainFrame::CloseDocumentFrames(DocumentEntry& entry) {
 
 void CMainFrame::OnFileClose() {
   CChildFrame* frame = activeFrame();
-  if (!frame) return;
+  if (!frame || !LeaveFocusedField()) return;
   StoreViewMenus(frame->entry());
   if (documents_.SaveModified(frame->entry())) CloseDocumentFrames(frame->entry());
   UpdateRecentFileMenus();
@@ -150,7 +159,7 @@ void CMainFrame::OnFileClose() {
 
 bool CMainFrame::OnFileSave() {
   CChildFrame* frame = activeFrame();
-  if (!frame) return false;
+  if (!frame || !LeaveFocusedField()) return false;
   const bool saved = documents_.Save(frame->entry());
   UpdateTitles();
   UpdateRecentFileMenus();
@@ -159,17 +168,43 @@ bool CMainFrame::OnFileSave() {
 
 bool CMainFrame::OnFileSaveAs() {
   CChildFrame* frame = activeFrame();
-  if (!frame) return false;
+  if (!frame || !LeaveFocusedField()) return false;
   const bool saved = documents_.SaveAs(frame->entry());
   UpdateTitles();
   UpdateRecentFileMenus();
   return saved;
 }
 
+void CMainFrame::OnZoom(int direction) {
+  CChildFrame* frame = activeFrame();
+  if (!frame) return;
+  const int setting =
+      direction == 0 ? kFitZoom : NextZoomStep(frame->view()->zoom(), direction > 0);
+  frame->SetZoom(setting);
+  Report(WriteZoom(profile_, setting));
+}
+
 CChildFrame* CMainFrame::OnWindowNewWindow() {
   CChildFrame* frame = activeFrame();
-  if (!frame) return nullptr;
+  if (!frame || !LeaveFocusedField()) return nullptr;
   return CreateFrame(frame->entry());
+}
+
+// --- settings ---------------------------------------------------------------------------------
+
+void CMainFrame::OnGeneralSettings() {
+  CGeneralSettingsDlg core(profile_, prompter_);
+  CGeneralSettingsDlgUi dialog(core, this);
+  runDialog(dialog);
+  // The window takes the activation back, also where no window manager hands it back.
+  if (isVisible()) activateWindow();
+}
+
+void CMainFrame::OnHeightWeightTable() {
+  CHeightWeightDlg core(profile_, prompter_);
+  CHeightWeightDlgUi dialog(core, this);
+  runDialog(dialog);
+  if (isVisible()) activateWindow();
 }
 
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -13,8 +14,12 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QWhatsThis>
 
 #include "form/input_form.h"
+#include "help/help_window_ui.h"
+#include "help/web_links_ui.h"
+#include "print/menu_printing_ui.h"
 #include "settings/profile_store.h"
 #include "shell/child_frame_ui.h"
 #include "shell/command_ids_ui.h"
@@ -42,11 +47,16 @@ bool LockLightOn(const QString& suffix) {
 
 CMainFrame::CMainFrame(DocumentManager& documents, Profile& profile, Prompter& prompter,
                        QWidget* parent)
-    : QMainWindow(parent), documents_(documents), profile_(profile), prompter_(prompter) {
+    : QMainWindow(parent),
+      documents_(documents),
+      profile_(profile),
+      prompter_(prompter),
+      printing_(std::make_unique<MenuPrinting>()) {
   setWindowTitle(Latin(kMainWindowTitle));
   mdiArea_ = new QMdiArea(this);
   mdiArea_->setBackground(palette().brush(QPalette::Dark));
   setCentralWidget(mdiArea_);
+  runDialog = [](QDialog& dialog) { dialog.exec(); };
   connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] {
     if (!closing_) UpdateMenus();
   });
@@ -113,14 +123,25 @@ void CMainFrame::CreateActions() {
                  QKeySequence(QStringLiteral("Ctrl+P")));
   a->setIcon(ToolbarIcon(ToolbarImage::Printer));
   a->setToolTip(QStringLiteral("Print"));
-  AddCommand(kFilePrintPreview, QStringLiteral("Print Pre&view"), QStringLiteral("Display full pages"));
-  AddCommand(kFilePrintSetup, QStringLiteral("P&rinter Setup"),
-             QStringLiteral("Change the printer and printing options"));
+  connect(a, &QAction::triggered, this, [this] {
+    if (CChildFrame* frame = activeFrame()) printing_->Print(*frame->view());
+  });
+  a = AddCommand(kFilePrintPreview, QStringLiteral("Print Pre&view"), QStringLiteral("Display full pages"));
+  connect(a, &QAction::triggered, this, [this] {
+    if (CChildFrame* frame = activeFrame()) printing_->Preview(*frame->view());
+  });
+  a = AddCommand(kFilePrintSetup, QStringLiteral("P&rinter Setup"),
+                 QStringLiteral("Change the printer and printing options"));
+  connect(a, &QAction::triggered, this, [this] { printing_->Setup(this); });
   printSetupApp_ = new QAction(QStringLiteral("P&rint Setup..."), this);
   printSetupApp_->setStatusTip(QStringLiteral("Change the printer and printing options"));
   printSetupApp_->setData(kFilePrintSetup);
-  AddCommand(kPrinterFont, QStringLiteral("Printer &Font"), QStringLiteral("Select the printer font"));
-  AddCommand(kPageSetup, QStringLiteral("Pa&ge Setup"), QStringLiteral("Set page header information"));
+  connect(printSetupApp_, &QAction::triggered, this, [this] { printing_->Setup(this); });
+  a = AddCommand(kPrinterFont, QStringLiteral("Printer &Font"), QStringLiteral("Select the printer font"));
+  connect(a, &QAction::triggered, this,
+          [this] { RouteToForm([](CChildFrame& f) { f.view()->OnPrinterFont(); }); });
+  a = AddCommand(kPageSetup, QStringLiteral("Pa&ge Setup"), QStringLiteral("Set page header information"));
+  connect(a, &QAction::triggered, this, [this] { RouteToForm([](CChildFrame& f) { f.view()->OnPageSetup(); }); });
 
   a = AddCommand(kAppExit, QStringLiteral("E&xit"), QStringLiteral("Quit the application; prompts to save documents"));
   connect(a, &QAction::triggered, this, &QWidget::close);
@@ -141,6 +162,9 @@ void CMainFrame::CreateActions() {
       {kRecalculateBalance, "&Recalculate Balance\tCtrl+R", "Balance the menu to the selected ratio",
        "Recalculate Balance", "Ctrl+R", ToolbarImage::Balance,
        [](CChildFrame& f) { f.view()->form().OnRecalculateBalance(); }},
+      {kBalanceExactly, "Balance E&xactly\tCtrl+Shift+R", "Find whole grams that meet the prescription",
+       "Balance Exactly", "Ctrl+Shift+R", ToolbarImage::BalanceExactly,
+       [](CChildFrame& f) { f.view()->form().OnBalanceExactly(); }},
       {kResetMenu, "Reset &Menu\tALT+R", "Reset the menu", "Reset Menu", "Alt+R", ToolbarImage::LetterR,
        [](CChildFrame& f) { f.view()->form().OnResetMenu(); }},
       {kClearMenu, "C&lear Menu\tALT+C", "Delete all the contents of the current menu", "Clear Menu",
@@ -149,7 +173,7 @@ void CMainFrame::CreateActions() {
        "Reset ketogenic diet and meal allowance based on childs information", "Calculate Diet Plan",
        "Ctrl+D", ToolbarImage::Calculator, [](CChildFrame& f) { f.view()->form().OnCalculateDietPlan(); }},
       {kNotes, "&Notes\tCtrl+W", "Enter notes about child or diet", "Notes", "Ctrl+W",
-       ToolbarImage::Notepad, nullptr},
+       ToolbarImage::Notepad, [](CChildFrame& f) { f.view()->OnNotes(); }},
       {kFirstMenu, "&First Menu ", "", "First Menu", "", ToolbarImage::First,
        [](CChildFrame& f) { f.view()->form().OnFirstMenu(); }},
       {kPreviousMenu, "&Previous Menu", "", "Previous Menu", "", ToolbarImage::Previous,
@@ -187,6 +211,24 @@ void CMainFrame::CreateActions() {
 
   a = AddCommand(kWindowNew, QStringLiteral("&New Window"), QStringLiteral("Open another window for the active document"));
   connect(a, &QAction::triggered, this, [this] { OnWindowNewWindow(); });
+  a = AddCommand(kWindowCascade, QStringLiteral("&Cascade"),
+                 QStringLiteral("Arrange windows so they overlap"));
+  connect(a, &QAction::triggered, mdiArea_, &QMdiArea::cascadeSubWindows);
+  a = AddCommand(kWindowTile, QStringLiteral("&Tile"),
+                 QStringLiteral("Arrange windows as non-overlapping tiles"));
+  connect(a, &QAction::triggered, mdiArea_, &QMdiArea::tileSubWindows);
+  a = AddCommand(kZoomIn, QStringLiteral("Zoom &In\tCtrl++"), QStringLiteral("Show the form larger"),
+                 QKeySequence(QStringLiteral("Ctrl++")));
+  // Ctrl and the key that carries "+" without Shift on most keyboards.
+  a->setShortcuts({QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});
+  connect(a, &QAction::triggered, this, [this] { OnZoom(1); });
+  a = AddCommand(kZoomOut, QStringLiteral("Zoom &Out\tCtrl+-"), QStringLiteral("Show the form smaller"),
+                 QKeySequence(QStringLiteral("Ctrl+-")));
+  connect(a, &QAction::triggered, this, [this] { OnZoom(-1); });
+  a = AddCommand(kZoomToFit, QStringLiteral("Zoom to &Fit\tCtrl+0"),
+                 QStringLiteral("Show the form as large as the window allows"),
+                 QKeySequence(QStringLiteral("Ctrl+0")));
+  connect(a, &QAction::triggered, this, [this] { OnZoom(0); });
   a = AddCommand(kWindowArrange, QStringLiteral("&Arrange Icons"),
                  QStringLiteral("Arrange icons at the bottom of the window"));
   connect(a, &QAction::triggered, this, [this] {
@@ -199,32 +241,44 @@ void CMainFrame::CreateActions() {
     }
   });
 
-  AddCommand(kGeneralSettings, QStringLiteral("&General Settings"), QStringLiteral("Change the start values of a new child"));
-  AddCommand(kHeightWeightTable, QStringLiteral("&Height-Weight Table"),
-             QStringLiteral("Change the height-weight tables"));
+  a = AddCommand(kGeneralSettings, QStringLiteral("&General Settings"), QStringLiteral("Change the start values of a new child"));
+  connect(a, &QAction::triggered, this, [this] { OnGeneralSettings(); });
+  a = AddCommand(kHeightWeightTable, QStringLiteral("&Height-Weight Table"),
+                 QStringLiteral("Change the height-weight tables"));
+  connect(a, &QAction::triggered, this, [this] { OnHeightWeightTable(); });
 
-  AddCommand(kHelpIndex, QStringLiteral("&Index"), QStringLiteral("List Help topics"));
-  AddCommand(kHelpUsing, QStringLiteral("&Using Help"), QStringLiteral("Display instructions about how to use help"));
-  AddCommand(kHelp, QStringLiteral("Help"), QStringLiteral("Display help for current task or command"),
-             QKeySequence(Qt::Key_F1));
+  InstallContextHelp();
+  a = AddCommand(kHelpIndex, QStringLiteral("&Index"), QStringLiteral("List Help topics"));
+  connect(a, &QAction::triggered, this, [] { ShowHelpPage(QStringLiteral("index.html")); });
+  a = AddCommand(kHelpUsing, QStringLiteral("&Using Help"), QStringLiteral("Display instructions about how to use help"));
+  connect(a, &QAction::triggered, this, [] { ShowHelpPage(QStringLiteral("using-help.html")); });
+  a = AddCommand(kHelp, QStringLiteral("Help"), QStringLiteral("Display help for current task or command"),
+                 QKeySequence(Qt::Key_F1));
+  connect(a, &QAction::triggered, this, [this] { ShowHelpPage(ContextHelpPage(this)); });
   a = AddCommand(kContextHelp, QStringLiteral("Help"),
                  QStringLiteral("Display help for clicked on buttons, menus and windows"),
                  QKeySequence(Qt::SHIFT | Qt::Key_F1));
+  connect(a, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
   a->setIcon(ToolbarIcon(ToolbarImage::ContextHelp));
   a->setToolTip(QStringLiteral("Help"));
   a = AddCommand(kAppAbout, QStringLiteral("&About Dietorix..."),
                  QStringLiteral("Display program information, version number and copyright"));
   a->setIcon(ToolbarIcon(ToolbarImage::QuestionMark));
   a->setToolTip(QStringLiteral("About"));
-  AddCommand(kHomePage, QStringLiteral("&Dietorix Home Page"), QStringLiteral("Visit the Dietorix web site"));
-  AddCommand(kUpgrade, QStringLiteral("U&pgrade"), QStringLiteral("Upgrade to latest version of Dietorix"));
-  AddCommand(kTechnicalSupport, QStringLiteral("&Technical Support"),
-             QStringLiteral("Email technical support from Dietorix"));
+  connect(a, &QAction::triggered, this, [this] { RouteToForm([](CChildFrame& f) { f.view()->OnAppAbout(); }); });
+  a = AddCommand(kHomePage, QStringLiteral("&Dietorix Home Page"), QStringLiteral("Visit the Dietorix web site"));
+  connect(a, &QAction::triggered, this, [this] { OpenWebLink(WebLink::HomePage, statusBar()); });
+  a = AddCommand(kUpgrade, QStringLiteral("U&pgrade"), QStringLiteral("Upgrade to latest version of Dietorix"));
+  connect(a, &QAction::triggered, this, [this] { OpenWebLink(WebLink::Upgrade, statusBar()); });
+  a = AddCommand(kTechnicalSupport, QStringLiteral("&Technical Support"),
+                 QStringLiteral("Email technical support from Dietorix"));
+  connect(a, &QAction::triggered, this, [this] { OpenWebLink(WebLink::TechnicalSupport, statusBar()); });
 
   for (int id : {kFileClose, kFileSave, kFileSaveAs, kFilePrint, kFilePrintPreview, kFilePrintSetup,
-                 kPrinterFont, kPageSetup, kFoodSelections, kRecalculateBalance, kResetMenu,
+                 kPrinterFont, kPageSetup, kFoodSelections, kRecalculateBalance, kBalanceExactly, kResetMenu,
                  kClearMenu, kCalculateDietPlan, kNotes, kFirstMenu, kPreviousMenu, kNextMenu,
-                 kLastMenu, kWindowNew, kWindowArrange, kAppAbout, kHomePage, kUpgrade,
+                 kLastMenu, kWindowNew, kWindowCascade, kWindowTile, kWindowArrange,
+                 kZoomIn, kZoomOut, kZoomToFit, kAppAbout, kHomePage, kUpgrade,
                  kTechnicalSupport})
     documentActions_.append(actions_.value(id));
   documentActions_.append(firstButton_);
@@ -264,13 +318,14 @@ void CMainFrame::CreateMenus() {
   docRecentAnchor_ = docFile_->addSeparator();
   add(docFile_, {kAppExit});
   QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
-  add(edit, {kFoodSelections, kRecalculateBalance, kResetMenu, kClearMenu, kSeparator,
+  add(edit, {kFoodSelections, kRecalculateBalance, kBalanceExactly, kResetMenu, kClearMenu, kSeparator,
              kCalculateDietPlan, kSeparator, kNotes});
   QMenu* docView = bar->addMenu(QStringLiteral("&View"));
   add(docView, {kViewToolbar, kViewStatusBar, kSeparator, kFirstMenu, kPreviousMenu, kNextMenu,
-                kLastMenu});
+                kLastMenu, kSeparator});
+  add(docView->addMenu(QStringLiteral("&Zoom")), {kZoomIn, kZoomOut, kZoomToFit});
   windowMenu_ = bar->addMenu(QStringLiteral("&Window"));
-  add(windowMenu_, {kWindowNew, kWindowArrange});
+  add(windowMenu_, {kWindowNew, kWindowCascade, kWindowTile, kWindowArrange});
   connect(windowMenu_, &QMenu::aboutToShow, this, [this] { UpdateWindowMenu(); });
   QMenu* docHelp = bar->addMenu(QStringLiteral("&Help"));
   add(docHelp, {kHelpIndex, kHelpUsing, kSeparator, kAppAbout, kSeparator, kHomePage, kUpgrade,
@@ -288,7 +343,7 @@ bool CMainFrame::OnCreate() {
   toolBar_->setMovable(false);
   toolBar_->setIconSize(QSize(24, 24));
   for (int id : {kFileNew, kFileOpen, kFileSave, kSeparator, kCalculateDietPlan, kNotes, kSeparator,
-                 kFoodSelections, kRecalculateBalance, kSeparator, kResetMenu, kClearMenu, kSeparator,
+                 kFoodSelections, kRecalculateBalance, kBalanceExactly, kSeparator, kResetMenu, kClearMenu, kSeparator,
                  kFirstMenu, kPreviousMenu, kNextMenu, kLastMenu, kSeparator, kFilePrint, kSeparator,
                  kAppAbout, kContextHelp}) {
     if (id == kSeparator)
@@ -396,7 +451,12 @@ void CMainFrame::Report(const WriteResult& result) {
 void CMainFrame::closeEvent(QCloseEvent* event) {
   // The placement is kept even when the user then stops the closing.
   StoreWindowPlacement();
-  // What is being typed counts before the question whether there are changes to save.
+  // What is being typed counts before the question whether there are changes to save; a text
+  // its field refuses keeps the program open, with the field and its message.
+  if (!LeaveFocusedField()) {
+    event->ignore();
+    return;
+  }
   for (const auto& entry : documents_.documents()) StoreViewMenus(*entry);
   if (!documents_.SaveAllModified()) {
     event->ignore();

@@ -4,9 +4,12 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <memory>
+#include <functional>
 #include <string>
 
 class QAction;
+class QDialog;
 class QLabel;
 class QMdiArea;
 class QMenu;
@@ -16,6 +19,7 @@ namespace dietorix {
 
 class CChildFrame;
 class DocumentManager;
+class MenuPrinting;
 class Profile;
 class Prompter;
 struct DocumentEntry;
@@ -46,9 +50,20 @@ class CMainFrame : public QMainWindow {
   bool OnFileSave();
   bool OnFileSaveAs();
   CChildFrame* OnWindowNewWindow();
+  // View > Zoom on the active document window: one step larger (+1), smaller (-1), or the largest
+  // zoom that fits (0); the choice is kept in the profile for the windows opened next.
+  void OnZoom(int direction);
+  // The Settings menu's dialogs (offered while no document window is open); their changes reach
+  // the document windows opened afterwards.
+  void OnGeneralSettings();
+  void OnHeightWeightTable();
+  // Runs a settings dialog until the user ends it: exec() unless a test drives the dialog.
+  std::function<void(QDialog& dialog)> runDialog;
 
   // --- what the window shows ----------------------------------------------------------------
   QAction* action(int commandId) const;
+  // Print, Print Preview and Printer Setup, with the printer chosen for the run.
+  MenuPrinting& printing() { return *printing_; }
   QMdiArea* workArea() const { return mdiArea_; }
   QToolBar* toolBar() const { return toolBar_; }
   CChildFrame* activeFrame() const;
@@ -72,6 +87,9 @@ class CMainFrame : public QMainWindow {
   QAction* AddCommand(int id, const QString& text, const QString& statusTip,
                       const QKeySequence& shortcut = {});
   CChildFrame* CreateFrame(DocumentEntry& entry);
+  // Before a command that saves, closes or opens a window: the field being typed in is left
+  // first. False when its handler refused the text: the command stops, the field keeps the focus.
+  bool LeaveFocusedField();
   bool CanCloseFrame(CChildFrame& frame);
   // A form's note in the status bar (a balancing that stopped short); empty text takes it away.
   void ShowFormNote(const std::string& text);
@@ -89,6 +107,7 @@ class CMainFrame : public QMainWindow {
   DocumentManager& documents_;
   Profile& profile_;
   Prompter& prompter_;
+  std::unique_ptr<MenuPrinting> printing_;
   QMdiArea* mdiArea_ = nullptr;
   QToolBar* toolBar_ = nullptr;
   QLabel* idleLabel_ = nullptr;

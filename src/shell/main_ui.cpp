@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "food/starter_database.h"
 #include "platform/memory_profile.h"
 #include "settings/profile_store.h"
 #include "shell/dietorix_app_ui.h"
@@ -13,6 +14,7 @@
 #include "shell/file_dialogs_ui.h"
 #include "shell/input_view_host_ui.h"
 #include "shell/main_frame_ui.h"
+#include "shell/single_instance_ui.h"
 
 int main(int argc, char** argv) {
   // Reading the system's font configuration takes as long as connecting to the display; both
@@ -22,6 +24,12 @@ int main(int argc, char** argv) {
   fontConfiguration.join();
   QApplication::setApplicationName(QStringLiteral("Dietorix"));
   QApplication::setStyle(new dietorix::CDrawnIconStyle);
+
+  // A program already running for this user and profile opens the file itself.
+  const QString commandLine = QApplication::arguments().mid(1).join(QLatin1Char(' '));
+  dietorix::SingleInstance instance(
+      dietorix::InstanceSocketName(QFile::decodeName(dietorix::DefaultProfilePath().c_str())));
+  if (instance.HandOver(dietorix::AbsoluteCommandLine(commandLine), 1000)) return 0;
 
   std::unique_ptr<dietorix::Profile> profile = dietorix::OpenProfileFile(dietorix::DefaultProfilePath());
   if (!profile) {
@@ -33,11 +41,23 @@ int main(int argc, char** argv) {
   dietorix::MessageBoxPrompter prompter;
   dietorix::QtFileNamePrompter fileNames;
   dietorix::CDietorixApp app(*profile, prompter, fileNames);
+  // Handed-over files arrive through the event loop, once the main window is there.
+  instance.Listen([&app](const QString& path) {
+    dietorix::CMainFrame* frame = app.mainFrame();
+    if (!frame) return;
+    if (!path.isEmpty()) frame->OpenDocumentFile(QFile::encodeName(path).toStdString());
+    frame->raise();
+    frame->activateWindow();
+  });
 
   // The command line is taken as one text, as a path with blanks arrives in several arguments.
-  const QString commandLine = QApplication::arguments().mid(1).join(QLatin1Char(' '));
   if (!app.InitInstance(QFile::encodeName(commandLine).toStdString())) return 1;
   fileNames.SetParent(app.mainFrame());
+  // The installed starter first, then the one of the source tree the program was built from.
+  const std::string installed =
+      QFile::encodeName(QApplication::applicationDirPath() + QStringLiteral("/../share/dietorix/sr.dat"))
+          .toStdString();
+  dietorix::OfferStarterDatabase("sr.dat", {installed, DIETORIX_SOURCE_DIR "/data/sr.dat"}, prompter);
   const int status = qapp.exec();
   app.ExitInstance();
   return status;

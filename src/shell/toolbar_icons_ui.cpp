@@ -144,6 +144,19 @@ void DrawBalance(QPainter& p) {
   p.drawPath(pans);
 }
 
+// The balance with its beam level and a check mark on the post: the grams meet the prescription.
+void DrawBalanceExactly(QPainter& p) {
+  DrawBalance(p);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 255, 255));
+  p.drawEllipse(QPointF(12, 15.5), 4.6, 4.6);
+  p.setBrush(QColor(30, 150, 60));
+  p.drawEllipse(QPointF(12, 15.5), 3.9, 3.9);
+  p.setPen(QPen(Qt::white, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPolyline(QPolygonF{{10.0, 15.6}, {11.5, 17.1}, {14.2, 13.9}});
+}
+
 void DrawLetter(QPainter& p, const QString& letter, const QColor& colour) {
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setBold(true);
@@ -225,6 +238,7 @@ void Draw(QPainter& p, ToolbarImage image) {
     case ToolbarImage::Notepad: DrawNotepad(p); break;
     case ToolbarImage::Apple: DrawApple(p); break;
     case ToolbarImage::Balance: DrawBalance(p); break;
+    case ToolbarImage::BalanceExactly: DrawBalanceExactly(p); break;
     case ToolbarImage::LetterR: DrawLetter(p, QStringLiteral("R"), QColor(170, 20, 20)); break;
     case ToolbarImage::WasteBin: DrawWasteBin(p); break;
     case ToolbarImage::First: DrawDoubleArrow(p, false, true); break;

@@ -11,7 +11,7 @@ class QPainter;
 namespace dietorix {
 
 enum class ToolbarImage {
-  New, Open, Save, Calculator, Notepad, Apple, Balance, LetterR, WasteBin,
+  New, Open, Save, Calculator, Notepad, Apple, Balance, BalanceExactly, LetterR, WasteBin,
   First, Previous, Next, Last, Printer, QuestionMark, ContextHelp
 };
 

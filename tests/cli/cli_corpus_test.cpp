@@ -1,7 +1,7 @@
 // A byte-for-byte record of what dietorix-cli does over a fixed corpus of documents and commands,
 // so that a change meant to leave the behaviour alone can prove that it did.
 //
-// The corpus: 799 runs of the cli (150 generated children with their menus, a handful of odd
+// The corpus: 895 runs of the cli (150 generated children with their menus, a handful of odd
 // and hostile documents, unreadable files and usage errors). For each run the record holds the
 // arguments, the exit status, standard output and error, the bytes of the --output file and
 // whether the input document was touched; the temporary folder's path reads "$TMP" in all of
@@ -488,6 +488,7 @@ void CliCorpus::BuildGeneratedCases() {
     } else {
       Add(p + "balance-m" + m, {"balance", doc, "--menu", m});
     }
+    if (i % 2 == 0) Add(p + "exact-m" + m, {"balance", doc, "--menu", m, "--exact"});
 
     const bool both = i % 5 == 0;
     if (both || i % 2 == 0) {
@@ -669,6 +670,7 @@ void CliCorpus::BuildOddCases() {
     Add(p + "show", {"show", doc});
     if (o.menu != 1) Add(p + "show-m" + m, {"show", doc, "--menu", m});
     Add(p + "balance-m" + m + "-out", {"balance", doc, "--menu", m, "--output", out}, out);
+    Add(p + "exact-m" + m + "-out", {"balance", doc, "--menu", m, "--exact", "--output", out}, out);
     Add(p + "reset-m" + m, {"reset", doc, "--menu", m});
     Add(p + "compose-m" + m,
         {"compose", doc, "--menu", m, "--food", FoodLine(cream), "--food", FoodLine(egg), "--food",

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "cli/cli_runner.h"
+#include "cli/json_value.h"
 #include "document/dietorix_doc.h"
 #include "document/document_file.h"
 
@@ -134,6 +136,60 @@ TEST_F(MenuCli, BalanceAndResetWorkOnTheStoredMenu) {
   const testing::CliResult empty = Run({"balance", composed, "--menu", "5"});
   ASSERT_EQ(empty.status, 0) << Errors();
   EXPECT_NE(empty.out.find("\"passes\": null"), std::string::npos);
+}
+
+TEST_F(MenuCli, BalanceExactlyAddsItsVerdictAndNothingElse) {
+  const std::string doc = Document(true);
+  const std::string composed = folder / "composed.dtx";
+  ASSERT_EQ(Run({"compose", doc, "--menu", "1", "--food", kEgg, "--food", kCream, "--food",
+                 kStrawberries, "--output", composed})
+                .status,
+            0)
+      << Errors();
+
+  const testing::CliResult plain = Run({"balance", composed, "--menu", "1"});
+  ASSERT_EQ(plain.status, 0) << Errors();
+  EXPECT_FALSE(testing::JsonValue::Parse(plain.out).object().count("exact"));
+
+  const std::string out = folder / "exact.dtx";
+  const testing::CliResult exact = Run({"balance", composed, "--menu", "1", "--exact", "--output", out});
+  ASSERT_EQ(exact.status, 0) << Errors();
+  const testing::JsonValue json = testing::JsonValue::Parse(exact.out);
+  EXPECT_TRUE(json["exact"]["met"].boolean());
+  EXPECT_EQ(json["exact"]["reason"].string(),
+            "The menu meets a 4:1 ratio and the meal's 450 calories within 2 %.");
+  EXPECT_TRUE(json["passes"].isNull());
+  EXPECT_TRUE(json["messages"].array().empty());
+  const double ratio = json["menu"]["actualRatio"].number();
+  const double calories = json["menu"]["totals"].array()[3].number();
+  EXPECT_LE(std::fabs(4 - ratio) / 4, 0.02);
+  EXPECT_LE(std::fabs(450 - calories) / 450, 0.02);
+  // The grams found are what the document stores: showing it again gives the same menu.
+  const testing::CliResult shown = Run({"show", out, "--menu", "1"});
+  const auto menuOf = [](const std::string& text) {
+    return text.substr(text.find("\"menu\""), text.find("\"passes\"") - text.find("\"menu\""));
+  };
+  EXPECT_EQ(menuOf(shown.out), menuOf(exact.out));
+
+  // Foods that cannot meet the ratio: the menu as it was, the reason as the message.
+  const std::string lean = folder / "lean.dtx";
+  ASSERT_EQ(Run({"compose", doc, "--menu", "2", "--food", "Chicken breast,100,31,3.6,0,165", "--food",
+                 kStrawberries, "--output", lean})
+                .status,
+            0);
+  const testing::CliResult before = Run({"show", lean, "--menu", "2"});
+  const testing::CliResult refused = Run({"balance", lean, "--menu", "2", "--exact"});
+  ASSERT_EQ(refused.status, 0) << Errors();
+  const testing::JsonValue no = testing::JsonValue::Parse(refused.out);
+  const std::string reason =
+      "Even the fattiest food on this menu is too lean for a 4:1 ratio: add a fat source such as "
+      "butter or cream.";
+  EXPECT_FALSE(no["exact"]["met"].boolean());
+  EXPECT_EQ(no["exact"]["reason"].string(), reason);
+  ASSERT_EQ(no["messages"].array().size(), 1u);
+  EXPECT_EQ(no["messages"].array()[0]["text"].string(), reason);
+  EXPECT_EQ(no["messages"].array()[0]["answer"].string(), "ok");
+  EXPECT_EQ(menuOf(refused.out), menuOf(before.out));
 }
 
 TEST_F(MenuCli, MenuIsRequired) {

@@ -130,7 +130,7 @@ struct Prompted {
   int asked = 0;
   bool answer = true;
   DietPlanPrompts Prompts() {
-    return DietPlanPrompts{[this] { ++outOfRange; }, [this] {
+    return DietPlanPrompts{[this] { ++outOfRange; }, [this](const DietPlanInputs&) {
                              ++asked;
                              return answer;
                            }};

@@ -21,42 +21,37 @@ const std::vector<int> kOrder = {
 const std::set<int> kTextFields = {128, 129, 214, 220, 230, 233, 242, 208, 249};
 const std::set<int> kIntegerFields = {133, 250};
 
-TEST(DataExchangeOrder, ReadingStopsAtTheFirstFailureWithEveryEarlierFieldTaken) {
+TEST(DataExchange, ReadingAFieldTakesThatFieldAloneAndARefusalChangesNothing) {
   ASSERT_EQ(kOrder.size(), 55u);
-  for (std::size_t failing = 0; failing < kOrder.size(); ++failing) {
-    const int failingId = kOrder[failing];
-    if (kTextFields.count(failingId) && failingId != ctl::kName) continue;  // cannot fail
-    SCOPED_TRACE("failing field " + std::to_string(failingId));
+  for (const int readId : kOrder) {
+    for (const bool bad : {false, true}) {
+      if (bad && kTextFields.count(readId) && readId != ctl::kName) continue;  // cannot fail
+      SCOPED_TRACE("field " + std::to_string(readId) + (bad ? " with bad text" : ""));
+      CDietorixDoc doc;
+      FormRig rig(doc);
+      InputForm& form = rig.form;
+      NotifyingControls& controls = rig.controls;
+      form.ShowFields();
+      for (int id : kOrder) controls.SetText(id, kTextFields.count(id) ? "x" : "7");
+      if (bad) controls.SetText(readId, readId == ctl::kName ? std::string(36, 'n') : "7x");
 
-    CDietorixDoc doc;
-    FormRig rig(doc);
-    InputForm& form = rig.form;
-    ScriptedPrompter& prompter = rig.prompter;
-    NotifyingControls& controls = rig.controls;
-    form.ShowFields();
-    for (int id : kOrder) controls.SetText(id, kTextFields.count(id) ? "x" : "7");
-    if (failingId == ctl::kName)
-      controls.SetText(failingId, std::string(36, 'n'));
-    else
-      controls.SetText(failingId, "7x");
-
-    EXPECT_FALSE(form.ReadFields());
-    ASSERT_EQ(prompter.records().size(), 1u);
-    EXPECT_EQ(prompter.records()[0].message.caption, kCaption);
-    EXPECT_EQ(prompter.records()[0].message.icon, MessageIcon::Exclamation);
-    EXPECT_EQ(controls.focus(), failingId);
-
-    // Showing the model again tells which of its members the failed read took.
-    form.ShowFields();
-    for (std::size_t i = 0; i < kOrder.size(); ++i) {
-      const int id = kOrder[i];
-      const bool text = kTextFields.count(id) != 0, integer = kIntegerFields.count(id) != 0;
-      std::string expected;
-      if (i < failing)
-        expected = text ? "x" : integer ? "7" : "7.";
-      else
-        expected = text ? "" : id == ctl::kMenuNumber ? "1" : integer ? "0" : "0.";
-      EXPECT_EQ(controls.GetText(id), expected) << "field " << id;
+      EXPECT_EQ(form.ReadField(readId), !bad);
+      if (bad) {
+        ASSERT_EQ(rig.prompter.records().size(), 1u);
+        EXPECT_EQ(rig.prompter.records()[0].message.caption, kCaption);
+        EXPECT_EQ(rig.prompter.records()[0].message.icon, MessageIcon::Exclamation);
+        EXPECT_EQ(controls.focus(), readId);
+      } else {
+        EXPECT_TRUE(rig.prompter.records().empty());
+      }
+      // Showing the model again tells what the read took: the field read, nothing else.
+      form.ShowFields();
+      for (const int id : kOrder) {
+        const bool text = kTextFields.count(id) != 0, integer = kIntegerFields.count(id) != 0;
+        std::string expected = text ? "" : id == ctl::kMenuNumber ? "1" : integer ? "0" : "0.";
+        if (id == readId && !bad) expected = text ? "x" : integer ? "7" : "7.";
+        EXPECT_EQ(controls.GetText(id), expected) << "field " << id;
+      }
     }
   }
 }
@@ -81,7 +76,7 @@ TEST_F(DataExchangeTest, ShowsDoublesWithFifteenDigitsAndIntegersAsDecimals) {
   EXPECT_EQ(controls.GetText(ctl::kName), "Ann");
 
   // What is shown reads back as it stands.
-  EXPECT_TRUE(form.ReadFields());
+  for (int id : kOrder) EXPECT_TRUE(form.ReadField(id)) << id;
   EXPECT_EQ(form.plan.child.height, 101.6);
   EXPECT_EQ(form.plan.prescription.mealsPerDay, -2);
   EXPECT_EQ(form.plan.menu.number, 21);
@@ -103,37 +98,34 @@ TEST_F(DataExchangeTest, ShowingTheModelWritesOnlyTheFieldsThatDifferInTheExchan
 TEST_F(DataExchangeTest, LettersInTheHeightAreRefusedAndLeaveTheHeightAlone) {
   form.plan.child.height = 95.5;
   Show();
-  controls.SetText(ctl::kWeight, "21.5");   // before the height: taken
+  controls.SetText(ctl::kWeight, "21.5");   // another field: not read with the height
   controls.SetText(ctl::kHeight, "abc");
-  controls.SetText(ctl::kMenuNumber, "4");  // after it: not read
-  EXPECT_FALSE(form.ReadFields());
+  EXPECT_FALSE(form.ReadField(ctl::kHeight));
   ASSERT_EQ(MessageTexts(), std::vector<std::string>{"Please enter a number."});
   EXPECT_EQ(controls.focus(), ctl::kHeight);
   EXPECT_EQ(form.plan.child.height, 95.5);
-  EXPECT_EQ(form.plan.child.weight, 21.5);
-  EXPECT_EQ(form.plan.menu.number, 1);
+  EXPECT_EQ(form.plan.child.weight, 0);
+  EXPECT_EQ(controls.GetText(ctl::kWeight), "21.5");  // and what was typed there stays
 }
 
 TEST_F(DataExchangeTest, NameOfThirtySixCharactersIsRefusedWhole) {
   form.plan.child.name = "Ann";
   Show();
   controls.SetText(ctl::kName, std::string(35, 'a'));
-  EXPECT_TRUE(form.ReadFields());
+  EXPECT_TRUE(form.ReadField(ctl::kName));
   EXPECT_EQ(form.plan.child.name, std::string(35, 'a'));
 
   controls.SetText(ctl::kName, std::string(36, 'b'));
-  controls.SetText(ctl::kBirthDate, "04/01/2020");
-  EXPECT_FALSE(form.ReadFields());
+  EXPECT_FALSE(form.ReadField(ctl::kName));
   ASSERT_EQ(MessageTexts(), std::vector<std::string>{"Please enter no more than 35 characters."});
   EXPECT_EQ(controls.focus(), ctl::kName);
   EXPECT_EQ(form.plan.child.name, std::string(35, 'a'));
-  EXPECT_EQ(form.plan.child.birthDate, "");
 }
 
 TEST_F(DataExchangeTest, MenuNumberOutsideOneToTwentyOneIsTakenThenReported) {
   Show();
   controls.SetText(ctl::kMenuNumber, "25");
-  EXPECT_FALSE(form.ReadFields());
+  EXPECT_FALSE(form.ReadField(ctl::kMenuNumber));
   ASSERT_EQ(MessageTexts(), std::vector<std::string>{"Please enter an integer between 1 and 21."});
   EXPECT_EQ(prompter.records()[0].message.caption, kCaption);
   EXPECT_EQ(form.plan.menu.number, 25);
@@ -155,7 +147,7 @@ TEST_F(DataExchangeTest, IntegerFieldsRefuseWhatIsNoSixteenBitInteger) {
     Show();
     prompter.Clear();
     controls.SetText(ctl::kMeals, c.text);
-    EXPECT_EQ(form.ReadFields(), c.accepted);
+    EXPECT_EQ(form.ReadField(ctl::kMeals), c.accepted);
     if (c.accepted) {
       EXPECT_EQ(form.plan.prescription.mealsPerDay, c.value);
       EXPECT_TRUE(prompter.records().empty());
@@ -176,7 +168,7 @@ TEST_F(DataExchangeTest, DoubleFieldsTakeOnlyOneFiniteNumber) {
     Show();
     prompter.Clear();
     controls.SetText(ctl::kRatio, text);
-    EXPECT_EQ(form.ReadFields(), accepted);
+    EXPECT_EQ(form.ReadField(ctl::kRatio), accepted);
     if (!accepted) {
       EXPECT_EQ(form.plan.prescription.ratio, 4);
     }

@@ -239,10 +239,12 @@ TEST_F(FieldHandlersTest, RatioIsAtLeastOneAndCutToHundredths) {
 TEST_F(FieldHandlersTest, MealsStoreTheMenuAndAreAtLeastOne) {
   form.plan.prescription.mealsPerDay = 3;
   Show();
-  controls.SetText(ctl::kMenuName, "Lunch");  // typed, not yet taken by its handler
+  form.plan.menu.name = "Supper";
+  controls.SetText(ctl::kMenuName, "Lunch");  // text in another field: not the meals' to read
   controls.UserEdit(ctl::kMeals, "4");
   ASSERT_EQ(form.stores.size(), 1u);
-  EXPECT_EQ(form.stores[0].name, "Lunch");
+  EXPECT_EQ(form.stores[0].name, "Supper");
+  EXPECT_EQ(controls.GetText(ctl::kMenuName), "Lunch");
   EXPECT_EQ(form.stores[0].menu, 1);
   EXPECT_EQ(doc.prescription.meals, "4");
   EXPECT_EQ(form.plans.size(), 1u);
@@ -321,7 +323,14 @@ TEST_F(FieldHandlersTest, CaloriesTypedWithIncompleteParticularsAreDiscarded) {
   EXPECT_FALSE(doc.IsModified());
 }
 
-TEST_F(FieldHandlersTest, NameIsStoredAsTypedAndRefusedWholeWithTheReservedCharacter) {
+const std::string kReservedName =
+    "Reserved Character.\r\rThe character ^ cannot be part of a name: it separates the parts of "
+    "a stored menu.";
+const std::string kReservedMenuName =
+    "Reserved Character\r\rThe character ^ cannot be part of a name: it separates the parts of "
+    "a stored menu.";
+
+TEST_F(FieldHandlersTest, NameIsStoredAsTypedAndTheReservedCharacterRefusedWhereItIsTyped) {
   Show();
   controls.UserEdit(ctl::kName, "Ann");
   EXPECT_EQ(doc.particulars.name, "Ann");
@@ -329,18 +338,18 @@ TEST_F(FieldHandlersTest, NameIsStoredAsTypedAndRefusedWholeWithTheReservedChara
 
   controls.UserEdit(ctl::kName, "An^n");
   ASSERT_EQ(prompter.records().size(), 1u);
-  EXPECT_EQ(prompter.records()[0].message.text, "Reserved Character.");
+  EXPECT_EQ(prompter.records()[0].message.text, kReservedName);
   EXPECT_EQ(prompter.records()[0].message.caption, "Stop!");
   EXPECT_EQ(prompter.records()[0].message.icon, MessageIcon::Stop);
-  EXPECT_EQ(form.plan.child.name, "");
-  EXPECT_EQ(controls.GetText(ctl::kName), "");
+  // The key is refused, the rest of the name stays.
+  EXPECT_EQ(form.plan.child.name, "Ann");
+  EXPECT_EQ(controls.GetText(ctl::kName), "Ann");
   EXPECT_EQ(controls.focus(), ctl::kName);
   EXPECT_EQ(doc.particulars.name.find('^'), std::string::npos);
-  // The document holds the emptied name the field shows.
-  EXPECT_EQ(doc.particulars.name, "");
+  EXPECT_EQ(doc.particulars.name, "Ann");
 }
 
-TEST_F(FieldHandlersTest, MenuNameIsStoredWithTheMenuAndRefusedWholeWithTheReservedCharacter) {
+TEST_F(FieldHandlersTest, MenuNameIsStoredWithTheMenuAndTheReservedCharacterRefusedWhereTyped) {
   Show();
   controls.UserEdit(ctl::kMenuName, "Lunch");
   ASSERT_EQ(form.stores.size(), 1u);
@@ -349,17 +358,16 @@ TEST_F(FieldHandlersTest, MenuNameIsStoredWithTheMenuAndRefusedWholeWithTheReser
 
   controls.UserEdit(ctl::kMenuName, "Lun^ch");
   ASSERT_EQ(prompter.records().size(), 1u);
-  EXPECT_EQ(prompter.records()[0].message.text, "Reserved Character");
+  EXPECT_EQ(prompter.records()[0].message.text, kReservedMenuName);
   EXPECT_EQ(prompter.records()[0].message.caption, "Stop!");
   EXPECT_EQ(prompter.records()[0].message.icon, MessageIcon::Stop);
-  EXPECT_EQ(form.plan.menu.name, "");
-  EXPECT_EQ(controls.GetText(ctl::kMenuName), "");
+  EXPECT_EQ(form.plan.menu.name, "Lunch");
+  EXPECT_EQ(controls.GetText(ctl::kMenuName), "Lunch");
   EXPECT_EQ(controls.focus(), ctl::kMenuName);
-  // The refused name never reaches the document: the menu is stored with the emptied name.
-  ASSERT_EQ(form.stores.size(), 2u);
-  EXPECT_EQ(form.stores[1].name, "");
+  // The refused name never reaches the document: the menu stays stored as it was.
+  EXPECT_EQ(form.stores.size(), 1u);
   EXPECT_EQ(doc.MenuRecord(1), EncodeMenuRecord(form.plan.menu));
-  EXPECT_EQ(doc.MenuRecord(1).find("Lun"), std::string::npos);
+  EXPECT_EQ(doc.MenuRecord(1).find('^' + std::string("ch")), std::string::npos);
 }
 
 TEST_F(FieldHandlersTest, LeavingTheBirthDateStoresItAndRecalculates) {

@@ -135,6 +135,9 @@ TEST_F(FormInitTest, RatioFromTheProfileKeepsItsTwoDecimals) {
   form.InitializeForm();
   EXPECT_EQ(form.plan.prescription.ratio, 4.1);
   EXPECT_EQ(controls.GetText(ctl::kRatio), "4.1");
+  form.OnKillFocusRatio();  // left as shown: nothing to take
+  EXPECT_EQ(doc.prescription.ratio, "");
+  controls.SetText(ctl::kRatio, "4.10");
   form.OnKillFocusRatio();
   EXPECT_EQ(doc.prescription.ratio, "4.1");
 }

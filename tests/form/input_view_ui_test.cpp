@@ -24,7 +24,7 @@ namespace {
 
 // --- layout --------------------------------------------------------------------------------------
 
-TEST_F(InputViewTest, ControlsSitOnTheirBoxesWithTheTemplatesKindsAndTabOrder) {
+TEST_F(InputViewTest, ControlsSitOnTheirBoxesWithTheTemplatesKinds) {
   Show();
   EXPECT_EQ(view->size(), QSize(600, 416));
   const QImage picture = DrawFormPicture();
@@ -37,7 +37,7 @@ TEST_F(InputViewTest, ControlsSitOnTheirBoxesWithTheTemplatesKindsAndTabOrder) {
       ASSERT_NE(box, nullptr);
       EXPECT_TRUE(box->geometry().contains(place.rect.center()));
       EXPECT_TRUE(box->text().isEmpty());
-      EXPECT_EQ(box->focusPolicy(), Qt::ClickFocus);
+      EXPECT_EQ(box->focusPolicy(), Qt::StrongFocus);
       // Nothing of the picture is drawn where the check box sits.
       const QRgb ground = picture.pixel(place.rect.topLeft());
       int inked = 0;
@@ -64,16 +64,24 @@ TEST_F(InputViewTest, ControlsSitOnTheirBoxesWithTheTemplatesKindsAndTabOrder) {
     EXPECT_NE(picture.pixel(place.rect.bottomRight() + QPoint(1, 1)), white);
     EXPECT_TRUE(QRect(0, 0, 600, 416).contains(place.rect));
   }
-  // Tab goes through the tab stops only, in the template's order, and comes round again.
-  const std::vector<int> stops{ctl::kName,          ctl::kBirthDate,      ctl::kHeight,
-                               ctl::kWeight,        ctl::kRatio,          ctl::kMeals,
-                               ctl::kCaloriesPerKg, ctl::kCaloriesPerDay, ctl::kMealProtein,
-                               ctl::kMealFat,       ctl::kMealCarb,       ctl::kMealCalories,
-                               ctl::kName};
-  // Fields without a tab stop take the focus from a click.
-  for (int id : {ctl::kGrams[0], ctl::kMenuNumber, ctl::kMenuName, ctl::kFood[0]}) {
+}
+
+// Tab and Shift+Tab reach every field the user fills in, the sex and unit boxes, the grams and
+// the menu number and name included, in reading order, and come round again; the computed
+// figures of the rows and totals are reached with the mouse only.
+TEST_F(InputViewTest, TabGoesThroughEveryFieldInReadingOrder) {
+  Show();
+  const std::vector<int> stops{
+      ctl::kName,     ctl::kBoy,       ctl::kGirl,          ctl::kBirthDate,      ctl::kHeight,
+      ctl::kCentimetres, ctl::kInches, ctl::kWeight,        ctl::kKilograms,      ctl::kPounds,
+      ctl::kRatio,    ctl::kMeals,     ctl::kCaloriesPerKg, ctl::kCaloriesPerDay, ctl::kMealProtein,
+      ctl::kMealFat,  ctl::kMealCarb,  ctl::kMealCalories,  ctl::kGrams[0],       ctl::kGrams[1],
+      ctl::kGrams[2], ctl::kGrams[3],  ctl::kGrams[4],      ctl::kGrams[5],       ctl::kMenuNumber,
+      ctl::kMenuName, ctl::kName};
+  for (int id : {ctl::kFood[0], ctl::kCalories[5], ctl::kTotalFat, ctl::kActualRatio}) {
     QTest::mouseClick(Edit(id), Qt::LeftButton);
     EXPECT_EQ(Focus(), Edit(id)) << id;
+    EXPECT_EQ(Edit(id)->focusPolicy(), Qt::ClickFocus);
   }
   view->hide();
   view->show();  // shown again: the focus goes to the name
@@ -81,17 +89,47 @@ TEST_F(InputViewTest, ControlsSitOnTheirBoxesWithTheTemplatesKindsAndTabOrder) {
   ASSERT_EQ(Focus(), Edit(ctl::kName));
   for (size_t i = 1; i < stops.size(); ++i) {
     QTest::keyClick(Focus(), Qt::Key_Tab);
-    EXPECT_EQ(Focus(), Edit(stops[i])) << "after " << stops[i - 1];
+    EXPECT_EQ(Focus(), view->control(stops[i])) << "after " << stops[i - 1];
   }
-  QTest::keyClick(Focus(), Qt::Key_Backtab);
-  EXPECT_EQ(Focus(), Edit(ctl::kMealCalories));
-  // From a field reached by the mouse, Tab goes on to the next tab stop in the template.
-  QTest::mouseClick(Edit(ctl::kGrams[2]), Qt::LeftButton);
+  for (size_t i = stops.size() - 1; i > 0; --i) {
+    QTest::keyClick(Focus(), Qt::Key_Backtab);
+    EXPECT_EQ(Focus(), view->control(stops[i - 1])) << "before " << stops[i];
+  }
+  // From a field reached by the mouse, Tab goes on to the next tab stop in reading order.
+  QTest::mouseClick(Edit(ctl::kFat[2]), Qt::LeftButton);
   QTest::keyClick(Focus(), Qt::Key_Tab);
-  EXPECT_EQ(Focus(), Edit(ctl::kMealProtein));
-  QTest::mouseClick(Edit(ctl::kGrams[2]), Qt::LeftButton);
+  EXPECT_EQ(Focus(), Edit(ctl::kGrams[3]));
+  QTest::mouseClick(Edit(ctl::kFat[2]), Qt::LeftButton);
   QTest::keyClick(Focus(), Qt::Key_Backtab);
-  EXPECT_EQ(Focus(), Edit(ctl::kCaloriesPerDay));
+  EXPECT_EQ(Focus(), Edit(ctl::kGrams[2]));
+  QTest::mouseClick(Edit(ctl::kTotalCalories), Qt::LeftButton);
+  QTest::keyClick(Focus(), Qt::Key_Tab);
+  EXPECT_EQ(Focus(), Edit(ctl::kName));
+}
+
+// Space on a sex or unit box reached with Tab does what a click does: its handler decides.
+TEST_F(InputViewTest, SpaceOnABoxActsAsAClick) {
+  Show();
+  Type(ctl::kName, "Sam");
+  QTest::keyClick(Focus(), Qt::Key_Tab);
+  QTest::keyClick(Focus(), Qt::Key_Tab);
+  ASSERT_EQ(Focus(), view->control(ctl::kGirl));
+  QTest::keyClick(Focus(), Qt::Key_Space);
+  EXPECT_TRUE(view->checkBox(ctl::kGirl)->isChecked());
+  EXPECT_FALSE(view->checkBox(ctl::kBoy)->isChecked());
+  EXPECT_EQ(doc.particulars.sex, "1");
+  QTest::keyClick(Focus(), Qt::Key_Space);  // a second press keeps it, as a second click does
+  EXPECT_TRUE(view->checkBox(ctl::kGirl)->isChecked());
+
+  Type(ctl::kWeight, "44");
+  QTest::keyClick(Focus(), Qt::Key_Tab);
+  QTest::keyClick(Focus(), Qt::Key_Tab);
+  ASSERT_EQ(Focus(), view->control(ctl::kPounds));
+  prompter.Plan(MessageAnswer::Yes);
+  QTest::keyClick(Focus(), Qt::Key_Space);
+  EXPECT_EQ(Texts(), std::vector<std::string>{"Change To Kilograms?"});
+  EXPECT_TRUE(view->checkBox(ctl::kKilograms)->isChecked());
+  EXPECT_EQ(Text(ctl::kWeight), "19.95");
 }
 
 TEST_F(InputViewTest, FieldsTakeTheTemplatesDialogUnits) {
@@ -239,14 +277,23 @@ TEST_F(InputViewTest, TheNameTakesAtMost35CharactersAsItIsTyped) {
   EXPECT_TRUE(prompter.records().empty());
 }
 
-TEST_F(InputViewTest, AReservedCharacterEmptiesTheNameAndTheDocumentFollows) {
+TEST_F(InputViewTest, AReservedCharacterIsRefusedWhereItIsTypedAndTheRestOfTheNameStays) {
   Show();
   Type(ctl::kName, "Ann^");
-  EXPECT_EQ(Texts(), std::vector<std::string>{"Reserved Character."});
-  EXPECT_EQ(Text(ctl::kName), "");
-  // The handler empties the document's name itself: the document holds what is shown.
-  EXPECT_EQ(doc.particulars.name, "");
+  EXPECT_EQ(Texts(), std::vector<std::string>{
+                         "Reserved Character.\r\rThe character ^ cannot be part of a name: it "
+                         "separates the parts of a stored menu."});
+  EXPECT_EQ(Text(ctl::kName), "Ann");
+  EXPECT_EQ(doc.particulars.name, "Ann");
   EXPECT_EQ(Focus(), Edit(ctl::kName));
+  // The cursor stays where the key was refused: typing goes on in place.
+  QLineEdit* name = Edit(ctl::kName);
+  name->setCursorPosition(1);
+  QTest::keyClicks(name, "^");
+  EXPECT_EQ(name->text(), QStringLiteral("Ann"));
+  EXPECT_EQ(name->cursorPosition(), 1);
+  QTest::keyClicks(name, "e");
+  EXPECT_EQ(doc.particulars.name, "Aenn");
 }
 
 // --- birth date, character by character ----------------------------------------------------------

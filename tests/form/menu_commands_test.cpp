@@ -288,9 +288,9 @@ TEST_F(MenuNumberTest, OutOfRangeNumberThatClampsToTheCurrentMenuShowsItAgain) {
   EXPECT_EQ(form.plan.menu.number, 1);
   EXPECT_EQ(controls.GetText(ctl::kMenuNumber), "1");
   EXPECT_TRUE(form.stores.empty());
-  // The next read of the form finds the menu in force, not the refused number.
+  // The next read of the field finds the menu in force, not the refused number.
   prompter.Clear();
-  EXPECT_TRUE(form.ReadFields());
+  EXPECT_TRUE(form.ReadField(ctl::kMenuNumber));
   EXPECT_EQ(form.plan.menu.number, 1);
 }
 
@@ -307,18 +307,23 @@ TEST_F(MenuNumberTest, TextThatIsNoIntegerLeavesTheMenu) {
   ExpectSelectionsUntouched();
 }
 
-TEST_F(MenuNumberTest, NumberNotReadBecauseOfAnEarlierFieldIsNotTakenLater) {
+TEST_F(MenuNumberTest, ABadTextInAnotherFieldDoesNotHoldTheNumberBack) {
   FillRowOne("Breakfast");
   form.plan.prescription.mealsPerDay = 3;
   Show();
   controls.UserEdit(ctl::kMeals, "");  // refused; the field stays empty
-  Leave("5");                          // the read stops at the meals again
-  EXPECT_EQ(form.plan.menu.number, 1);
-  EXPECT_EQ(controls.GetText(ctl::kMenuNumber), "1");
-  form.stores.clear();
-  controls.UserEdit(ctl::kMeals, "3");  // stores the current menu: under its own number
+  prompter.Clear();
+  Leave("5");                          // the number alone is read
+  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_EQ(form.plan.menu.number, 5);
+  EXPECT_EQ(controls.GetText(ctl::kMenuNumber), "5");
+  EXPECT_EQ(controls.GetText(ctl::kMeals), "3");  // the new menu shows the figure in force
+  // The menu left was stored under its own number before the move.
   EXPECT_EQ(StoredMenus(), std::vector<int>{1});
   EXPECT_EQ(doc.MenuRecord(5), "");
+  form.stores.clear();
+  controls.UserEdit(ctl::kMeals, "3");  // stores the current menu: under its own number
+  EXPECT_EQ(StoredMenus(), std::vector<int>{5});
 }
 
 }  // namespace

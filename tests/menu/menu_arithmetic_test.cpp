@@ -129,27 +129,37 @@ TEST(OnKillFocusGrams, SameGramsLeaveTheDocumentUnmodified) {
   EXPECT_FALSE(rig.doc.IsModified());
 }
 
-TEST(OnKillFocusGrams, TextThatIsNotANumberIsReportedAndTheRowRecomputed) {
+TEST(OnKillFocusGrams, TextThatIsNotANumberIsRefusedAndTheRowStaysAsItWas) {
   GramsForm rig;
   rig.menu.rows[1].grams = 60;  // shown as 100 on the form, held as 60
+  const auto before = MenuNumbers(rig.menu);
   rig.Type(2, "abc");
-  rig.form.OnKillFocusGrams(2);
+  EXPECT_FALSE(rig.form.OnKillFocusGrams(2));
   ASSERT_EQ(rig.prompter.records().size(), 1u);
   EXPECT_EQ(rig.prompter.records()[0].message.text, "Please enter a number.");
-  // The handler goes on with the grams the model held.
+  EXPECT_EQ(rig.controls.focus(), ctl::kGrams[1]);
+  // Nothing is taken from the refused text: the user corrects it where it stands.
   EXPECT_EQ(rig.menu.rows[1].grams, 60);
-  EXPECT_DOUBLE_EQ(rig.menu.rows[1].protein, 2.74);
-  EXPECT_EQ(rig.controls.GetText(ctl::kGrams[1]), "60.");
+  EXPECT_EQ(MenuNumbers(rig.menu), before);
+  EXPECT_EQ(rig.controls.GetText(ctl::kGrams[1]), "abc");
+  EXPECT_FALSE(rig.doc.IsModified());
 }
 
-TEST(OnKillFocusGrams, EmptyRowChangesNothing) {
+TEST(OnKillFocusGrams, EmptyRowKeepsNoGramsAndReportsABadText) {
   GramsForm rig;
   rig.controls.SetText(ctl::kGrams[3], "40");
   const auto before = MenuNumbers(rig.menu);
-  rig.form.OnKillFocusGrams(4);
+  EXPECT_TRUE(rig.form.OnKillFocusGrams(4));
   EXPECT_EQ(MenuNumbers(rig.menu), before);
   EXPECT_FALSE(rig.doc.IsModified());
-  EXPECT_EQ(rig.controls.GetText(ctl::kGrams[3]), "40");
+  EXPECT_EQ(rig.controls.GetText(ctl::kGrams[3]), "0.");  // a row without a food holds none
+  EXPECT_TRUE(rig.prompter.records().empty());
+
+  rig.controls.SetText(ctl::kGrams[3], "abc");
+  EXPECT_FALSE(rig.form.OnKillFocusGrams(4));
+  EXPECT_EQ(rig.prompter.records().size(), 1u);
+  EXPECT_EQ(rig.controls.focus(), ctl::kGrams[3]);
+  EXPECT_EQ(MenuNumbers(rig.menu), before);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -15,7 +17,8 @@ namespace dietorix {
 namespace {
 
 // Runs `act` on the message box once it is up, from inside its modal loop.
-MessageAnswer AskAndAct(const Message& message, std::function<void(QMessageBox&)> act) {
+MessageReply ShowAndAct(const Message& message, std::function<void(QMessageBox&)> act,
+                        bool withCheckBox) {
   bool acted = false;
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -25,9 +28,14 @@ MessageAnswer AskAndAct(const Message& message, std::function<void(QMessageBox&)
     act(*box);
   });
   QtPrompter prompter;
-  const MessageAnswer answer = prompter.Ask(message);
+  const MessageReply reply =
+      withCheckBox ? prompter.AskWithCheckBox(message) : MessageReply{prompter.Ask(message), false};
   EXPECT_TRUE(acted);
-  return answer;
+  return reply;
+}
+
+MessageAnswer AskAndAct(const Message& message, std::function<void(QMessageBox&)> act) {
+  return ShowAndAct(message, std::move(act), false).answer;
 }
 
 TEST(QtPrompter, ShowsTextCaptionIconButtonsAndDefault) {
@@ -61,6 +69,53 @@ TEST(QtPrompter, StopMessagesAndTheirAnswers) {
   const Message okCancel{"Go on?", "Dietorix", MessageIcon::Exclamation, MessageButtons::OkCancel,
                          MessageAnswer::Ok};
   EXPECT_EQ(AskAndAct(okCancel, [](QMessageBox& box) { box.reject(); }), MessageAnswer::Cancel);
+}
+
+TEST(QtPrompter, ACheckBoxUnderTheMessageStartsUncheckedAndItsStateComesBack) {
+  Message question{"Click OK to use the ideal weight.", "Height-Weight Table Advisory",
+                   MessageIcon::Question, MessageButtons::OkCancel, MessageAnswer::Cancel};
+  question.checkBox = "Do not ask again for this child";
+  MessageReply reply = ShowAndAct(
+      question,
+      [](QMessageBox& box) {
+        ASSERT_NE(box.checkBox(), nullptr);
+        EXPECT_EQ(box.checkBox()->text(), QStringLiteral("Do not ask again for this child"));
+        EXPECT_FALSE(box.checkBox()->isChecked());
+        box.checkBox()->click();
+        box.button(QMessageBox::Ok)->click();
+      },
+      true);
+  EXPECT_EQ(reply.answer, MessageAnswer::Ok);
+  EXPECT_TRUE(reply.checked);
+
+  reply = ShowAndAct(question, [](QMessageBox& box) { box.reject(); }, true);
+  EXPECT_EQ(reply.answer, MessageAnswer::Cancel);
+  EXPECT_FALSE(reply.checked);
+
+  // Asked without it, the message shows no box.
+  AskAndAct(question, [](QMessageBox& box) {
+    EXPECT_EQ(box.checkBox(), nullptr);
+    box.reject();
+  });
+}
+
+// The window manager draws the caption bold, beside the title bar's icon and buttons: the box
+// leaves room for all of it, even when its text is short.
+TEST(QtPrompter, TheBoxIsWideEnoughForItsWholeCaption) {
+  for (const char* caption : {"DIETORIX Windows Application", "Height-Weight Table Advisory",
+                              "Metric Conversion Utility 1.1"}) {
+    SCOPED_TRACE(caption);
+    AskAndAct(Message{"Please enter a number.", caption, MessageIcon::Exclamation,
+                      MessageButtons::Ok, MessageAnswer::Ok},
+              [](QMessageBox& box) {
+                QFont bold = box.font();
+                bold.setBold(true);
+                const int titleBarButtons = 3 * 24 + 24;
+                EXPECT_GE(box.width(), QFontMetrics(bold).horizontalAdvance(box.windowTitle()) +
+                                           titleBarButtons);
+                box.button(QMessageBox::Ok)->click();
+              });
+  }
 }
 
 TEST(QtPrompter, MessageTextTurnsCarriageReturnsIntoLineBreaks) {

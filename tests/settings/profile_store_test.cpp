@@ -86,6 +86,18 @@ TEST(ProfileStore, SimpleEntries) {
   ASSERT_TRUE(WriteShowCmd(p, 1));
   EXPECT_EQ(ReadShowCmd(p), 1);
 
+  // The zoom: missing, out of range or not a number reads as "fit the window".
+  EXPECT_EQ(ReadZoom(p), kFitZoom);
+  ASSERT_TRUE(WriteZoom(p, 125));
+  EXPECT_EQ(p.GetProfileString("Settings", "Zoom"), "125");
+  EXPECT_EQ(ReadZoom(p), 125);
+  for (const char* stored : {"74", "251", "-100", "big", "0"}) {
+    p.WriteProfileString("Settings", "Zoom", stored);
+    EXPECT_EQ(ReadZoom(p), kFitZoom) << stored;
+  }
+  p.WriteProfileString("Settings", "Zoom", "250");
+  EXPECT_EQ(ReadZoom(p), 250);
+
   EXPECT_TRUE(ReadRecentFiles(p).empty());
   ASSERT_TRUE(WriteRecentFiles(p, {"/a.dtx", "/b.dtx"}));
   EXPECT_EQ(ReadRecentFiles(p), (std::vector<std::string>{"/a.dtx", "/b.dtx"}));

@@ -5,6 +5,7 @@
 
 #include <QAbstractFileIconProvider>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -82,6 +83,58 @@ TEST(QtFileNamePrompter, TheDialogsNeverReadAFileToTellItsKind) {
   prompter.SaveFileName("Dieto.dtx");
   ASSERT_EQ(kinds.size(), 2);
   for (const QString& kind : kinds) EXPECT_FALSE(kind.contains(QStringLiteral("PDF"))) << kind.toStdString();
+}
+
+// Where the dialogs start: a document never saved is proposed in the user's documents folder (as
+// XDG_DOCUMENTS_DIR names it), not in the program's working folder; Open starts there too; a
+// document saved before is proposed where it is.
+TEST(QtFileNamePrompter, ANewDocumentIsProposedInTheDocumentsFolder) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("config")));
+  ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("Papers")));
+  ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("elsewhere")));
+  const QString documents = home.filePath(QStringLiteral("Papers"));
+  {
+    QFile dirs(home.filePath(QStringLiteral("config/user-dirs.dirs")));
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(documents) + "\"\n");
+  }
+  const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+  const bool hadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+
+  QtFileNamePrompter prompter;
+  QStringList directories, selected;
+  auto inspect = [&] {
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      directories << QFileInfo(dialog->directory().absolutePath()).canonicalFilePath();
+      selected << dialog->selectedFiles().value(0);
+      dialog->reject();
+    });
+  };
+  inspect();
+  prompter.SaveFileName("Dieto.dtx");
+  inspect();
+  prompter.OpenFileName();
+  const QString saved = home.filePath(QStringLiteral("elsewhere/anna.dtx"));
+  inspect();
+  prompter.SaveFileName(QFile::encodeName(saved).toStdString());
+
+  if (hadConfig)
+    qputenv("XDG_CONFIG_HOME", savedConfig);
+  else
+    qunsetenv("XDG_CONFIG_HOME");
+  const QString canonical = QFileInfo(documents).canonicalFilePath();
+  ASSERT_EQ(directories.size(), 3);
+  EXPECT_EQ(directories[0], canonical);
+  EXPECT_EQ(QFileInfo(selected[0]).fileName(), QStringLiteral("Dieto.dtx"));
+  EXPECT_EQ(QFileInfo(QFileInfo(selected[0]).absolutePath()).canonicalFilePath(), canonical);
+  EXPECT_EQ(directories[1], canonical);
+  EXPECT_EQ(directories[2], QFileInfo(home.filePath(QStringLiteral("elsewhere"))).canonicalFilePath());
+  EXPECT_EQ(QFileInfo(selected[2]).fileName(), QStringLiteral("anna.dtx"));
 }
 
 }  // namespace

@@ -83,12 +83,14 @@ TEST_F(AppTest, MenusFollowTheDocumentWindows) {
                          "&Print...\tCtrl+P", "Print Pre&view", "P&rinter Setup", "Printer &Font",
                          "Pa&ge Setup", "-", "Recent File", "-", "E&xit"}));
   EXPECT_EQ(frame().MenuItems("&Edit"),
-            (QStringList{"&Food Selections\tCtrl+F", "&Recalculate Balance\tCtrl+R", "Reset &Menu\tALT+R",
-                         "C&lear Menu\tALT+C", "-", "Calculate &Diet Plan\tCtrl+D", "-", "&Notes\tCtrl+W"}));
+            (QStringList{"&Food Selections\tCtrl+F", "&Recalculate Balance\tCtrl+R",
+                         "Balance E&xactly\tCtrl+Shift+R", "Reset &Menu\tALT+R", "C&lear Menu\tALT+C", "-",
+                         "Calculate &Diet Plan\tCtrl+D", "-", "&Notes\tCtrl+W"}));
   EXPECT_EQ(frame().MenuItems("&View"),
             (QStringList{"&Toolbar", "&Status Bar", "-", "&First Menu ", "&Previous Menu", "&Next Menu",
-                         "&Last Menu"}));
-  EXPECT_EQ(frame().MenuItems("&Window"), (QStringList{"&New Window", "&Arrange Icons"}));
+                         "&Last Menu", "-", "&Zoom"}));
+  EXPECT_EQ(frame().MenuItems("&Window"),
+            (QStringList{"&New Window", "&Cascade", "&Tile", "&Arrange Icons"}));
   EXPECT_EQ(frame().MenuItems("&Help"),
             (QStringList{"&Index", "&Using Help", "-", "&About Dietorix...", "-", "&Dietorix Home Page",
                          "U&pgrade", "&Technical Support"}));
@@ -140,11 +142,11 @@ TEST_F(AppTest, EveryAltLetterOpensTheMenuShownAtTheFirstPress) {
   }
 }
 
-TEST_F(AppTest, ToolbarHasItsTwentyTwoEntriesInOrder) {
+TEST_F(AppTest, ToolbarHasItsTwentyThreeEntriesInOrder) {
   Start("/e");
   using namespace cmd;
   const QList<int> expected{kFileNew, kFileOpen, kFileSave, kSeparator, kCalculateDietPlan, kNotes,
-                            kSeparator, kFoodSelections, kRecalculateBalance, kSeparator, kResetMenu,
+                            kSeparator, kFoodSelections, kRecalculateBalance, kBalanceExactly, kSeparator, kResetMenu,
                             kClearMenu, kSeparator, kFirstMenu, kPreviousMenu, kNextMenu, kLastMenu,
                             kSeparator, kFilePrint, kSeparator, kAppAbout, kContextHelp};
   QList<int> entries;
@@ -171,6 +173,7 @@ TEST_F(AppTest, AcceleratorsAndPrompts) {
       {cmd::kFilePrint, "Ctrl+P", "Print the active document"},
       {cmd::kFoodSelections, "Ctrl+F", "Open food selection window"},
       {cmd::kRecalculateBalance, "Ctrl+R", "Balance the menu to the selected ratio"},
+      {cmd::kBalanceExactly, "Ctrl+Shift+R", "Find whole grams that meet the prescription"},
       {cmd::kResetMenu, "Alt+R", "Reset the menu"},
       {cmd::kClearMenu, "Alt+C", "Delete all the contents of the current menu"},
       {cmd::kCalculateDietPlan, "Ctrl+D", "Reset ketogenic diet and meal allowance based on childs information"},
@@ -234,14 +237,18 @@ TEST_F(AppTest, DocumentWindowsOpenAtTheirPlaceInTheLastState) {
   CChildFrame* window = frame().activeFrame();
   ASSERT_NE(window, nullptr);
   EXPECT_FALSE(window->isMaximized());
-  EXPECT_EQ(window->geometry(), QRect(96, 34, 608, 443));
+  // At its place, just large enough for the whole form at its actual size.
+  const QRect standard = window->StandardPlacement();
+  EXPECT_EQ(standard.topLeft(), QPoint(96, 34));
+  EXPECT_EQ(window->geometry(), standard);
+  EXPECT_EQ(window->contentsRect().size(), QSize(600, 416));
   EXPECT_EQ(window->view()->size(), QSize(600, 416));
   EXPECT_TRUE(window->view()->form().plan.initialized);
 
   // The Maximize button (and the window menu) put the window back at its place.
   window->OnSysCommand(kSysCommandMaximize);
   EXPECT_FALSE(window->isMaximized());
-  EXPECT_EQ(window->geometry(), QRect(96, 34, 608, 443));
+  EXPECT_EQ(window->geometry(), standard);
   EXPECT_EQ(g_nChildShowCmd, 1);
 
   // A double click on the caption maximizes, and the next window opens maximized.
@@ -296,7 +303,9 @@ TEST_F(AppTest, MaximizeButtonKeepsTheStandardPlacement) {
   }
   EXPECT_TRUE(maximizedOnTheWay);  // the click did reach the button
   EXPECT_FALSE(window->isMaximized());
-  EXPECT_EQ(window->geometry(), QRect(96, 34, 608, 443));
+  const QRect standard = window->StandardPlacement();
+  EXPECT_EQ(standard.topLeft(), QPoint(96, 34));
+  EXPECT_EQ(window->geometry(), standard);
 
   // The window menu's Maximize does the same.
   window->move(300, 200);
@@ -306,7 +315,7 @@ TEST_F(AppTest, MaximizeButtonKeepsTheStandardPlacement) {
   ASSERT_NE(maximize, nullptr);
   maximize->trigger();
   EXPECT_FALSE(window->isMaximized());
-  EXPECT_EQ(window->geometry(), QRect(96, 34, 608, 443));
+  EXPECT_EQ(window->geometry(), standard);
 
   // Nothing changed during the run: ShowCmd is not written at exit.
   frame().close();
@@ -386,6 +395,8 @@ TEST_F(AppTest, AcceleratorsReachTheirCommandsFromTheForm) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
   QLineEdit* name = frame().activeFrame()->view()->edit(ctl::kName);
   name->setFocus();
+  // The Notes dialog closes again at once instead of waiting for the user.
+  frame().activeFrame()->view()->runDialog = [](QDialog&) {};
   struct Case {
     int id;
     Qt::Key key;

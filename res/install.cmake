@@ -1,0 +1,28 @@
+# What `cmake --install` puts under the prefix: the program and its command-line companion, the
+# desktop entry, the .dtx file type with its icon, the user guide and the starter food database.
+include(GNUInstallDirs)
+
+install(TARGETS dietorix dietorix-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/res/desktop/dietorix.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/res/desktop/dietorix-mime.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME dietorix.xml)
+foreach(size 16 24 32 48 64 128 256)
+  install(FILES ${PROJECT_SOURCE_DIR}/res/icons/dietorix-${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME dietorix.png)
+  install(FILES ${PROJECT_SOURCE_DIR}/res/icons/dietorix-${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/mimetypes
+          RENAME application-x-dietorix.png)
+endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/res/icons/dietorix.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/res/help/ DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/dietorix/guide)
+install(FILES ${PROJECT_SOURCE_DIR}/data/sr.dat DESTINATION ${CMAKE_INSTALL_DATADIR}/dietorix)
+
+# The file type is known to the desktop only once the MIME database under the prefix is rebuilt.
+install(CODE [[
+  find_program(UPDATE_MIME update-mime-database)
+  if(UPDATE_MIME)
+    execute_process(COMMAND ${UPDATE_MIME} "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/share/mime")
+  endif()
+]])

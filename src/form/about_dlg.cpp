@@ -1,0 +1,13 @@
+#include "form/about_dlg.h"
+
+#include "food/food_database.h"
+
+namespace dietorix {
+
+void CAboutDlg::OnInitDialog() {
+  FoodDatabase database(path_);
+  count_ = database.CountAllFoods();
+  foodsText_ = "Foods: " + std::to_string(count_);
+}
+
+}  // namespace dietorix

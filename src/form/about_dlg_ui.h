@@ -1,0 +1,51 @@
+#pragma once
+// The About dialog: the program's icon at twice its size in a shadowed frame, its name and
+// version, a rule, and the number of foods in the food database. It has no buttons: Enter,
+// Escape and the close box end it.
+
+#include <QAbstractButton>
+#include <QDialog>
+
+#include "form/about_dlg.h"
+
+class QLabel;
+
+namespace dietorix {
+
+// The program's icon at twice the standard icon size, in a black frame with a dark grey shadow
+// at the right and bottom. A picture, not a button: it takes no clicks and no focus.
+class CIconButton : public QAbstractButton {
+  Q_OBJECT
+
+ public:
+  static constexpr int kIconSize = 32;
+
+  explicit CIconButton(QWidget* parent = nullptr);
+  // Twice the icon's size and a margin of 4 on each side, where the button stands now.
+  void SizeToContent();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+class CAboutDlgUi : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit CAboutDlgUi(CAboutDlg& core, QWidget* parent = nullptr);
+
+  CIconButton* iconButton() const { return icon_; }
+  QLabel* foodsLabel() const { return foods_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  CAboutDlg& core_;
+  CIconButton* icon_ = nullptr;
+  QLabel* foods_ = nullptr;
+  bool shown_ = false;
+};
+
+}  // namespace dietorix

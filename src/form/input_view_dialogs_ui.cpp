@@ -1,0 +1,64 @@
+// The form view's small dialogs: Notes, About and Page Setup, each modal over the program's
+// window (the dialog has no owner of its own; the main window owns it).
+
+#include <QDialog>
+
+#include "form/about_dlg.h"
+#include "form/about_dlg_ui.h"
+#include "form/input_view_ui.h"
+#include "form/notes_dlg.h"
+#include "form/notes_dlg_ui.h"
+#include "settings/page_header_dlg.h"
+#include "settings/page_header_dlg_ui.h"
+
+namespace dietorix {
+
+namespace {
+
+// Counts an open dialog for as long as it is open.
+class Open {
+ public:
+  explicit Open(int& count) : count_(count) { ++count_; }
+  ~Open() { --count_; }
+  Open(const Open&) = delete;
+  Open& operator=(const Open&) = delete;
+
+ private:
+  int& count_;
+};
+
+}  // namespace
+
+void CInputView::installDialogs() {
+  runDialog = [](QDialog& dialog) { dialog.exec(); };
+  form_.services().runNotes = [this](CNotesDlg& core) {
+    CNotesDlgUi dialog(core, window());
+    runModal(dialog);
+  };
+}
+
+void CInputView::runModal(QDialog& dialog) {
+  // The dialog takes the activation like a message box: the field that had the focus is not
+  // left, and no handler runs for it.
+  const Open handler(handlerDepth_);
+  const Open prompt(promptDepth_);
+  runDialog(dialog);
+  // The window takes the activation back, also where no window manager hands it back.
+  if (window()->isVisible()) window()->activateWindow();
+}
+
+void CInputView::OnNotes() { form_.OnNotes(); }
+
+void CInputView::OnAppAbout() {
+  CAboutDlg core(form_.services().foodDatabasePath);
+  CAboutDlgUi dialog(core, window());
+  runModal(dialog);
+}
+
+void CInputView::OnPageSetup() {
+  CPageHeaderDlg core(form_.services().profile, prompter_);
+  CPageHeaderDlgUi dialog(core, window());
+  runModal(dialog);
+}
+
+}  // namespace dietorix

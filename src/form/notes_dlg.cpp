@@ -1,0 +1,87 @@
+#include "form/notes_dlg.h"
+
+#include "document/dietorix_doc.h"
+#include "document/document_file.h"
+#include "form/input_form.h"
+
+namespace dietorix {
+
+std::string NotesForDocument(std::string_view editText) {
+  std::string out;
+  out.reserve(editText.size() + editText.size() / 16);
+  for (std::size_t i = 0; i < editText.size(); ++i) {
+    if (editText[i] == '\n' && (i == 0 || editText[i - 1] != '\r')) out += '\r';
+    out += editText[i];
+  }
+  return out;
+}
+
+std::string NotesForEdit(std::string_view notes) {
+  std::string out;
+  out.reserve(notes.size());
+  for (std::size_t i = 0; i < notes.size(); ++i) {
+    if (notes[i] == '\r' && i + 1 < notes.size() && notes[i + 1] == '\n') continue;
+    out += notes[i];
+  }
+  return out;
+}
+
+void CNotesDlg::LoadNotes(std::string notes) {
+  loaded_ = notes;
+  m_strNotes = std::move(notes);
+}
+
+void CNotesDlg::OnInitDialog() {
+  editText_ = NotesForEdit(m_strNotes);
+  m_bChanged = false;
+  typed_ = false;
+  finished_ = false;
+  SetFocus(notesctl::kEdit);
+}
+
+void CNotesDlg::OnChangeEdit(std::string text) {
+  editText_ = std::move(text);
+  m_bChanged = true;
+  typed_ = true;
+}
+
+void CNotesDlg::OnErase() {
+  m_strNotes.clear();
+  SetFocus(notesctl::kEdit);
+  if (!editText_.empty()) m_bChanged = true;
+  editText_.clear();
+}
+
+bool CNotesDlg::OnOK() {
+  std::string taken = NotesForDocument(editText_);
+  if (taken.size() > kMaxDocumentString) {
+    prompter_.Tell("The notes are too long: a Dietorix document cannot store 65,535 characters "
+                   "or more in one text (a line break counts two).\r\rShorten them by " +
+                       std::to_string(taken.size() - kMaxDocumentString) +
+                       " characters, then press Finished again.",
+                   kStopCaption, MessageIcon::Stop);
+    SetFocus(notesctl::kEdit);
+    return false;
+  }
+  m_strNotes = std::move(taken);
+  finished_ = true;
+  return true;
+}
+
+CNotesDlg::StoredNotes CNotesDlg::StoreNotes() const {
+  if (finished_) return {m_bChanged ? m_strNotes : loaded_, m_bChanged};
+  return {loaded_, typed_};
+}
+
+void InputForm::OnNotes() {
+  CNotesDlg dialog(services().prompter);
+  dialog.LoadNotes(GetDocument().notes);
+  services().runNotes(dialog);
+  const CNotesDlg::StoredNotes stored = dialog.StoreNotes();
+  CDietorixDoc& doc = GetDocument();
+  doc.notes = stored.notes;
+  doc.changedByDialog = stored.changed;
+  if (stored.changed) doc.SetModifiedFlag();
+}
+
+}  // namespace dietorix

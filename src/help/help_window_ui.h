@@ -1,0 +1,50 @@
+#pragma once
+// The program's help window: the user guide built into the program, with its contents, back and
+// forward, and a search of the page shown.
+
+#include <QWidget>
+
+class QLineEdit;
+class QTextBrowser;
+
+namespace dietorix {
+
+class CHelpWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit CHelpWindow(QWidget* parent = nullptr);
+
+  // Shows a page of the guide ("index.html", "food-selection.html", ...), the window raised.
+  void ShowPage(const QString& page);
+  QTextBrowser* browser() const { return browser_; }
+  QLineEdit* searchField() const { return search_; }
+  // Finds the search text from the cursor on, wrapping once; false when the page lacks it.
+  bool FindNext();
+
+ private:
+  QTextBrowser* browser_ = nullptr;
+  QLineEdit* search_ = nullptr;
+};
+
+// Makes the guide's pages readable under kGuideRoot (done by the help window itself).
+void LoadGuide();
+// Where the guide's pages are kept as resources.
+inline constexpr const char* kGuideRoot = "qrc:/help/";
+
+// The one help window of the program, made on first use. A modal dialog blocks every other
+// window, so while one is open the help window belongs to it (and goes with it).
+CHelpWindow* ShowHelpPage(const QString& page);
+// The help window when one is open, else null.
+CHelpWindow* CurrentHelpWindow();
+
+// F1 anywhere opens the page of the active window or dialog (its "helpPage" property, or the
+// nearest parent's); clicks in What's This mode get the texts of the toolbar's commands and of
+// the form's and dialogs' controls. Installed once on the application.
+void InstallContextHelp();
+// The help page for `window` (a command of that window asked), or for the window that has the
+// keyboard now.
+QString ContextHelpPage(QWidget* window = nullptr);
+// The What's This text for a widget: its own, its toolbar command's or its control's.
+QString WhatsThisFor(const QWidget* widget);
+
+}  // namespace dietorix

@@ -1,0 +1,480 @@
+#include "menu/exact_balance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <tuple>
+#include <vector>
+
+#include "domain/number_text.h"
+#include "menu/exact_balance_model.h"
+#include "menu/exact_balance_reasons.h"
+#include "menu/menu_arithmetic.h"
+#include "menu/menu_balancing.h"
+#include "menu/row_sums.h"
+
+namespace dietorix {
+
+namespace {
+
+using exact::kC;
+using exact::kF;
+using exact::kK;
+using exact::kP;
+using Values = std::array<double, kNutrientCount>;
+using Grams = std::array<double, kRows>;
+
+// No menu holds ten kilograms of a food. The calories bound every other food well below this;
+// it bounds the foods whose labels give no calories.
+constexpr double kMostGrams = 9999;
+// Figures beyond these belong to no food label and no diet.
+constexpr double kMostPerGram = 1e4, kMostFigure = 1e7, kMostRatio = 1000;
+// Rounds of moving single grams after the model's proposal; each round looks at every
+// neighbour one gram away in each row.
+constexpr int kClimbRounds = 64;
+
+// The menu as the row arithmetic sees it: filled rows computed from their labels, empty rows
+// adding what they hold.
+struct ExactMenu {
+  std::array<bool, kRows> filled{};
+  std::array<double, kRows> serving{};
+  std::array<Values, kRows> label{}, held{};
+  bool firstEmpty = true;
+};
+
+struct Totals {
+  Values sum{};
+  double ratio = 0;
+};
+
+// Row values and totals exactly as RecalculateRow and UpdateMenuTotals give them.
+Totals Evaluate(const ExactMenu& m, const Grams& grams) {
+  std::array<Values, kRows> rows;
+  for (int r = 0; r < kRows; ++r) {
+    if (!m.filled[r]) {
+      rows[r] = m.held[r];
+      continue;
+    }
+    const double factor = m.serving[r] > 0 ? grams[r] / m.serving[r] : 1;
+    for (int n = 0; n < kNutrientCount; ++n)
+      rows[r][n] = RowNutrient(m.label[r][n], factor, kNutrientScale);
+  }
+  Totals t;
+  for (int n = 0; n < kNutrientCount; ++n) {
+    double sum = 0;
+    for (int r = 0; r < kRows; ++r) sum = AddFinite(sum, rows[r][n]);
+    t.sum[n] = sum;
+  }
+  t.ratio = m.firstEmpty ? 0.0 : ActualRatioOf(t.sum[kF], t.sum[kC], t.sum[kP]);
+  return t;
+}
+
+bool Within(double target, double value) {
+  return target > 0 && std::fabs(target - value) / target <= kBalanceTolerance;
+}
+
+bool Meets(const Totals& t, const MealAllowance& a, double ratio) {
+  return Within(ratio, t.ratio) && Within(a.calories, t.sum[kK]);
+}
+
+// The solver's order of preference between two sets of grams that both meet the tolerances:
+// protein at or above its allowance, then protein closest to it, then carbohydrate closest to
+// its allowance, then the fewest grams moved, then the grams themselves, so that equal figures
+// still give one answer. Distances count in tenths of a gram: finer differences are below what
+// the labels' typical values can tell, and a menu that meets the prescription must not move
+// for them.
+struct Preference {
+  long long shortfall = 0, excess = 0, carbDistance = 0;
+  double moved = 0;
+  Grams grams{};
+  bool operator<(const Preference& o) const {
+    return std::tie(shortfall, excess, carbDistance, moved, grams) <
+           std::tie(o.shortfall, o.excess, o.carbDistance, o.moved, o.grams);
+  }
+};
+
+// Totals in whole hundredths, as the form shows them, so that the order of additions cannot
+// decide.
+double Hundredths(double x) { return static_cast<double>(std::llround(x * 100)) / 100; }
+long long Tenths(double distance) { return static_cast<long long>(std::floor(distance * 10 + 1e-9)); }
+
+Preference PreferenceOf(const Totals& t, const MealAllowance& a, const Grams& grams,
+                        const Grams& current, const std::vector<int>& freeRows) {
+  const double protein = Hundredths(t.sum[kP]);
+  const double carb = Hundredths(t.sum[kC]);
+  Preference p;
+  // Any shortfall at all is worse than none.
+  p.shortfall = protein < a.protein ? 1 + Tenths(a.protein - protein) : 0;
+  p.excess = Tenths(std::max(0.0, protein - a.protein));
+  p.carbDistance = Tenths(std::fabs(carb - a.carbohydrate));
+  for (int r : freeRows) p.moved += std::fabs(grams[r] - current[r]);
+  p.grams = grams;
+  return p;
+}
+
+// Everything a solve works with.
+struct Job {
+  ExactMenu menu;
+  exact::LinearMenu linear;
+  exact::Targets targets;
+  MealAllowance allowance;
+  double ratio = 0;
+  Grams current{};    // the menu's grams
+  Grams start{};      // the grams of rows the solver does not choose, as they will be
+  std::vector<int> freeRows;  // rows whose grams the solver chooses
+};
+
+struct Best {
+  bool found = false;
+  Preference preference{};
+};
+
+// Looks at every set of grams within `radius` of `centre` in each free row and keeps the best
+// that meets the tolerances.
+void SearchAround(const Job& job, const Grams& centre, int radius, Best& best) {
+  const int n = static_cast<int>(job.freeRows.size());
+  std::vector<int> offset(n, -radius);
+  Grams grams = centre;
+  while (true) {
+    bool inside = true;
+    for (int i = 0; i < n; ++i) {
+      const exact::FreeRow& row = job.linear.rows[i];
+      const double g = centre[row.row] + offset[i];
+      if (g < row.lower || g > row.upper) inside = false;
+      grams[row.row] = g;
+    }
+    if (inside) {
+      const Totals t = Evaluate(job.menu, grams);
+      if (Meets(t, job.allowance, job.ratio)) {
+        const Preference p = PreferenceOf(t, job.allowance, grams, job.current, job.freeRows);
+        if (!best.found || p < best.preference) best = {true, p};
+      }
+    }
+    int i = 0;
+    while (i < n && offset[i] == radius) offset[i++] = -radius;
+    if (i == n) return;
+    ++offset[i];
+  }
+}
+
+// The model's grams, checked and improved one gram at a time by the menu's own arithmetic.
+Best Refine(const Job& job, const std::vector<double>& proposal, int radius) {
+  Grams centre = job.start;
+  for (std::size_t i = 0; i < proposal.size(); ++i) centre[job.linear.rows[i].row] = proposal[i];
+  Best best;
+  SearchAround(job, centre, radius, best);
+  for (int round = 0; best.found && round < kClimbRounds; ++round) {
+    const Preference before = best.preference;
+    SearchAround(job, before.grams, 1, best);
+    if (!(best.preference < before)) break;
+  }
+  return best;
+}
+
+// The first whole gram at which a value of `perServing` per `serving` grams shows (is above 0.1
+// once cut), by the row arithmetic itself.
+double FirstGramShowing(double perServing, double serving, double perGram) {
+  auto shows = [&](double g) { return RowNutrient(perServing, g / serving, kNutrientScale) > 0; };
+  double g = std::clamp(std::ceil(0.11 / perGram), 1.0, kMostGrams + 1);
+  while (g > 1 && shows(g - 1)) --g;
+  while (g <= kMostGrams && !shows(g)) ++g;
+  return g;
+}
+
+bool Reasonable(double x, double most) { return std::isfinite(x) && std::fabs(x) <= most; }
+
+// The menu, the allowance and the ratio as the solver needs them; false when a figure is beyond
+// reason.
+bool Prepare(const Menu& menu, const MealAllowance& allowance, double ratio, Job& job) {
+  job.allowance = allowance;
+  job.ratio = ratio;
+  for (double x : {allowance.protein, allowance.carbohydrate, allowance.calories})
+    if (!Reasonable(x, kMostFigure)) return false;
+  if (!Reasonable(ratio, kMostRatio)) return false;
+  ExactMenu& m = job.menu;
+  exact::LinearMenu& lin = job.linear;
+  m.firstEmpty = menu.rows[0].empty();
+  for (int r = 0; r < kRows; ++r) {
+    const MenuRow& row = menu.rows[r];
+    // Grams beyond any serving (a damaged document) count as the most a row can hold: the
+    // solver moves them as it moves any others.
+    const double now = std::isfinite(row.grams) ? std::clamp(row.grams, 0.0, kMostGrams) : 0.0;
+    job.current[r] = now;
+    job.start[r] = row.grams;
+    m.filled[r] = !row.empty();
+    m.serving[r] = row.label.servingGrams;
+    for (Nutrient n : kNutrients) {
+      m.label[r][static_cast<int>(n)] = PerServingOf(row.label, n);
+      m.held[r][static_cast<int>(n)] = ValueOf(row, n);
+    }
+    if (!m.filled[r]) {
+      for (int n = 0; n < kNutrientCount; ++n) {
+        if (!Reasonable(m.held[r][n], kMostFigure)) return false;
+        lin.fixed[n] += m.held[r][n];
+      }
+      continue;
+    }
+    if (!Reasonable(m.serving[r], kMostFigure)) return false;
+    for (double v : m.label[r])
+      if (!Reasonable(v, kMostFigure)) return false;
+    const double grams = std::max(1.0, std::trunc(now));
+    if (!(m.serving[r] > 0)) {
+      // Without a serving size the row shows its label whatever the grams: they only need to be
+      // whole and at least 1.
+      job.start[r] = grams;
+      for (int n = 0; n < kNutrientCount; ++n)
+        lin.fixed[n] += RowNutrient(m.label[r][n], 1, kNutrientScale);
+      continue;
+    }
+    exact::FreeRow free;
+    free.row = r;
+    free.current = now;
+    for (int n = 0; n < kNutrientCount; ++n) {
+      const double a = std::max(0.0, m.label[r][n] / m.serving[r]);
+      if (a > kMostPerGram) return false;
+      free.perGram[n] = a;
+      if (a > 0) free.showsFrom[n] = FirstGramShowing(m.label[r][n], m.serving[r], a);
+    }
+    job.start[r] = grams;
+    job.freeRows.push_back(r);
+    lin.rows.push_back(free);
+  }
+  return true;
+}
+
+// The targets the ratio shown and the calories must reach, and the grams' upper bounds.
+void SetTargets(Job& job) {
+  exact::LinearMenu& lin = job.linear;
+  exact::Targets& t = job.targets;
+  const double r = job.ratio;
+  // The ratio is shown in hundredths: find the lowest and highest that the tolerance accepts.
+  const long long centre = std::llround(r * 100);
+  const long long reach = static_cast<long long>(std::ceil(r * 100 * kBalanceTolerance)) + 2;
+  long long low = 0, high = -1;
+  for (long long k = std::max(1LL, centre - reach); k <= centre + reach; ++k) {
+    if (!Within(r, static_cast<double>(k) * 0.01)) continue;
+    if (high < low) low = k;
+    high = k;
+  }
+  t.ratioLow = static_cast<double>(low) / 100;
+  t.ratioHigh = static_cast<double>(high + 1) / 100;
+  const double e = job.allowance.calories;
+  t.caloriesLow = e * (1 - kBalanceTolerance);
+  t.caloriesHigh = e * (1 + kBalanceTolerance);
+  t.protein = job.allowance.protein;
+  t.carbohydrate = job.allowance.carbohydrate;
+
+  const double negativeHeld = std::min(0.0, lin.fixed[kK]);
+  for (exact::FreeRow& row : lin.rows) {
+    row.lower = 1;
+    row.upper = kMostGrams;
+    const double a = row.perGram[kK];
+    if (a > 0) {
+      // Beyond this the row alone gives more calories than the meal may have, whatever the cut
+      // takes off its value.
+      const double most = std::floor((t.caloriesHigh - negativeHeld + 0.12) / a) + 1;
+      row.upper = std::clamp(most, 1.0, kMostGrams);
+    }
+  }
+}
+
+// Where the model's grams leave a value below the first gram that shows it while the inner
+// model counted it, the inner model learns that the value vanishes there. False: nothing new.
+bool LearnVanishing(Job& job, const std::vector<double>& grams) {
+  bool learned = false;
+  for (std::size_t i = 0; i < grams.size(); ++i) {
+    exact::FreeRow& row = job.linear.rows[i];
+    for (int n = 0; n < kNutrientCount; ++n)
+      if (row.perGram[n] > 0 && !row.vanishing[n] && grams[i] < row.showsFrom[n]) {
+        row.vanishing[n] = true;
+        learned = true;
+      }
+  }
+  return learned;
+}
+
+// Grams by the inner model, checked by the menu's arithmetic, learning where values vanish;
+// when the inner model finds none, the outer model shows where to look, or that there is
+// nothing to find (`proven`).
+Best SolveAndCheck(Job& job, bool& proven) {
+  std::optional<std::vector<double>> outer;
+  bool outerSolved = false;
+  for (int attempt = 0; attempt <= kRows * kNutrientCount; ++attempt) {
+    const auto inner = exact::SolveModel(job.linear, job.targets, exact::Bounds::Inner);
+    if (inner) {
+      Best best = Refine(job, *inner, 1);
+      if (best.found) return best;
+      if (LearnVanishing(job, *inner)) continue;
+    }
+    if (!outerSolved) {
+      outer = exact::SolveModel(job.linear, job.targets, exact::Bounds::Outer);
+      outerSolved = true;
+    }
+    if (!outer) {
+      proven = true;
+      return {};
+    }
+    if (!LearnVanishing(job, *outer)) break;
+  }
+  if (!outer) return {};
+  // Only the cut may stand between the model and a solution. A food kept as a garnish, below
+  // the grams at which any of its small values shows, is what the lines miss most; then look
+  // wider around what the outer model allows.
+  for (std::size_t i = 0; i < job.linear.rows.size(); ++i) {
+    exact::LinearMenu garnish = job.linear;
+    exact::FreeRow& row = garnish.rows[i];
+    bool changed = false;
+    for (int n = 0; n < kNutrientCount; ++n)
+      if (row.perGram[n] > 0 && row.showsFrom[n] > row.lower && !row.vanishing[n])
+        changed = row.vanishing[n] = true;
+    if (!changed) continue;
+    if (const auto inner = exact::SolveModel(garnish, job.targets, exact::Bounds::Inner)) {
+      Best best = Refine(job, *inner, 1);
+      if (best.found) return best;
+    }
+  }
+  return Refine(job, *outer, 2);
+}
+
+bool GivesNothing(const Job& job, int n, int also = -1) {
+  auto zero = [&](int k) {
+    if (job.linear.fixed[k] != 0) return false;
+    for (const exact::FreeRow& row : job.linear.rows)
+      if (row.perGram[k] != 0) return false;
+    return true;
+  };
+  return zero(n) && (also < 0 || zero(also));
+}
+
+// Why no grams meet the prescription, once the model has shown that none can.
+ExactOutcome Diagnose(const Job& job) {
+  if (GivesNothing(job, kF)) return ExactOutcome::NoFat;
+  if (GivesNothing(job, kP, kC)) return ExactOutcome::NoProteinOrCarb;
+  if (GivesNothing(job, kK)) return ExactOutcome::NoCalories;
+  // Any mix has a ratio between the leanest and the fattiest of its foods.
+  const double infinity = std::numeric_limits<double>::infinity();
+  double fattest = -infinity, leanest = infinity;
+  auto consider = [&](double fat, double denominator) {
+    if (fat == 0 && denominator == 0) return;
+    const double q = denominator > 0 ? fat / denominator : infinity;
+    fattest = std::max(fattest, q);
+    leanest = std::min(leanest, q);
+  };
+  for (const exact::FreeRow& row : job.linear.rows)
+    consider(row.perGram[kF], row.perGram[kC] + row.perGram[kP]);
+  consider(job.linear.fixed[kF], job.linear.fixed[kC] + job.linear.fixed[kP]);
+  const exact::Targets& t = job.targets;
+  if (fattest < t.ratioLow) return ExactOutcome::TooLean;
+  if (leanest >= t.ratioHigh) return ExactOutcome::TooFat;
+  // Row values grow with the grams: the least calories are those of the least grams.
+  Grams least = job.start;
+  for (const exact::FreeRow& row : job.linear.rows) least[row.row] = row.lower;
+  const double leastCalories = Evaluate(job.menu, least).sum[kK];
+  if (leastCalories > job.allowance.calories && !Within(job.allowance.calories, leastCalories))
+    return ExactOutcome::OverCalories;
+  if (const auto reach = exact::ReachWithinCalories(job.linear, t)) {
+    if (reach->mostAboveLow < 0) return ExactOutcome::LeanWithinCalories;
+    if (reach->leastBelowHigh > 0) return ExactOutcome::FatWithinCalories;
+  }
+  return ExactOutcome::NoWholeGrams;
+}
+
+ExactBalanceResult Verdict(const Job& job, ExactOutcome outcome, const Grams& grams,
+                           const Totals* totals = nullptr) {
+  ExactBalanceResult result;
+  result.outcome = outcome;
+  result.grams = grams;
+  ReasonFigures figures{job.ratio, job.allowance.calories, job.allowance.protein};
+  if (totals) figures.protein = totals->sum[kP];
+  result.reason = ExactReasonText(outcome, figures);
+  return result;
+}
+
+ExactBalanceResult Solve(const Menu& menu, const MealAllowance& allowance, double ratio) {
+  Job job;
+  Grams current{};
+  for (int r = 0; r < kRows; ++r) current[r] = menu.rows[r].grams;
+  bool anyFood = false;
+  for (const MenuRow& row : menu.rows) anyFood = anyFood || !row.empty();
+  if (!anyFood) return Verdict(job, ExactOutcome::NoFoods, current);
+  if (!(allowance.calories > 0)) return Verdict(job, ExactOutcome::NoAllowance, current);
+  if (!(ratio > 0)) return Verdict(job, ExactOutcome::NoRatio, current);
+  if (!Prepare(menu, allowance, ratio, job)) return Verdict(job, ExactOutcome::BeyondReason, current);
+  if (menu.rows[0].empty()) return Verdict(job, ExactOutcome::FirstRowEmpty, current);
+  SetTargets(job);
+  if (job.targets.ratioHigh <= job.targets.ratioLow)
+    return Verdict(job, ExactOutcome::BeyondReason, current);
+
+  Best best;
+  if (job.freeRows.empty()) {
+    // Only foods without a serving size: their grams change nothing but their own figure.
+    SearchAround(job, job.start, 0, best);
+    if (!best.found) return Verdict(job, Diagnose(job), current);
+  } else {
+    bool proven = false;
+    best = SolveAndCheck(job, proven);
+    if (!best.found)
+      return Verdict(job, proven ? Diagnose(job) : ExactOutcome::NoWholeGrams, current);
+    if (best.preference.shortfall > 0) {
+      // The inner model keeps clear of the tolerances' edges, where the protein allowance may
+      // still be in reach: look there before telling the user that protein stays short.
+      if (const auto outer = exact::SolveModel(job.linear, job.targets, exact::Bounds::Outer)) {
+        const Best edge = Refine(job, *outer, 2);
+        if (edge.found && edge.preference < best.preference) best = edge;
+      }
+    }
+  }
+
+  // The grams as they stand, when whole and meeting the prescription, give way only to better
+  // figures: Balance Exactly on a menu it balanced finds that menu again.
+  Grams now = job.start;
+  bool whole = true;
+  for (int r : job.freeRows) {
+    now[r] = menu.rows[r].grams;
+    whole = whole && now[r] >= 1 && now[r] == std::trunc(now[r]) && now[r] <= kMostGrams;
+  }
+  if (whole) {
+    Best stay;
+    SearchAround(job, now, 0, stay);
+    if (stay.found && stay.preference < best.preference) best = stay;
+  }
+
+  const Totals totals = Evaluate(job.menu, best.preference.grams);
+  // Short only by what the form can show: the allowance cut to hundredths as every figure is.
+  const bool proteinShort =
+      Hundredths(totals.sum[kP]) < TruncateTo(allowance.protein, kNutrientScale);
+  return Verdict(job, proteinShort ? ExactOutcome::ProteinShort : ExactOutcome::Met,
+                 best.preference.grams, &totals);
+}
+
+}  // namespace
+
+ExactBalanceResult SolveExactBalance(const Menu& menu, const MealAllowance& allowance,
+                                     double ratio) {
+  try {
+    return Solve(menu, allowance, ratio);
+  } catch (const exact::SolverFailed&) {
+    Job job;
+    job.ratio = ratio;
+    job.allowance = allowance;
+    Grams current{};
+    for (int r = 0; r < kRows; ++r) current[r] = menu.rows[r].grams;
+    return Verdict(job, ExactOutcome::SolverFailed, current);
+  }
+}
+
+void ApplyExactGrams(Menu& menu, const std::array<double, kRows>& grams) {
+  for (int r = 0; r < kRows; ++r) {
+    MenuRow& row = menu.rows[r];
+    if (row.empty()) continue;
+    row.grams = grams[r];
+    RecalculateRow(row);
+  }
+  UpdateMenuTotals(menu);
+}
+
+bool MeetsPrescription(const Menu& menu, const MealAllowance& allowance, double ratio) {
+  return Within(ratio, menu.actualRatio) && Within(allowance.calories, menu.totalCalories);
+}
+
+}  // namespace dietorix

@@ -1,0 +1,59 @@
+#include "print/font_dialog_ui.h"
+
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <cmath>
+
+#include "domain/ansi_text.h"
+
+namespace dietorix {
+
+namespace {
+// Description bytes: the pitch and family of a fixed-pitch modern face, of a variable-pitch one.
+constexpr unsigned char kFixedModern = 0x31, kVariablePitch = 0x02;
+}  // namespace
+
+QFont DialogQFont(const LogFont& dialogFont) {
+  QFont font;
+  const QString face = QString::fromStdString(AnsiToUtf8(dialogFont.faceName));
+  if (!face.isEmpty() && QFontDatabase::hasFamily(face)) font.setFamily(face);
+  if (dialogFont.height != 0)
+    font.setPointSizeF(std::abs(static_cast<double>(dialogFont.height)) * 72 / kDialogDpi);
+  if (dialogFont.weight > 0) font.setWeight(static_cast<QFont::Weight>(std::clamp(dialogFont.weight, 1, 1000)));
+  font.setItalic(dialogFont.italic != 0);
+  font.setUnderline(dialogFont.underline != 0);
+  font.setStrikeOut(dialogFont.strikeOut != 0);
+  return font;
+}
+
+LogFont DialogChoice(const QFont& chosen, const LogFont& initial) {
+  LogFont font = initial;
+  double points = chosen.pointSizeF();
+  if (points <= 0 && chosen.pixelSize() > 0) points = chosen.pixelSize() * 72.0 / kDialogDpi;
+  // The dialog gives character heights, which are negative.
+  font.height = -static_cast<int>(std::lround(points * kDialogDpi / 72));
+  font.weight = chosen.weight();
+  font.italic = chosen.italic() ? 1 : 0;
+  font.underline = chosen.underline() ? 1 : 0;
+  font.strikeOut = chosen.strikeOut() ? 1 : 0;
+  font.pitchAndFamily = QFontInfo(chosen).fixedPitch() ? kFixedModern : kVariablePitch;
+  // A face the document code page cannot name is no face the profile can keep.
+  font.faceName = Utf8ToAnsi(chosen.family().toStdString()).value_or(std::string()).substr(0, 31);
+  return font;
+}
+
+std::optional<LogFont> ChooseFontInDialog(const LogFont& initial, QWidget* parent,
+                                          const std::function<int(QDialog&)>& run) {
+  QFontDialog dialog(DialogQFont(initial), parent);
+  dialog.setOption(QFontDialog::DontUseNativeDialog);
+  dialog.setWindowTitle(QStringLiteral("Font"));
+  // Face, style and size only: underline, strike-out and colour are no choice of the page's.
+  for (QGroupBox* group : dialog.findChildren<QGroupBox*>())
+    if (group->title().contains(QStringLiteral("Effects"))) group->hide();
+  if (run(dialog) != QDialog::Accepted) return std::nullopt;
+  return DialogChoice(dialog.currentFont(), initial);
+}
+
+}  // namespace dietorix

@@ -1,0 +1,305 @@
+#include "print/menu_page.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "domain/number_text.h"
+#include "menu/row_sums.h"
+#include "model/planner.h"
+#include "print/print_text.h"
+
+namespace dietorix {
+
+std::array<std::string, kHeaderLineCount> ReadHeaderLines(Profile& profile) {
+  std::array<std::string, kHeaderLineCount> lines;
+  for (int i = 0; i < kHeaderLineCount; ++i) lines[i] = ReadHeaderLine(profile, i + 1);
+  return lines;
+}
+
+MenuPageContent PageContentOf(const Planner& plan, Profile& profile, std::time_t now) {
+  MenuPageContent page;
+  page.header = ReadHeaderLines(profile);
+  page.child = plan.child;
+  page.prescription = plan.prescription;
+  page.allowance = plan.allowance;
+  page.menu = plan.menu;
+  page.now = now;
+  return page;
+}
+
+bool HasFood(const Menu& menu) {
+  for (const MenuRow& row : menu.rows)
+    if (!row.empty()) return true;
+  return false;
+}
+
+namespace {
+
+int Len(const std::string& text) { return static_cast<int>(text.size()); }  // one byte a character
+
+// The page's measures, all from the font and the printable area. Every division truncates where
+// it is written.
+struct Geometry {
+  explicit Geometry(const PrintCanvas& c)
+      : W(c.PageWidth()), H(c.PageHeight()), lh(c.LineHeight()), cw(c.AverageCharWidth()) {}
+  int W, H, lh, cw;
+  int d = (lh / 5) * 3;
+  int M = W / 2;
+  int XR = M - cw;  // right edge of the Ketogenic Diet frame
+  int XL = M + cw;  // left edge of the Meal Allowance frame
+  int gL = (XR - 32 * cw) / 5;
+  int gR = (W - 1 - XL - 30 * cw) / 5;
+  int cL1 = gL, cL2 = 5 * cw + 2 * gL, cL3 = 10 * cw + 3 * gL, cL4 = 21 * cw + 4 * gL;
+  int cR1 = XL + gR, cR2 = XL + 7 * cw + 2 * gR, cR3 = XL + 10 * cw + 3 * gR,
+      cR4 = XL + 22 * cw + 4 * gR;  // measured from XL
+};
+
+// The texts of one line, left to right, between two edges (frame lines or the page's sides).
+// Each text gets a room on its line: from the midpoint of the space between its box and the box
+// before it to the midpoint of the space after it (the edges close the first and the last),
+// a quarter character from each.
+class TextLine {
+ public:
+  TextLine(const Geometry& g, int y, int left, int right) : g_(g), y_(y), left_(left), right_(right) {}
+
+  TextLine& At(int x, std::string text) { return Add(x, std::move(text), TextAlign::Left); }
+  // A name or description of any length: its box ends at `end` at most.
+  TextLine& Free(int x, int end, std::string text) {
+    Add(x, std::move(text), TextAlign::Left);
+    items_.back().boxEnd = std::min(items_.back().boxEnd, std::max(x + 1, end));
+    return *this;
+  }
+  TextLine& EndingAt(int x, std::string text) {
+    const int start = x - Len(text) * g_.cw;
+    return Add(start, std::move(text), TextAlign::Right);
+  }
+  TextLine& CentredIn(int n, int x, std::string text) {
+    const int start = x + ((n - Len(text)) * g_.cw) / 2;
+    return Add(start, std::move(text), TextAlign::Centre);
+  }
+  // Centred between the line's edges.
+  TextLine& Centred(std::string text) {
+    const int start = (left_ + right_ - Len(text) * g_.cw) / 2;
+    return Add(start, std::move(text), TextAlign::Centre);
+  }
+
+  void Draw(PrintCanvas& canvas) const {
+    const int margin = g_.cw / 4;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+      const Item& item = items_[i];
+      const int lo = i == 0 ? left_ : (items_[i - 1].boxEnd + item.x) / 2;
+      const int hi = i + 1 == items_.size() ? right_ : (item.boxEnd + items_[i + 1].x) / 2;
+      canvas.Text(item.x, y_, item.text, item.align, lo + margin, hi - margin);
+    }
+  }
+
+ private:
+  struct Item {
+    int x;
+    std::string text;
+    TextAlign align;
+    int boxEnd;
+  };
+  TextLine& Add(int x, std::string text, TextAlign align) {
+    const int boxEnd = x + Len(text) * g_.cw;
+    items_.push_back({x, std::move(text), align, boxEnd});
+    return *this;
+  }
+
+  const Geometry& g_;
+  int y_, left_, right_;
+  std::vector<Item> items_;
+};
+
+// A frame from `left` to `right`, top at yF, bottom at yB, its top line broken from left + cw to
+// `gapEnd` for the title that sits across it.
+void Frame(PrintCanvas& c, const Geometry& g, int left, int right, int yF, int yB, int gapEnd) {
+  c.Line(left, yF, left + g.cw, yF);
+  c.Line(gapEnd, yF, right, yF);
+  c.Line(left, yF, left, yB);
+  c.Line(right, yF, right, yB);
+  c.Line(right, yB, left, yB);
+}
+
+// A frame's title at x, in the gap of the frame's top line.
+void Title(PrintCanvas& c, const Geometry& g, int y, int frameLeft, int gapEnd, int x, std::string text) {
+  TextLine(g, y, frameLeft + g.cw, gapEnd).At(x, std::move(text)).Draw(c);
+}
+
+std::string HeightText(const ChildInfo& child) {
+  std::string text = PrintNumberText(child.height);
+  if (child.heightUnit == HeightUnit::Centimetres) text += " cm";
+  if (child.heightUnit == HeightUnit::Inches) text += " in";
+  return text;
+}
+
+std::string WeightText(const ChildInfo& child) {
+  std::string text = PrintNumberText(child.weight);
+  if (child.weightUnit == WeightUnit::Kilograms) text += " kgs";
+  if (child.weightUnit == WeightUnit::Pounds) text += " lbs";
+  return text;
+}
+
+std::string Hundredths(double value) { return PadToTwoDecimals(PrintNumberText(value)); }
+
+}  // namespace
+
+int DrawMenuPage(PrintCanvas& canvas, const MenuPageContent& page) {
+  const Geometry g(canvas);
+  const int lh = g.lh, cw = g.cw, W = g.W, M = g.M;
+  PrintCanvas& c = canvas;
+  int y = 0;
+
+  for (const std::string& line : page.header) {
+    if (line.empty()) continue;
+    TextLine(g, y, 0, W).Centred(line).Draw(c);
+    y += lh;
+  }
+
+  // Child's Information
+  const ChildInfo& child = page.child;
+  y += lh;
+  Title(c, g, y, 0, 22 * cw, 2 * cw, "Child's Information");
+  y += g.d;
+  Frame(c, g, 0, W - 1, y, y + 4 * lh + g.d, 22 * cw);
+  y += lh;
+  TextLine(g, y, 0, W - 1)
+      .EndingAt(8 * cw, "Name:")
+      .Free(9 * cw, M - 11 * cw, child.name)  // a character short of "Birthdate:"
+      .EndingAt(M, "Birthdate:")
+      .Free(M + cw, W - 21 * cw, child.birthDate)
+      .EndingAt(W - 13 * cw, "Height:")
+      .Free(W - 12 * cw, W - 1 - cw, HeightText(child))
+      .Draw(c);
+  y += lh / 2 + lh;
+  TextLine(g, y, 0, W - 1)
+      .EndingAt(8 * cw, "Sex:")
+      .At(9 * cw, child.sex == Sex::Girl ? "Girl" : "Boy")
+      .EndingAt(M, "Age:")
+      .At(M + cw, PrintedAge(child.birthDate, page.now))
+      .EndingAt(W - 13 * cw, "Weight:")
+      .Free(W - 12 * cw, W - 1 - cw, WeightText(child))
+      .Draw(c);
+
+  // Ketogenic Diet and Meal Allowance
+  y += 4 * lh;
+  Title(c, g, y, 0, 17 * cw, 2 * cw, "Ketogenic Diet");
+  Title(c, g, y, g.XL, g.XL + 17 * cw, M + 3 * cw, "Meal Allowance");
+  y += g.d;
+  const int yB = y + 4 * lh + g.d;
+  Frame(c, g, 0, g.XR, y, yB, 17 * cw);
+  Frame(c, g, g.XL, W - 1, y, yB, g.XL + 17 * cw);
+  y += lh;
+  TextLine(g, y, 0, g.XR)
+      .At(g.cL1, "Ratio")
+      .At(g.cL2, "Meals")
+      .At(g.cL3, "Calories/Kg")
+      .At(g.cL4, "Calories/Day")
+      .Draw(c);
+  TextLine(g, y, g.XL, W - 1)
+      .At(g.cR1, "Protein")
+      .At(g.cR2, "Fat")
+      .At(g.cR3, "Carbohydrate")
+      .At(g.cR4, "Calories")
+      .Draw(c);
+  y += lh / 2 + lh;
+  const DietPrescription& rx = page.prescription;
+  const MealAllowance& meal = page.allowance;
+  TextLine(g, y, 0, g.XR)
+      .CentredIn(5, g.cL1, RatioText(rx.ratio))
+      .CentredIn(5, g.cL2, DecimalText(rx.mealsPerDay))
+      .CentredIn(11, g.cL3, WholePartText(rx.caloriesPerKg))
+      .CentredIn(12, g.cL4, WholePartText(rx.caloriesPerDay))
+      .Draw(c);
+  TextLine(g, y, g.XL, W - 1)
+      .CentredIn(7, g.cR1, Hundredths(meal.protein))
+      .CentredIn(3, g.cR2, Hundredths(meal.fat))
+      .CentredIn(12, g.cR3, Hundredths(meal.carbohydrate))
+      .CentredIn(8, g.cR4, WholePartText(meal.calories))
+      .Draw(c);
+
+  // Individual Meal Plan
+  const Menu& menu = page.menu;
+  y += 4 * lh;
+  Title(c, g, y, 0, 23 * cw, 2 * cw, "Individual Meal Plan");
+  y += g.d;
+  Frame(c, g, 0, W - 1, y, g.H - 2 * lh, 23 * cw);
+  y += 2 * lh;
+  TextLine(g, y, 0, W - 1).At(g.cL1, "Menu: " + menu.name).Draw(c);
+  y += 3 * lh;
+  TextLine(g, y, 0, W - 1)
+      .At(g.cL1, "Grams")
+      .At(g.cL2, "Food Description")
+      .At(g.cR1, "Protein")
+      .At(g.cR2, "Fat")
+      .At(g.cR3, "Carbohydrate")
+      .At(g.cR4, "Calories")
+      .Draw(c);
+  const int ruleEnd = g.cR4 + 8 * cw;
+  c.Line(g.cL1, y + lh + lh / 4, ruleEnd, y + lh + lh / 4);
+
+  // A row of the meal plan: the description ends a character short of the protein figures.
+  auto row = [&](const std::string& grams, const std::string& description, double protein,
+                 double fat, double carbohydrate, double calories) {
+    TextLine(g, y, 0, W - 1)
+        .EndingAt(g.cL1 + 4 * cw, grams)
+        .Free(g.cL2, g.cR1 - cw, description)
+        .EndingAt(g.cR1 + 5 * cw, Hundredths(protein))
+        .EndingAt(g.cR2 + 4 * cw, Hundredths(fat))
+        .EndingAt(g.cR3 + 8 * cw, Hundredths(carbohydrate))
+        .EndingAt(g.cR4 + 6 * cw, WholePartText(calories))
+        .Draw(c);
+  };
+  double grams = 0;
+  for (const MenuRow& r : menu.rows) {
+    grams = AddFinite(grams, r.grams);  // every row counts, used or not
+    if (r.empty()) continue;
+    y += 2 * lh;
+    row(WholePartText(r.grams), r.label.name, r.protein, r.fat, r.carbohydrate, r.calories);
+  }
+
+  y += lh;
+  c.Line(g.cL1, y + lh, ruleEnd, y + lh);
+  y += 2 * lh;
+  row(WholePartText(grams), "This Menu Total", menu.totalProtein, menu.totalFat,
+      menu.totalCarbohydrate, menu.totalCalories);
+
+  y += 2 * lh;
+  TextLine(g, y, 0, W - 1)
+      .At(g.cL2, "Actual Ratio For This Menu: " + ActualRatioText(menu.actualRatio))
+      .Draw(c);
+
+  TextLine(g, g.H - lh, 0, W).Centred(kClosingLine).Draw(c);
+  return y;
+}
+
+namespace {
+
+// Measures without drawing.
+class MeasureCanvas : public PrintCanvas {
+ public:
+  MeasureCanvas(int width, int height, int lineHeight, int charWidth)
+      : w_(width), h_(height), lh_(lineHeight), cw_(charWidth) {}
+  void Text(int, int, const std::string&, TextAlign, int, int) override {}
+  void Line(int, int, int, int) override {}
+  int LineHeight() const override { return lh_; }
+  int AverageCharWidth() const override { return cw_; }
+  int PageWidth() const override { return w_; }
+  int PageHeight() const override { return h_; }
+
+ private:
+  int w_, h_, lh_, cw_;
+};
+
+}  // namespace
+
+bool MenuPageFits(int width, int height, int lineHeight, int charWidth, const MenuPageContent& page) {
+  MeasureCanvas canvas(width, height, lineHeight, charWidth);
+  const Geometry g(canvas);
+  if (g.gL < 0 || g.gR < 0) return false;
+  const int lastLine = DrawMenuPage(canvas, page);
+  return lastLine + lineHeight <= g.H - 2 * lineHeight;
+}
+
+}  // namespace dietorix

@@ -1,0 +1,47 @@
+#pragma once
+// The printed menu page: four header lines from the profile, the child's particulars, the diet,
+// the meal allowance, the foods of one menu with their grams and nutrients, the totals, the actual
+// ratio and the closing line, drawn with text and lines only on any PrintCanvas.
+
+#include <array>
+#include <ctime>
+#include <string>
+
+#include "domain/records.h"
+#include "print/print_canvas.h"
+#include "settings/profile_store.h"
+
+namespace dietorix {
+
+class Profile;
+struct Planner;
+
+// Everything one page prints, copied from the working copy when printing starts: drawing it
+// never touches the form or the document.
+struct MenuPageContent {
+  std::array<std::string, kHeaderLineCount> header{};  // Header/Line1..Line4; empty takes no space
+  ChildInfo child;
+  DietPrescription prescription;
+  MealAllowance allowance;
+  Menu menu;
+  std::time_t now = 0;  // the age is counted to this moment
+};
+
+std::array<std::string, kHeaderLineCount> ReadHeaderLines(Profile& profile);
+// The current menu of the working copy with the profile's header lines.
+MenuPageContent PageContentOf(const Planner& plan, Profile& profile, std::time_t now);
+// Whether the menu has at least one food on it.
+bool HasFood(const Menu& menu);
+
+inline constexpr char kClosingLine[] = "This menu for use only at the direction of a physician.";
+
+// Draws the whole page; returns the top of its last line inside the meal plan frame (the actual
+// ratio).
+int DrawMenuPage(PrintCanvas& canvas, const MenuPageContent& page);
+
+// Whether a font of these measures keeps the page whole on a printable area of width x height:
+// the columns of both frames have room, and the last line of the meal plan stays inside its
+// frame. A font too large for the page would otherwise lose foods or figures off its edges.
+bool MenuPageFits(int width, int height, int lineHeight, int charWidth, const MenuPageContent& page);
+
+}  // namespace dietorix

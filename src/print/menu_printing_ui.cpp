@@ -1,0 +1,131 @@
+#include "print/menu_printing_ui.h"
+
+#include <QAbstractPrintDialog>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+
+#include "form/input_view_ui.h"
+#include "platform/prompter.h"
+#include "print/painter_canvas_ui.h"
+
+namespace dietorix {
+
+namespace {
+
+class WaitCursor {
+ public:
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// A job has one page: no page range, selection or collation to choose.
+void OnePageOptions(QPrintDialog& dialog) {
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
+}
+
+LogFont FontOf(CInputView& view) { return view.form().printFont.value_or(LogFont{}); }
+
+void TellNotPrinted(CInputView& view) {
+  view.form().services().prompter.Tell("The menu could not be printed.", kApplicationCaption,
+                                        MessageIcon::Exclamation);
+}
+
+}  // namespace
+
+bool PrintMenuPage(QPrinter& printer, const LogFont& font, const MenuPageContent& page) {
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  PaintMenuPage(painter, printer, font, page);
+  return painter.end();
+}
+
+MenuPrinting::MenuPrinting()
+    : systemHasPrinter([] { return !QPrinterInfo::availablePrinters().isEmpty(); }) {}
+
+MenuPrinting::~MenuPrinting() = default;
+
+QPrinter& MenuPrinting::printer() {
+  if (!printer_) {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // Without a printer in the system, the page goes to a PDF file.
+    if (!systemHasPrinter()) printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setResolution(kPrintDpi);
+    if (printer_->outputFormat() == QPrinter::PdfFormat) printer_->setPageSize(DefaultPageSize());
+    printer_->setPageMargins(PageMargins(), QPageLayout::Millimeter);
+    printer_->setDocName(QStringLiteral("Dietorix menu"));
+  }
+  return *printer_;
+}
+
+bool MenuPrinting::ReadyToPrint() {
+  QPrinter& p = printer();
+  if (chosenInSetup_) return true;
+  // Without a choice, a file name would be the last one typed: each PDF is asked for anew.
+  return p.outputFormat() == QPrinter::NativeFormat && !p.printerName().isEmpty();
+}
+
+bool MenuPrinting::Print(CInputView& view) {
+  // What is typed in the field with the focus is part of what the form shows; a text the field
+  // refuses stops the command there.
+  if (!view.leaveFocusedField()) return false;
+  const MenuPageContent page = view.form().PrintContent();
+  bool printed = false, failed = false;
+  view.runModal([&] {
+    if (!ReadyToPrint()) {
+      QPrintDialog dialog(&printer(), view.window());
+      OnePageOptions(dialog);
+      if (runDialog(dialog) != QDialog::Accepted) return;
+      printer().setResolution(kPrintDpi);
+    }
+    const WaitCursor wait;
+    printed = PrintMenuPage(printer(), FontOf(view), page);
+    failed = !printed;
+  });
+  if (failed) TellNotPrinted(view);
+  return printed;
+}
+
+void MenuPrinting::Preview(CInputView& view) {
+  if (!view.leaveFocusedField()) return;
+  const MenuPageContent page = view.form().PrintContent();
+  const LogFont font = FontOf(view);
+  view.runModal([&] {
+    QPrintPreviewDialog dialog(&printer(), view.window());
+    // The preview paints on the printer's own metrics, so it shows the printed layout; its Print
+    // button prints the same page.
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
+      QPainter painter;
+      if (!painter.begin(target)) return;
+      PaintMenuPage(painter, *target, font, page);
+      painter.end();
+    });
+    runDialog(dialog);
+  });
+}
+
+bool MenuPrinting::Setup(QWidget* parent) {
+  QPrintDialog dialog(&printer(), parent);
+  dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+  OnePageOptions(dialog);
+  // The dialog only chooses here: its button must not promise a print.
+  if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+    if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+  if (runDialog(dialog) != QDialog::Accepted) return false;
+  printer().setResolution(kPrintDpi);
+  chosenInSetup_ = true;
+  return true;
+}
+
+}  // namespace dietorix

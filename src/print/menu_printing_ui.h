@@ -1,0 +1,53 @@
+#pragma once
+// Print, Print Preview and Printer Setup for the menu-planning forms. One printer serves the whole
+// run: Printer Setup chooses it, Print and Print Preview use it as Printer Setup left it.
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+#include "print/menu_page.h"
+#include "print/print_font.h"
+
+class QPrinter;
+class QWidget;
+
+namespace dietorix {
+
+class CInputView;
+
+class MenuPrinting {
+ public:
+  MenuPrinting();
+  ~MenuPrinting();
+  MenuPrinting(const MenuPrinting&) = delete;
+  MenuPrinting& operator=(const MenuPrinting&) = delete;
+
+  // The printer of the run, made on first use at kPrintDpi.
+  QPrinter& printer();
+
+  // The form's current menu on the printer at once. With no printer to print on (none in the
+  // system, and none chosen in Printer Setup), the print dialog comes first; it offers a PDF file.
+  // False when nothing was printed (dialog cancelled, or the printer failed: told).
+  bool Print(CInputView& view);
+  // The same page in the print preview window, until the user closes it.
+  void Preview(CInputView& view);
+  // Printer Setup: the print dialog chooses the printer and its paper; nothing is printed.
+  bool Setup(QWidget* parent);
+
+  // Runs a dialog modally and returns its result; tests answer without a modal loop.
+  std::function<int(QDialog&)> runDialog = [](QDialog& dialog) { return dialog.exec(); };
+  // Whether the system has a printer at all.
+  std::function<bool()> systemHasPrinter;
+
+ private:
+  bool ReadyToPrint();
+
+  std::unique_ptr<QPrinter> printer_;
+  bool chosenInSetup_ = false;
+};
+
+// Paints one page on the printer; false when the printer could not be started or finished.
+bool PrintMenuPage(QPrinter& printer, const LogFont& font, const MenuPageContent& page);
+
+}  // namespace dietorix

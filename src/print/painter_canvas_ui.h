@@ -1,0 +1,149 @@
+#pragma once
+// The menu page on a QPainter: a printer, the print preview or a PDF file. Header-only and QtGui
+// only, so that the program and dietorix-cli draw their pages through the very same code.
+//
+// Devices are set to kPrintDpi units to the inch, so a print height that is four times the font
+// dialog's height prints at the size the dialog showed, on every printer and in every PDF.
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QLocale>
+#include <QMarginsF>
+#include <QPageSize>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "domain/ansi_text.h"
+#include "print/menu_page.h"
+#include "print/print_canvas.h"
+#include "print/print_font.h"
+
+namespace dietorix {
+
+// The printable area keeps this far from the paper's edges, so the frames, drawn on its very
+// border, are never lost in a printer's unprintable margin or at the edge of a PDF page.
+inline constexpr double kPageMarginMm = 12.7;
+// The default height of a description with height 0.
+inline constexpr double kDefaultPrintPoints = 10;
+
+inline QMarginsF PageMargins() {
+  return QMarginsF(kPageMarginMm, kPageMarginMm, kPageMarginMm, kPageMarginMm);
+}
+// Letter where the user's locale measures in inches, A4 elsewhere.
+inline QPageSize DefaultPageSize() {
+  return QPageSize(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
+                       ? QPageSize::Letter
+                       : QPageSize::A4);
+}
+
+// The font of a description, in pixels of a kPrintDpi device. A face the system does not have
+// (the profile's default "System" among them) gives a sans-serif face of the same size.
+inline QFont PrintQFont(const LogFont& description) {
+  QFont font;
+  const QString face = QString::fromStdString(AnsiToUtf8(description.faceName));
+  if (!face.isEmpty() && QFontDatabase::hasFamily(face)) {
+    font.setFamily(face);
+  } else {
+    font.setFamilies({QStringLiteral("sans-serif")});
+    font.setStyleHint(QFont::SansSerif);
+  }
+  // A corrupt profile may ask for any height: nothing higher than a few inches reaches the
+  // font engine.
+  constexpr long long kLargest = kPrintDpi * 4;
+  const long long height = description.height;
+  if (height < 0) {
+    font.setPixelSize(static_cast<int>(std::min(-height, kLargest)));
+  } else if (height > 0) {
+    // A cell height: the character height that gives a cell of that height in this face.
+    const int cell = static_cast<int>(std::min(height, kLargest));
+    font.setPixelSize(cell);
+    const int measured = QFontMetrics(font).height();
+    if (measured > 0)
+      font.setPixelSize(std::max(1, static_cast<int>(std::lround(double(cell) * cell / measured))));
+  } else {
+    font.setPixelSize(static_cast<int>(std::lround(kDefaultPrintPoints * kPrintDpi / 72)));
+  }
+  if (description.weight > 0) font.setWeight(static_cast<QFont::Weight>(std::clamp(description.weight, 1, 1000)));
+  font.setItalic(description.italic != 0);
+  font.setUnderline(description.underline != 0);
+  font.setStrikeOut(description.strikeOut != 0);
+  return font;
+}
+
+class PainterCanvas : public PrintCanvas {
+ public:
+  // `device` is the one `painter` paints on; its width and height are the printable area.
+  PainterCanvas(QPainter& painter, const QPaintDevice& device, const QFont& font)
+      : painter_(painter), metrics_(font, &device), width_(device.width()), height_(device.height()) {
+    painter_.setFont(font);
+    painter_.setPen(QPen(Qt::black, 1));
+  }
+
+  void Text(int x, int y, const std::string& text, TextAlign align, int minX, int maxX) override {
+    const QString shown = QString::fromStdString(AnsiToUtf8(text));
+    const int box = static_cast<int>(text.size()) * metrics_.averageCharWidth();
+    const int natural = metrics_.horizontalAdvance(shown);
+    // The real text keeps the box's left edge, right edge or centre, and is narrowed to the room
+    // it has on that side (never cut: every character of a name or figure stays on the page).
+    const int right = x + box, centre = x + box / 2;
+    const int room = align == TextAlign::Left    ? maxX - x
+                     : align == TextAlign::Right ? right - minX
+                                                 : 2 * std::min(centre - minX, maxX - centre);
+    const int width = std::max(1, std::min(natural, room > 0 ? room : maxX - minX));
+    int left = align == TextAlign::Left    ? x
+               : align == TextAlign::Right ? right - width
+                                           : centre - width / 2;
+    // An anchor outside its room (a font far too wide for the page) keeps the text inside it.
+    left = std::clamp(left, minX, std::max(minX, maxX - width));
+    const int baseline = y + metrics_.ascent();
+    if (width >= natural) {
+      painter_.drawText(QPoint(left, baseline), shown);
+      return;
+    }
+    painter_.save();
+    painter_.translate(left, baseline);
+    painter_.scale(static_cast<double>(width) / natural, 1.0);
+    painter_.drawText(QPoint(0, 0), shown);
+    painter_.restore();
+  }
+  void Line(int x1, int y1, int x2, int y2) override { painter_.drawLine(x1, y1, x2, y2); }
+  int LineHeight() const override { return metrics_.height(); }
+  int AverageCharWidth() const override { return metrics_.averageCharWidth(); }
+  int PageWidth() const override { return width_; }
+  int PageHeight() const override { return height_; }
+
+ private:
+  QPainter& painter_;
+  QFontMetrics metrics_;
+  int width_, height_;
+};
+
+// The print font, made smaller while it is too large to keep the page whole on `device`.
+inline QFont FittedPrintFont(const LogFont& description, const QPaintDevice& device,
+                             const MenuPageContent& page) {
+  QFont font = PrintQFont(description);
+  for (;;) {
+    const QFontMetrics metrics(font, &device);
+    if (MenuPageFits(device.width(), device.height(), metrics.height(), metrics.averageCharWidth(), page))
+      break;
+    const int size = font.pixelSize();
+    if (size <= 4) break;  // a page too small for any legible font
+    font.setPixelSize(std::max(4, size * 19 / 20));
+  }
+  return font;
+}
+
+// One page on a painter that is active on `device`.
+inline void PaintMenuPage(QPainter& painter, const QPaintDevice& device, const LogFont& font,
+                          const MenuPageContent& page) {
+  PainterCanvas canvas(painter, device, FittedPrintFont(font, device, page));
+  DrawMenuPage(canvas, page);
+}
+
+}  // namespace dietorix

@@ -1,0 +1,163 @@
+#include "settings/height_weight_dlg_ui.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+#include <vector>
+
+#include "platform/dialog_support_ui.h"
+
+namespace dietorix {
+
+namespace {
+// The first column holds 50 to 100 cm, the second 105 to 150 cm.
+constexpr int kFirstColumnEntries = 11;
+}  // namespace
+
+CHeightWeightDlgUi::CHeightWeightDlgUi(CHeightWeightDlg& core, QWidget* parent)
+    : QDialog(parent), core_(core) {
+  setWindowTitle(QStringLiteral("Height/Weight Tables"));
+  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  createControls();
+  core_.SetFocusHandler([this](int id) { moveFocus(id); });
+  core_.OnInitDialog();
+  reshow();
+}
+
+CHeightWeightDlgUi::~CHeightWeightDlgUi() { core_.SetFocusHandler(nullptr); }
+
+QLineEdit* CHeightWeightDlgUi::edit(TableSex table, int entry) const {
+  auto it = edits_.find(CHeightWeightDlg::EditId(table, entry));
+  return it == edits_.end() ? nullptr : it->second;
+}
+
+QPushButton* CHeightWeightDlgUi::button(int id) const {
+  auto it = buttons_.find(id);
+  return it == buttons_.end() ? nullptr : it->second;
+}
+
+void CHeightWeightDlgUi::createControls() {
+  const DialogUnits du(font());
+  const QFontMetrics fm(font());
+  const int editWidth = fm.horizontalAdvance(QStringLiteral("000.000")) + 14;
+  auto makeButton = [this, &du](int id, const QString& caption) {
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(QStringLiteral("button%1").arg(id));
+    b->setMinimumWidth(du.x(50));
+    buttons_[id] = b;
+    return b;
+  };
+
+  std::vector<QWidget*> tabOrder;
+  auto makeGroup = [&](TableSex table, const char* title, int resetId, const char* resetCaption) {
+    auto* group = new QGroupBox(QString::fromLatin1(title), this);
+    auto* grid = new QGridLayout(group);
+    grid->setHorizontalSpacing(du.x(4));
+    grid->setVerticalSpacing(du.y(1));
+    for (int column = 0; column < 2; ++column) {
+      auto* heights = new QLabel(QStringLiteral("Heights:"), group);
+      auto* weights = new QLabel(QStringLiteral("Weights: (Kilograms)"), group);
+      grid->addWidget(heights, 0, column * 3);
+      grid->addWidget(weights, 0, column * 3 + 1);
+    }
+    grid->setColumnMinimumWidth(2, du.x(8));
+    for (int i = 0; i < kTableEntries; ++i) {
+      const int column = i < kFirstColumnEntries ? 0 : 1;
+      const int row = 1 + (column == 0 ? i : i - kFirstColumnEntries);
+      auto* label = new QLabel(QStringLiteral("%1 cm").arg(50 + 5 * i), group);
+      label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      auto* e = new QLineEdit(group);
+      const int id = CHeightWeightDlg::EditId(table, i);
+      e->setObjectName(QStringLiteral("edit%1").arg(id));
+      e->setFixedWidth(editWidth);
+      edits_[id] = e;
+      grid->addWidget(label, row, column * 3);
+      grid->addWidget(e, row, column * 3 + 1, Qt::AlignLeft);
+      tabOrder.push_back(e);
+      connect(e, &QLineEdit::textEdited, this, [this, table, i](const QString& text) {
+        core_.EditEntry(table, i, text.toStdString());  // not a number unless plain ASCII
+      });
+    }
+    QPushButton* reset = makeButton(resetId, QString::fromLatin1(resetCaption));
+    grid->addWidget(reset, kFirstColumnEntries, 3, 1, 2, Qt::AlignCenter);
+    tabOrder.push_back(reset);
+    connect(reset, &QPushButton::clicked, this, [this, table] {
+      if (table == TableSex::Boys)
+        core_.OnResetBoys();
+      else
+        core_.OnResetGirls();
+      reshow();
+    });
+    return group;
+  };
+  QGroupBox* boys = makeGroup(TableSex::Boys, "BOYS", hwctl::kResetBoys, "Reset &Boys");
+  QGroupBox* girls = makeGroup(TableSex::Girls, "GIRLS", hwctl::kResetGirls, "Reset &Girls");
+
+  auto* note = new QLabel(QStringLiteral("You may change the program defaults for the\n"
+                                         "height vs. weight values but, any changes\n"
+                                         "must first be saved in order to take effect."),
+                          this);
+  QPushButton* save = makeButton(hwctl::kSave, QStringLiteral("&Save Settings"));
+  QPushButton* cancel = makeButton(hwctl::kCancel, QStringLiteral("Cancel"));
+  // Enter in an edit does not save by accident (the tables decide every child's ideal weight);
+  // on a focused button it presses that button.
+  cancel->setDefault(true);
+  connect(save, &QPushButton::clicked, this, &CHeightWeightDlgUi::accept);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  tabOrder.push_back(save);
+  tabOrder.push_back(cancel);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(save);
+  buttons->addSpacing(du.x(8));
+  buttons->addWidget(cancel);
+  buttons->addStretch(1);
+
+  auto* grid = new QGridLayout(this);
+  grid->setSizeConstraint(QLayout::SetFixedSize);
+  grid->setHorizontalSpacing(du.x(8));
+  grid->addWidget(boys, 0, 0);
+  grid->addWidget(girls, 0, 1);
+  grid->addWidget(note, 1, 0);
+  grid->addLayout(buttons, 1, 1, Qt::AlignVCenter);
+
+  for (std::size_t k = 1; k < tabOrder.size(); ++k) QWidget::setTabOrder(tabOrder[k - 1], tabOrder[k]);
+}
+
+void CHeightWeightDlgUi::reshow() {
+  for (TableSex table : {TableSex::Boys, TableSex::Girls})
+    for (int i = 0; i < kTableEntries; ++i) {
+      QLineEdit* e = edit(table, i);
+      const QString text = ShownText(core_.entryText(table, i));
+      if (e->text() != text) e->setText(text);
+    }
+}
+
+void CHeightWeightDlgUi::moveFocus(int controlId) {
+  if (auto it = edits_.find(controlId); it != edits_.end()) {
+    it->second->setFocus(Qt::OtherFocusReason);
+    it->second->selectAll();
+  } else if (QPushButton* b = button(controlId)) {
+    b->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void CHeightWeightDlgUi::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (shown_ || event->spontaneous()) return;
+  shown_ = true;
+  CentreOnOwner(*this);
+  moveFocus(core_.focusedControl());
+}
+
+void CHeightWeightDlgUi::accept() {
+  if (core_.OnOK()) QDialog::accept();
+}
+
+}  // namespace dietorix

@@ -1,0 +1,66 @@
+// The offer of the starter database on a start without sr.dat: asked only when there is none and
+// a starter exists; Yes copies it byte for byte, No leaves the folder as it was; an existing
+// database is never replaced.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "food/starter_database.h"
+#include "platform/scratch_folder.h"
+#include "platform/scripted_prompter.h"
+
+namespace dietorix {
+namespace {
+
+using testing::ReadBytes;
+using testing::ScratchFolder;
+using testing::WriteBytes;
+
+TEST(StarterOffer, AskedOnlyWithoutADatabaseAndCopiedOnYes) {
+  struct Case {
+    bool present, starterExists;
+    MessageAnswer answer;
+    StarterOutcome outcome;
+    size_t asked;
+  } cases[] = {
+      {false, true, MessageAnswer::Yes, StarterOutcome::Copied, 1},
+      {false, true, MessageAnswer::No, StarterOutcome::Declined, 1},
+      {true, true, MessageAnswer::Yes, StarterOutcome::Present, 0},
+      {false, false, MessageAnswer::Yes, StarterOutcome::NoStarter, 0},
+  };
+  const std::string starterText = "[Dairy]\n0=1\n1=Butter,10,0.1,8.1,0.0,72\n";
+  for (const Case& c : cases) {
+    ScratchFolder dir;
+    const std::string food = dir / "sr.dat", starter = dir / "starter.dat";
+    if (c.present) WriteBytes(food, "[Misc]\n0=0\n");
+    if (c.starterExists) WriteBytes(starter, starterText);
+    ScriptedPrompter prompter;
+    prompter.Plan(c.answer);
+    EXPECT_EQ(OfferStarterDatabase(food, {dir / "missing.dat", starter}, prompter), c.outcome);
+    EXPECT_EQ(prompter.records().size(), c.asked);
+    if (c.outcome == StarterOutcome::Copied) {
+      EXPECT_EQ(ReadBytes(food), starterText);
+      EXPECT_FALSE(std::filesystem::is_symlink(food));
+    } else if (c.present) {
+      EXPECT_EQ(ReadBytes(food), "[Misc]\n0=0\n");
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(food));
+    }
+  }
+}
+
+TEST(StarterOffer, AFailedCopyIsTold) {
+  ScratchFolder dir;
+  const std::string starter = dir / "starter.dat";
+  WriteBytes(starter, "[Misc]\n0=0\n");
+  ScriptedPrompter prompter;
+  prompter.Plan(MessageAnswer::Yes);
+  EXPECT_EQ(OfferStarterDatabase(dir / "no-such-folder/sr.dat", {starter}, prompter),
+            StarterOutcome::Failed);
+  ASSERT_EQ(prompter.records().size(), 2u);
+  EXPECT_NE(prompter.records()[1].message.text.find("could not be copied"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dietorix

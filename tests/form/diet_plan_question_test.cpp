@@ -1,0 +1,56 @@
+// The ideal-weight question as the form asks it: an answer the user asked to keep holds for the
+// document's window while the height, weight and sex stay the same.
+
+#include <gtest/gtest.h>
+
+#include "form/form_fixture.h"
+
+namespace dietorix::testing {
+namespace {
+
+class DietPlanQuestionTest : public FormTest {
+ protected:
+  DietPlanQuestionTest() {
+    MakeComplete();  // a girl of 110 cm and 20 kg: above her ideal weight
+    Show();
+  }
+  // Runs the command for real (the spy's diet-plan step records only).
+  void Calculate() {
+    form.plan.prescription.caloriesEdited = false;
+    form.InputForm::CalculateDietPlan();
+  }
+  int Questions() const {
+    int n = 0;
+    for (const auto& r : prompter.records()) n += r.message.buttons == MessageButtons::OkCancel;
+    return n;
+  }
+};
+
+TEST_F(DietPlanQuestionTest, AKeptAnswerIsNotAskedAgainUntilTheWeightChanges) {
+  prompter.Plan(MessageAnswer::Ok, /*checked=*/true);
+  Calculate();
+  ASSERT_EQ(Questions(), 1);
+  EXPECT_FALSE(prompter.records()[0].message.checkBox.empty());
+  const double allowance = form.plan.allowance.protein;
+
+  Calculate();
+  EXPECT_EQ(Questions(), 1);  // the kept answer, OK: the ideal weight again
+  EXPECT_EQ(form.plan.allowance.protein, allowance);
+
+  form.plan.child.weight = 21;
+  prompter.Plan(MessageAnswer::Cancel);
+  Calculate();
+  EXPECT_EQ(Questions(), 2);
+  EXPECT_NE(form.plan.allowance.protein, allowance);
+}
+
+TEST_F(DietPlanQuestionTest, AnAnswerLeftUncheckedIsAskedEveryTime) {
+  prompter.Plan(MessageAnswer::Ok);
+  prompter.Plan(MessageAnswer::Ok);
+  Calculate();
+  Calculate();
+  EXPECT_EQ(Questions(), 2);
+}
+
+}  // namespace
+}  // namespace dietorix::testing

@@ -1,0 +1,83 @@
+// The form at every zoom: the controls, their fonts and the picture behind them scale together.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <string>
+
+#include "form/control_ids.h"
+#include "form/form_picture_ui.h"
+#include "form/input_view_fixture.h"
+
+namespace dietorix {
+namespace {
+
+class ZoomStep : public InputViewTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ZoomStep, ControlsFontsAndPictureScaleTogether) {
+  const int percent = GetParam();
+  Show();
+  view->setZoom(percent);
+  EXPECT_EQ(view->zoom(), percent);
+  EXPECT_EQ(view->size(), QSize(static_cast<int>(std::lround(6.0 * percent)),
+                                static_cast<int>(std::lround(4.16 * percent))));
+  const QImage picture = DrawFormPicture(percent);
+  ASSERT_EQ(picture.size(), view->size());
+  const QRgb white = qRgb(255, 255, 255);
+  for (const ControlPlace& place : FormControlPlaces()) {
+    SCOPED_TRACE(place.id);
+    const QRect zoomed = ZoomedRect(place.rect, percent);
+    if (place.kind == ControlKind::CheckBox) {
+      QCheckBox* box = view->checkBox(place.id);
+      EXPECT_TRUE(box->geometry().contains(zoomed.center()));
+      EXPECT_GE(box->width(), zoomed.width());
+      continue;
+    }
+    QLineEdit* e = Edit(place.id);
+    EXPECT_EQ(e->geometry(), zoomed);
+    EXPECT_EQ(e->font().pixelSize(), static_cast<int>(std::lround(11 * percent / 100.0)));
+    // The picture's white box lies exactly under the field, its border just outside.
+    int inked = 0;
+    for (int y = zoomed.top(); y <= zoomed.bottom(); ++y)
+      for (int x = zoomed.left(); x <= zoomed.right(); ++x) inked += picture.pixel(x, y) != white;
+    EXPECT_EQ(inked, 0);
+    EXPECT_NE(picture.pixel(zoomed.topLeft() - QPoint(1, 1)), white);
+    EXPECT_NE(picture.pixel(zoomed.bottomRight() + QPoint(1, 1)), white);
+  }
+  // The edits' lines fit their boxes at every zoom.
+  EXPECT_LE(QFontMetrics(Edit(ctl::kName)->font()).height(), Edit(ctl::kName)->height() + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ZoomStep, ::testing::ValuesIn(kZoomSteps),
+                         [](const auto& info) { return std::to_string(info.param); });
+
+TEST(FormZoom, StepsAndFitting) {
+  EXPECT_EQ(NextZoomStep(100, true), 110);
+  EXPECT_EQ(NextZoomStep(100, false), 90);
+  EXPECT_EQ(NextZoomStep(250, true), 250);
+  EXPECT_EQ(NextZoomStep(75, false), 75);
+  EXPECT_EQ(NextZoomStep(130, true), 150);  // between steps: the next one on
+  EXPECT_EQ(NextZoomStep(130, false), 125);
+  EXPECT_EQ(FittingZoom(QSize(600, 416)), 100);
+  EXPECT_EQ(FittingZoom(QSize(600, 415)), 90);
+  EXPECT_EQ(FittingZoom(QSize(1920, 1100)), 250);
+  EXPECT_EQ(FittingZoom(QSize(100, 100)), 75);  // none fits: the smallest, with scroll bars
+  EXPECT_EQ(ZoomedFormSize(250), QSize(1500, 1040));
+}
+
+// The sex and unit boxes grow with the form: their indicator fills the zoomed square, and a click
+// anywhere on them is a click on the box.
+TEST_F(InputViewTest, ACheckBoxGrowsWithTheZoomAndTakesAClickAnywhere) {
+  Show();
+  QCheckBox* girl = view->checkBox(ctl::kGirl);
+  ASSERT_FALSE(girl->isChecked());
+  const int actual = girl->width();
+  view->setZoom(200);
+  EXPECT_GE(girl->width(), 2 * actual - 2);
+  QTest::mouseClick(girl, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+  EXPECT_TRUE(girl->isChecked());
+  EXPECT_EQ(doc.particulars.sex, "1");
+}
+
+}  // namespace
+}  // namespace dietorix

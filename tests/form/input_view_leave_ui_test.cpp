@@ -1,0 +1,124 @@
+// Leaving fields as a user does: passing through changes nothing, a bad text is reported where it
+// stands and never costs another field its value, dates are taken as typed, and every window of a
+// document shows what another one changed.
+
+#include <QCheckBox>
+
+#include "document/document_file.h"
+#include "form/control_ids.h"
+#include "form/input_view_fixture.h"
+
+namespace dietorix {
+namespace {
+
+// A complete child with a computed plan and a balanced menu of two foods.
+void MakeCompleteDocument(CDietorixDoc& doc) {
+  doc.particulars = {"Sam", "0", "04/01/2019", "110.", "0", "20.", "0"};
+  doc.prescription = {"4.", "3", "", ""};
+  doc.MenuRecord(1) = Record({kEggRow, kButterRow}, "Breakfast");
+}
+
+// Every editable field of the form, in reading order.
+std::vector<int> EditableFields() {
+  std::vector<int> ids = {ctl::kName,  ctl::kBirthDate, ctl::kHeight,        ctl::kWeight,
+                          ctl::kRatio, ctl::kMeals,     ctl::kCaloriesPerKg, ctl::kCaloriesPerDay};
+  for (int id : ctl::kGrams) ids.push_back(id);
+  ids.push_back(ctl::kMenuNumber);
+  ids.push_back(ctl::kMenuName);
+  return ids;
+}
+
+TEST_F(InputViewTest, PassingThroughEveryFieldFiveTimesChangesNothing) {
+  MakeCompleteDocument(doc);
+  prompter.SetFallback([](const Message& m) { return m.defaultAnswer; });
+  Show();
+  view->form().OnCalculateDietPlan();
+  view->form().OnRecalculateBalance();
+  doc.SetModifiedFlag(false);
+  prompter.Clear();
+  const DocumentStrings strings = StringsOf(doc);
+  std::vector<QString> shown;
+  for (int id : EditableFields()) shown.push_back(Text(id));
+
+  for (int round = 0; round < 5; ++round)
+    for (int id : EditableFields()) Edit(id)->setFocus(Qt::TabFocusReason);
+  Edit(ctl::kName)->setFocus(Qt::TabFocusReason);
+
+  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_EQ(StringsOf(doc), strings);
+  EXPECT_FALSE(doc.IsModified());
+  std::size_t i = 0;
+  for (int id : EditableFields()) EXPECT_EQ(Text(id), shown[i++]) << "field " << id;
+}
+
+TEST_F(InputViewTest, ABadGramsTextIsReportedWhereItIsAndNeverCostsTheRatioItsValue) {
+  MakeCompleteDocument(doc);
+  prompter.SetFallback([](const Message& m) { return m.defaultAnswer; });
+  Show();
+  Type(ctl::kGrams[4], "abc");  // a row without a food
+  LeaveTo(ctl::kRatio);
+  ASSERT_EQ(Texts(), std::vector<std::string>{"Please enter a number."});
+  EXPECT_EQ(Focus(), Edit(ctl::kGrams[4]));
+  Type(ctl::kGrams[4], "7");
+  prompter.Clear();
+  Type(ctl::kRatio, "3.5");
+  LeaveTo(ctl::kMeals);
+  EXPECT_EQ(Text(ctl::kRatio), QStringLiteral("3.5"));
+  EXPECT_EQ(doc.prescription.ratio, "3.5");
+  EXPECT_EQ(view->form().plan.prescription.ratio, 3.5);
+  for (const std::string& text : Texts()) EXPECT_NE(text, "Please enter a number.");
+}
+
+TEST_F(InputViewTest, ABirthDateAfterTodayIsRefusedWhenItIsComplete) {
+  Show();  // today is 15 June 2025
+  Type(ctl::kBirthDate, "06/16/2025");
+  EXPECT_EQ(Texts(), std::vector<std::string>{"The birth date is after today."});
+  EXPECT_EQ(Text(ctl::kBirthDate), QStringLiteral("06/16/20"));
+  prompter.Clear();
+  Type(ctl::kBirthDate, "06/15/2025");
+  EXPECT_TRUE(Texts().empty());
+}
+
+TEST_F(InputViewTest, AOneDigitMonthAndDayAreTakenWithTheirZerosWhenTheDateIsLeft) {
+  Show();
+  Type(ctl::kBirthDate, "4/1/2019");
+  EXPECT_TRUE(Texts().empty());
+  EXPECT_EQ(Text(ctl::kBirthDate), QStringLiteral("4/1/2019"));  // as typed while typing
+  LeaveTo(ctl::kHeight);
+  EXPECT_EQ(Text(ctl::kBirthDate), QStringLiteral("04/01/2019"));
+  EXPECT_EQ(doc.particulars.birthDate, "04/01/2019");
+}
+
+TEST_F(InputViewTest, EveryWindowOfTheDocumentShowsWhatAnotherOneChanged) {
+  MakeCompleteDocument(doc);
+  prompter.SetFallback([](const Message& m) { return m.defaultAnswer; });
+  Show();
+  CInputView other(doc, profile, prompter);
+  other.form().services().now = [] { return kNow; };
+  other.show();
+  QApplication::processEvents();
+  QApplication::setActiveWindow(view.get());  // the user works in the first window
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), view.get());
+
+  Type(ctl::kName, "Samuel");
+  EXPECT_EQ(other.edit(ctl::kName)->text(), QStringLiteral("Samuel"));
+  Type(ctl::kRatio, "3");
+  LeaveTo(ctl::kMeals);
+  EXPECT_EQ(doc.prescription.ratio, "3.");
+  EXPECT_EQ(other.edit(ctl::kRatio)->text(), QStringLiteral("3."));
+  EXPECT_EQ(other.edit(ctl::kMealFat)->text(), Text(ctl::kMealFat));  // the new allowance
+  view->checkBox(ctl::kGirl)->click();
+  EXPECT_TRUE(other.checkBox(ctl::kGirl)->isChecked());
+
+  // A menu stored in one window is shown by the other on the same menu.
+  Type(ctl::kGrams[0], "80");
+  LeaveTo(ctl::kMenuName);
+  Type(ctl::kMenuName, "Lunch");  // stores the menu
+  EXPECT_EQ(other.edit(ctl::kMenuName)->text(), QStringLiteral("Lunch"));
+  EXPECT_EQ(other.edit(ctl::kGrams[0])->text(), QStringLiteral("80."));
+  EXPECT_EQ(other.form().plan.menu.rows[0].grams, 80);
+}
+
+}  // namespace
+}  // namespace dietorix

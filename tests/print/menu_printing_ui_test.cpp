@@ -1,0 +1,242 @@
+// Print, Print Preview and Printer Setup on a real form, and the File commands that start them.
+#include "print/menu_printing_ui.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "document/dietorix_doc.h"
+#include "document/menu_record.h"
+#include "form/control_ids.h"
+#include "form/input_view_ui.h"
+#include "platform/memory_profile.h"
+#include "platform/scripted_prompter.h"
+#include "shell/child_frame_ui.h"
+#include "shell/command_ids_ui.h"
+#include "shell/dietorix_app_ui.h"
+#include "shell/main_frame_ui.h"
+#include "shell/shell_fixture.h"
+
+namespace dietorix {
+namespace {
+
+Menu Breakfast() {
+  Menu menu;
+  menu.name = "Breakfast";
+  menu.rows[0].label = {"Egg", 50, 6.3, 5, 0.4, 72};
+  menu.rows[0].grams = 30;
+  menu.rows[1].label = {"Heavy cream 36%", 100, 2.1, 36.1, 2.8, 340};
+  menu.rows[1].grams = 90;
+  return menu;
+}
+
+// The text of a PDF with its runs of blanks made one; empty when it cannot be read.
+std::string PdfText(const QString& pdf) {
+  const QString text = pdf + QStringLiteral(".txt");
+  const std::string command = "pdftotext -layout '" + pdf.toStdString() + "' '" + text.toStdString() + "'";
+  if (std::system(command.c_str()) != 0) return {};
+  QFile file(text);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readAll()).simplified().toStdString();
+}
+
+bool HavePdfToText() { return std::system("command -v pdftotext > /dev/null 2>&1") == 0; }
+
+class MenuPrintingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    doc.particulars = {"Anna Example", "1", "04/15/2019", "105.5", "0", "20.", "0"};
+    doc.allowance = {"5.63", "35.36", "3.21", "353.4"};
+    doc.MenuRecord(1) = EncodeMenuRecord(Breakfast());
+    view = std::make_unique<CInputView>(doc, profile, prompter);
+    view->show();
+    QApplication::setActiveWindow(view.get());
+    QApplication::processEvents();
+    printing.systemHasPrinter = [] { return false; };
+  }
+  void TearDown() override { view.reset(); }
+
+  // Types grams into row 1 and leaves the focus in the field, as a user who prints at once.
+  void TypeGramsWithoutLeaving(const QString& grams) {
+    QLineEdit* e = view->edit(ctl::kGrams[0]);
+    e->setFocus(Qt::MouseFocusReason);
+    e->selectAll();
+    QTest::keyClicks(e, grams);
+  }
+  // Printer Setup answered with a PDF file: later prints go there at once.
+  void ChoosePdfFile(const QString& pdf) {
+    printing.runDialog = [pdf](QDialog& dialog) {
+      static_cast<QPrintDialog&>(dialog).printer()->setOutputFileName(pdf);
+      return int(QDialog::Accepted);
+    };
+    ASSERT_TRUE(printing.Setup(view.get()));
+  }
+
+  QTemporaryDir dir;
+  CDietorixDoc doc;
+  MemoryProfile profile;
+  ScriptedPrompter prompter;
+  std::unique_ptr<CInputView> view;
+  MenuPrinting printing;
+};
+
+TEST_F(MenuPrintingTest, PreviewShowsOnePageAndLeavesTheFormWithItsUnstoredEdit) {
+  const std::string stored = doc.MenuRecord(1);
+  TypeGramsWithoutLeaving(QStringLiteral("45"));
+  int painted = 0, pages = 0;
+  printing.runDialog = [&](QDialog& dialog) {
+    auto& preview = dynamic_cast<QPrintPreviewDialog&>(dialog);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&] { ++painted; });
+    preview.show();
+    QApplication::processEvents();
+    if (auto* widget = preview.findChild<QPrintPreviewWidget*>()) pages = widget->pageCount();
+    preview.reject();
+    return int(QDialog::Rejected);
+  };
+  printing.Preview(*view);
+
+  EXPECT_GE(painted, 1);
+  EXPECT_EQ(pages, 1);
+  // The edit typed before the preview is what the form shows and holds afterwards.
+  const Menu& menu = view->form().plan.menu;
+  EXPECT_EQ(view->edit(ctl::kGrams[0])->text(), QStringLiteral("45."));
+  EXPECT_EQ(menu.rows[0].grams, 45);
+  EXPECT_EQ(menu.rows[0].protein, 5.67);
+  EXPECT_EQ(menu.rows[1].grams, 90);
+  EXPECT_EQ(menu.name, "Breakfast");
+  EXPECT_EQ(doc.MenuRecord(1), stored);
+  EXPECT_TRUE(prompter.records().empty());
+  // Save stores it.
+  view->form().StoreCurrentMenuBeforeSave();
+  EXPECT_EQ(doc.MenuRecord(1).substr(0, 4), "45.^");
+}
+
+TEST_F(MenuPrintingTest, PrintGoesAtOnceToThePrinterSetupChose) {
+  if (!HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  const QString pdf = dir.filePath(QStringLiteral("anna.pdf"));
+  ChoosePdfFile(pdf);
+  int dialogs = 0;
+  printing.runDialog = [&](QDialog&) { return ++dialogs, int(QDialog::Rejected); };
+  TypeGramsWithoutLeaving(QStringLiteral("45"));
+  ASSERT_TRUE(printing.Print(*view));
+  EXPECT_EQ(dialogs, 0);
+  const std::string text = PdfText(pdf);
+  // The page in reading order, with the edit typed just before printing.
+  const char* pieces[] = {"Child's Information", "Name: Anna Example", "Sex: Girl", "Ketogenic Diet",
+                          "Individual Meal Plan", "Menu: Breakfast", "45 Egg 5.67 4.50 0.36 64",
+                          "90 Heavy cream 36% 1.89 32.49 2.52 306", "135 This Menu Total",
+                          "This menu for use only at the direction of a physician."};
+  std::size_t at = 0;
+  for (const char* piece : pieces) {
+    const std::size_t found = text.find(piece, at);
+    ASSERT_NE(found, std::string::npos) << piece << "\n" << text;
+    at = found;
+  }
+  EXPECT_EQ(view->form().plan.menu.rows[0].grams, 45);
+}
+
+TEST_F(MenuPrintingTest, WithoutAnyPrinterPrintAsksThePrintDialogFirst) {
+  const QString pdf = dir.filePath(QStringLiteral("asked.pdf"));
+  QString dialogType;
+  bool offersFile = false;
+  printing.runDialog = [&](QDialog& dialog) {
+    dialogType = QString::fromLatin1(dialog.metaObject()->className());
+    auto& print = static_cast<QPrintDialog&>(dialog);
+    offersFile = print.testOption(QAbstractPrintDialog::PrintToFile);
+    return int(QDialog::Rejected);
+  };
+  EXPECT_FALSE(printing.Print(*view));
+  EXPECT_EQ(dialogType, QStringLiteral("QPrintDialog"));
+  EXPECT_TRUE(offersFile);
+  EXPECT_TRUE(prompter.records().empty());  // Cancel is no failure
+
+  printing.runDialog = [pdf](QDialog& dialog) {
+    static_cast<QPrintDialog&>(dialog).printer()->setOutputFileName(pdf);
+    return int(QDialog::Accepted);
+  };
+  EXPECT_TRUE(printing.Print(*view));
+  EXPECT_TRUE(QFile::exists(pdf));
+}
+
+TEST_F(MenuPrintingTest, PrinterSetupChoosesWithoutPrintingAndAFailedPrintIsTold) {
+  QString title, okText;
+  printing.runDialog = [&](QDialog& dialog) {
+    title = dialog.windowTitle();
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+      okText = buttons->button(QDialogButtonBox::Ok)->text();
+    static_cast<QPrintDialog&>(dialog).printer()->setOutputFileName(
+        dir.filePath(QStringLiteral("no/such/folder/out.pdf")));
+    return int(QDialog::Accepted);
+  };
+  ASSERT_TRUE(printing.Setup(view.get()));
+  EXPECT_EQ(title, QStringLiteral("Printer Setup"));
+  EXPECT_EQ(okText, QStringLiteral("OK"));
+  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("no"))));
+  EXPECT_EQ(printing.printer().resolution(), kPrintDpi);
+
+  EXPECT_FALSE(printing.Print(*view));
+  ASSERT_EQ(prompter.records().size(), 1u);
+  EXPECT_EQ(prompter.records()[0].message.text, "The menu could not be printed.");
+}
+
+// The File commands of a document window reach the printing of the window's form.
+class PrintCommandsTest : public testing::ShellTest {
+ protected:
+  void TearDown() override {
+    app_.reset();
+    FlushDeletes();
+  }
+  std::unique_ptr<CDietorixApp> app_;
+};
+
+TEST_F(PrintCommandsTest, FileCommandsRouteToTheActiveForm) {
+  app_ = std::make_unique<CDietorixApp>(profile, prompter, fileNames);
+  ASSERT_TRUE(app_->InitInstance(""));
+  CMainFrame& frame = *app_->mainFrame();
+  CInputView& view = *frame.activeFrame()->view();
+  MenuPrinting& printing = frame.printing();
+  printing.systemHasPrinter = [] { return false; };
+  QStringList shown;
+  printing.runDialog = [&](QDialog& dialog) {
+    shown << QString::fromLatin1(dialog.metaObject()->className());
+    return int(QDialog::Rejected);
+  };
+  frame.action(cmd::kFilePrintPreview)->trigger();
+  frame.action(cmd::kFilePrint)->trigger();
+  frame.action(cmd::kFilePrintSetup)->trigger();
+  EXPECT_EQ(shown, (QStringList{QStringLiteral("QPrintPreviewDialog"), QStringLiteral("QPrintDialog"),
+                                QStringLiteral("QPrintDialog")}));
+
+  // This run's own descriptions, so that no other test's font is changed.
+  PrintFontDescriptions fonts;
+  view.form().services().printFonts = &fonts;
+  int asked = 0;
+  view.form().services().chooseFont = [&](const LogFont&) {
+    ++asked;
+    LogFont chosen;
+    chosen.height = -19;
+    chosen.faceName = "DejaVu Sans";
+    return std::optional<LogFont>(chosen);
+  };
+  frame.action(cmd::kPrinterFont)->trigger();
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(view.form().printFont->height, -76);
+  EXPECT_EQ(profile.GetProfileString("Font", "Height"), "-76");
+}
+
+}  // namespace
+}  // namespace dietorix

@@ -1,0 +1,144 @@
+// The print font as Qt makes it, the font dialog, and the page's texts on a real painter.
+#include "print/font_dialog_ui.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include "print/painter_canvas_ui.h"
+
+namespace dietorix {
+namespace {
+
+LogFont Description(int height, const char* face, int weight = 0, unsigned char italic = 0) {
+  LogFont font;
+  font.height = height;
+  font.faceName = face;
+  font.weight = weight;
+  font.italic = italic;
+  return font;
+}
+
+TEST(PrintQFont, HeightsFaceAndStyle) {
+  const QFont chosen = PrintQFont(Description(-76, "DejaVu Serif", 700, 1));
+  EXPECT_EQ(chosen.pixelSize(), 76);
+  EXPECT_EQ(QFontInfo(chosen).family(), QStringLiteral("DejaVu Serif"));
+  EXPECT_EQ(chosen.weight(), QFont::Bold);
+  EXPECT_TRUE(chosen.italic());
+  // No height: ten points on the page.
+  EXPECT_EQ(PrintQFont(LogFont{}).pixelSize(), 53);
+  // A cell height gives a font whose cell is that high.
+  const QFont cell = PrintQFont(Description(80, "DejaVu Sans"));
+  EXPECT_NEAR(QFontMetrics(cell).height(), 80, 2);
+  // A profile gone wrong never reaches the font engine with a page-sized font.
+  EXPECT_LE(PrintQFont(Description(-2000000000, "DejaVu Sans")).pixelSize(), 4 * kPrintDpi);
+}
+
+TEST(PrintQFont, AFaceTheSystemLacksFallsBackToSansSerifOfTheSameSize) {
+  for (const char* face : {"System", "No Such Face 1994", ""}) {
+    const QFont font = PrintQFont(Description(-52, face));
+    const QFontInfo info(font);
+    EXPECT_EQ(font.pixelSize(), 52) << face;
+    EXPECT_FALSE(info.family().isEmpty()) << face;
+    EXPECT_NE(info.family(), QString::fromLatin1(face)) << face;
+    EXPECT_FALSE(info.fixedPitch()) << face;
+    EXPECT_EQ(info.family(), QFontInfo(PrintQFont(Description(-52, "sans-serif"))).family()) << face;
+  }
+}
+
+TEST(FontDialog, ConvertsBetweenDialogSizesAndDescriptions) {
+  QFont fourteen(QStringLiteral("DejaVu Sans"));
+  fourteen.setPointSizeF(14);
+  fourteen.setItalic(true);
+  const LogFont chosen = DialogChoice(fourteen, LogFont{});
+  EXPECT_EQ(chosen.height, -19);
+  EXPECT_EQ(chosen.faceName, "DejaVu Sans");
+  EXPECT_EQ(chosen.italic, 1);
+  EXPECT_EQ(chosen.weight, 400);
+  // And back: the dialog opens at the size that was chosen.
+  EXPECT_NEAR(DialogQFont(chosen).pointSizeF(), 14.25, 0.01);
+  EXPECT_EQ(DialogQFont(chosen).family(), QStringLiteral("DejaVu Sans"));
+}
+
+TEST(FontDialog, OkGivesTheDialogsFontAndCancelNothing) {
+  bool effectsShown = true;
+  const auto ok = ChooseFontInDialog(Description(-13, "DejaVu Sans"), nullptr, [&](QDialog& dialog) {
+    auto& fonts = static_cast<QFontDialog&>(dialog);
+    EXPECT_NEAR(fonts.currentFont().pointSizeF(), 9.75, 0.3);  // the dialog offers whole sizes
+    for (QGroupBox* group : fonts.findChildren<QGroupBox*>())
+      if (group->title().contains(QStringLiteral("Effects"))) effectsShown = !group->isHidden();
+    QFont serif(QStringLiteral("DejaVu Serif"));
+    serif.setPointSize(12);
+    fonts.setCurrentFont(serif);
+    return int(QDialog::Accepted);
+  });
+  EXPECT_FALSE(effectsShown);
+  ASSERT_TRUE(ok.has_value());
+  EXPECT_EQ(ok->faceName, "DejaVu Serif");
+  EXPECT_EQ(ok->height, -16);
+  EXPECT_FALSE(ChooseFontInDialog(LogFont{}, nullptr, [](QDialog&) { return int(QDialog::Rejected); }));
+}
+
+// Columns of `image` that hold ink.
+std::pair<int, int> InkedColumns(const QImage& image) {
+  int first = image.width(), last = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 128) {
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+  return {first, last};
+}
+
+TEST(PainterCanvas, ATextWiderThanItsRoomIsNarrowedIntoIt) {
+  QImage image(600, 100, QImage::Format_RGB32);
+  const QFont font = PrintQFont(Description(-40, "DejaVu Sans"));
+  const struct {
+    TextAlign align;
+    int x, minX, maxX;
+  } cases[] = {{TextAlign::Left, 100, 90, 260}, {TextAlign::Right, 100, 50, 400}, {TextAlign::Centre, 150, 120, 330}};
+  for (const auto& c : cases) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PainterCanvas canvas(painter, image, font);
+    canvas.Text(c.x, 10, "WWWWWWWW", c.align, c.minX, c.maxX);
+    painter.end();
+    const auto [first, last] = InkedColumns(image);
+    EXPECT_GE(first, c.minX) << int(c.align);
+    EXPECT_LE(last, c.maxX) << int(c.align);
+    EXPECT_GT(last - first, (c.maxX - c.minX) / 2) << int(c.align);
+  }
+  // A text that fits keeps its natural width and its left edge.
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  PainterCanvas canvas(painter, image, font);
+  canvas.Text(100, 10, "ii", TextAlign::Left, 0, 600);
+  painter.end();
+  EXPECT_NEAR(InkedColumns(image).first, 100, 6);
+}
+
+TEST(PainterCanvas, AFontTooLargeForThePageIsMadeSmallerUntilThePageFits) {
+  QTemporaryDir dir;
+  QPdfWriter writer(dir.filePath(QStringLiteral("big.pdf")));
+  writer.setResolution(kPrintDpi);
+  writer.setPageSize(QPageSize(QPageSize::A4));
+  writer.setPageMargins(PageMargins(), QPageLayout::Millimeter);
+  MenuPageContent page;
+  for (MenuRow& row : page.menu.rows) row.label.name = "Egg";
+  const QFont fitted = FittedPrintFont(Description(-200, "DejaVu Sans"), writer, page);
+  EXPECT_LT(fitted.pixelSize(), 200);
+  const QFontMetrics metrics(fitted, &writer);
+  EXPECT_TRUE(MenuPageFits(writer.width(), writer.height(), metrics.height(), metrics.averageCharWidth(), page));
+  // A font that fits is left alone.
+  EXPECT_EQ(FittedPrintFont(Description(-76, "DejaVu Sans"), writer, page).pixelSize(), 76);
+}
+
+}  // namespace
+}  // namespace dietorix

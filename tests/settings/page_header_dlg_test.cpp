@@ -1,0 +1,95 @@
+// The Page Header dialog's core against a profile file in a scratch folder.
+#include "settings/page_header_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <memory>
+#include <string>
+
+#include "platform/private_profile.h"
+#include "platform/scratch_folder.h"
+#include "platform/scripted_prompter.h"
+
+namespace dietorix {
+namespace {
+
+using testing::ReadBytes;
+using testing::ScratchFolder;
+using testing::WriteBytes;
+
+class PageHeaderDlgTest : public ::testing::Test {
+ protected:
+  void Open(const std::string& fileText) {
+    WriteBytes(path, fileText);
+    dlg.OnInitDialog();
+  }
+
+  ScratchFolder folder;
+  std::string path = folder / "dietorix.ini";
+  std::unique_ptr<Profile> profile = OpenProfileFile(path);
+  ScriptedPrompter prompter;
+  CPageHeaderDlg dlg{*profile, prompter};
+};
+
+TEST_F(PageHeaderDlgTest, ShowsTheFourLinesWithTheFocusOnOk) {
+  Open("[Header]\nLine1=St. Mary's Clinic\nline3=Ward 4\n");
+  EXPECT_EQ(dlg.line(1), "St. Mary's Clinic");
+  EXPECT_EQ(dlg.line(2), "");  // a missing key is an empty line
+  EXPECT_EQ(dlg.line(3), "Ward 4");
+  EXPECT_EQ(dlg.line(4), "");
+  EXPECT_EQ(dlg.focusedControl(), phctl::kOk);
+}
+
+TEST_F(PageHeaderDlgTest, ResetThenOkWritesTheDefaultLineAndThreeEmptyOnes) {
+  Open("[Settings]\nShowCmd=1\n[Header]\nLine1=Clinic\nLine2=Street\n");
+  dlg.OnReset();
+  EXPECT_EQ(dlg.line(1), "Ketogenic Diet Menu");
+  EXPECT_EQ(dlg.line(2), "");
+  EXPECT_EQ(profile->GetProfileString("Header", "Line1"), "Clinic");  // not before OK
+  ASSERT_TRUE(dlg.OnOK());
+  EXPECT_EQ(ReadBytes(path),
+            "[Settings]\nShowCmd=1\n[Header]\nLine1=Ketogenic Diet Menu\nLine2=\nLine3=\nLine4=\n");
+}
+
+TEST_F(PageHeaderDlgTest, CancelAfterEditsWritesNothing) {
+  const std::string before = "[Header]\nLine1=Clinic\n";
+  Open(before);
+  dlg.EditLine(2, "Street");
+  dlg.OnReset();
+  dlg.OnCancel();
+  EXPECT_EQ(ReadBytes(path), before);
+}
+
+TEST_F(PageHeaderDlgTest, TakesAHundredCharactersAndRefusesMore) {
+  const std::string hundred(100, 'x'), longer(101, 'y');
+  Open("[Header]\nLine1=Clinic\nLine2=" + longer + "\n");
+  const std::string before = ReadBytes(path);
+  EXPECT_EQ(dlg.line(2), longer);  // shown whole, as the profile holds it
+  EXPECT_FALSE(dlg.OnOK());
+  ASSERT_EQ(prompter.records().size(), 1u);
+  EXPECT_EQ(prompter.records()[0].message.text, "Please enter no more than 100 characters.");
+  EXPECT_EQ(dlg.focusedControl(), 253);
+  EXPECT_EQ(ReadBytes(path), before);
+
+  dlg.EditLine(2, hundred);
+  ASSERT_TRUE(dlg.OnOK());
+  EXPECT_EQ(profile->GetProfileString("Header", "Line2"), hundred);
+}
+
+TEST_F(PageHeaderDlgTest, AFailedWriteIsReportedAndTheLinesStay) {
+  const std::string before = "[Header]\nLine1=Clinic\n";
+  Open(before);
+  dlg.EditLine(1, "Children's Hospital");
+  {
+    ScopedWriteFault fault([](WriteStep step) { return step == WriteStep::CreateTemp ? EACCES : 0; });
+    EXPECT_FALSE(dlg.OnOK());
+  }
+  ASSERT_EQ(prompter.records().size(), 1u);
+  EXPECT_NE(prompter.records()[0].message.text.find("Permission denied"), std::string::npos);
+  EXPECT_EQ(ReadBytes(path), before);
+  EXPECT_EQ(dlg.line(1), "Children's Hospital");
+}
+
+}  // namespace
+}  // namespace dietorix

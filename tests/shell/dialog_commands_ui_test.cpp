@@ -1,0 +1,138 @@
+// The dialogs behind their menu commands, in the running application: which command opens which
+// dialog over the main window, and what the settings dialogs change for the document windows
+// that come after them.
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "diet/height_weight_table.h"
+#include "form/input_form.h"
+#include "form/notes_dlg_ui.h"
+#include "settings/general_settings_dlg_ui.h"
+#include "settings/height_weight_dlg_ui.h"
+#include "settings/profile_store.h"
+#include "shell/app_fixture.h"
+#include "shell/command_ids_ui.h"
+
+namespace dietorix {
+namespace {
+
+using testing::AppTest;
+
+class DialogCommandsTest : public AppTest {
+ protected:
+  // What a dialog showed when it ran: its title and the window over which it stood.
+  struct Seen {
+    QString title;
+    QWidget* owner = nullptr;
+  };
+  std::function<void(QDialog&)> Record(Seen& seen, std::function<void(QDialog&)> then = {}) {
+    return [&seen, then](QDialog& dialog) {
+      dialog.show();
+      QApplication::processEvents();
+      seen = {dialog.windowTitle(), dialog.parentWidget()};
+      if (then) then(dialog);
+      dialog.close();
+    };
+  }
+  static double IdealWeightAt90cm(const InputForm& form) {
+    double kg = 0;
+    EXPECT_TRUE(LookupIdealWeight(static_cast<std::int16_t>(Sex::Boy), 90, form.plan.boysWeights,
+                                  form.plan.girlsWeights, kg));
+    return kg;
+  }
+};
+
+TEST_F(DialogCommandsTest, EachCommandOpensItsDialogOverTheMainWindow) {
+  Start("/e");
+  Seen seen;
+  frame().runDialog = Record(seen);
+  Trigger(cmd::kGeneralSettings);
+  EXPECT_EQ(seen.title, "General Settings");
+  EXPECT_EQ(seen.owner, &frame());
+  Trigger(cmd::kHeightWeightTable);
+  EXPECT_EQ(seen.title, "Height/Weight Tables");
+
+  Trigger(cmd::kFileNew);
+  CChildFrame* window = frame().activeFrame();
+  ASSERT_NE(window, nullptr);
+  window->view()->runDialog = Record(seen);
+  const std::pair<int, const char*> commands[] = {
+      {cmd::kNotes, "Notes"},
+      {cmd::kAppAbout, "Dietorix - The Ketogenic Diet Menu Planner"},
+      {cmd::kPageSetup, "Page Header"},
+  };
+  for (const auto& [id, title] : commands) {
+    seen = {};
+    Trigger(id);
+    EXPECT_EQ(seen.title, title) << id;
+    EXPECT_EQ(seen.owner, &frame()) << id;
+  }
+  EXPECT_FALSE(window->entry().doc.IsModified());
+  EXPECT_TRUE(prompter.records().empty());
+}
+
+TEST_F(DialogCommandsTest, ANewDocumentTakesTheSavedSettingsAndAnOpenWindowKeepsItsOwn) {
+  Start("");
+  CChildFrame* before = frame().activeFrame();
+  ASSERT_NE(before, nullptr);
+  ASSERT_TRUE(before->view()->form().plan.initialized);
+
+  Seen seen;
+  frame().runDialog = Record(seen, [](QDialog& dialog) {
+    auto& table = dynamic_cast<CHeightWeightDlgUi&>(dialog);
+    QLineEdit* at90cm = table.edit(TableSex::Boys, 8);
+    at90cm->selectAll();
+    QTest::keyClicks(at90cm, "12.345");
+    QTest::mouseClick(table.button(hwctl::kSave), Qt::LeftButton);
+  });
+  frame().OnHeightWeightTable();
+  frame().runDialog = Record(seen, [](QDialog& dialog) {
+    auto& settings = dynamic_cast<CGeneralSettingsDlgUi&>(dialog);
+    for (int id : {gsctl::kGirl, gsctl::kInches, gsctl::kPounds})
+      QTest::mouseClick(settings.radio(id), Qt::LeftButton);
+    settings.edit(gsctl::kMeals)->selectAll();
+    QTest::keyClicks(settings.edit(gsctl::kMeals), "4");
+    QTest::mouseClick(settings.button(gsctl::kSave), Qt::LeftButton);
+  });
+  frame().OnGeneralSettings();
+  EXPECT_EQ(profile.GetProfileString("Settings", "Start"), "2,2,2,4,4.00");
+
+  CChildFrame* after = frame().OnFileNew();
+  ASSERT_NE(after, nullptr);
+  QApplication::processEvents();
+  const InputForm& newForm = after->view()->form();
+  const InputForm& openForm = before->view()->form();
+  ASSERT_TRUE(newForm.plan.initialized);
+  EXPECT_DOUBLE_EQ(IdealWeightAt90cm(newForm), 12.35);
+  EXPECT_DOUBLE_EQ(IdealWeightAt90cm(openForm), 13.0);
+  EXPECT_EQ(newForm.plan.child.sex, Sex::Girl);
+  EXPECT_EQ(newForm.plan.child.heightUnit, HeightUnit::Inches);
+  EXPECT_EQ(newForm.plan.prescription.mealsPerDay, 4);
+  EXPECT_NE(openForm.plan.child.sex, Sex::Girl);
+  EXPECT_EQ(openForm.plan.prescription.mealsPerDay, 3);
+  EXPECT_TRUE(prompter.records().empty());
+}
+
+TEST_F(DialogCommandsTest, NotesFinishedMarksTheDocumentForSaving) {
+  Start("");
+  CChildFrame* window = frame().activeFrame();
+  ASSERT_NE(window, nullptr);
+  Seen seen;
+  window->view()->runDialog = Record(seen, [](QDialog& dialog) {
+    auto& notes = dynamic_cast<CNotesDlgUi&>(dialog);
+    QTest::keyClicks(notes.notesEdit(), "Allergic to nuts");
+    QTest::mouseClick(notes.button(notesctl::kFinished), Qt::LeftButton);
+  });
+  Trigger(cmd::kNotes);
+  EXPECT_EQ(window->entry().doc.notes, "Allergic to nuts");
+  EXPECT_TRUE(window->entry().doc.IsModified());
+}
+
+}  // namespace
+}  // namespace dietorix

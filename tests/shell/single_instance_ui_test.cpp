@@ -1,0 +1,71 @@
+// One program per user and profile: a second start hands its file over the local socket to the
+// running one, which opens it; without a running program nobody takes it, and a socket left by a
+// crashed program does not stop the next one from listening.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLocalServer>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <atomic>
+#include <thread>
+
+#include "platform/scratch_folder.h"
+#include "shell/single_instance_ui.h"
+
+namespace dietorix {
+namespace {
+
+using testing::ScratchFolder;
+
+// The second start runs in its own thread, as it runs in its own process; the running program
+// answers from the event loop here.
+bool HandOverFromAnotherStart(const QString& name, const QString& commandLine) {
+  std::atomic<bool> taken = false;
+  std::thread second([&] {
+    SingleInstance other(name);
+    taken = other.HandOver(commandLine, 3000);
+  });
+  QElapsedTimer timer;
+  timer.start();
+  while (second.joinable() && timer.elapsed() < 4000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (taken) break;
+  }
+  second.join();
+  QCoreApplication::processEvents();
+  return taken;
+}
+
+TEST(SingleInstance, TheRunningProgramTakesTheFile) {
+  ScratchFolder dir;
+  const QString name = QString::fromStdString(dir / "sock");
+  SingleInstance running(name);
+  QStringList opened;
+  ASSERT_TRUE(running.Listen([&](const QString& path) { opened << path; }));
+  EXPECT_TRUE(HandOverFromAnotherStart(name, QStringLiteral("/home/a/kid one.dtx")));
+  EXPECT_TRUE(HandOverFromAnotherStart(name, QString()));
+  EXPECT_EQ(opened, (QStringList{QStringLiteral("/home/a/kid one.dtx"), QString()}));
+}
+
+TEST(SingleInstance, NobodyTakesItWithoutARunningProgramAndAStaleSocketIsReplaced) {
+  ScratchFolder dir;
+  const QString name = QString::fromStdString(dir / "sock");
+  EXPECT_FALSE(SingleInstance(name).HandOver(QStringLiteral("/x.dtx"), 300));
+  testing::WriteBytes(dir / "sock", "");  // what a crashed program leaves behind
+  SingleInstance running(name);
+  EXPECT_TRUE(running.Listen([](const QString&) {}));
+}
+
+TEST(SingleInstance, NamesPerUserAndProfileAndAbsolutePaths) {
+  EXPECT_NE(InstanceSocketName(QStringLiteral("/a/dietorix.ini")),
+            InstanceSocketName(QStringLiteral("/b/dietorix.ini")));
+  EXPECT_EQ(InstanceSocketName(QStringLiteral("/a/dietorix.ini")),
+            InstanceSocketName(QStringLiteral("/a/dietorix.ini")));
+  EXPECT_EQ(AbsoluteCommandLine(QStringLiteral("/abs/kid.dtx")), QStringLiteral("/abs/kid.dtx"));
+  EXPECT_TRUE(AbsoluteCommandLine(QStringLiteral("kid.dtx")).startsWith(QLatin1Char('/')));
+  EXPECT_TRUE(AbsoluteCommandLine(QStringLiteral("  ")).isEmpty());
+}
+
+}  // namespace
+}  // namespace dietorix
