@@ -1,13 +1,13 @@
 // Start-up of the program to its first window, beside a bare QMainWindow (bare_window.cpp): the
 // time from starting the process to the X server mapping its first top-level window, and the
 // process's peak memory (resident set) until then. Both programs start alternately, with a
-// settings file that holds the defaults (a start like every start after the first), in an
-// empty working folder. Without a display the benchmark starts its own Xvfb.
+// settings file that holds the defaults and a food database in the working folder (a start
+// like every start after the first). Without a display the benchmark starts its own Xvfb.
 // DIETORIX_START_PROGRAM names another build of the program to measure in its place.
 //
 // Counters: peak_rss_mb and cpu_ms (the process's processor time until then), the means over the
-// iterations. The goal lines at the end give the
-// medians of 15 starts of each, side by side, as ratios to the bare window.
+// iterations. The goal lines at the end give the medians of 15 starts of each, side by side, as
+// ratios to the bare window.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -159,6 +159,12 @@ class Home {
     std::string pattern = (std::filesystem::temp_directory_path() / "dietorix-start-XXXXXX").string();
     if (::mkdtemp(pattern.data())) dir_ = pattern;
     std::filesystem::create_directory(dir_ + "/runtime");
+    // A food database in the working folder, as every start after the first has it.
+    std::FILE* food = std::fopen((dir_ + "/sr.dat").c_str(), "wb");
+    if (food) {
+      std::fputs("[Dairy]\r\n0=1\r\n1=Heavy cream,100,2.1,36.1,2.8,340\r\n", food);
+      std::fclose(food);
+    }
     ::chmod((dir_ + "/runtime").c_str(), 0700);
     for (const char* keep : {"PATH", "HOME", "LANG"})
       if (const char* v = std::getenv(keep)) env_.push_back(std::string(keep) + "=" + v);
