@@ -137,7 +137,7 @@ class InputForm {
   // copied back, and the document is marked modified when the dialog says it changed them.
   void OnNotes();
 
-  // --- printing (print/form_printing.cpp) ------------------------------------------------------
+  // --- printing (form/form_printing.cpp) ------------------------------------------------------
   // What the printed page shows, copied from the working copy as it stands: printing and the
   // preview draw from the copy, so the form holds afterwards exactly what it held before.
   MenuPageContent PrintContent();

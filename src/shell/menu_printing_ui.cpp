@@ -1,4 +1,4 @@
-#include "print/menu_printing_ui.h"
+#include "shell/menu_printing_ui.h"
 
 #include <QAbstractPrintDialog>
 #include <QApplication>

@@ -1,5 +1,5 @@
 // Print, Print Preview and Printer Setup on a real form, and the File commands that start them.
-#include "print/menu_printing_ui.h"
+#include "shell/menu_printing_ui.h"
 
 #include <gtest/gtest.h>
 
