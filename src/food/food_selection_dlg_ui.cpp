@@ -13,22 +13,13 @@
 #include <functional>
 
 #include "domain/ansi_text.h"
+#include "platform/dialog_support_ui.h"
 
 namespace dietorix {
 
 namespace {
 
 QString Shown(const std::string& ansi) { return QString::fromStdString(AnsiToUtf8(ansi)); }
-
-// "U+03A9" for the first character of `text` that Windows-1252 cannot hold.
-QString FirstUnstorable(const QString& text) {
-  for (const char32_t code : text.toUcs4()) {
-    const QString one = QString::fromUcs4(&code, 1);
-    if (!Utf8ToAnsi(one.toStdString()))
-      return QStringLiteral("U+%1").arg(static_cast<uint>(code), 4, 16, QLatin1Char('0')).toUpper();
-  }
-  return {};
-}
 
 int MaxChars(LabelField field) {
   return static_cast<int>(field == LabelField::Name ? kFoodNameChars : kFoodValueChars);
@@ -292,7 +283,7 @@ void CFoodSelectionDlgUi::onLabelEdited(LabelField field) {
   const int cursor = edit->cursorPosition() - static_cast<int>(typed.size() - previous.size());
   edit->setText(previous);
   edit->setCursorPosition(std::clamp(cursor, 0, static_cast<int>(previous.size())));
-  core_.prompter().Tell("The character " + FirstUnstorable(typed).toStdString() +
+  core_.prompter().Tell("The character " + FirstUnstorableCharacter(typed).toStdString() +
                             " cannot be stored in the food database.\r\rOnly Western European "
                             "(Windows-1252) characters can be entered.",
                         kStopCaption, MessageIcon::Stop);

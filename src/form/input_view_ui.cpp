@@ -21,6 +21,7 @@
 #include "food/food_selection_dlg.h"
 #include "food/food_selection_dlg_ui.h"
 #include "form/form_picture_ui.h"
+#include "platform/dialog_support_ui.h"
 #include "print/font_dialog_ui.h"
 
 namespace dietorix {
@@ -120,17 +121,6 @@ int GramsRow(int id) {
   for (int row = 0; row < 6; ++row)
     if (ctl::kGrams[row] == id) return row + 1;
   return 0;
-}
-
-// "U+03A9" for the first character of `text` that Windows-1252 cannot hold.
-QString FirstUnstorable(const QString& text) {
-  for (const uint code : text.toUcs4()) {
-    const QString one = QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
-    if (!Utf8ToAnsi(one.toStdString()))
-      return QStringLiteral("U+") +
-             QStringLiteral("%1").arg(code, 4, 16, QLatin1Char('0')).toUpper();
-  }
-  return {};
 }
 
 }  // namespace
@@ -452,7 +442,7 @@ bool CInputView::refuseUnstorableText(QLineEdit* e, int id) {
   const int cursor = e->cursorPosition() - (typed.size() - previous.size());
   setTextQuietly(e, previous);
   e->setCursorPosition(std::clamp(cursor, 0, static_cast<int>(previous.size())));
-  const std::string code = FirstUnstorable(typed).toStdString();
+  const std::string code = FirstUnstorableCharacter(typed).toStdString();
   const Running running(handlerDepth_);
   prompter_.Tell("The character " + code +
                      " cannot be stored in a Dietorix document.\r\rOnly Western European "
