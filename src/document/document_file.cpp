@@ -11,6 +11,7 @@
 
 #include "domain/ansi_text.h"
 #include "domain/records.h"
+#include "platform/atomic_file.h"
 
 namespace dietorix {
 
@@ -64,6 +65,10 @@ std::string TooLongSubject(int index) {
   return "Document text " + std::to_string(index) + " is";
 }
 
+std::string NotRegularFileMessage(const std::string& path) {
+  return ReplaceFirst("Unable to read from %1, it is not a regular file.", "%1", PathForMessage(path));
+}
+
 class FileDescriptor {
  public:
   explicit FileDescriptor(int fd = -1) : fd_(fd) {}
@@ -73,46 +78,10 @@ class FileDescriptor {
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
   int get() const { return fd_; }
-  // Closes now and reports the error close gives (a delayed write error shows up here).
-  int Close() {
-    int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0 ? 0 : errno;
-  }
 
  private:
   int fd_;
 };
-
-int WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return 0;
-}
-
-// The file a save replaces: the target of a symbolic link, so that the link stays a link.
-std::string ResolveTarget(const std::string& path) {
-  struct stat info{};
-  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-  char* resolved = ::realpath(path.c_str(), nullptr);
-  if (!resolved) return path;  // a dangling link: replace the link itself
-  std::string target(resolved);
-  std::free(resolved);
-  return target;
-}
-
-std::string DirectoryOf(const std::string& path) {
-  std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
 
 }  // namespace
 
@@ -182,11 +151,18 @@ std::optional<std::string> EncodeDocument(const DocumentStrings& strings) {
 }
 
 DocumentIoResult LoadDocument(const std::string& path, CDietorixDoc& document) {
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.get() < 0) return {false, FileErrorMessage(errno, false, path)};
+  // A FIFO would block the open until someone writes into it and a device may never end, so
+  // neither is opened as a document; a device is not even opened (that alone may act on it).
+  // The descriptor is checked again: the name may have changed in between.
   struct stat info{};
-  if (::fstat(file.get(), &info) == 0 && S_ISDIR(info.st_mode))
-    return {false, FileErrorMessage(EISDIR, false, path)};
+  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
+    return {false, NotRegularFileMessage(path)};
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (file.get() < 0) return {false, FileErrorMessage(errno, false, path)};
+  if (::fstat(file.get(), &info) != 0) return {false, FileErrorMessage(errno, false, path)};
+  if (S_ISDIR(info.st_mode)) return {false, FileErrorMessage(EISDIR, false, path)};
+  if (!S_ISREG(info.st_mode)) return {false, NotRegularFileMessage(path)};
+  ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
 
   // Nothing past the longest possible document is ever needed, so an endless or huge input
   // cannot exhaust memory.
@@ -232,49 +208,11 @@ DocumentIoResult SaveDocument(const std::string& path, const CDietorixDoc& docum
   auto bytes = EncodeDocument(strings);
   if (!bytes) return {false, kFailedToSave};
 
-  const std::string target = ResolveTarget(path);
-  const std::string directory = DirectoryOf(target);
-  const std::size_t slash = target.rfind('/');
-  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-  std::string temporary = directory + "/." + base + ".XXXXXX";
-
-  // The rename would replace anything, so what a plain write could not change is refused here:
-  // a file the user may not write (the folder may well allow replacing it), and whatever is not
-  // a regular file (a folder, a FIFO, a device node).
-  struct stat old{};
-  const bool exists = ::stat(target.c_str(), &old) == 0;
-  if (exists && !S_ISREG(old.st_mode))
-    return {false, FileErrorMessage(S_ISDIR(old.st_mode) ? EISDIR : EACCES, true, path)};
-  if (exists && ::access(target.c_str(), W_OK) != 0)
-    return {false, FileErrorMessage(errno, true, path)};
-
-  FileDescriptor file(::mkstemp(temporary.data()));
-  if (file.get() < 0) return {false, FileErrorMessage(errno, true, path)};
-  auto fail = [&](int error) {
-    ::unlink(temporary.c_str());
-    return DocumentIoResult{false, FileErrorMessage(error, true, path)};
-  };
-
-  // The new file keeps the permissions of the one it replaces; a new one gets the usual ones.
-  mode_t mode;
-  if (exists) {
-    mode = old.st_mode & 07777;
-  } else {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-  if (::fchmod(file.get(), mode) != 0) return fail(errno);
-
-  if (int error = WriteAll(file.get(), *bytes)) return fail(error);
-  if (::fsync(file.get()) != 0) return fail(errno);
-  if (int error = file.Close()) return fail(error);
-  if (::rename(temporary.c_str(), target.c_str()) != 0) return fail(errno);
-
-  // The rename itself reaches the disk with the directory.
-  FileDescriptor folder(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.get() >= 0) ::fsync(folder.get());
-  return {};
+  const AtomicWriteResult written = AtomicWriteFile(path, *bytes);
+  if (written) return {};
+  // Replacing a FIFO or a device node with a regular file would break whatever relies on it.
+  if (written.notRegular) return {false, FileErrorMessage(EACCES, true, path)};
+  return {false, FileErrorMessage(written.error, true, path)};
 }
 
 }  // namespace dietorix

@@ -98,6 +98,13 @@ class FoodDatabase {
     const IniDocument& doc_;
   };
   View Read() { return View(file_.Current()); }
+  // Why the file is there but cannot be read (a folder, a FIFO, a device, no permission), or
+  // empty text; such a database reads as empty.
+  std::string ReadProblem() {
+    std::string problem;
+    file_.Current(&problem);
+    return problem;
+  }
 
   // Each of these is one read on its own.
   unsigned GetFoodCount(std::string_view section) { return Read().GetFoodCount(section); }

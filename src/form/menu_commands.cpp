@@ -131,6 +131,10 @@ bool InputForm::CheckMealAllowance() {
 void InputForm::OnFoodSelections() {
   if (!CheckMealAllowance()) return;
   FoodDatabase database(services().foodDatabasePath);
+  // The dialog still opens, empty, so that the menu's selections can be changed; every save
+  // into the database is refused with its own message.
+  if (std::string problem = database.ReadProblem(); !problem.empty())
+    services().prompter.Tell(problem, kApplicationCaption, MessageIcon::Exclamation);
   CFoodSelectionDlg dialog(database, services().prompter);
   dialog.LoadSelections(GetDocument().selections);
   services().runFoodSelection(dialog);

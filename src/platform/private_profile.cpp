@@ -27,16 +27,6 @@ namespace {
 
 std::string ErrnoText(int err) { return std::generic_category().message(err); }
 
-WriteFaultHook& FaultHook() {
-  static WriteFaultHook hook;
-  return hook;
-}
-
-int Fault(WriteStep step) {
-  auto& hook = FaultHook();
-  return hook ? hook(step) : 0;
-}
-
 std::int64_t Nanoseconds(const timespec& ts) {
   return static_cast<std::int64_t>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
 }
@@ -72,8 +62,6 @@ std::string ValueProblem(std::string_view value) {
 
 }  // namespace
 
-void SetWriteFaultHook(WriteFaultHook hook) { FaultHook() = std::move(hook); }
-
 std::string ProfileEntryProblem(std::string_view section, std::string_view key,
                                 std::string_view value) {
   if (std::string p = NameProblem(section, key); !p.empty()) return p;
@@ -103,109 +91,25 @@ struct ReadOutcome {
 };
 
 // Writes `bytes` to `path` through a temporary file in the same folder; the original stays as it
-// was unless the rename succeeded. Returns 0 or an errno, with `stage` naming what failed.
-int ReplaceFile(const std::string& path, std::string_view bytes, bool createFolder,
-                std::string& failedAction) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  fs::path target(path);
-  // A profile kept as a link into another folder stays a link: the file it names is replaced.
-  struct stat lst {};
-  if (::lstat(path.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
-    fs::path resolved = fs::canonical(target, ec);
-    if (!ec) target = resolved;
+// was unless the rename succeeded. Returns empty text, or why the file could not be written.
+std::string ReplaceFile(const std::string& path, std::string_view bytes, bool createFolder) {
+  const AtomicWriteResult written = AtomicWriteFile(path, bytes, {.createFolder = createFolder});
+  std::string action;
+  switch (written.stage) {
+    case AtomicWriteStage::None: return {};
+    case AtomicWriteStage::CreateFolder: action = "create the folder " + written.folder; break;
+    case AtomicWriteStage::Target:
+      // A FIFO or a device node: a rename would put a plain file in its place.
+      if (written.notRegular) return "it is not a regular file.";
+      action = written.error == EISDIR ? "replace it" : "write it";
+      break;
+    case AtomicWriteStage::CreateTemp: action = "create a temporary file in " + written.folder; break;
+    case AtomicWriteStage::Permissions: action = "set the permissions of the new file"; break;
+    case AtomicWriteStage::Write: action = "write it"; break;
+    case AtomicWriteStage::Sync: action = "save it to the disk"; break;
+    case AtomicWriteStage::Rename: action = "replace it"; break;
   }
-  fs::path folder = target.parent_path();
-  if (folder.empty()) folder = ".";
-  if (createFolder) {
-    fs::create_directories(folder, ec);
-    if (ec) {
-      failedAction = "create the folder " + folder.string();
-      return ec.value();
-    }
-  }
-
-  struct stat st {};
-  bool exists = ::stat(target.c_str(), &st) == 0;
-  if (exists && S_ISDIR(st.st_mode)) {
-    failedAction = "replace it";
-    return EISDIR;
-  }
-
-  if (exists && ::access(target.c_str(), W_OK) != 0) {
-    // A file marked read-only stays as it is, although the folder would allow replacing it.
-    failedAction = "write it";
-    return errno;
-  }
-
-  failedAction = "create a temporary file in " + folder.string();
-  if (int e = Fault(WriteStep::CreateTemp)) return e;
-  // Created with 0666 so that the process's umask applies to a new file, as for any file the
-  // user creates; an existing file's permissions are copied below.
-  std::string tmpl;
-  int fd = -1;
-  std::random_device random;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    char suffix[16];
-    std::snprintf(suffix, sizeof suffix, ".%08x", static_cast<unsigned>(random()));
-    tmpl = (folder / ("." + target.filename().string() + suffix)).string();
-    fd = ::open(tmpl.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return errno;
-  }
-  if (fd < 0) return EEXIST;
-  auto fail = [&](int e) {
-    ::close(fd);
-    ::unlink(tmpl.c_str());
-    return e;
-  };
-
-  if (exists) {
-    if (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) {
-      // Best effort: only root can give the file back to another owner.
-      [[maybe_unused]] int ignored = ::fchown(fd, st.st_uid, st.st_gid);
-    }
-    failedAction = "set the permissions of the new file";
-    if (::fchmod(fd, st.st_mode & 07777) != 0) return fail(errno);
-  }
-
-  failedAction = "write it";
-  std::size_t limit = bytes.size();
-  int injected = Fault(WriteStep::Write);
-  if (injected) limit /= 2;
-  std::size_t done = 0;
-  while (done < limit) {
-    ssize_t n = ::write(fd, bytes.data() + done, limit - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return fail(errno);
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (injected) return fail(injected);
-
-  failedAction = "save it to the disk";
-  if (int e = Fault(WriteStep::Sync)) return fail(e);
-  if (::fsync(fd) != 0) return fail(errno);
-  if (::close(fd) != 0) {
-    int e = errno;
-    ::unlink(tmpl.c_str());
-    return e;
-  }
-
-  failedAction = "replace it";
-  int e = Fault(WriteStep::Rename);
-  if (e == 0 && ::rename(tmpl.c_str(), target.c_str()) != 0) e = errno;
-  if (e) {
-    ::unlink(tmpl.c_str());
-    return e;
-  }
-  // The rename itself must survive a crash too.
-  int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
-  return 0;
+  return "cannot " + action + " (" + ErrnoText(written.error) + ").";
 }
 
 }  // namespace
@@ -245,9 +149,14 @@ bool PrivateProfileFile::Refresh(std::string* error) {
     return failWith(errno, "");
   }
   if (S_ISDIR(st.st_mode)) return failWith(0, "it is a folder");
+  // A FIFO would block the open (or the read) for as long as no one writes into it, a device
+  // may never end: neither is a profile file.
+  if (!S_ISREG(st.st_mode)) return failWith(0, "it is not a regular file");
   if (cached_ && trusted_ && StampOf(st) == stamp_) return true;
 
-  int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking until the descriptor is known to be a regular file: the name may have been
+  // replaced by a FIFO since the look above.
+  int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return failWith(errno, "");
   struct stat fst {};
   if (::fstat(fd, &fst) != 0) {
@@ -255,6 +164,11 @@ bool PrivateProfileFile::Refresh(std::string* error) {
     ::close(fd);
     return failWith(e, "");
   }
+  if (!S_ISREG(fst.st_mode)) {
+    ::close(fd);
+    return failWith(0, "it is not a regular file");
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   std::string bytes;
   bytes.resize(static_cast<std::size_t>(std::max<off_t>(fst.st_size, 0)));
   std::size_t done = 0;
@@ -326,13 +240,10 @@ WriteResult PrivateProfileFile::Edit(const std::function<std::string(IniDocument
     return {false, refusal};
   }
   if (!doc_.changed_) return {};
-  std::string action;
   std::string written = doc_.Serialize();
-  int err = ReplaceFile(path_, written, createFolder_, action);
-  if (err) {
+  if (std::string failed = ReplaceFile(path_, written, createFolder_); !failed.empty()) {
     cached_ = false;  // the edit stays in memory only; the next read takes the file as it is
-    return {false, "Could not save \"" + path_ + "\": cannot " + action + " (" + ErrnoText(err) +
-                       "). The file was not changed."};
+    return {false, "Could not save \"" + path_ + "\": " + failed + " The file was not changed."};
   }
   // The edited copy stands for the file just written: no parse of it. Its stamp is not known to
   // be settled (another program may write within the same clock tick), so the next read

@@ -20,6 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/atomic_file.h"
 #include "platform/profile.h"
 
 struct stat;
@@ -105,21 +106,6 @@ class IniDocument {
   bool changed_ = false;
   mutable bool indexDirty_ = true;
   mutable std::unordered_map<std::string, SectionIndex> index_;
-};
-
-// The stages of writing a file, for tests that simulate a failure at each one.
-enum class WriteStep { CreateTemp, Write, Sync, Rename };
-// Test seam: when set, called before each step; a non-zero errno fails that step as the system
-// would (a failed Write has already written part of the temporary file).
-using WriteFaultHook = std::function<int(WriteStep)>;
-void SetWriteFaultHook(WriteFaultHook hook);
-
-class ScopedWriteFault {
- public:
-  explicit ScopedWriteFault(WriteFaultHook hook) { SetWriteFaultHook(std::move(hook)); }
-  ~ScopedWriteFault() { SetWriteFaultHook(nullptr); }
-  ScopedWriteFault(const ScopedWriteFault&) = delete;
-  ScopedWriteFault& operator=(const ScopedWriteFault&) = delete;
 };
 
 // One INI file on disk. Never throws; failures come back as a WriteResult with a message.

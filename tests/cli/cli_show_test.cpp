@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -119,6 +120,19 @@ TEST_F(CliShow, UnreadableDocumentsExitOneWithTheMessage) {
                               "\nCannot find this file.\nPlease verify that the correct path and "
                               "file name are given.\n");
   EXPECT_EQ(notThere.out, "");
+}
+
+// A FIFO given as the document would block the open until someone writes into it.
+TEST_F(CliShow, WhatIsNotARegularFileExitsOneAtOnce) {
+  std::string fifo = folder / "pipe.dtx";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+    CliResult shown = RunCli(folder, {"show", path}, 20);
+    EXPECT_FALSE(shown.timedOut) << path;
+    EXPECT_EQ(shown.status, 1) << path;
+    EXPECT_EQ(shown.err, "Unable to read from " + path + ", it is not a regular file.\n");
+    EXPECT_EQ(shown.out, "");
+  }
 }
 
 TEST_F(CliShow, UsageErrorsExitTwo) {

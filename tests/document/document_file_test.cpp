@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/atomic_file.h"
 #include "platform/scratch_folder.h"
+#include "platform/watchdog.h"
 
 namespace dietorix {
 namespace {
@@ -225,6 +227,24 @@ TEST_F(DocumentFiles, FailedLoadLeavesTheDocumentAlone) {
   EXPECT_TRUE(doc.IsModified());
 }
 
+// A FIFO would block the open until someone writes into it; /dev/zero would read as 37 empty
+// strings, a document that is not there. Both are refused at once.
+TEST_F(DocumentFiles, OpeningWhatIsNotARegularFileIsRefusedAtOnce) {
+  testing::Watchdog watchdog(20);
+  std::string fifo = folder / "pipe.dtx";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::string link = folder / "zero.dtx";
+  std::filesystem::create_symlink("/dev/zero", link);
+  for (const std::string& path : {fifo, std::string("/dev/zero"), std::string("/dev/null"), link}) {
+    CDietorixDoc doc;
+    doc.particulars.name = "kept";
+    auto result = LoadDocument(path, doc);
+    EXPECT_FALSE(result) << path;
+    EXPECT_EQ(result.message, "Unable to read from " + path + ", it is not a regular file.");
+    EXPECT_EQ(doc.particulars.name, "kept");
+  }
+}
+
 TEST_F(DocumentFiles, FortyZeroBytesOpenAsEmpty) {
   std::string file = folder / "forty.dtx";
   WriteBytes(file, Zeros(40));
@@ -270,6 +290,39 @@ TEST_F(DocumentFiles, SaveOverAFileThatIsNotARegularFileIsRefused) {
   ASSERT_EQ(::lstat(target.c_str(), &info), 0);
   EXPECT_TRUE(S_ISFIFO(info.st_mode));
   EXPECT_EQ(folder.EntryCount(), 1);
+}
+
+// Whatever step of a save fails, the old document stays, the user reads why, and no temporary
+// file is left beside it.
+TEST_F(DocumentFiles, FailureAtEveryStepOfTheSaveKeepsTheOldFile) {
+  std::string file = folder / "anna.dtx";
+  const std::string old = "\x04" "Anna" + Zeros(36);
+  struct Case {
+    WriteStep step;
+    int error;
+    std::string message;
+  } cases[] = {
+      {WriteStep::CreateTemp, EACCES,
+       "Unable to write to " + file + ", it is read-only or opened by someone else."},
+      {WriteStep::Write, ENOSPC, "Destination disk drive is full."},
+      {WriteStep::Sync, EIO, "An unexpected error occured while writing " + file + "."},
+      {WriteStep::Rename, EROFS,
+       "Unable to write to " + file + ", it is read-only or opened by someone else."},
+  };
+  for (const Case& c : cases) {
+    WriteBytes(file, old);
+    CDietorixDoc doc;
+    doc.particulars.name = "Other";
+    DocumentIoResult result;
+    {
+      ScopedWriteFault fault([&](WriteStep s) { return s == c.step ? c.error : 0; });
+      result = SaveDocument(file, doc);
+    }
+    EXPECT_FALSE(result) << static_cast<int>(c.step);
+    EXPECT_EQ(result.message, c.message);
+    EXPECT_EQ(ReadBytes(file), old);
+    EXPECT_EQ(folder.EntryCount(), 1) << "temporary file left behind";
+  }
 }
 
 // A file the user may not write stays as it is, although the folder would allow replacing it.

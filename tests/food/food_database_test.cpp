@@ -1,6 +1,7 @@
 #include "food/food_database.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <chrono>
@@ -9,6 +10,7 @@
 #include <thread>
 
 #include "platform/scratch_folder.h"
+#include "platform/watchdog.h"
 
 namespace dietorix {
 namespace {
@@ -276,6 +278,32 @@ TEST(FoodDatabase, MissingFileHasNoFoods) {
   EXPECT_EQ(db.CountAllFoods(), 0u);
   EXPECT_FALSE(db.RemoveFood("Dairy", "Milk").found);
   EXPECT_FALSE(std::filesystem::exists(dir / "sr.dat"));
+}
+
+// A pipe or a folder in place of sr.dat: no foods, a message that says why, and no hang.
+TEST(FoodDatabase, AFileThatIsNotARegularFileIsUnavailable) {
+  testing::Watchdog watchdog(20);
+  ScratchFolder dir;
+  EXPECT_EQ(FoodDatabase(dir / "sr.dat").ReadProblem(), "");  // missing is not a problem
+  ASSERT_EQ(::mkfifo((dir / "sr.dat").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir / "folder");
+  struct Case {
+    std::string path, problem;
+  } cases[] = {
+      {dir / "sr.dat", "it is not a regular file"},
+      {dir / "folder", "it is a folder"},
+      {"/dev/zero", "it is not a regular file"},
+  };
+  for (const Case& c : cases) {
+    FoodDatabase db(c.path);
+    EXPECT_EQ(db.ReadProblem(), "Could not read \"" + c.path + "\": " + c.problem + ".");
+    EXPECT_EQ(db.CountAllFoods(), 0u);
+    EXPECT_TRUE(db.ListFoods("Dairy").empty());
+    EXPECT_FALSE(db.SaveFood("Dairy", Food("Milk")));
+    EXPECT_FALSE(db.AppendLine("Dairy", "Milk,1,1,1,1,1"));
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(dir / "sr.dat"));
+  EXPECT_EQ(dir.EntryCount(), 2);
 }
 
 TEST(FoodDatabase, CountAllFoodsAddsTheEightCounts) {

@@ -2,12 +2,14 @@
 // what the dialog gives back.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 
 #include "food/food_selection_dlg.h"
 #include "form/form_fixture.h"
 #include "platform/scratch_folder.h"
+#include "platform/watchdog.h"
 
 namespace dietorix::testing {
 namespace {
@@ -112,6 +114,27 @@ TEST_F(FoodSelectionsTest, WithoutAMealAllowanceTheDialogDoesNotOpen) {
   ASSERT_EQ(prompter.records().size(), 4u);
   EXPECT_EQ(prompter.records()[3].message.caption, "No Meal Allowance!");
   EXPECT_EQ(prompter.records()[3].message.icon, MessageIcon::Stop);
+}
+
+// A pipe in place of sr.dat would block every read for ever. The user reads why there are no
+// foods, and the dialog still opens so that the menu's own selections can be changed.
+TEST_F(FoodSelectionsTest, AFoodDatabaseThatIsNotARegularFileIsReportedAndReadsEmpty) {
+  Watchdog watchdog(20);
+  std::filesystem::remove(dir / "sr.dat");
+  ASSERT_EQ(::mkfifo((dir / "sr.dat").c_str(), 0600), 0);
+  std::vector<std::string> dairy{"not read"};
+  user = [&](CFoodSelectionDlg& d) {
+    d.ShowCategory("Dairy");
+    dairy = d.choices();
+    EXPECT_TRUE(d.OnCancel());
+  };
+  form.OnFoodSelections();
+  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(dairy.empty());
+  ASSERT_EQ(prompter.records().size(), 1u);
+  EXPECT_EQ(prompter.records()[0].message.text,
+            "Could not read \"" + dir / "sr.dat" + "\": it is not a regular file.");
+  EXPECT_EQ(prompter.records()[0].message.caption, kApplicationCaption);
 }
 
 }  // namespace

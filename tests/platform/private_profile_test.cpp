@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/scratch_folder.h"
+#include "platform/watchdog.h"
 
 namespace dietorix {
 namespace {
@@ -246,6 +247,29 @@ TEST(PrivateProfileFile, FailuresAreReportedAndLeaveTheFileAlone) {
   EXPECT_FALSE(r.error.empty());
   EXPECT_TRUE(std::filesystem::is_directory(dir / "p.ini"));
   EXPECT_EQ(PrivateProfileFile(dir / "p.ini").GetString("S", "k", "d", 259), "d");
+}
+
+// A FIFO blocks an ordinary open until someone writes into it, a device may never end: either
+// reads as a file that cannot be read, at once, and no write goes into it or replaces it.
+TEST(PrivateProfileFile, AFileThatIsNotARegularFileIsRefusedWithoutBlocking) {
+  testing::Watchdog watchdog(20);
+  ScratchFolder dir;
+  const std::string fifo = dir / "p.ini";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, std::string("/dev/zero"), std::string("/dev/null")}) {
+    PrivateProfileFile file(path);
+    std::string error;
+    file.Current(&error);
+    EXPECT_EQ(error, "Could not read \"" + path + "\": it is not a regular file.");
+    EXPECT_EQ(file.GetString("S", "k", "default", 259), "default");
+    WriteResult r = file.WriteString("S", "k", "v");
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.error, error + " Nothing was written.");
+  }
+  struct stat st {};
+  ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_EQ(dir.EntryCount(), 1);
 }
 
 TEST(PrivateProfileFile, FailureAtEveryStepOfTheWriteLeavesTheOldFile) {
