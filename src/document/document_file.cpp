@@ -6,8 +6,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdio>
-#include <cstdlib>
 
 #include "domain/ansi_text.h"
 #include "domain/records.h"

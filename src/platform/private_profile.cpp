@@ -9,11 +9,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <limits>
-#include <random>
 #include <system_error>
 #include <utility>
 
