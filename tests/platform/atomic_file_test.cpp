@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -117,6 +118,39 @@ TEST(AtomicFile, FailureAtEveryStageLeavesTheOldFileAlone) {
       EXPECT_EQ(ReadBytes(path), "old content\n");
       EXPECT_EQ(Entries(folder), std::set<std::string>{writer.file});
     }
+  }
+}
+
+// A folder the user may not write into: each save fails, and leaves the file as it was. Root
+// writes anywhere, so the saves then run in a child process as an ordinary user.
+TEST(AtomicFile, AFolderThatCannotBeWrittenKeepsTheOldFile) {
+  for (const Writer& writer : kWriters) {
+    SCOPED_TRACE(writer.name);
+    ScratchFolder folder;
+    const std::string path = folder / writer.file;
+    WriteBytes(path, "old content\n");
+    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
+    bool refused;
+    if (::geteuid() == 0) {
+      pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+        ::_exit(writer.save(path, "4") ? 1 : 0);
+      }
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      ASSERT_TRUE(WIFEXITED(status));
+      ASSERT_NE(WEXITSTATUS(status), 3) << "could not become an ordinary user";
+      refused = WEXITSTATUS(status) == 0;
+    } else {
+      refused = !writer.save(path, "4");
+    }
+    ::chmod(folder.path().c_str(), 0700);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(ReadBytes(path), "old content\n");
+    EXPECT_EQ(Entries(folder), std::set<std::string>{writer.file});
   }
 }
 

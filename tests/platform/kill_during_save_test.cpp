@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -32,7 +33,7 @@ namespace dietorix::testing {
 namespace {
 
 constexpr int kKills = 200;
-constexpr int kMaxDelayMicroseconds = 12'000;
+constexpr int kMinMaxDelayMicroseconds = 12'000;
 
 // The helper program, started with its standard output on a pipe; killed when it goes.
 class SaveLoop {
@@ -156,10 +157,21 @@ TEST_P(KillDuringSave, LeavesTheOldOrTheNewFileAndOnlyItsOwnTemporaries) {
   kind.prepare(path);
   const std::map<std::string, std::string> contents = kind.contents();
 
+  // The kills spread over a few saves: on a slow disk a save takes longer.
+  int maxDelay = kMinMaxDelayMicroseconds;
+  {
+    ScratchFolder copy;
+    kind.prepare(copy / kind.file);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(kind.saveOnce(copy / kind.file));
+    const auto took = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - start);
+    maxDelay = std::max<int>(maxDelay, static_cast<int>(took.count()) * 2);
+  }
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
-  std::uniform_int_distribution<int> delay(0, kMaxDelayMicroseconds);
+  std::uniform_int_distribution<int> delay(0, maxDelay);
 
   std::set<std::string> seen, strays;
   for (int kill = 0; kill < kKills; ++kill) {
@@ -190,8 +202,8 @@ TEST_P(KillDuringSave, LeavesTheOldOrTheNewFileAndOnlyItsOwnTemporaries) {
     strays = now;
     if (HasFatalFailure() || HasFailure()) return;
   }
-  std::printf("%s: %d kills, %zu contents seen, %zu temporary files left behind\n", kind.name,
-              kKills, seen.size(), strays.size());
+  std::printf("%s: %d kills within 0-%d us, %zu contents seen, %zu temporary files left behind\n",
+              kind.name, kKills, maxDelay, seen.size(), strays.size());
   // The kills landed at different moments of the loop, not all before its first save.
   EXPECT_GE(seen.size(), 2u);
 

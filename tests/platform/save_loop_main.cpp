@@ -25,7 +25,14 @@ int main(int argc, char** argv) {
   if (kind != "document" && kind != "food") return 2;
   const CDietorixDoc documents[2] = {save_loop::Document(0), save_loop::Document(1)};
   FoodDatabase db(path);
-  unsigned long first = kind == "food" ? static_cast<unsigned long>(save_loop::FoodStepFrom(db)) : 0;
+  // The first save changes the file, whatever a killed run left in it.
+  unsigned long first = 0;
+  if (kind == "food") {
+    first = static_cast<unsigned long>(save_loop::FoodStepFrom(db));
+  } else {
+    CDietorixDoc current;
+    if (LoadDocument(path, current).ok && StringsOf(current) == StringsOf(documents[0])) first = 1;
+  }
   if (::write(1, "r", 1) != 1) return 1;
   for (unsigned long i = first;; ++i) {
     const bool saved = kind == "document"
