@@ -244,7 +244,7 @@ FOODS = {
 "Prepared": [
 ("Ketogenic formula 4:1 powder",30,15.0,72.0,3.0,0,720),   # generic
 ("Ketogenic formula 4:1 liquid",100,3.1,14.8,0.61,0,148),  # generic, per 100 ml
-("MCT oil",10,0,100,0,0,900),                               # generic
+("MCT oil",10,0,100,0,0,830),                               # generic, 8.3 kcal/g
 ("Tuna salad",100,16.04,9.26,9.41,0,187),
 ("Hummus",30,7.9,9.6,14.29,6.0,166),
 ("Egg omelet plain",60,10.57,11.66,0.64,0,154),
@@ -259,7 +259,7 @@ FOODS = {
 "Misc": [
 ("Olive oil",10,0,100,0,0,884),
 ("Canola oil",10,0,100,0,0,884),
-("Coconut oil",10,0,99.06,0,0,862),
+("Coconut oil",10,0,99.06,0,0,892),
 ("Sunflower oil",10,0,100,0,0,884),
 ("Avocado oil",10,0,100,0,0,884),
 ("Walnut oil",10,0,100,0,0,884),

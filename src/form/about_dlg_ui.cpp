@@ -40,6 +40,8 @@ void CIconButton::paintEvent(QPaintEvent*) {
 
 CAboutDlgUi::CAboutDlgUi(CAboutDlg& core, QWidget* parent) : QDialog(parent), core_(core) {
   setWindowTitle(QString::fromLatin1(kAboutCaption));
+  // The guide's page on this dialog, for F1 and the What's This texts of its controls.
+  setProperty("helpPage", QStringLiteral("about.html"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   const DialogUnits du(font());
   setFixedSize(du.x(190), du.y(63));

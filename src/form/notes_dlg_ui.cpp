@@ -27,6 +27,8 @@ QString EditText(const QPlainTextEdit* edit) {
 
 CNotesDlgUi::CNotesDlgUi(CNotesDlg& core, QWidget* parent) : QDialog(parent), core_(core) {
   setWindowTitle(QStringLiteral("Notes"));
+  // The guide's page on this dialog, for F1 and the What's This texts of its controls.
+  setProperty("helpPage", QStringLiteral("notes.html"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   createControls();
   core_.SetFocusHandler([this](int id) { moveFocus(id); });

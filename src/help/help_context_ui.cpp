@@ -1,5 +1,6 @@
 // F1 and What's This: which page of the guide belongs to the window in use, and the short texts
-// shown for the toolbar's commands and for the form's and the dialogs' controls.
+// shown for the toolbar's commands and for the form's controls (the dialogs' are in
+// dialog_help_texts_ui.cpp).
 
 #include <QAction>
 #include <QApplication>
@@ -7,12 +8,14 @@
 #include <QHash>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
 #include <QToolButton>
 #include <QWhatsThis>
 
+#include "help/dialog_help_texts_ui.h"
 #include "help/help_window_ui.h"
 
 namespace dietorix {
@@ -80,28 +83,6 @@ QString FormText(int id) {
   return {};
 }
 
-// By control id, for the Food Selection dialog ("button<id>", "list<id>", "edit<id>").
-QString FoodDialogText(const QString& kind, int id) {
-  if (kind == "button" && id >= 198 && id <= 205)
-    return "A food category: its foods are listed in Food Choices.";
-  if (kind == "list" && id == 193) return "The foods of the category chosen. Double-click one to add it.";
-  if (kind == "list" && id == 194) return "The foods chosen for the menu, at most six.";
-  if (kind == "edit")
-    return "The Food Label of the food chosen: name, serving in grams, and the protein, fat, "
-           "carbohydrate and calories of one serving.";
-  switch (id) {
-    case 1: return "Done: puts the selections on the menu.";
-    case 195: return "Add: adds the chosen food to the selections.";
-    case 196: return "Remove: takes the chosen food off the selections.";
-    case 206: return "Clear: empties the selections.";
-    case 257: return "Delete: removes the food from the database.";
-    case 258: return "Paste: adds the food cut last to this category.";
-    case 260: return "Cut: removes the food from this category, to paste it in another.";
-    case 261: return "Save: writes the Food Label to the database.";
-    default: return {};
-  }
-}
-
 QString PageOf(const QWidget* widget) {
   for (const QWidget* w = widget; w; w = w->parentWidget()) {
     // A document window holds the menu-planning form.
@@ -156,13 +137,20 @@ QString WhatsThisFor(const QWidget* widget) {
       return CommandTexts().value(action->data().toInt());
     }
   }
-  static const QRegularExpression named(QStringLiteral("^(control|button|list|edit)(\\d+)$"));
+  // A caption tells what its field does.
+  if (auto* label = qobject_cast<const QLabel*>(widget); label && label->buddy())
+    return WhatsThisFor(label->buddy());
+  // A dialog's controls by the dialog's page; a control without a name of its own (a group, a
+  // caption) has none, so the click goes on to the group or the dialog around it.
+  const QString page = widget->window()->property("helpPage").toString();
+  if (!page.isEmpty()) {
+    if (widget->isWindow()) return DialogControlText(page, QString());
+    if (widget->objectName().isEmpty()) return {};
+    return DialogControlText(page, widget->objectName());
+  }
+  static const QRegularExpression named(QStringLiteral("^control(\\d+)$"));
   const auto match = named.match(widget->objectName());
-  if (!match.hasMatch()) return {};
-  const QString kind = match.captured(1);
-  const int id = match.captured(2).toInt();
-  if (kind == QLatin1String("control")) return FormText(id);
-  return FoodDialogText(kind, id);
+  return match.hasMatch() ? FormText(match.captured(1).toInt()) : QString();
 }
 
 QString ContextHelpPage(QWidget* window) {

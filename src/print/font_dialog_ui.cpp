@@ -2,8 +2,13 @@
 
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QDialogButtonBox>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
 #include <cmath>
 
 #include "domain/ansi_text.h"
@@ -13,6 +18,38 @@ namespace dietorix {
 namespace {
 // Description bytes: the pitch and family of a fixed-pitch modern face, of a variable-pitch one.
 constexpr unsigned char kFixedModern = 0x31, kVariablePitch = 0x02;
+
+// Qt's font dialog leaves its controls unnamed; the help finds its texts by these names. The
+// captions name their fields (the size caption its edit, the others their lists), and each list's
+// edit hands the keyboard to its list.
+void NameControls(QFontDialog& dialog) {
+  // The dialog's own three lists, not the list of its writing-system box.
+  const QList<QListView*> lists = dialog.findChildren<QListView*>(Qt::FindDirectChildrenOnly);
+  for (QLabel* caption : dialog.findChildren<QLabel*>()) {
+    QWidget* field = caption->buddy();
+    if (!field) continue;
+    const QString text = caption->text().remove(QLatin1Char('&'));
+    if (text == QLatin1String("Font")) field->setObjectName(QStringLiteral("fontFamily"));
+    else if (text == QLatin1String("Font style")) field->setObjectName(QStringLiteral("fontStyle"));
+    else if (text == QLatin1String("Size")) field->setObjectName(QStringLiteral("fontSize"));
+    else if (text == QLatin1String("Writing System")) field->setObjectName(QStringLiteral("fontWritingSystem"));
+  }
+  for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
+    if (edit->objectName() == QLatin1String("qt_fontDialog_sampleEdit"))
+      edit->setObjectName(QStringLiteral("fontSample"));
+    else if (edit->focusProxy() && edit->objectName().isEmpty())
+      edit->setObjectName(edit->focusProxy()->objectName());
+  }
+  // The size list is the one list no caption names.
+  for (QListView* list : lists)
+    if (list->objectName().isEmpty()) list->setObjectName(QStringLiteral("fontSize"));
+  if (auto* box = dialog.findChild<QDialogButtonBox*>()) {
+    if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) ok->setObjectName(QStringLiteral("fontOk"));
+    if (QPushButton* cancel = box->button(QDialogButtonBox::Cancel))
+      cancel->setObjectName(QStringLiteral("fontCancel"));
+  }
+}
+
 }  // namespace
 
 QFont DialogQFont(const LogFont& dialogFont) {
@@ -49,6 +86,9 @@ std::optional<LogFont> ChooseFontInDialog(const LogFont& initial, QWidget* paren
   QFontDialog dialog(DialogQFont(initial), parent);
   dialog.setOption(QFontDialog::DontUseNativeDialog);
   dialog.setWindowTitle(QStringLiteral("Font"));
+  // The guide's section on the print font, for F1 and the What's This texts of the controls.
+  dialog.setProperty("helpPage", QStringLiteral("printing.html#printer-font"));
+  NameControls(dialog);
   // Face, style and size only: underline, strike-out and colour are no choice of the page's.
   for (QGroupBox* group : dialog.findChildren<QGroupBox*>())
     if (group->title().contains(QStringLiteral("Effects"))) group->hide();

@@ -37,6 +37,8 @@ constexpr RadioPair kPairs[] = {
 CGeneralSettingsDlgUi::CGeneralSettingsDlgUi(CGeneralSettingsDlg& core, QWidget* parent)
     : QDialog(parent), core_(core) {
   setWindowTitle(QStringLiteral("General Settings"));
+  // The guide's page on this dialog, for F1 and the What's This texts of its controls.
+  setProperty("helpPage", QStringLiteral("general-settings.html"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   createControls();
   core_.SetFocusHandler([this](int id) { moveFocus(id); });

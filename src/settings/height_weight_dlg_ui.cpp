@@ -22,6 +22,8 @@ constexpr int kFirstColumnEntries = 11;
 CHeightWeightDlgUi::CHeightWeightDlgUi(CHeightWeightDlg& core, QWidget* parent)
     : QDialog(parent), core_(core) {
   setWindowTitle(QStringLiteral("Height/Weight Tables"));
+  // The guide's page on this dialog, for F1 and the What's This texts of its controls.
+  setProperty("helpPage", QStringLiteral("height-weight.html"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   createControls();
   core_.SetFocusHandler([this](int id) { moveFocus(id); });

@@ -14,6 +14,8 @@ namespace dietorix {
 CPageHeaderDlgUi::CPageHeaderDlgUi(CPageHeaderDlg& core, QWidget* parent)
     : QDialog(parent), core_(core) {
   setWindowTitle(QStringLiteral("Page Header"));
+  // The guide's page on this dialog, for F1 and the What's This texts of its controls.
+  setProperty("helpPage", QStringLiteral("page-header.html"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   createControls();
   core_.SetFocusHandler([this](int id) { moveFocus(id); });

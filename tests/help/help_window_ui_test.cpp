@@ -1,10 +1,12 @@
 // The user guide in the help window: every link of every page leads to a page (and anchor) that
-// exists, F1 opens the page of the window in use, Shift+F1 then a click shows a control's text,
-// and Back, Forward and Search work.
+// exists, F1 opens the page of the window or dialog in use, Shift+F1 then a click shows a
+// control's text, and Back, Forward and Search work.
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
@@ -13,12 +15,26 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QWhatsThis>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
 
+#include "form/about_dlg.h"
+#include "form/about_dlg_ui.h"
+#include "form/notes_dlg.h"
+#include "form/notes_dlg_ui.h"
 #include "food/food_database.h"
 #include "food/food_selection_dlg.h"
 #include "food/food_selection_dlg_ui.h"
 #include "help/help_window_ui.h"
+#include "print/font_dialog_ui.h"
+#include "settings/general_settings_dlg.h"
+#include "settings/general_settings_dlg_ui.h"
+#include "settings/height_weight_dlg.h"
+#include "settings/height_weight_dlg_ui.h"
+#include "settings/page_header_dlg.h"
+#include "settings/page_header_dlg_ui.h"
 #include "shell/app_fixture.h"
 #include "shell/command_ids_ui.h"
 
@@ -35,9 +51,9 @@ QString Read(const QString& path) {
 TEST(Guide, EveryLinkLeadsToAPageOfTheGuide) {
   LoadGuide();
   const QStringList pages = QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")});
-  ASSERT_GE(pages.size(), 8);
   for (const char* needed : {"index.html", "using-help.html", "food-selection.html", "form.html",
-                             "safety.html"})
+                             "safety.html", "general-settings.html", "height-weight.html",
+                             "page-header.html", "notes.html", "about.html", "printing.html"})
     EXPECT_TRUE(pages.contains(QString::fromLatin1(needed))) << needed;
   static const QRegularExpression link(QStringLiteral("(?:href|src)=\"([^\"]*)\""));
   QSet<QString> reached{QStringLiteral("index.html")};
@@ -63,21 +79,102 @@ TEST(Guide, EveryLinkLeadsToAPageOfTheGuide) {
   for (const QString& page : pages) EXPECT_TRUE(reached.contains(page)) << page.toStdString();
 }
 
-TEST_F(AppTest, F1InTheFoodSelectionDialogOpensTheFoodSelectionPage) {
+// The dialogs F1 and What's This know, each made over the main window with its core.
+class DialogsHelpTest : public AppTest {
+ protected:
+  struct Case {
+    const char* dialog;
+    const char* page;      // the page F1 opens
+    const char* fragment;  // and the section on it, if any
+    const char* control;   // a control clicked in What's This mode
+    const char* text;      // how its text begins
+  };
+
+  // Runs `check` on the dialog shown modally over the main window.
+  void WithDialog(const std::string& which, const std::function<void(QDialog&)>& check) {
+    QWidget* owner = &frame();
+    auto shown = [&](QDialog& dialog) {
+      dialog.setModal(true);
+      dialog.show();
+      check(dialog);
+    };
+    if (which == "Font") {
+      ChooseFontInDialog(LogFont{}, owner, [&](QDialog& dialog) {
+        shown(dialog);
+        return int(QDialog::Rejected);
+      });
+      return;
+    }
+    FoodDatabase db(Path("sr.dat"));
+    CFoodSelectionDlg food{db, prompter};
+    CGeneralSettingsDlg general(profile, prompter);
+    CHeightWeightDlg heights(profile, prompter);
+    CPageHeaderDlg header(profile, prompter);
+    CNotesDlg notes(prompter);
+    CAboutDlg about(Path("sr.dat"));
+    std::unique_ptr<QDialog> dialog;
+    if (which == "Food Selection") dialog = std::make_unique<CFoodSelectionDlgUi>(food, owner);
+    if (which == "General Settings") dialog = std::make_unique<CGeneralSettingsDlgUi>(general, owner);
+    if (which == "Height-Weight Table") dialog = std::make_unique<CHeightWeightDlgUi>(heights, owner);
+    if (which == "Page Header") dialog = std::make_unique<CPageHeaderDlgUi>(header, owner);
+    if (which == "Notes") dialog = std::make_unique<CNotesDlgUi>(notes, owner);
+    if (which == "About") dialog = std::make_unique<CAboutDlgUi>(about, owner);
+    ASSERT_NE(dialog, nullptr) << which;
+    shown(*dialog);
+  }
+
+  static QWidget* KeyTarget(QDialog& dialog) {
+    return QApplication::focusWidget() ? QApplication::focusWidget() : &dialog;
+  }
+};
+
+// Control ids repeat between the dialogs (button 1 is Done, Save, Save Settings, OK or
+// Finished), so each case's text is checked to be that dialog's own.
+TEST_F(DialogsHelpTest, F1OpensEachDialogsPageAndShiftF1ShowsItsControlsTexts) {
   Start("");
-  FoodDatabase db(Path("sr.dat"));
-  CFoodSelectionDlg core{db, prompter};
-  CFoodSelectionDlgUi dialog(core, &frame());
-  dialog.setModal(true);
-  dialog.show();
-  QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &dialog;
-  QTest::keyClick(target, Qt::Key_F1);
-  CHelpWindow* help = CurrentHelpWindow();
-  ASSERT_NE(help, nullptr);
-  EXPECT_EQ(help->parentWidget(), &dialog) << "a window outside the modal dialog could not be used";
-  EXPECT_TRUE(help->isVisible());
-  EXPECT_EQ(help->browser()->source().toString(), QStringLiteral("qrc:/help/food-selection.html"));
-  EXPECT_TRUE(help->browser()->toPlainText().contains(QStringLiteral("Food Selection dialog")));
+  const Case cases[] = {
+      {"Food Selection", "food-selection.html", "", "button195", "Add:"},
+      {"General Settings", "general-settings.html", "", "control188", "The ketogenic ratio a new child"},
+      {"Height-Weight Table", "height-weight.html", "", "button1", "Save Settings:"},
+      {"Page Header", "page-header.html", "", "edit253", "Line 2 of the page header"},
+      {"Notes", "notes.html", "", "button1", "Finished:"},
+      {"About", "about.html", "", "static268", "The number of foods"},
+      {"Font", "printing.html", "printer-font", "fontSize", "The size, in points"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    WithDialog(c.dialog, [&](QDialog& dialog) {
+      QWidget* control = dialog.findChild<QWidget*>(QString::fromLatin1(c.control));
+      ASSERT_NE(control, nullptr);
+      QTest::keyClick(KeyTarget(dialog), Qt::Key_F1, Qt::ShiftModifier);
+      EXPECT_TRUE(QWhatsThis::inWhatsThisMode());
+      QTest::mouseClick(control, Qt::LeftButton);
+      EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
+      EXPECT_TRUE(control->whatsThis().startsWith(QString::fromLatin1(c.text))) << control->whatsThis().toStdString();
+      QWhatsThis::hideText();
+
+      // Every named control, every caption of a field and the dialog itself have a text.
+      EXPECT_FALSE(WhatsThisFor(&dialog).isEmpty());
+      static const QRegularExpression named(QStringLiteral("^(control|button|list|edit|static|font)"));
+      int controls = 0;
+      for (QWidget* w : dialog.findChildren<QWidget*>(named)) {
+        ++controls;
+        EXPECT_FALSE(WhatsThisFor(w).isEmpty()) << w->objectName().toStdString();
+      }
+      EXPECT_GE(controls, 2);
+      for (QLabel* caption : dialog.findChildren<QLabel*>())
+        if (caption->buddy()) EXPECT_EQ(WhatsThisFor(caption), WhatsThisFor(caption->buddy())) << caption->text().toStdString();
+
+      QTest::keyClick(KeyTarget(dialog), Qt::Key_F1);
+      CHelpWindow* help = CurrentHelpWindow();
+      ASSERT_NE(help, nullptr);
+      EXPECT_EQ(help->parentWidget(), &dialog) << "a window outside the modal dialog could not be used";
+      EXPECT_TRUE(help->isVisible());
+      EXPECT_EQ(help->browser()->source().fileName(), QString::fromLatin1(c.page));
+      EXPECT_EQ(help->browser()->source().fragment(), QString::fromLatin1(c.fragment));
+      help->close();
+    });
+  }
 }
 
 TEST_F(AppTest, F1IndexAndUsingHelpOpenTheirPages) {
