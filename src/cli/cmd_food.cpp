@@ -43,7 +43,8 @@ std::string UnknownCategory(const std::string& name) {
 // holds a character Windows-1252 has not.
 std::optional<std::string> AnsiArgument(const std::string& utf8, const char* what) {
   std::optional<std::string> ansi = Utf8ToAnsi(utf8);
-  if (!ansi) PrintError(std::string(what) + " " + utf8 + ": the text cannot be held in Windows-1252");
+  if (!ansi)  // the argument as given: already UTF-8
+    std::fprintf(stderr, "%s %s: the text cannot be held in Windows-1252\n", what, utf8.c_str());
   return ansi;
 }
 

@@ -156,11 +156,14 @@ TEST(SharedFoodFile, AWriteWaitsForAnotherProgramThatFinishes) {
     foods.Release();
     settings.Release();
   });
+  const auto started = std::chrono::steady_clock::now();
   FoodDatabase database(db);
   const WriteResult saved = database.SaveFood("Dairy", {"Brie", "30", "6", "8", "0", "100"});
   PrivateProfileFile file(profile);
   const WriteResult written = file.WriteString("Settings", "Zoom", "120");
   holder.join();
+  EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(300))
+      << "wrote while the other program held the file";
   EXPECT_TRUE(saved) << saved.error;
   EXPECT_TRUE(written) << written.error;
   EXPECT_EQ(database.GetFood("Dairy", 1).name, "Brie");
