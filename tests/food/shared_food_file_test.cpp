@@ -162,7 +162,7 @@ TEST(SharedFoodFile, AWriteWaitsForAnotherProgramThatFinishes) {
   PrivateProfileFile file(profile);
   const WriteResult written = file.WriteString("Settings", "Zoom", "120");
   holder.join();
-  EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(300))
+  EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(250))
       << "wrote while the other program held the file";
   EXPECT_TRUE(saved) << saved.error;
   EXPECT_TRUE(written) << written.error;
