@@ -5,7 +5,8 @@
 //   food_writer append DB SECTION PREFIX COUNT   saves foods PREFIX1 .. PREFIXCOUNT (Save: each
 //                                                 is new, so each is appended)
 //   food_writer remove DB SECTION STOPFILE       removes every food it finds until STOPFILE
-//                                                 exists, printing each removed line
+//                                                 exists (one pass at least), printing each
+//                                                 removed line
 //
 // Exit status 0, or 1 after printing the first failed write's message on standard error.
 
@@ -36,8 +37,9 @@ int Append(FoodDatabase& db, const std::string& section, const std::string& pref
 }
 
 int RemoveAll(FoodDatabase& db, const std::string& section, const std::string& stopFile) {
+  // One pass at least, however late this program started.
   struct stat st {};
-  while (::stat(stopFile.c_str(), &st) != 0) {
+  do {
     const std::vector<std::string> names = db.ListFoods(section);
     for (const std::string& name : names) {
       dietorix::RemovedFood removed = db.RemoveFood(section, name);
@@ -45,7 +47,7 @@ int RemoveAll(FoodDatabase& db, const std::string& section, const std::string& s
       if (removed.found) std::printf("%s\n", removed.line.c_str());
     }
     if (names.empty()) ::usleep(1000);
-  }
+  } while (::stat(stopFile.c_str(), &st) != 0);
   std::fflush(stdout);
   return 0;
 }

@@ -6,7 +6,6 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -30,7 +29,6 @@ namespace {
 using testing::ReadBytes;
 using testing::ScratchFolder;
 using testing::WriteBytes;
-using ::testing::HasSubstr;
 
 // The food_writer program running beside the test, its standard output and error in files.
 class Writer {
@@ -139,7 +137,7 @@ TEST(SharedFoodFile, AppendingWhileAnotherProgramRemovesLosesNothingAndLeavesNoG
   std::multiset<std::string> expected;
   for (int i = 1; i <= 500; ++i) expected.insert(FoodLine("Food " + std::to_string(i)));
   EXPECT_EQ(all, expected);
-  EXPECT_FALSE(removed.empty()) << "the remover never ran beside the appender";
+  EXPECT_FALSE(removed.empty()) << "the remover removed nothing";
 }
 
 TEST(SharedFoodFile, AWriteWaitsForAnotherProgramThatFinishes) {
