@@ -76,10 +76,18 @@ LockStatus FileLock::Lock(const std::string& path, std::chrono::milliseconds wai
   }
   if (fd_ < 0) {
     error_ = errno;
-    const bool cannotCreate = error_ == ENOENT || error_ == ENOTDIR || error_ == EACCES ||
-                              error_ == EPERM || error_ == EROFS;
+    // Where no file can be made (no folder, a folder that takes no new file, a read-only file
+    // system) the write's temporary file cannot be made either, and the write says so in its
+    // own words. A lock file that is there but cannot be opened in a folder that would take the
+    // write is a fault of its own.
     struct stat st {};
-    if (cannotCreate && ::lstat(lockPath_.c_str(), &st) != 0) return LockStatus::NoLockFile;
+    const bool missing = ::lstat(lockPath_.c_str(), &st) != 0;
+    std::string folder = std::filesystem::path(lockPath_).parent_path().string();
+    if (folder.empty()) folder = ".";
+    const bool folderRefuses = ::access(folder.c_str(), W_OK | X_OK) != 0;
+    if (error_ == EROFS || ((error_ == ENOENT || error_ == ENOTDIR) && missing) ||
+        ((error_ == EACCES || error_ == EPERM) && (missing || folderRefuses)))
+      return LockStatus::NoLockFile;
     return LockStatus::Failed;
   }
   if (created) {

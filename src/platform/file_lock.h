@@ -29,8 +29,9 @@ std::string LockFilePathFor(const std::string& path);
 enum class LockStatus {
   Held,        // the lock is taken
   Busy,        // another program held it for the whole wait
-  NoLockFile,  // the lock file is not there and cannot be made (no folder, or one that allows
-               // no new files): no write can be made there either
+  NoLockFile,  // the lock file cannot be made or opened where no file can be made (no folder,
+               // a folder that takes no new file, a read-only file system): no write can be
+               // made there either
   Failed,      // the lock file is there but cannot be used (error() says why)
 };
 
