@@ -181,7 +181,6 @@ std::string NumberList(std::initializer_list<double> values) {
   return out + "]";
 }
 
-
 const char* AnswerName(MessageAnswer answer) {
   switch (answer) {
     case MessageAnswer::Ok: return "ok";
