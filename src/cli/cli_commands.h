@@ -1,6 +1,7 @@
 #pragma once
 // The commands of dietorix-cli. Each takes the arguments after its name and returns the exit
-// status: 0 ran, 1 document unreadable/unwritable or unusable --food line, 2 usage error.
+// status: 0 ran, 1 document unreadable/unwritable or unusable --food line (for food: the
+// database unreadable or unwritable, a food refused, an unknown category or name), 2 usage error.
 
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ int RunReset(const Args& args);
 int RunCompose(const Args& args);
 int RunPlan(const Args& args);
 int RunPrint(const Args& args);
+// food list|add|remove: the food database, without a document.
+int RunFood(const Args& args);
 
 // Prints the message and the usage on standard error; returns 2.
 int UsageError(const std::string& message);

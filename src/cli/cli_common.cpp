@@ -43,8 +43,8 @@ int RequireMenu(const ParsedArgs& parsed) {
   return parsed.menu() ? 0 : UsageError("--menu N is needed");
 }
 
-int ParseArgs(const Args& args, const std::set<std::string>& valueOptions,
-              const std::set<std::string>& flagOptions, ParsedArgs& parsed) {
+int ParseOptions(const Args& args, const std::set<std::string>& valueOptions,
+                 const std::set<std::string>& flagOptions, ParsedArgs& parsed) {
   parsed = {};
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -73,6 +73,12 @@ int ParseArgs(const Args& args, const std::set<std::string>& valueOptions,
       return UsageError("unknown option: " + arg);
     }
   }
+  return 0;
+}
+
+int ParseArgs(const Args& args, const std::set<std::string>& valueOptions,
+              const std::set<std::string>& flagOptions, ParsedArgs& parsed) {
+  if (int usage = ParseOptions(args, valueOptions, flagOptions, parsed)) return usage;
   if (parsed.positional.empty()) return UsageError("no document given");
   if (parsed.positional.size() > 1) return UsageError("one document only: " + parsed.positional[1]);
   for (const char* option : {"--menu", "--output"})
@@ -147,6 +153,19 @@ std::string JsonString(const std::string& ansi) {
   return out + "\"";
 }
 
+std::string MessageText(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') {
+      out += '\n';
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
 namespace {
 
 std::string JsonInteger(long long value) { return std::to_string(value); }
@@ -160,20 +179,6 @@ std::string NumberList(std::initializer_list<double> values) {
     first = false;
   }
   return out + "]";
-}
-
-// Message texts break lines with "\r"; the output breaks them with "\n".
-std::string MessageText(const std::string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r') {
-      out += '\n';
-      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
 }
 
 const char* AnswerName(MessageAnswer answer) {

@@ -46,7 +46,11 @@ struct ParsedArgs {
   std::optional<std::string> output() const;
 };
 
-// Parses `args` knowing which options take a value and which are flags. Also checks the shape
+// Parses `args` knowing which options take a value and which are flags; nothing more. Returns 0,
+// or the exit status of the usage error it reported (2).
+int ParseOptions(const Args& args, const std::set<std::string>& valueOptions,
+                 const std::set<std::string>& flagOptions, ParsedArgs& parsed);
+// ParseOptions for the document commands. Also checks the shape
 // every command shares: exactly one positional argument (the document); --menu, when allowed
 // and given, once and a whole number 1..21; --output at most once. Returns 0, or the exit status
 // of the usage error it reported (2).
@@ -99,6 +103,9 @@ std::string OutputJson(const CliRun& run, std::optional<int> passes, bool plan,
 // reads back to the same value.
 std::string JsonString(const std::string& ansi);
 std::string JsonNumber(double value);
+
+// A message text with its "\r" line breaks (and "\r\n") as "\n", as the output gives them.
+std::string MessageText(const std::string& text);
 
 // Prints a Windows-1252 message on standard error, as UTF-8, with a line break.
 void PrintError(const std::string& ansiMessage);

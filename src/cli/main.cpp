@@ -15,7 +15,10 @@ const char kUsage[] =
     "  dietorix-cli reset   DOC.dtx --menu N [--output OUT.dtx]\n"
     "  dietorix-cli compose DOC.dtx --menu N --food LINE [--food LINE]... [--output OUT.dtx]\n"
     "  dietorix-cli plan    DOC.dtx [--today YYYY-MM-DD] [--answer ok|cancel] [--output OUT.dtx]\n"
-    "  dietorix-cli print   DOC.dtx (--menu N | --all) --pdf OUT.pdf\n";
+    "  dietorix-cli print   DOC.dtx (--menu N | --all) --pdf OUT.pdf\n"
+    "  dietorix-cli food    list [CATEGORY] [--db SR.DAT]\n"
+    "  dietorix-cli food    add CATEGORY LINE [--db SR.DAT]\n"
+    "  dietorix-cli food    remove CATEGORY NAME [--db SR.DAT]\n";
 }  // namespace
 
 int UsageError(const std::string& message) {
@@ -30,7 +33,8 @@ int main(int argc, char** argv) {
   using namespace dietorix::cli;
   static const std::map<std::string, int (*)(const Args&)> commands{
       {"show", RunShow},   {"balance", RunBalance}, {"reset", RunReset},
-      {"compose", RunCompose}, {"plan", RunPlan},   {"print", RunPrint}};
+      {"compose", RunCompose}, {"plan", RunPlan},   {"print", RunPrint},
+      {"food", RunFood}};
   if (argc < 2) return UsageError("no command given");
   auto it = commands.find(argv[1]);
   if (it == commands.end()) return UsageError(std::string("unknown command: ") + argv[1]);

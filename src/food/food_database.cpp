@@ -369,4 +369,11 @@ std::uint64_t FoodDatabase::View::CountAllFoods() const {
   return total;
 }
 
+std::vector<std::string> FoodDatabase::View::ListLines(std::string_view section) const {
+  std::vector<std::string> lines(ListedCount(doc_, section));
+  for (const PresentFood& food : PresentFoods(doc_, section, static_cast<unsigned>(lines.size())))
+    lines[food.position - 1] = std::string(food.line);
+  return lines;
+}
+
 }  // namespace dietorix

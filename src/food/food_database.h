@@ -91,13 +91,17 @@ class FoodDatabase {
     std::vector<FoodFields> FindFood(std::string_view section, std::string_view name) const;
     // The sum of the eight categories' counts, each read from key "0" with room for 9 characters.
     std::uint64_t CountAllFoods() const;
+    // The lines of the positions ListFoods lists, whole and unchanged as stored; a missing key
+    // gives an empty line.
+    std::vector<std::string> ListLines(std::string_view section) const;
 
    private:
     friend class FoodDatabase;
     explicit View(const IniDocument& doc) : doc_(doc) {}
     const IniDocument& doc_;
   };
-  View Read() { return View(file_.Current()); }
+  // `error` receives a message when the file is there but cannot be read.
+  View Read(std::string* error = nullptr) { return View(file_.Current(error)); }
   // Why the file is there but cannot be read (a folder, a FIFO, a device, no permission), or
   // empty text; such a database reads as empty.
   std::string ReadProblem() {

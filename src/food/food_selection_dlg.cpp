@@ -176,19 +176,19 @@ void CFoodSelectionDlg::ReportWriteFailure(const WriteResult& result) {
                  kFileCaption, MessageIcon::Exclamation);
 }
 
-void CFoodSelectionDlg::SaveLabel() {
+bool CFoodSelectionDlg::SaveLabel() {
   if (!m_bLabelEdited) {
     SetFocus(foodctl::kLabel[0]);
     prompter_.Tell("There is nothing NEW to save!\r\rFirst edit the Food Label,\rthen click Save.",
                    "Save?", MessageIcon::Exclamation);
     FocusCategoryButton();
-    return;
+    return false;
   }
   // Refused before anything is written; the label stays as typed, to be corrected.
   if (std::optional<std::string> refused = ValidateFoodLabel(label_)) {
     prompter_.Tell(*refused, kStopCaption, MessageIcon::Stop);
     FocusCategoryButton();
-    return;
+    return false;
   }
   m_bLabelEdited = false;
   const WriteResult result = db_.SaveFood(m_strCategory, label_);
@@ -200,6 +200,7 @@ void CFoodSelectionDlg::SaveLabel() {
   }
   FillChoices();
   FocusCategoryButton();
+  return result.ok;
 }
 
 bool CFoodSelectionDlg::Confirm(const std::string& question, const char* caption) {
@@ -219,14 +220,16 @@ std::optional<std::string> CFoodSelectionDlg::RemoveFood(const std::string& name
   return removed.line;
 }
 
-void CFoodSelectionDlg::DeleteFood() {
-  if (m_strChoice.empty()) return;
+bool CFoodSelectionDlg::DeleteFood() {
+  if (m_strChoice.empty()) return false;
   const std::string name = m_strChoice;
+  bool removed = false;
   if (Confirm("Are you sure you want to delete\r" + name + " from the\r" + m_strCategory +
                   " category?\r\rYou can't undo this operation.",
               "Confirm Delete"))
-    RemoveFood(name);
+    removed = RemoveFood(name).has_value();
   FocusCategoryButton();
+  return removed;
 }
 
 void CFoodSelectionDlg::CutFood() {

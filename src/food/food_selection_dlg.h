@@ -62,8 +62,11 @@ class CFoodSelectionDlg {
   void AddSelection();
   void RemoveSelection();
   void ClearSelections();
-  void SaveLabel();
-  void DeleteFood();
+  // Save and Delete: true when the food database was changed (the label saved, the food
+  // removed); every reason it was not has been told through the Prompter, except a food to
+  // delete that was no longer there.
+  bool SaveLabel();
+  bool DeleteFood();
   void CutFood();
   void PasteFood();
   // Done. A cut line that was not pasted goes back to its category first. false: that failed

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/file_lock.h"
+
 namespace dietorix {
 
 StarterOutcome OfferStarterDatabase(const std::string& foodPath,
@@ -24,7 +26,12 @@ StarterOutcome OfferStarterDatabase(const std::string& foodPath,
       "of the products the child eats.",
       kApplicationCaption, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::Yes});
   if (answer != MessageAnswer::Yes) return StarterOutcome::Declined;
-  // copy_file without overwrite: a file that appeared meanwhile is kept, not replaced.
+  // copy_file without overwrite: a file that appeared meanwhile is kept, not replaced. The copy
+  // holds the file's lock, so that another program saving its first food waits for the whole
+  // starter instead of reading half of it and writing that back. Without the lock (none can be
+  // had) the copy goes ahead: it fails or succeeds on its own.
+  FileLock lock;
+  lock.Lock(foodPath);
   if (!fs::copy_file(starter, foodPath, fs::copy_options::none, ec) || ec) {
     prompter.Tell("The starter food database could not be copied to " + foodPath + ": " +
                       (ec ? ec.message() : std::string("the file exists")) + ".",

@@ -14,6 +14,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/file_lock.h"
 #include "platform/ini_text.h"
 
 namespace dietorix {
@@ -225,6 +226,37 @@ int PrivateProfileFile::GetInt(std::string_view section, std::string_view key, i
 }
 
 WriteResult PrivateProfileFile::Edit(const std::function<std::string(IniDocument&)>& edit) {
+  // Another program may rewrite the file between our read and our write, and one of the two
+  // changes would be lost: the whole read-change-write runs under the file's lock.
+  FileLock lock;
+  LockStatus locked = lock.Lock(path_);
+  if (locked == LockStatus::NoLockFile && createFolder_) {
+    // The lock file goes into the folder the write would create: it is made first. A folder
+    // that cannot be made is reported by the write below.
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(lock.lockPath()).parent_path(),
+                                        ignored);
+    locked = lock.Lock(path_);
+  }
+  switch (locked) {
+    case LockStatus::Held:
+      break;
+    case LockStatus::NoLockFile:
+      // The folder takes no new file, so the temporary file cannot be made either: the write
+      // below fails and says why, as it always has.
+      break;
+    case LockStatus::Busy:
+      return {false, "The file \"" + path_ + "\" is in use by another program, so nothing was " +
+                         "written. Try again in a moment."};
+    case LockStatus::Failed:
+      return {false, "Could not save \"" + path_ + "\": cannot use its lock file \"" +
+                         lock.lockPath() + "\" (" + ErrnoText(lock.error()) +
+                         "). The file was not changed."};
+  }
+  // Under the lock the file is read again, whatever the copy in hand: its stamp may look
+  // unchanged after another program's write (a file server's clock, a reused inode). The bytes
+  // are compared, so an unchanged file is not parsed again.
+  trusted_ = false;
   std::string error;
   if (!Refresh(&error)) {
     // Writing over a file that could not be read would lose what it holds.

@@ -10,6 +10,11 @@
 // reused while the file on disk still has the inode, size, modification and change times it had
 // when it was read, once those times lie clearly in the past; before that (a clock tick can hold
 // two writes) the file is read again and its bytes compared with those the copy came from.
+//
+// Several programs may write one file (a clinic's food database on a file server): every write
+// takes the file's lock (file_lock.h), reads the file again under it, changes it and replaces
+// it, so no program's write is lost to another's. A write that waits five seconds for the lock
+// in vain writes nothing and says which file is busy. Reads take no lock.
 
 #include <cstdint>
 #include <functional>

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "food/starter_database.h"
+#include "platform/file_lock.h"
 #include "platform/scratch_folder.h"
 #include "platform/scripted_prompter.h"
 
@@ -60,6 +63,28 @@ TEST(StarterOffer, AFailedCopyIsTold) {
             StarterOutcome::Failed);
   ASSERT_EQ(prompter.records().size(), 2u);
   EXPECT_NE(prompter.records()[1].message.text.find("could not be copied"), std::string::npos);
+}
+
+TEST(StarterOffer, TheCopyWaitsForAnotherProgramWritingTheDatabase) {
+  // Another program's first save takes the lock before it reads the missing file: the copy waits
+  // for it, and so a program that saves while the copy runs waits for the whole starter.
+  ScratchFolder dir;
+  const std::string food = dir / "sr.dat", starter = dir / "starter.dat";
+  WriteBytes(starter, "[Misc]\n0=0\n");
+  FileLock other;
+  ASSERT_EQ(other.Lock(food), LockStatus::Held);
+  const auto started = std::chrono::steady_clock::now();
+  std::thread release([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    other.Release();
+  });
+  ScriptedPrompter prompter;
+  prompter.Plan(MessageAnswer::Yes);
+  EXPECT_EQ(OfferStarterDatabase(food, {starter}, prompter), StarterOutcome::Copied);
+  const auto waited = std::chrono::steady_clock::now() - started;
+  release.join();
+  EXPECT_GE(waited, std::chrono::milliseconds(300));
+  EXPECT_EQ(ReadBytes(food), "[Misc]\n0=0\n");
 }
 
 }  // namespace

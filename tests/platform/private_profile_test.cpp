@@ -170,7 +170,7 @@ TEST(PrivateProfileFile, MissingFileReadsEmptyAndFirstWriteCreatesIt) {
   EXPECT_EQ(file.GetInt("S", "k", 5), 5);
   ASSERT_TRUE(file.WriteString("S", "k", "v"));
   EXPECT_EQ(ReadBytes(dir / "new.ini"), "[S]\nk=v\n");
-  EXPECT_EQ(dir.EntryCount(), 1);  // no temporary file left
+  EXPECT_EQ(dir.EntryCount(), 2);  // the file and its lock file: no temporary file left
 }
 
 TEST(PrivateProfileFile, CreatesMissingFoldersWhenAsked) {
@@ -292,7 +292,7 @@ TEST(PrivateProfileFile, FailureAtEveryStepOfTheWriteLeavesTheOldFile) {
     EXPECT_FALSE(r) << static_cast<int>(step);
     EXPECT_NE(r.error.find("No space left on device"), std::string::npos) << r.error;
     EXPECT_EQ(ReadBytes(path), before);
-    EXPECT_EQ(dir.EntryCount(), 1) << "temporary file left behind";
+    EXPECT_EQ(dir.EntryCount(), 2) << "temporary file left behind (beside the file's lock file)";
     // The failed edit is not taken for the file's content.
     EXPECT_EQ(file.GetString("S", "k", "", 259), "1");
     EXPECT_EQ(file.GetString("S", "j", "", 259), "2");

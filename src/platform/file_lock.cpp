@@ -1,0 +1,147 @@
+#include "platform/file_lock.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <random>
+#include <system_error>
+#include <thread>
+
+namespace dietorix {
+
+namespace {
+
+// Byte 0 is the lock; shared locks on byte 1 mark the programs waiting for it.
+constexpr long kLockByte = 0, kWaitByte = 1;
+
+// Short enough that a waiter takes a freed lock soon, long enough that a file server is not
+// asked hundreds of times a second. Each waiter draws its own pauses, so that two of them do not
+// keep asking at the same moments.
+constexpr int kMinPauseMs = 3, kMaxPauseMs = 10;
+
+bool IsConflict(int err) { return err == EAGAIN || err == EACCES; }
+
+}  // namespace
+
+std::string LockFilePathFor(const std::string& path) {
+  namespace fs = std::filesystem;
+  fs::path target(path);
+  struct stat lst {};
+  if (::lstat(path.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
+    std::error_code ec;
+    fs::path resolved = fs::canonical(target, ec);
+    if (!ec) target = resolved;
+  }
+  return (target.parent_path() / ("." + target.filename().string() + ".lock")).string();
+}
+
+int FileLock::Set(short type, long start, bool query) {
+  for (;;) {
+    struct flock fl {};
+    fl.l_type = type;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = start;
+    fl.l_len = 1;
+    fl.l_pid = 0;  // required of open-file-description locks
+    int cmd = query ? (ofd_ ? F_OFD_GETLK : F_GETLK) : (ofd_ ? F_OFD_SETLK : F_SETLK);
+    if (::fcntl(fd_, cmd, &fl) == 0) {
+      if (query) return fl.l_type == F_UNLCK ? 0 : EAGAIN;
+      return 0;
+    }
+    int err = errno;
+    if (err == EINTR) continue;
+    if (err == EINVAL && ofd_) {
+      ofd_ = false;  // a system or file system without them: per-process locks
+      continue;
+    }
+    return err;
+  }
+}
+
+bool FileLock::OthersWaiting() { return Set(F_WRLCK, kWaitByte, /*query=*/true) != 0; }
+
+LockStatus FileLock::Lock(const std::string& path, std::chrono::milliseconds wait) {
+  Release();
+  error_ = 0;
+  lockPath_ = LockFilePathFor(path);
+
+  bool created = true;
+  fd_ = ::open(lockPath_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+  if (fd_ < 0 && errno == EEXIST) {
+    created = false;
+    fd_ = ::open(lockPath_.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+  }
+  if (fd_ < 0) {
+    error_ = errno;
+    // Where no file can be made (no folder, a folder that takes no new file, a read-only file
+    // system) the write's temporary file cannot be made either, and the write says so in its
+    // own words. A lock file that is there but cannot be opened in a folder that would take the
+    // write is a fault of its own.
+    struct stat st {};
+    const bool missing = ::lstat(lockPath_.c_str(), &st) != 0;
+    std::string folder = std::filesystem::path(lockPath_).parent_path().string();
+    if (folder.empty()) folder = ".";
+    const bool folderRefuses = ::access(folder.c_str(), W_OK | X_OK) != 0;
+    if (error_ == EROFS || ((error_ == ENOENT || error_ == ENOTDIR) && missing) ||
+        ((error_ == EACCES || error_ == EPERM) && (missing || folderRefuses)))
+      return LockStatus::NoLockFile;
+    return LockStatus::Failed;
+  }
+  if (created) {
+    // Whoever may write the file must be able to lock it: the lock file takes the file's
+    // permissions and group (best effort: another user's file keeps them as they were).
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+      [[maybe_unused]] int ignored = ::fchown(fd_, static_cast<uid_t>(-1), st.st_gid);
+      ::fchmod(fd_, (st.st_mode & 0666) | S_IRUSR | S_IWUSR);
+    }
+  }
+
+  const auto deadline = std::chrono::steady_clock::now() + wait;
+  if (!OthersWaiting()) {
+    int err = Set(F_WRLCK, kLockByte);
+    if (err == 0) {
+      held_ = true;
+      return LockStatus::Held;
+    }
+    if (!IsConflict(err)) {
+      error_ = err;
+      Release();
+      return LockStatus::Failed;
+    }
+  }
+
+  // Queue: mark this program as waiting, then ask again after short pauses.
+  Set(F_RDLCK, kWaitByte);
+  std::minstd_rand random(std::random_device{}());
+  std::uniform_int_distribution<int> pause(kMinPauseMs, kMaxPauseMs);
+  for (;;) {
+    int err = Set(F_WRLCK, kLockByte);
+    if (err == 0) {
+      Set(F_UNLCK, kWaitByte);
+      held_ = true;
+      return LockStatus::Held;
+    }
+    if (!IsConflict(err)) {
+      error_ = err;
+      Release();
+      return LockStatus::Failed;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) {
+      Release();
+      return LockStatus::Busy;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(pause(random)));
+  }
+}
+
+void FileLock::Release() {
+  if (fd_ >= 0) ::close(fd_);  // closing lets go of every lock taken through it
+  fd_ = -1;
+  held_ = false;
+}
+
+}  // namespace dietorix

@@ -1,0 +1,84 @@
+#include "platform/file_lock.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/private_profile.h"
+#include "platform/scratch_folder.h"
+
+namespace dietorix {
+namespace {
+
+using testing::ReadBytes;
+using testing::ScratchFolder;
+using testing::WriteBytes;
+using ::testing::HasSubstr;
+
+TEST(FileLock, TheLockFileStandsBesideTheFileOrTheFileALinkNames) {
+  ScratchFolder dir;
+  EXPECT_EQ(LockFilePathFor(dir / "sr.dat"), dir / ".sr.dat.lock");
+  EXPECT_EQ(LockFilePathFor("sr.dat"), ".sr.dat.lock");
+  std::filesystem::create_directory(dir / "shared");
+  WriteBytes(dir / "shared/foods.dat", "");
+  std::filesystem::create_symlink(dir / "shared/foods.dat", dir / "sr.dat");
+  EXPECT_EQ(LockFilePathFor(dir / "sr.dat"),
+            std::filesystem::canonical(dir / "shared").string() + "/.foods.dat.lock");
+}
+
+TEST(FileLock, ExcludesASecondHolderUntilReleasedAndStaysInPlace) {
+  ScratchFolder dir;
+  const std::string path = dir / "p.ini";
+  FileLock first, second;
+  ASSERT_EQ(first.Lock(path), LockStatus::Held);
+  EXPECT_EQ(second.Lock(path, std::chrono::milliseconds(50)), LockStatus::Busy);
+  EXPECT_FALSE(second.held());
+  first.Release();
+  EXPECT_EQ(second.Lock(path, std::chrono::milliseconds(50)), LockStatus::Held);
+  second.Release();
+  // Removing the lock file would let a writer in beside one still waiting on the old one.
+  EXPECT_TRUE(std::filesystem::exists(dir / ".p.ini.lock"));
+}
+
+TEST(FileLock, WhoeverMayWriteTheFileMayLockIt) {
+  ScratchFolder dir;
+  const std::string path = dir / "sr.dat";
+  WriteBytes(path, "");
+  ASSERT_EQ(::chmod(path.c_str(), 0664), 0);
+  const mode_t old = ::umask(022);
+  FileLock lock;
+  EXPECT_EQ(lock.Lock(path), LockStatus::Held);
+  ::umask(old);
+  struct stat st {};
+  ASSERT_EQ(::stat(lock.lockPath().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0664u);
+}
+
+TEST(FileLock, AWriteWhoseLockFileCannotBeUsedWritesNothing) {
+  ScratchFolder dir;
+  const std::string path = dir / "p.ini";
+  WriteBytes(path, "[S]\nk=1\n");
+  std::filesystem::create_directory(dir / ".p.ini.lock");
+  PrivateProfileFile file(path);
+  const WriteResult r = file.WriteString("S", "k", "2");
+  EXPECT_FALSE(r);
+  EXPECT_THAT(r.error, HasSubstr(dir / ".p.ini.lock"));
+  EXPECT_THAT(r.error, HasSubstr("The file was not changed."));
+  EXPECT_EQ(ReadBytes(path), "[S]\nk=1\n");
+}
+
+TEST(FileLock, AMissingFolderHasNoLockFileAndTheWriteSaysWhyItFails) {
+  ScratchFolder dir;
+  FileLock lock;
+  EXPECT_EQ(lock.Lock(dir / "none/p.ini"), LockStatus::NoLockFile);
+  const WriteResult r = PrivateProfileFile(dir / "none/p.ini").WriteString("S", "k", "v");
+  EXPECT_FALSE(r);
+  EXPECT_THAT(r.error, HasSubstr("cannot create a temporary file in"));
+}
+
+}  // namespace
+}  // namespace dietorix
