@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <system_error>
 #include <utility>
@@ -228,6 +229,13 @@ int PrivateProfileFile::GetInt(std::string_view section, std::string_view key, i
 WriteResult PrivateProfileFile::Edit(const std::function<std::string(IniDocument&)>& edit) {
   // Another program may rewrite the file between our read and our write, and one of the two
   // changes would be lost: the whole read-change-write runs under the file's lock.
+  // A target that is not a regular file is refused first, before a lock file would be made
+  // beside it (a device's folder is no place for one).
+  if (struct stat st {}; ::stat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    trusted_ = false;
+    std::string error;
+    if (!Refresh(&error)) return {false, error + " Nothing was written."};
+  }
   FileLock lock;
   LockStatus locked = lock.Lock(path_);
   if (locked == LockStatus::NoLockFile && createFolder_) {

@@ -40,7 +40,16 @@ struct Writer {
   const char* name;
   const char* file;
   std::function<bool(const std::string& path, const std::string& text)> save;
+  bool locks;  // keeps a lock file beside the file, which stays
 };
+
+// What a save leaves in the folder besides `others`: the file and, for a locking writer, its
+// lock file.
+std::set<std::string> After(const Writer& writer, std::set<std::string> others) {
+  others.insert(writer.file);
+  if (writer.locks) others.insert("." + std::string(writer.file) + ".lock");
+  return others;
+}
 
 const Writer kWriters[] = {
     {"document", "anna.dtx",
@@ -48,15 +57,18 @@ const Writer kWriters[] = {
        CDietorixDoc doc;
        doc.particulars.name = text;
        return SaveDocument(path, doc).ok;
-     }},
+     },
+     false},
     {"food database", "sr.dat",
      [](const std::string& path, const std::string& text) {
        return FoodDatabase(path).SaveFood("Fish", {"Cod", text, "18", "1", "0", "80"}).ok;
-     }},
+     },
+     true},
     {"profile", "dietorix.ini",
      [](const std::string& path, const std::string& text) {
        return PrivateProfileFile(path).WriteString("General", "Ratio", text).ok;
-     }},
+     },
+     true},
 };
 
 TEST(AtomicFile, TemporaryFileNames) {
@@ -94,11 +106,11 @@ TEST(AtomicFile, NextSaveRemovesOnlyStaleTemporariesOfThatFile) {
     AgeFile(folder / young, 3540);
 
     ASSERT_TRUE(writer.save(folder / file, "4"));
-    EXPECT_EQ(Entries(folder), (std::set<std::string>{file, young, other, userFile, folderLikeOne}));
+    EXPECT_EQ(Entries(folder), After(writer, {young, other, userFile, folderLikeOne}));
 
     AgeFile(folder / young, 120);  // now past the hour
     ASSERT_TRUE(writer.save(folder / file, "5"));
-    EXPECT_EQ(Entries(folder), (std::set<std::string>{file, other, userFile, folderLikeOne}));
+    EXPECT_EQ(Entries(folder), After(writer, {other, userFile, folderLikeOne}));
   }
 }
 
@@ -116,7 +128,7 @@ TEST(AtomicFile, FailureAtEveryStageLeavesTheOldFileAlone) {
         EXPECT_FALSE(writer.save(path, "4"));
       }
       EXPECT_EQ(ReadBytes(path), "old content\n");
-      EXPECT_EQ(Entries(folder), std::set<std::string>{writer.file});
+      EXPECT_EQ(Entries(folder), After(writer, {}));
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "platform/private_profile.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -270,6 +271,9 @@ TEST(PrivateProfileFile, AFileThatIsNotARegularFileIsRefusedWithoutBlocking) {
   ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
   EXPECT_EQ(dir.EntryCount(), 1);
+  // Refused before a lock file would be made beside the device.
+  EXPECT_FALSE(std::filesystem::exists("/dev/.zero.lock"));
+  EXPECT_FALSE(std::filesystem::exists("/dev/.null.lock"));
 }
 
 TEST(PrivateProfileFile, FailureAtEveryStepOfTheWriteLeavesTheOldFile) {
