@@ -89,8 +89,10 @@ int ParseArgs(const Args& args, const std::set<std::string>& valueOptions,
   return 0;
 }
 
-void PrintError(const std::string& ansiMessage) {
-  std::string text = AnsiToUtf8(ansiMessage) + "\n";
+void PrintError(const std::string& ansiMessage) { PrintUtf8Error(AnsiToUtf8(ansiMessage)); }
+
+void PrintUtf8Error(const std::string& utf8Message) {
+  std::string text = utf8Message + "\n";
   std::fwrite(text.data(), 1, text.size(), stderr);
 }
 

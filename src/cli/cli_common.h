@@ -109,5 +109,7 @@ std::string MessageText(const std::string& text);
 
 // Prints a Windows-1252 message on standard error, as UTF-8, with a line break.
 void PrintError(const std::string& ansiMessage);
+// The same for a message already in UTF-8.
+void PrintUtf8Error(const std::string& utf8Message);
 
 }  // namespace dietorix::cli

@@ -31,20 +31,24 @@ int RunMenuCommand(const Args& raw, bool (*command)(Planner&)) {
 }
 
 // The --food lines as the Selections list would hold them, or the reason they cannot be used.
+// The refusal comes back in UTF-8 and names the line as it was typed (a line that Windows-1252
+// cannot hold has no other form); bytes that are not UTF-8 are shown as Windows-1252 would show
+// them, so the message itself stays readable text.
 std::optional<std::string> ReadFoodLines(const std::vector<std::string>& lines,
                                          std::vector<FoodFields>& foods) {
   if (lines.size() > 6) return "at most six --food lines can be given";
-  for (const std::string& utf8 : lines) {
-    const std::optional<std::string> line = Utf8ToAnsi(utf8);
+  for (const std::string& typed : lines) {
+    const std::string utf8 = IsValidUtf8(typed) ? typed : AnsiToUtf8(typed);
+    const std::optional<std::string> line = Utf8ToAnsi(typed);
     if (!line) return "--food " + utf8 + ": the text cannot be held in Windows-1252";
     FoodFields food = SplitFoodLine(*line);
     if (food.calories.empty())
       return "--food " + utf8 + ": expected name,serving,protein,fat,carb,calories";
     if (std::optional<std::string> refused = ValidateFoodLabel(food))
-      return "--food " + utf8 + ": " + *refused;
+      return "--food " + utf8 + ": " + AnsiToUtf8(*refused);
     for (const FoodFields& earlier : foods)
       if (AnsiEqualIgnoringCase(earlier.name, food.name))
-        return "--food " + utf8 + ": a food named " + earlier.name + " is already given";
+        return "--food " + utf8 + ": a food named " + AnsiToUtf8(earlier.name) + " is already given";
     foods.push_back(std::move(food));
   }
   // Done puts the selections in the list's order.
@@ -80,7 +84,7 @@ int RunCompose(const Args& raw) {
 
   std::vector<FoodFields> foods;
   if (std::optional<std::string> unusable = ReadFoodLines(given->second, foods)) {
-    PrintError(*unusable);
+    PrintUtf8Error(*unusable);
     return 1;
   }
 

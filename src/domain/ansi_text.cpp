@@ -52,9 +52,12 @@ std::string AnsiToUtf8(std::string_view ansi) {
   return out;
 }
 
-std::optional<std::string> Utf8ToAnsi(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
+namespace {
+
+// Calls `take` with each character of `utf8`; false when the text is not valid UTF-8 or `take`
+// refuses a character.
+template <class Take>
+bool ForEachUtf8Character(std::string_view utf8, Take take) {
   std::size_t i = 0;
   while (i < utf8.size()) {
     unsigned char lead = static_cast<unsigned char>(utf8[i]);
@@ -73,24 +76,41 @@ std::optional<std::string> Utf8ToAnsi(std::string_view utf8) {
       c = lead & 0x07;
       length = 4;
     } else {
-      return std::nullopt;  // continuation byte, overlong lead or beyond U+10FFFF
+      return false;  // continuation byte, overlong lead or beyond U+10FFFF
     }
-    if (i + length > utf8.size()) return std::nullopt;
+    if (i + length > utf8.size()) return false;
     for (std::size_t k = 1; k < length; ++k) {
       unsigned char next = static_cast<unsigned char>(utf8[i + k]);
-      if ((next & 0xC0) != 0x80) return std::nullopt;
+      if ((next & 0xC0) != 0x80) return false;
       c = (c << 6) | (next & 0x3F);
     }
     // Overlong forms, surrogates and values past U+10FFFF are not valid UTF-8.
     if ((length == 3 && c < 0x800) || (length == 4 && (c < 0x10000 || c > 0x10FFFF)) ||
         (c >= 0xD800 && c <= 0xDFFF))
-      return std::nullopt;
-    int byte = ByteOf(c);
-    if (byte < 0) return std::nullopt;
-    out += static_cast<char>(byte);
+      return false;
+    if (!take(c)) return false;
     i += length;
   }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> Utf8ToAnsi(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  const bool held = ForEachUtf8Character(utf8, [&out](char32_t c) {
+    int byte = ByteOf(c);
+    if (byte < 0) return false;
+    out += static_cast<char>(byte);
+    return true;
+  });
+  if (!held) return std::nullopt;
   return out;
+}
+
+bool IsValidUtf8(std::string_view text) {
+  return ForEachUtf8Character(text, [](char32_t) { return true; });
 }
 
 unsigned char AnsiFoldCase(unsigned char c) {

@@ -14,6 +14,7 @@ std::string AnsiToUtf8(std::string_view ansi);
 
 // Refuses (nullopt) text that Windows-1252 cannot hold or that is not valid UTF-8.
 std::optional<std::string> Utf8ToAnsi(std::string_view utf8);
+bool IsValidUtf8(std::string_view text);
 
 // Windows-1252 text compared without regard to case, the way the program's sorted lists order
 // their entries: A-Z and the accented capitals fold to their small letters byte by byte; no

@@ -111,6 +111,27 @@ TEST_F(MenuCli, ComposeRefusesUnusableFoodLines) {
   }
 }
 
+// The refusal names the line as it was typed: UTF-8 shown as it came, never converted twice;
+// bytes that are not UTF-8 shown as Windows-1252 reads them.
+TEST_F(MenuCli, ComposeRefusalNamesTheLineAsTyped) {
+  const std::string doc = Document(true);
+  struct Case {
+    std::string food, error;
+  } cases[] = {
+      {"\u03A9 cake,50,1,2,3,40",
+       "--food \u03A9 cake,50,1,2,3,40: the text cannot be held in Windows-1252\n"},
+      {"Caf\xE9,50,1,2,3,40",
+       "--food Caf\u00E9,50,1,2,3,40: the text cannot be held in Windows-1252\n"},
+      {"Cr\u00E8me,50,6.3",
+       "--food Cr\u00E8me,50,6.3: expected name,serving,protein,fat,carb,calories\n"},
+  };
+  for (const Case& c : cases) {
+    const testing::CliResult r = Run({"compose", doc, "--menu", "1", "--food", c.food});
+    EXPECT_EQ(r.status, 1) << c.food;
+    EXPECT_EQ(r.err, c.error);
+  }
+}
+
 TEST_F(MenuCli, BalanceAndResetWorkOnTheStoredMenu) {
   const std::string doc = Document(true);
   const std::string composed = folder / "composed.dtx";
