@@ -39,7 +39,6 @@ bool CDietorixApp::InitInstance(const std::string& commandLine) {
 
 void CDietorixApp::ShowMainWindow() {
   SetDialogBkColor();
-  QApplication::setWindowIcon(ToolbarIcon(ToolbarImage::Apple));
   documents_->recentFiles().Assign(ReadRecentFiles(profile_));
   g_nChildShowCmd = g_nChildShowCmdSaved = ReadShowCmd(profile_);
   mainFrame_ = std::make_unique<CMainFrame>(*documents_, profile_, prompter_);
@@ -48,6 +47,9 @@ void CDietorixApp::ShowMainWindow() {
 
 bool CDietorixApp::CompleteStart(const std::string& commandLine) {
   if (!mainFrame_) return false;
+  // Drawing the icon is the window's first drawing, which costs as much as showing the empty
+  // window: it is handed to the window manager with the rest, before the window's first paint.
+  QApplication::setWindowIcon(ToolbarIcon(ToolbarImage::Apple));
   if (!mainFrame_->OnCreate()) {
     mainFrame_.reset();
     return false;
