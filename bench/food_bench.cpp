@@ -181,8 +181,17 @@ Costs Measure(int foods) {
   return c;
 }
 
-// Listing at both sizes, the runs taken in turns so that a busy moment of the machine weighs on
-// both sides of the growth alike.
+// Pushes the parsed files out of the processor's caches, as the rest of the program's work does
+// between two clicks on a category: otherwise the 10,000 foods would be listed from the cache
+// and the 100,000, which do not fit, from memory, and the growth would be the cache's.
+void EvictCaches() {
+  static std::vector<char> other(64 << 20);
+  for (std::size_t i = 0; i < other.size(); i += 64) other[i] = static_cast<char>(other[i] + 1);
+  benchmark::DoNotOptimize(other.data());
+}
+
+// Listing at both sizes, each run with cold caches, the runs taken in turns so that a busy
+// moment of the machine weighs on both sides of the growth alike.
 void MeasureListing(Costs& small, Costs& large) {
   constexpr int kRuns = 31;
   BenchFile smallFile(10000), largeFile(100000);
@@ -191,7 +200,9 @@ void MeasureListing(Costs& small, Costs& large) {
   ListCategory(largeDb);
   std::vector<double> smallRuns, largeRuns;
   for (int i = 0; i < kRuns; ++i) {
+    EvictCaches();
     smallRuns.push_back(MedianMicros(1, [&] { ListCategory(smallDb); }));
+    EvictCaches();
     largeRuns.push_back(MedianMicros(1, [&] { ListCategory(largeDb); }));
   }
   std::nth_element(smallRuns.begin(), smallRuns.begin() + kRuns / 2, smallRuns.end());
