@@ -2,7 +2,7 @@
 // reading and parsing the whole file once. Every operation must stay linear in the size of the
 // category: reads reuse the parsed file while it is unchanged on disk, and a write keeps what it
 // wrote as the parsed file. The goal lines at the end give each operation in parses of the same
-// file, and the growth from 10,000 to 100,000 foods (medians of 11 runs).
+// file, and the growth from 10,000 to 100,000 foods (medians of 11 runs; 31 for listing).
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -64,11 +64,19 @@ void BM_ReadAndParseFile(benchmark::State& state) {
   }
 }
 
+// A category listed as the Food Selection dialog lists it: the count and the names from one look
+// at the file.
+void ListCategory(FoodDatabase& db) {
+  const FoodDatabase::View view = db.Read();
+  benchmark::DoNotOptimize(view.GetFoodCount(kSection));
+  benchmark::DoNotOptimize(view.ListFoods(kSection));
+}
+
 void BM_ListFoods(benchmark::State& state) {
   BenchFile file(static_cast<int>(state.range(0)));
   FoodDatabase db(file.path());
   db.GetFoodCount(kSection);
-  for (auto _ : state) benchmark::DoNotOptimize(db.ListFoods(kSection));
+  for (auto _ : state) ListCategory(db);
 }
 
 // Every food of the category read in turn, in one look at the file.
@@ -149,11 +157,6 @@ Costs Measure(int foods) {
   });
   FoodDatabase db(file.path());
   db.GetFoodCount(kSection);
-  c.list = MedianMicros(kRuns, [&] {
-    const FoodDatabase::View view = db.Read();
-    benchmark::DoNotOptimize(view.GetFoodCount(kSection));
-    benchmark::DoNotOptimize(view.ListFoods(kSection));
-  });
   c.readAll = MedianMicros(kRuns, [&] {
     const FoodDatabase::View view = db.Read();
     const unsigned n = view.GetFoodCount(kSection);
@@ -178,9 +181,40 @@ Costs Measure(int foods) {
   return c;
 }
 
+// Pushes the parsed files out of the processor's caches, as the rest of the program's work does
+// between two clicks on a category: otherwise the 10,000 foods would be listed from the cache
+// and the 100,000, which do not fit, from memory, and the growth would be the cache's.
+void EvictCaches() {
+  static std::vector<char> other(64 << 20);
+  for (std::size_t i = 0; i < other.size(); i += 64) other[i] = static_cast<char>(other[i] + 1);
+  benchmark::DoNotOptimize(other.data());
+}
+
+// Listing at both sizes, each run with cold caches, the runs taken in turns so that a busy
+// moment of the machine weighs on both sides of the growth alike.
+void MeasureListing(Costs& small, Costs& large) {
+  constexpr int kRuns = 31;
+  BenchFile smallFile(10000), largeFile(100000);
+  FoodDatabase smallDb(smallFile.path()), largeDb(largeFile.path());
+  ListCategory(smallDb);
+  ListCategory(largeDb);
+  std::vector<double> smallRuns, largeRuns;
+  for (int i = 0; i < kRuns; ++i) {
+    EvictCaches();
+    smallRuns.push_back(MedianMicros(1, [&] { ListCategory(smallDb); }));
+    EvictCaches();
+    largeRuns.push_back(MedianMicros(1, [&] { ListCategory(largeDb); }));
+  }
+  std::nth_element(smallRuns.begin(), smallRuns.begin() + kRuns / 2, smallRuns.end());
+  std::nth_element(largeRuns.begin(), largeRuns.begin() + kRuns / 2, largeRuns.end());
+  small.list = smallRuns[kRuns / 2];
+  large.list = largeRuns[kRuns / 2];
+}
+
 void Goals() {
   using dietorix::bench::Goal;
-  const Costs small = Measure(10000), large = Measure(100000);
+  Costs small = Measure(10000), large = Measure(100000);
+  MeasureListing(small, large);
   char beside[96];
   std::snprintf(beside, sizeof beside, "one parse %.0f us", small.parse);
   Goal("food file 10,000: read every label", small.readAll / small.parse, "parses", 1.5, beside);

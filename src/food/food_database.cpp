@@ -239,10 +239,10 @@ FoodFields FoodDatabase::View::GetFood(std::string_view section, unsigned i) con
   return SplitFoodLine(LineIn(doc_, section, i));
 }
 
-std::vector<std::string> FoodDatabase::View::ListFoods(std::string_view section) const {
+std::vector<std::string_view> FoodDatabase::View::ListFoods(std::string_view section) const {
   // One pass over the section's lines straight into the list: with 100,000 foods every
   // intermediate copy costs as much as the list itself.
-  std::vector<std::string> names(ListedCount(doc_, section));
+  std::vector<std::string_view> names(ListedCount(doc_, section));
   std::vector<bool> listed(names.size() + 1);
   doc_.ForEachKeyInOrder(section, [&](const IniDocument::KeyLine& key) {
     std::uint64_t i = 0;

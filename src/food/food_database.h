@@ -84,8 +84,10 @@ class FoodDatabase {
     // Food i (1 to N) as stored; a missing key gives six empty fields.
     FoodFields GetFood(std::string_view section, unsigned i) const;
     // The names of foods 1 to N in key order. A count larger than the file has lines cannot be
-    // true: then only as many positions are listed as the file has lines.
-    std::vector<std::string> ListFoods(std::string_view section) const;
+    // true: then only as many positions are listed as the file has lines. The names are views
+    // into the parsed file, valid as long as the view is: a list of 100,000 foods is one
+    // allocation, not one per name.
+    std::vector<std::string_view> ListFoods(std::string_view section) const;
     // Every food of the category whose name equals `name` exactly, in key order (for the empty
     // name, among the positions ListFoods lists).
     std::vector<FoodFields> FindFood(std::string_view section, std::string_view name) const;
@@ -113,7 +115,11 @@ class FoodDatabase {
   // Each of these is one read on its own.
   unsigned GetFoodCount(std::string_view section) { return Read().GetFoodCount(section); }
   FoodFields GetFood(std::string_view section, unsigned i) { return Read().GetFood(section, i); }
-  std::vector<std::string> ListFoods(std::string_view section) { return Read().ListFoods(section); }
+  // The names as copies of their own, for a caller that keeps them past the next call.
+  std::vector<std::string> ListFoods(std::string_view section) {
+    const std::vector<std::string_view> names = Read().ListFoods(section);
+    return std::vector<std::string>(names.begin(), names.end());
+  }
   std::vector<FoodFields> FindFood(std::string_view section, std::string_view name) {
     return Read().FindFood(section, name);
   }

@@ -104,11 +104,22 @@ void CFoodSelectionDlg::FillChoices() {
   // The count and the names from one look at the file.
   const FoodDatabase::View view = db_.Read();
   m_nFoodCount = view.GetFoodCount(m_strCategory);
-  choices_ = view.ListFoods(m_strCategory);
-  std::stable_sort(choices_.begin(), choices_.end(),
-                   [](const std::string& a, const std::string& b) {
-                     return AnsiLessIgnoringCase(a, b);
-                   });
+  std::vector<std::string_view> names = view.ListFoods(m_strCategory);
+  // The list outlives the parsed file (the next operation may read the file again), so the
+  // names are copied: into one block of text, not one string each.
+  std::size_t total = 0;
+  for (std::string_view name : names) total += name.size();
+  choiceText_.clear();
+  choiceText_.reserve(total);
+  for (std::string_view name : names) choiceText_ += name;
+  std::size_t at = 0;
+  for (std::string_view& name : names) {
+    const std::size_t size = name.size();
+    name = std::string_view(choiceText_).substr(at, size);
+    at += size;
+  }
+  choices_ = std::move(names);
+  std::stable_sort(choices_.begin(), choices_.end(), AnsiLessIgnoringCase);
   m_strChoice.clear();  // a refilled list has nothing chosen
 }
 

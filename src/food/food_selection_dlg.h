@@ -44,6 +44,9 @@ enum class LabelField { Name, Serving, Protein, Fat, Carbohydrate, Calories };
 class CFoodSelectionDlg {
  public:
   CFoodSelectionDlg(FoodDatabase& database, Prompter& prompter);
+  // The choices are views into the object's own text.
+  CFoodSelectionDlg(const CFoodSelectionDlg&) = delete;
+  CFoodSelectionDlg& operator=(const CFoodSelectionDlg&) = delete;
 
   // The document's six foods in slot order, before the dialog opens. Their used flags need not
   // be set: OnInitDialog takes every slot with a name as used and empties the others.
@@ -90,8 +93,9 @@ class CFoodSelectionDlg {
   // --- what the dialog shows --------------------------------------------------------------------
   const std::string& category() const { return m_strCategory; }
   unsigned foodCount() const { return m_nFoodCount; }
-  // Both lists in their case-insensitive alphabetical order.
-  const std::vector<std::string>& choices() const { return choices_; }
+  // Both lists in their case-insensitive alphabetical order. The choices stay valid until the
+  // list is filled again (the next operation).
+  const std::vector<std::string_view>& choices() const { return choices_; }
   const std::vector<std::string>& selected() const { return selectionList_; }
   const std::string& choice() const { return m_strChoice; }
   const std::string& selectedEntry() const { return m_strSelected; }
@@ -139,7 +143,8 @@ class CFoodSelectionDlg {
   FoodFields label_;
   std::string m_strChoice;
   std::string m_strSelected;
-  std::vector<std::string> choices_;
+  std::string choiceText_;                 // the names of Food Choices, one after another
+  std::vector<std::string_view> choices_;  // into choiceText_
   std::vector<std::string> selectionList_;
 };
 

@@ -19,7 +19,7 @@ namespace dietorix {
 
 namespace {
 
-QString Shown(const std::string& ansi) { return QString::fromStdString(AnsiToUtf8(ansi)); }
+QString Shown(std::string_view ansi) { return QString::fromStdString(AnsiToUtf8(ansi)); }
 
 int MaxChars(LabelField field) {
   return static_cast<int>(field == LabelField::Name ? kFoodNameChars : kFoodValueChars);
@@ -43,13 +43,14 @@ const char* MnemonicCaption(int buttonId) {
 // Lists as wide as the longest name a label takes, a little more for the scroll bar.
 int ListWidth(const QFontMetrics& fm) { return fm.horizontalAdvance(QString(26, QLatin1Char('n'))) + 28; }
 
-void ReplaceItems(QListWidget* list, const std::vector<std::string>& entries) {
+template <class Text>
+void ReplaceItems(QListWidget* list, const std::vector<Text>& entries) {
   bool same = list->count() == static_cast<int>(entries.size());
   for (int i = 0; same && i < list->count(); ++i)
     same = list->item(i)->text() == Shown(entries[static_cast<std::size_t>(i)]);
   if (same) return;
   list->clear();
-  for (const std::string& entry : entries) list->addItem(Shown(entry));
+  for (const Text& entry : entries) list->addItem(Shown(entry));
 }
 
 // Shows the core's choice: nothing chosen clears the list's selection.
@@ -120,7 +121,7 @@ void CFoodSelectionDlgUi::createControls() {
     const int row = choices_->currentRow();
     const bool chosen = row >= 0 && choices_->item(row)->isSelected() &&
                         row < static_cast<int>(core_.choices().size());
-    core_.SetChoice(chosen ? core_.choices()[static_cast<std::size_t>(row)] : std::string());
+    core_.SetChoice(chosen ? std::string(core_.choices()[static_cast<std::size_t>(row)]) : std::string());
     if (chosen) core_.ShowLabel();
     reshowLabel();
   });

@@ -33,17 +33,27 @@ void CDietorixApp::Report(const WriteResult& result) {
 }
 
 bool CDietorixApp::InitInstance(const std::string& commandLine) {
+  ShowMainWindow();
+  return CompleteStart(commandLine);
+}
+
+void CDietorixApp::ShowMainWindow() {
   SetDialogBkColor();
-  QApplication::setWindowIcon(ToolbarIcon(ToolbarImage::Apple));
   documents_->recentFiles().Assign(ReadRecentFiles(profile_));
   g_nChildShowCmd = g_nChildShowCmdSaved = ReadShowCmd(profile_);
-
   mainFrame_ = std::make_unique<CMainFrame>(*documents_, profile_, prompter_);
+  mainFrame_->ShowWithStoredPlacement(kShowMaximized);
+}
+
+bool CDietorixApp::CompleteStart(const std::string& commandLine) {
+  if (!mainFrame_) return false;
+  // Drawing the icon is the window's first drawing, which costs as much as showing the empty
+  // window: it is handed to the window manager with the rest, before the window's first paint.
+  QApplication::setWindowIcon(ToolbarIcon(ToolbarImage::Apple));
   if (!mainFrame_->OnCreate()) {
     mainFrame_.reset();
     return false;
   }
-  mainFrame_->ShowWithStoredPlacement(kShowMaximized);
 
   Report(WriteMissingDefaults(profile_));
 

@@ -23,6 +23,13 @@ class CDietorixApp {
 
   // The start-up sequence; false only when the main window cannot be made.
   bool InitInstance(const std::string& commandLine);
+  // The same sequence in two steps, so that the window appears before the work that fills it:
+  // ShowMainWindow shows the empty main window, and CompleteStart, on the event loop's first
+  // turn, before the window is first painted and before any click or key reaches it, builds its
+  // menus, toolbar and status bar and opens the command line's document. A window that cannot
+  // be completed is gone when CompleteStart returns false.
+  void ShowMainWindow();
+  bool CompleteStart(const std::string& commandLine);
   // After the main window closed: the document-window show state and the recent-file list.
   int ExitInstance();
 

@@ -32,11 +32,11 @@ namespace {
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 QString Latin(std::string_view text) { return QString::fromLatin1(text.data(), text.size()); }
 
-// Whether a keyboard lock is on, as the kernel's keyboard lights tell it; off when unknown.
-bool LockLightOn(const QString& suffix) {
-  QDir leds(QStringLiteral("/sys/class/leds"));
-  const QStringList names = leds.entryList({QStringLiteral("*::") + suffix}, QDir::AllEntries | QDir::System);
-  for (const QString& name : names) {
+// Whether a keyboard lock is on, as the kernel's keyboard lights tell it (`lights`: the names in
+// /sys/class/leds); off when unknown.
+bool LockLightOn(const QDir& leds, const QStringList& lights, const QString& suffix) {
+  for (const QString& name : lights) {
+    if (!name.endsWith(QStringLiteral("::") + suffix)) continue;
     QFile file(leds.filePath(name) + QStringLiteral("/brightness"));
     if (file.open(QIODevice::ReadOnly) && file.readAll().trimmed().toInt() > 0) return true;
   }
@@ -61,9 +61,6 @@ CMainFrame::CMainFrame(DocumentManager& documents, Profile& profile, Prompter& p
     if (!closing_) UpdateMenus();
   });
   documents_.beforeSave = [this](DocumentEntry& entry) { StoreViewMenus(entry); };
-  CreateActions();
-  CreateMenus();
-  UpdateMenus();
 }
 
 CMainFrame::~CMainFrame() {
@@ -337,6 +334,12 @@ void CMainFrame::CreateMenus() {
 
 bool CMainFrame::OnCreate() {
   using namespace cmd;
+  if (toolBar_) return true;
+  // On a window that is shown already the new bars would appear only on a later turn of the
+  // event loop: they are shown at once, so the first picture of the window has them.
+  const bool shown = isVisible();
+  CreateActions();
+  CreateMenus();
   toolBar_ = addToolBar(QStringLiteral("Toolbar"));
   if (!toolBar_) return false;
   toolBar_->setObjectName(QStringLiteral("toolbar"));
@@ -371,6 +374,9 @@ bool CMainFrame::OnCreate() {
     indicators_.append(pane);
   }
   UpdateIndicators();
+  UpdateMenus();
+  if (shown)
+    for (QWidget* bar : std::initializer_list<QWidget*>{menuBar(), toolBar_, status}) bar->show();
   qApp->installEventFilter(this);
   return true;
 }
@@ -388,8 +394,10 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
 
 void CMainFrame::UpdateIndicators() {
   static const char* const kLights[] = {"capslock", "numlock", "scrolllock"};
+  const QDir leds(QStringLiteral("/sys/class/leds"));
+  const QStringList lights = leds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
   for (int i = 0; i < indicators_.size(); ++i) {
-    const bool on = LockLightOn(QString::fromLatin1(kLights[i]));
+    const bool on = LockLightOn(leds, lights, QString::fromLatin1(kLights[i]));
     indicators_[i]->setText(on ? indicators_[i]->property("indicator").toString() : QString());
   }
 }

@@ -32,7 +32,9 @@ class CMainFrame : public QMainWindow {
              QWidget* parent = nullptr);
   ~CMainFrame() override;
 
-  // Toolbar and status bar; false when either cannot be made.
+  // The commands, menus, toolbar and status bar; false when a bar cannot be made. The window
+  // may be shown before (the program shows it first, so that it appears sooner): what it builds
+  // is shown at once.
   bool OnCreate();
   // Shows the window with the given show command (1 normal, 2 minimized, 3 maximized), on the
   // stored placement when the profile has a complete one.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QStringList>
+#include <QTimer>
 #include <cstdio>
 #include <thread>
 
@@ -17,11 +18,7 @@
 #include "shell/single_instance_ui.h"
 
 int main(int argc, char** argv) {
-  // Reading the system's font configuration takes as long as connecting to the display; both
-  // happen at once, and Qt then finds the configuration loaded. (It is loaded once either way.)
-  std::thread fontConfiguration([] { FcInit(); });
   QApplication qapp(argc, argv);
-  fontConfiguration.join();
   QApplication::setApplicationName(QStringLiteral("Dietorix"));
   QApplication::setStyle(new dietorix::CDrawnIconStyle);
 
@@ -41,24 +38,44 @@ int main(int argc, char** argv) {
   dietorix::MessageBoxPrompter prompter;
   dietorix::QtFileNamePrompter fileNames;
   dietorix::CDietorixApp app(*profile, prompter, fileNames);
-  // Handed-over files arrive through the event loop, once the main window is there.
+  // Handed-over files arrive through the event loop; they are opened after the rest of the
+  // start, which was queued first.
   instance.Listen([&app](const QString& path) {
-    dietorix::CMainFrame* frame = app.mainFrame();
-    if (!frame) return;
-    if (!path.isEmpty()) frame->OpenDocumentFile(QFile::encodeName(path).toStdString());
-    frame->raise();
-    frame->activateWindow();
+    QTimer::singleShot(0, qApp, [&app, path] {
+      dietorix::CMainFrame* frame = app.mainFrame();
+      if (!frame) return;
+      if (!path.isEmpty()) frame->OpenDocumentFile(QFile::encodeName(path).toStdString());
+      frame->raise();
+      frame->activateWindow();
+    });
   });
 
-  // The command line is taken as one text, as a path with blanks arrives in several arguments.
-  if (!app.InitInstance(QFile::encodeName(commandLine).toStdString())) return 1;
+  // The window appears first; what fills it is built on the event loop's first turn, before the
+  // window is first painted and before any key or click reaches it. The empty window lays out no
+  // text: the system's font configuration is read meanwhile, in a thread of its own, and the
+  // menus' text waits for it (Qt then finds it loaded; it is read once either way). Read any
+  // earlier, it would slow down the setting up of the display connection beside it.
+  app.ShowMainWindow();
+  std::thread fontConfiguration([] { FcInit(); });
   fileNames.SetParent(app.mainFrame());
-  // The installed starter first, then the one of the source tree the program was built from.
-  const std::string installed =
-      QFile::encodeName(QApplication::applicationDirPath() + QStringLiteral("/../share/dietorix/sr.dat"))
-          .toStdString();
-  dietorix::OfferStarterDatabase("sr.dat", {installed, DIETORIX_SOURCE_DIR "/data/sr.dat"}, prompter);
+  bool started = false;
+  QTimer::singleShot(0, qApp, [&] {
+    fontConfiguration.join();
+    // The command line is taken as one text, as a path with blanks arrives in several arguments.
+    if (!app.CompleteStart(QFile::encodeName(commandLine).toStdString())) {
+      QApplication::exit(1);
+      return;
+    }
+    started = true;
+    // The installed starter first, then the one of the source tree the program was built from.
+    const std::string installed =
+        QFile::encodeName(QApplication::applicationDirPath() + QStringLiteral("/../share/dietorix/sr.dat"))
+            .toStdString();
+    dietorix::OfferStarterDatabase("sr.dat", {installed, DIETORIX_SOURCE_DIR "/data/sr.dat"}, prompter);
+  });
   const int status = qapp.exec();
+  if (fontConfiguration.joinable()) fontConfiguration.join();
+  if (!started) return 1;
   app.ExitInstance();
   return status;
 }

@@ -347,7 +347,10 @@ TEST(FoodDatabase, AWholeCategoryIsOneLookAtTheFileAndWritesAreNotParsedAgain) {
     const FoodDatabase::View view = db.Read();
     ASSERT_EQ(view.GetFoodCount("Dairy"), 200u);
     for (unsigned i = 1; i <= 200; ++i) ASSERT_EQ(view.GetFood("Dairy", i).name, "Food " + std::to_string(i));
-    EXPECT_EQ(view.ListFoods("Dairy").size(), 200u);
+    const std::vector<std::string_view> names = view.ListFoods("Dairy");
+    ASSERT_EQ(names.size(), 200u);
+    EXPECT_EQ(names[0], "Food 1");
+    EXPECT_EQ(names[199], "Food 200");
   }
   EXPECT_EQ(db.file().checkCount(), 1u);
 

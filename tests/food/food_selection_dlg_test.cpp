@@ -42,6 +42,7 @@ const std::string kFoods =
     "3=Spinach,50,1.4,0.2,1.8,12\n";
 
 using Names = std::vector<std::string>;
+using Choices = std::vector<std::string_view>;
 
 FoodSelection Slot(std::string serving, std::string name, std::string protein, std::string fat,
                    std::string carb, std::string calories) {
@@ -101,7 +102,7 @@ TEST_F(FoodSelectionDlgTest, OpensOnDairyWithTheDocumentsFoodsListed) {
 
   EXPECT_EQ(dlg.category(), "Dairy");
   EXPECT_EQ(dlg.foodCount(), 3u);
-  EXPECT_EQ(dlg.choices(), (Names{"Butter", "Egg", "Heavy cream"}));
+  EXPECT_EQ(dlg.choices(), (Choices{"Butter", "Egg", "Heavy cream"}));
   EXPECT_EQ(dlg.selected(), (Names{"apple", "Egg"}));
   EXPECT_EQ(SlotNames(), (Names{"Egg", "-", "apple", "-", "-", "-"}));
   EXPECT_EQ(dlg.selectionSlots()[3].texts[0], "");
@@ -119,7 +120,7 @@ TEST_F(FoodSelectionDlgTest, OpensOnDairyWithTheDocumentsFoodsListed) {
 TEST_F(FoodSelectionDlgTest, CategoriesListCaseInsensitivelyAndLabelsReadTheFileNow) {
   Open();
   dlg.ShowCategory("Fish");
-  EXPECT_EQ(dlg.choices(), (Names{"Cod", "salmon", "Tuna"}));
+  EXPECT_EQ(dlg.choices(), (Choices{"Cod", "salmon", "Tuna"}));
   Choose("Tuna");
   EXPECT_EQ(dlg.label(), (FoodFields{"Tuna", "100", "29.1", "8.2", "0.0", "198"}));
   EXPECT_FALSE(dlg.labelEdited()) << "the dialog's own filling is not an edit";
@@ -131,7 +132,7 @@ TEST_F(FoodSelectionDlgTest, CategoriesListCaseInsensitivelyAndLabelsReadTheFile
   Choose("Tuna");
   EXPECT_EQ(dlg.label().serving, "80");
   dlg.ShowCategory("Fish");
-  EXPECT_EQ(dlg.choices(), (Names{"Anchovy", "Cod", "salmon", "Tuna"}));
+  EXPECT_EQ(dlg.choices(), (Choices{"Anchovy", "Cod", "salmon", "Tuna"}));
   EXPECT_EQ(dlg.label(), FoodFields{}) << "a category shown empties the label";
 
   dlg.ShowCategory("Misc");
@@ -316,7 +317,7 @@ TEST_F(FoodSelectionDlgTest, SaveRewritesAFoodInPlaceOrAppendsANewName) {
   dlg.SaveLabel();
   EXPECT_EQ(Section("Fish"), "Tuna,100,29.1,8.2,0.0,198|salmon,85,20.4,13.4,0.0,208|"
                              "Cod,100,17.8,0.7,0.0,82|Salmon smoked,85,20.4,13.4,0.0,208|");
-  EXPECT_EQ(dlg.choices(), (Names{"Cod", "salmon", "Salmon smoked", "Tuna"}));
+  EXPECT_EQ(dlg.choices(), (Choices{"Cod", "salmon", "Salmon smoked", "Tuna"}));
 }
 
 TEST_F(FoodSelectionDlgTest, SaveRefusesWhatTheFoodLineCannotCarryAndWritesNothing) {
@@ -363,14 +364,14 @@ TEST_F(FoodSelectionDlgTest, AFailedWriteNamesTheFileAndTheListShowsTheFile) {
   EXPECT_NE(m.text.find("Read-only file system"), std::string::npos) << m.text;
   EXPECT_EQ(m.icon, MessageIcon::Exclamation);
   EXPECT_EQ(ReadBytes(path), kFoods);
-  EXPECT_EQ(dlg.choices(), (Names{"Butter", "Egg", "Heavy cream"}));
+  EXPECT_EQ(dlg.choices(), (Choices{"Butter", "Egg", "Heavy cream"}));
   EXPECT_EQ(dlg.label().name, "Ghee") << "the typing is not lost";
   EXPECT_TRUE(dlg.labelEdited());
 
   prompter.Clear();
   dlg.SaveLabel();  // the disk is writable again
   EXPECT_TRUE(prompter.records().empty());
-  EXPECT_EQ(dlg.choices(), (Names{"Butter", "Egg", "Ghee", "Heavy cream"}));
+  EXPECT_EQ(dlg.choices(), (Choices{"Butter", "Egg", "Ghee", "Heavy cream"}));
 }
 
 // --- Delete, Cut and Paste ----------------------------------------------------------------------
@@ -393,7 +394,7 @@ TEST_F(FoodSelectionDlgTest, DeleteAsksFirstAndKeepsLabelAndSelections) {
   prompter.Plan(MessageAnswer::Ok);
   dlg.DeleteFood();
   EXPECT_EQ(Section("Fish"), "Tuna,100,29.1,8.2,0.0,198|Cod,100,17.8,0.7,0.0,82|");
-  EXPECT_EQ(dlg.choices(), (Names{"Cod", "Tuna"}));
+  EXPECT_EQ(dlg.choices(), (Choices{"Cod", "Tuna"}));
   EXPECT_EQ(dlg.label().name, "salmon");
   EXPECT_EQ(dlg.selected(), (Names{"salmon"}));
 
@@ -431,7 +432,7 @@ TEST_F(FoodSelectionDlgTest, CutInFishAndPasteIntoDairyMovesTheLineUnchanged) {
                              "3=Egg,50,6.3,5.0,0.4,72\n"
                              "4=Cocoa , 5 ,1.0,0.7,2.9,12 kcal\n" +
                                  kFoods.substr(kFoods.find("[Fish]")) + "[Misc]\n0=0\n");
-  EXPECT_EQ(dlg.choices(), (Names{"Butter", "Cocoa ", "Egg", "Heavy cream"}));
+  EXPECT_EQ(dlg.choices(), (Choices{"Butter", "Cocoa ", "Egg", "Heavy cream"}));
 
   dlg.PasteFood();
   const Message& nothing = Only();
@@ -525,7 +526,7 @@ TEST_F(FoodSelectionDlgTest, ACutThatFailsLeavesTheFoodInTheFileAndNothingOnTheC
   }
   EXPECT_EQ(dlg.clipboard(), "");
   EXPECT_EQ(ReadBytes(path), kFoods);
-  EXPECT_EQ(dlg.choices(), (Names{"Butter", "Egg", "Heavy cream"}));
+  EXPECT_EQ(dlg.choices(), (Choices{"Butter", "Egg", "Heavy cream"}));
   ASSERT_EQ(prompter.records().size(), 2u);
   EXPECT_NE(prompter.records()[1].message.text.find(path), std::string::npos);
 }

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTest>
@@ -41,6 +42,23 @@ TEST_F(AppTest, EmptyCommandLineOpensOneNewDocument) {
   frame().activeFrame()->showMaximized();
   EXPECT_EQ(frame().windowTitle(),
             QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner - [Dieto  1]"));
+}
+
+// The program shows its window first and fills it on the event loop's first turn: the bars it
+// adds then are on the screen at once, not a turn later, and the start ends as a start in one
+// step does.
+TEST_F(AppTest, AWindowShownBeforeItIsFilledHasItsBarsAtOnce) {
+  app_ = std::make_unique<CDietorixApp>(profile, prompter, fileNames);
+  app_->ShowMainWindow();
+  ASSERT_NE(app_->mainFrame(), nullptr);
+  EXPECT_TRUE(frame().isVisible());
+  ASSERT_TRUE(app_->CompleteStart(""));
+  EXPECT_TRUE(frame().menuBar()->isVisible());
+  EXPECT_TRUE(frame().toolBar()->isVisible());
+  EXPECT_TRUE(frame().statusBar()->isVisible());
+  EXPECT_TRUE(frame().action(cmd::kViewToolbar)->isChecked());
+  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
+  EXPECT_EQ(frame().MenuTitles(), (QStringList{"&File", "&Edit", "&View", "&Window", "&Help"}));
 }
 
 TEST_F(AppTest, SlashEOpensNothing) {

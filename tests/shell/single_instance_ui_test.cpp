@@ -4,10 +4,12 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QLocalServer>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
 #include <atomic>
+#include <filesystem>
 #include <thread>
 
 #include "platform/scratch_folder.h"
@@ -55,6 +57,27 @@ TEST(SingleInstance, NobodyTakesItWithoutARunningProgramAndAStaleSocketIsReplace
   testing::WriteBytes(dir / "sock", "");  // what a crashed program leaves behind
   SingleInstance running(name);
   EXPECT_TRUE(running.Listen([](const QString&) {}));
+}
+
+// Only the owner may connect; a second program cannot take the socket of one that runs, and the
+// socket goes when its program ends.
+TEST(SingleInstance, TheSocketIsTheOwnersAloneAndStaysWithItsProgram) {
+  ScratchFolder dir;
+  const QString name = QString::fromStdString(dir / "sock");
+  QStringList opened;
+  {
+    SingleInstance running(name);
+    ASSERT_TRUE(running.Listen([&](const QString& path) { opened << path; }));
+    struct stat st {};
+    ASSERT_EQ(::lstat((dir / "sock").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
+    EXPECT_EQ(st.st_mode & 077, 0u);
+    EXPECT_FALSE(SingleInstance(name).Listen([](const QString&) {}));
+    EXPECT_TRUE(HandOverFromAnotherStart(name, QStringLiteral("/kid.dtx")));
+  }
+  EXPECT_EQ(opened, QStringList{QStringLiteral("/kid.dtx")});
+  EXPECT_FALSE(std::filesystem::exists(dir / "sock"));
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));  // nothing left of the making
 }
 
 TEST(SingleInstance, NamesPerUserAndProfileAndAbsolutePaths) {
