@@ -125,7 +125,7 @@ TEST_F(FoodSelectionsTest, AFoodDatabaseThatIsNotARegularFileIsReportedAndReadsE
   std::vector<std::string> dairy{"not read"};
   user = [&](CFoodSelectionDlg& d) {
     d.ShowCategory("Dairy");
-    dairy = d.choices();
+    dairy.assign(d.choices().begin(), d.choices().end());
     EXPECT_TRUE(d.OnCancel());
   };
   form.OnFoodSelections();
