@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/atomic_file.h"
+#include "platform/ordinary_user.h"
 #include "platform/scratch_folder.h"
 #include "platform/watchdog.h"
 
@@ -341,23 +342,8 @@ TEST_F(DocumentFiles, SaveOverAFileThatCannotBeWrittenKeepsIt) {
     return !result.ok &&
            result.message == "Unable to write to " + file + ", it is read-only or opened by someone else.";
   };
-  bool refused;
-  if (::geteuid() == 0) {
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
-      ::_exit(save() ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_NE(WEXITSTATUS(status), 3) << "could not become an ordinary user";
-    refused = WEXITSTATUS(status) == 0;
-  } else {
-    refused = save();
-  }
-  EXPECT_TRUE(refused);
+  const testing::AsUser refused = testing::RunAsOrdinaryUser(save);
+  EXPECT_EQ(refused, testing::AsUser::Yes);
   EXPECT_EQ(ReadBytes(file), old);
   EXPECT_EQ(folder.EntryCount(), 1);
 }

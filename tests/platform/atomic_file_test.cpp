@@ -17,6 +17,7 @@
 #include "document/document_file.h"
 #include "food/food_database.h"
 #include "platform/private_profile.h"
+#include "platform/ordinary_user.h"
 #include "platform/scratch_folder.h"
 
 namespace dietorix {
@@ -143,24 +144,10 @@ TEST(AtomicFile, AFolderThatCannotBeWrittenKeepsTheOldFile) {
     WriteBytes(path, "old content\n");
     ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
     ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
-    bool refused;
-    if (::geteuid() == 0) {
-      pid_t child = ::fork();
-      ASSERT_GE(child, 0);
-      if (child == 0) {
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
-        ::_exit(writer.save(path, "4") ? 1 : 0);
-      }
-      int status = 0;
-      ASSERT_EQ(::waitpid(child, &status, 0), child);
-      ASSERT_TRUE(WIFEXITED(status));
-      ASSERT_NE(WEXITSTATUS(status), 3) << "could not become an ordinary user";
-      refused = WEXITSTATUS(status) == 0;
-    } else {
-      refused = !writer.save(path, "4");
-    }
+    const testing::AsUser refused =
+        testing::RunAsOrdinaryUser([&] { return !writer.save(path, "4"); });
     ::chmod(folder.path().c_str(), 0700);
-    EXPECT_TRUE(refused);
+    EXPECT_EQ(refused, testing::AsUser::Yes);
     EXPECT_EQ(ReadBytes(path), "old content\n");
     EXPECT_EQ(Entries(folder), std::set<std::string>{writer.file});
   }
