@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <system_error>
 #include <thread>
@@ -100,35 +101,31 @@ LockStatus FileLock::Lock(const std::string& path, std::chrono::milliseconds wai
     }
   }
 
-  const auto deadline = std::chrono::steady_clock::now() + wait;
-  if (!OthersWaiting()) {
+  // One try: held, failed, or nothing yet while another program holds the lock.
+  auto attempt = [this]() -> std::optional<LockStatus> {
     int err = Set(F_WRLCK, kLockByte);
     if (err == 0) {
       held_ = true;
       return LockStatus::Held;
     }
-    if (!IsConflict(err)) {
-      error_ = err;
-      Release();
-      return LockStatus::Failed;
-    }
-  }
+    if (IsConflict(err)) return std::nullopt;
+    error_ = err;
+    Release();
+    return LockStatus::Failed;
+  };
+
+  const auto deadline = std::chrono::steady_clock::now() + wait;
+  if (!OthersWaiting())
+    if (std::optional<LockStatus> done = attempt()) return *done;
 
   // Queue: mark this program as waiting, then ask again after short pauses.
   Set(F_RDLCK, kWaitByte);
   std::minstd_rand random(std::random_device{}());
   std::uniform_int_distribution<int> pause(kMinPauseMs, kMaxPauseMs);
   for (;;) {
-    int err = Set(F_WRLCK, kLockByte);
-    if (err == 0) {
-      Set(F_UNLCK, kWaitByte);
-      held_ = true;
-      return LockStatus::Held;
-    }
-    if (!IsConflict(err)) {
-      error_ = err;
-      Release();
-      return LockStatus::Failed;
+    if (std::optional<LockStatus> done = attempt()) {
+      if (*done == LockStatus::Held) Set(F_UNLCK, kWaitByte);
+      return *done;
     }
     if (std::chrono::steady_clock::now() >= deadline) {
       Release();
