@@ -1,0 +1,48 @@
+// One menu record as a document may hold it: read over a fresh menu, then into a form (over
+// controls held in memory) as its first menu, shown, balanced and stored again. The record the
+// program writes for what it read must read back to the same record.
+
+#include <ctime>
+#include <string>
+
+#include "document/dietorix_doc.h"
+#include "document/menu_record.h"
+#include "form/form_controls.h"
+#include "form/input_form.h"
+#include "fuzz_check.h"
+#include "platform/memory_profile.h"
+#include "platform/scripted_prompter.h"
+
+using namespace dietorix;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string record(fuzz::BytesOf(data, size));
+
+  Menu menu;
+  RecordGrams grams{};
+  DecodeMenuRecord(record, menu, grams);
+  SelectionsOf(menu);
+  const std::string written = EncodeMenuRecord(menu);
+  Menu reread;
+  RecordGrams rereadGrams{};
+  DecodeMenuRecord(written, reread, rereadGrams);
+  FUZZ_CHECK(EncodeMenuRecord(reread) == written, "a menu record the program wrote reads back to itself");
+
+  CDietorixDoc document;
+  document.particulars = {"Fuzz", "1", "04/01/2019", "100", "0", "16", "0"};
+  document.prescription = {"4", "3", "80", "1280"};
+  document.allowance = {"5.7", "39.3", "4.2", "393.3"};
+  document.menus[0] = record;
+  ScriptedPrompter prompter;
+  MemoryControls controls;
+  MemoryProfile profile;
+  InputForm form(document, FormServices{prompter, controls, profile, [] { return std::time_t{1782907200}; }});
+  form.InitializeForm();
+  form.ShowFields();
+  form.OnRecalculateBalance();
+  form.ShowFields();
+  form.StoreCurrentMenuBeforeSave();
+  form.ChangeToMenu(2);
+  form.ChangeToMenu(1);
+  return 0;
+}
