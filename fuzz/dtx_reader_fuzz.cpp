@@ -1,6 +1,6 @@
 // A document file as it may arrive (damaged, cut short, made up): read, written back, and loaded
-// into a working copy the way a document window builds one, every menu visited, the first one
-// balanced and the diet plan worked out. Nothing may crash, and what reads back must write back.
+// into a working copy the way a document window builds one, every menu visited and the diet plan
+// worked out. Nothing may crash, and what reads back must write back.
 
 #include <string>
 
@@ -32,7 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MemoryProfile profile;
   Planner planner(document);
   InitializeFromDocument(planner, profile);
-  RecalculateBalance(planner);
   for (int menu = 2; menu <= kMenus; ++menu) ChangeToMenu(planner, menu);
   ChangeToMenu(planner, 1);
   const DietPlanPrompts prompts{[] {}, [](const DietPlanInputs&) { return true; }};

@@ -18,7 +18,9 @@ using namespace dietorix;
 
 namespace {
 
-// The lines of a serialized file without their line breaks, split as the parser splits them.
+// The lines of a serialized file without their line breaks, split as the parser splits them. A
+// carriage return at the end of the last line (one without a line break) joins the line break a
+// write adds after it, so trailing carriage returns do not count.
 std::vector<std::string_view> LinesOf(std::string_view bytes) {
   const char eol = bytes.find('\n') == std::string_view::npos ? '\r' : '\n';
   std::vector<std::string_view> lines;
@@ -26,7 +28,7 @@ std::vector<std::string_view> LinesOf(std::string_view bytes) {
   while (pos < bytes.size()) {
     std::size_t end = bytes.find(eol, pos);
     std::string_view line = bytes.substr(pos, end == std::string_view::npos ? end : end - pos);
-    if (eol == '\n' && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     lines.push_back(line);
     pos = end == std::string_view::npos ? bytes.size() : end + 1;
   }

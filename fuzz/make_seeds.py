@@ -68,6 +68,10 @@ MENUS = [
 ]
 for i, record in enumerate(MENUS):
     write("menu_record", f"record{i:02d}", record)
+for i in range(10):
+    foods = FOODS[i * 25:i * 25 + 1 + i % 6]
+    write("menu_record", f"foods{i:02d}", menu_record(foods, ["%g." % (5 + 7 * j + i) for j in range(len(foods))],
+                                                      "Menu %d" % i))
 
 
 def document(particulars, prescription, allowance, menus, notes):
@@ -88,9 +92,20 @@ DOCS = {
 }
 for name, strings in DOCS.items():
     write("dtx_reader", f"{name}.dtx", encode_document(strings))
+for i, record in enumerate(MENUS):
+    particulars = ["Child %d" % i, str(i % 2), "%02d/%02d/%d" % (1 + i, 1 + 2 * i, 2012 + i), str(60 + 8 * i) + ".",
+                   str(i % 3 == 0 and 1 or 0), str(8 + i) + ".", "0"]
+    menus = [""] * (i % 21) + [record, MENUS[(i + 1) % len(MENUS)]]
+    write("dtx_reader", f"menu{i:02d}.dtx",
+          encode_document(document(particulars, ["%d." % (2 + i % 3), str(3 + i % 4), "75.", ""],
+                                   ["", "", "", ""], menus, "")))
 write("dtx_reader", "cut_short.dtx", encode_document(DOCS["anna"])[:200])
 write("dtx_reader", "long_form_lengths.dtx",
       b"".join(bytes([0xFF, len(s) & 0xFF, len(s) >> 8]) + s.encode("cp1252") for s in DOCS["anna"]))
+write("dtx_reader", "long_notes.dtx", encode_document(document(["Long"] + [""] * 6, [""] * 4, [""] * 4, [],
+                                                               "Notes line.\r\n" * 40)))
+write("dtx_reader", "trailing_bytes.dtx", encode_document(DOCS["anna"]) + b"\x00\xff junk after the notes")
+write("dtx_reader", "one_length_too_long.dtx", bytes([0xFF, 0xFF, 0xFF]) + b"x" * 100)
 
 # Profile and food files, with the key written after the three 0x01-ended fields.
 sections = SR_DAT.split(b"\n[")

@@ -1,5 +1,6 @@
 // One menu record as a document may hold it: read over a fresh menu, then into a form (over
-// controls held in memory) as its first menu, shown, balanced and stored again. The record the
+// controls held in memory) as its first menu, shown and stored again. (Balancing is left to the
+// menu tests' hostile menus: its passes would take nearly all of the time here.) The record the
 // program writes for what it read must read back to the same record.
 
 #include <ctime>
@@ -38,8 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MemoryProfile profile;
   InputForm form(document, FormServices{prompter, controls, profile, [] { return std::time_t{1782907200}; }});
   form.InitializeForm();
-  form.ShowFields();
-  form.OnRecalculateBalance();
   form.ShowFields();
   form.StoreCurrentMenuBeforeSave();
   form.ChangeToMenu(2);
