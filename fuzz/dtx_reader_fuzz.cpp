@@ -1,6 +1,7 @@
 // A document file as it may arrive (damaged, cut short, made up): read, written back, and loaded
 // into a working copy the way a document window builds one, every menu visited and the diet plan
-// worked out. Nothing may crash, and what reads back must write back.
+// worked out. Nothing may crash, and what reads back must write back. A document opened and
+// saved once (its first menu stored) does not change when it is opened and saved again.
 
 #include <string>
 
@@ -11,6 +12,21 @@
 #include "platform/memory_profile.h"
 
 using namespace dietorix;
+
+namespace {
+
+// Open and save: the working copy built, its current menu stored, the texts a save writes.
+DocumentStrings OpenAndSave(const DocumentStrings& strings) {
+  CDietorixDoc document;
+  SetStrings(document, strings);
+  MemoryProfile profile;
+  Planner planner(document);
+  InitializeFromDocument(planner, profile);
+  StoreCurrentMenu(planner);
+  return StringsOf(document);
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::optional<DocumentStrings> strings = DecodeDocument(fuzz::BytesOf(data, size));
@@ -37,5 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const DietPlanPrompts prompts{[] {}, [](const DietPlanInputs&) { return true; }};
   CalculateDietPlan(planner, 1782907200, prompts);
   StoreCurrentMenu(planner);
+
+  const DocumentStrings saved = OpenAndSave(*strings);
+  FUZZ_CHECK(OpenAndSave(saved) == saved, "a saved document saved again stays as it is");
   return 0;
 }

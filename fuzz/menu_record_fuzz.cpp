@@ -1,7 +1,8 @@
 // One menu record as a document may hold it: read over a fresh menu, then into a form (over
 // controls held in memory) as its first menu, shown and stored again. (Balancing is left to the
 // menu tests' hostile menus: its passes would take nearly all of the time here.) The record the
-// program writes for what it read must read back to the same record.
+// program writes for what it read must read back to the same record, and leaving the menu's
+// fields as the form shows them changes nothing and asks nothing.
 
 #include <ctime>
 #include <string>
@@ -40,6 +41,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   InputForm form(document, FormServices{prompter, controls, profile, [] { return std::time_t{1782907200}; }});
   form.InitializeForm();
   form.ShowFields();
+  const std::string shown = EncodeMenuRecord(form.plan.menu);
+  const bool modified = document.IsModified();
+  const std::size_t messages = prompter.records().size();
+  for (int row = 0; row < kRows; ++row)
+    FUZZ_CHECK(form.OnKillFocusGrams(row), "grams the form shows are taken when the field is left");
+  FUZZ_CHECK(form.OnKillFocusMenuNumber(), "the menu number the form shows is taken");
+  FUZZ_CHECK(EncodeMenuRecord(form.plan.menu) == shown && document.IsModified() == modified &&
+                 prompter.records().size() == messages,
+             "leaving fields as shown changes nothing");
   form.StoreCurrentMenuBeforeSave();
   form.ChangeToMenu(2);
   form.ChangeToMenu(1);
