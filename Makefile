@@ -39,10 +39,11 @@ test: build-dev
 bench: build-release
 	@for b in build/release/bench/*_bench; do [ -x "$$b" ] && "$$b"; done
 
-# Fuzzing the parsers with libFuzzer: only `make fuzz` needs clang and its fuzzer runtime. Each
-# harness runs FUZZ_SECONDS over its seed corpus (fuzz/corpus/NAME, read only) and a working
-# corpus in the build folder; what it finds lands in fuzz/findings/NAME/ (kept out of git).
-FUZZ_PACKAGES := clang libclang-rt-14-dev
+# Fuzzing the parsers with libFuzzer: only `make fuzz` needs clang and its fuzzer runtime, and it
+# builds the core alone (no Qt). Each harness runs FUZZ_SECONDS over its seed corpus
+# (fuzz/corpus/NAME, read only) and a working corpus in the build folder; what it finds lands in
+# fuzz/findings/NAME/ (kept out of git).
+FUZZ_PACKAGES := cmake ninja-build libglpk-dev clang libclang-rt-14-dev
 FUZZ_SECONDS ?= 600
 FUZZ_HARNESSES := dtx_reader menu_record ini_roundtrip food_line height_weight birth_date
 FUZZ_BUILD := $(CURDIR)/build/fuzz
@@ -50,9 +51,9 @@ FUZZ_BUILD := $(CURDIR)/build/fuzz
 fuzz-deps:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(FUZZ_PACKAGES)"
 
-fuzz: deps fuzz-deps
+fuzz: fuzz-deps
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDIETORIX_FUZZ=ON \
-	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+	  -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(FUZZ_BUILD) -j3
 	@failed=""; for h in $(FUZZ_HARNESSES); do \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$h fuzz/findings/$$h; \
