@@ -7,7 +7,7 @@ PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libg
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 RUN_DIR := $(CURDIR)/run
 
-.PHONY: run test bench deps build-release build-dev clean
+.PHONY: run test bench deps build-release build-dev clean fuzz fuzz-deps
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -38,6 +38,33 @@ test: build-dev
 
 bench: build-release
 	@for b in build/release/bench/*_bench; do [ -x "$$b" ] && "$$b"; done
+
+# Fuzzing the parsers with libFuzzer: only `make fuzz` needs clang and its fuzzer runtime, and it
+# builds the core alone (no Qt). Each harness runs FUZZ_SECONDS over its seed corpus
+# (fuzz/corpus/NAME, read only) and a working corpus in the build folder; what it finds lands in
+# fuzz/findings/NAME/ (kept out of git).
+FUZZ_PACKAGES := cmake ninja-build libglpk-dev clang libclang-rt-14-dev
+FUZZ_SECONDS ?= 600
+FUZZ_HARNESSES := dtx_reader menu_record ini_roundtrip food_line height_weight birth_date
+FUZZ_BUILD := $(CURDIR)/build/fuzz
+
+fuzz-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(FUZZ_PACKAGES)"
+
+fuzz: fuzz-deps
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDIETORIX_FUZZ=ON \
+	  -DCMAKE_CXX_COMPILER=clang++
+	cmake --build $(FUZZ_BUILD) -j3
+	@failed=""; for h in $(FUZZ_HARNESSES); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$h fuzz/findings/$$h; \
+	  echo "== $$h: $(FUZZ_SECONDS) s"; \
+	  ( $(FUZZ_BUILD)/fuzz/$${h}_fuzz $(FUZZ_BUILD)/corpus/$$h fuzz/corpus/$$h \
+	      -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+	      -artifact_prefix=fuzz/findings/$$h/ 2>&1; echo $$? > $(FUZZ_BUILD)/$$h.status ) \
+	    | tee $(FUZZ_BUILD)/$$h.log | grep --line-buffered -v 'NEW\|REDUCE'; \
+	  [ "$$(cat $(FUZZ_BUILD)/$$h.status)" = 0 ] || failed="$$failed $$h"; \
+	done; \
+	if [ -n "$$failed" ]; then echo "Findings in:$$failed (see fuzz/findings/)"; exit 1; fi
 
 clean:
 	rm -rf build

@@ -1,0 +1,60 @@
+// A document file as it may arrive (damaged, cut short, made up): read, written back, and loaded
+// into a working copy the way a document window builds one, every menu visited and the diet plan
+// worked out. Nothing may crash, and what reads back must write back. A document opened and
+// saved once (its first menu stored) does not change when it is opened and saved again.
+
+#include <string>
+
+#include "document/dietorix_doc.h"
+#include "document/document_file.h"
+#include "fuzz_check.h"
+#include "model/planner.h"
+#include "platform/memory_profile.h"
+
+using namespace dietorix;
+
+namespace {
+
+// Open and save: the working copy built, its current menu stored, the texts a save writes.
+DocumentStrings OpenAndSave(const DocumentStrings& strings) {
+  CDietorixDoc document;
+  SetStrings(document, strings);
+  MemoryProfile profile;
+  Planner planner(document);
+  InitializeFromDocument(planner, profile);
+  StoreCurrentMenu(planner);
+  return StringsOf(document);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::optional<DocumentStrings> strings = DecodeDocument(fuzz::BytesOf(data, size));
+  if (!strings) return 0;
+
+  bool fits = true;
+  for (const std::string& s : *strings) fits = fits && s.size() <= kMaxDocumentString;
+  const std::optional<std::string> encoded = EncodeDocument(*strings);
+  FUZZ_CHECK(encoded.has_value() == fits, "a document read from a file writes back unless a text is too long");
+  if (encoded) {
+    const std::optional<DocumentStrings> again = DecodeDocument(*encoded);
+    FUZZ_CHECK(again && *again == *strings, "a written document reads back as it was");
+  }
+
+  CDietorixDoc document;
+  SetStrings(document, *strings);
+  FUZZ_CHECK(StringsOf(document) == *strings, "the document holds the file's texts");
+
+  MemoryProfile profile;
+  Planner planner(document);
+  InitializeFromDocument(planner, profile);
+  for (int menu = 2; menu <= kMenus; ++menu) ChangeToMenu(planner, menu);
+  ChangeToMenu(planner, 1);
+  const DietPlanPrompts prompts{[] {}, [](const DietPlanInputs&) { return true; }};
+  CalculateDietPlan(planner, 1782907200, prompts);
+  StoreCurrentMenu(planner);
+
+  const DocumentStrings saved = OpenAndSave(*strings);
+  FUZZ_CHECK(OpenAndSave(saved) == saved, "a saved document saved again stays as it is");
+  return 0;
+}
