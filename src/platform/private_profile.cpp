@@ -1,6 +1,5 @@
 #include "platform/private_profile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <time.h>
@@ -17,6 +16,7 @@
 
 #include "platform/file_lock.h"
 #include "platform/ini_text.h"
+#include "platform/regular_file.h"
 
 namespace dietorix {
 
@@ -153,21 +153,12 @@ bool PrivateProfileFile::Refresh(std::string* error) {
   if (!S_ISREG(st.st_mode)) return failWith(0, "it is not a regular file");
   if (cached_ && trusted_ && StampOf(st) == stamp_) return true;
 
-  // Non-blocking until the descriptor is known to be a regular file: the name may have been
-  // replaced by a FIFO since the look above.
-  int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return failWith(errno, "");
   struct stat fst {};
-  if (::fstat(fd, &fst) != 0) {
-    int e = errno;
-    ::close(fd);
-    return failWith(e, "");
-  }
-  if (!S_ISREG(fst.st_mode)) {
-    ::close(fd);
-    return failWith(0, "it is not a regular file");
-  }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  int openError = 0;
+  int fd = OpenRegularFileForReading(path_, fst, openError);
+  if (openError == EISDIR) return failWith(0, "it is a folder");
+  if (openError == EINVAL) return failWith(0, "it is not a regular file");
+  if (fd < 0) return failWith(openError, "");
   std::string bytes;
   bytes.resize(static_cast<std::size_t>(std::max<off_t>(fst.st_size, 0)));
   std::size_t done = 0;
