@@ -220,13 +220,14 @@ int PrivateProfileFile::GetInt(std::string_view section, std::string_view key, i
 WriteResult PrivateProfileFile::Edit(const std::function<std::string(IniDocument&)>& edit) {
   // Another program may rewrite the file between our read and our write, and one of the two
   // changes would be lost: the whole read-change-write runs under the file's lock.
-  // A target that is not a regular file is refused first, before a lock file would be made
-  // beside it (a device's folder is no place for one).
-  if (struct stat st {}; ::stat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-    trusted_ = false;
-    std::string error;
-    if (!Refresh(&error)) return {false, error + " Nothing was written."};
-  }
+  // A target that is not a regular file is refused first (the read refuses it), before a lock
+  // file would be made beside it (a device's folder is no place for one). Writing over a file
+  // that could not be read would lose what it holds.
+  std::string error;
+  auto unreadable = [&] { return WriteResult{false, error + " Nothing was written."}; };
+  if (struct stat st {}; ::stat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode) &&
+                         !Refresh(&error))
+    return unreadable();
   FileLock lock;
   LockStatus locked = lock.Lock(path_);
   if (locked == LockStatus::NoLockFile && createFolder_) {
@@ -256,11 +257,7 @@ WriteResult PrivateProfileFile::Edit(const std::function<std::string(IniDocument
   // unchanged after another program's write (a file server's clock, a reused inode). The bytes
   // are compared, so an unchanged file is not parsed again.
   trusted_ = false;
-  std::string error;
-  if (!Refresh(&error)) {
-    // Writing over a file that could not be read would lose what it holds.
-    return {false, error + " Nothing was written."};
-  }
+  if (!Refresh(&error)) return unreadable();
   doc_.changed_ = false;
   std::string refusal = edit(doc_);
   if (!refusal.empty()) {
