@@ -48,6 +48,15 @@ std::optional<std::string> AnsiArgument(const std::string& utf8, const char* wha
   return ansi;
 }
 
+// The category argument's section; nothing (reported) when it names no category.
+std::optional<std::string> CategoryArgument(const std::string& utf8) {
+  std::optional<std::string> category = AnsiArgument(utf8, "category");
+  if (!category) return std::nullopt;
+  std::optional<std::string> section = SectionOf(*category);
+  if (!section) PrintError(UnknownCategory(*category));
+  return section;
+}
+
 // The six Food Label fields a line fills: the first five commas end the first five fields and
 // the rest is the calories, so that a comma too many is refused as the dialog refuses a comma
 // typed into a field. A short line leaves the later fields empty.
@@ -89,9 +98,13 @@ int ParseFoodArgs(const Args& raw, FoodArgs& out) {
   return 0;
 }
 
-bool Exists(const std::string& path) {
+// A database that is not there would list as empty and have nothing to remove, which a script
+// could not tell from an empty one: it is reported.
+bool DatabaseExists(const std::string& path) {
   struct stat st {};
-  return ::stat(path.c_str(), &st) == 0;
+  if (::stat(path.c_str(), &st) == 0) return true;
+  PrintError("The food database " + path + " does not exist.");
+  return false;
 }
 
 int RunFoodList(const FoodArgs& args) {
@@ -100,21 +113,11 @@ int RunFoodList(const FoodArgs& args) {
   if (args.positional.empty()) {
     for (const FoodCategoryInfo& info : FoodCategories()) sections.push_back(info.section);
   } else {
-    std::optional<std::string> category = AnsiArgument(args.positional[0], "category");
-    if (!category) return 1;
-    std::optional<std::string> section = SectionOf(*category);
-    if (!section) {
-      PrintError(UnknownCategory(*category));
-      return 1;
-    }
+    std::optional<std::string> section = CategoryArgument(args.positional[0]);
+    if (!section) return 1;
     sections.push_back(*section);
   }
-  // A database that is not there would list as empty, which a script could not tell from an
-  // empty one.
-  if (!Exists(args.database)) {
-    PrintError("The food database " + args.database + " does not exist.");
-    return 1;
-  }
+  if (!DatabaseExists(args.database)) return 1;
   FoodDatabase db(args.database);
   std::string error;
   const FoodDatabase::View view = db.Read(&error);
@@ -142,13 +145,8 @@ int FoodTarget(const FoodArgs& args, const char* command, const char* what, std:
                std::string& food) {
   if (args.positional.size() != 2)
     return UsageError(std::string("food ") + command + " needs CATEGORY and " + what);
-  std::optional<std::string> category = AnsiArgument(args.positional[0], "category");
-  if (!category) return 1;
-  std::optional<std::string> known = SectionOf(*category);
-  if (!known) {
-    PrintError(UnknownCategory(*category));
-    return 1;
-  }
+  std::optional<std::string> known = CategoryArgument(args.positional[0]);
+  if (!known) return 1;
   std::optional<std::string> text = AnsiArgument(args.positional[1], what);
   if (!text) return 1;
   section = *known;
@@ -175,10 +173,7 @@ int RunFoodAdd(const FoodArgs& args) {
 int RunFoodRemove(const FoodArgs& args) {
   std::string section, name;
   if (int failed = FoodTarget(args, "remove", "NAME", section, name)) return failed;
-  if (!Exists(args.database)) {
-    PrintError("The food database " + args.database + " does not exist.");
-    return 1;
-  }
+  if (!DatabaseExists(args.database)) return 1;
   FoodDatabase db(args.database);
   ScriptedPrompter prompter;
   CFoodSelectionDlg dialog(db, prompter);

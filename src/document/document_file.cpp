@@ -1,6 +1,5 @@
 #include "document/document_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include "domain/ansi_text.h"
 #include "domain/records.h"
 #include "platform/atomic_file.h"
+#include "platform/regular_file.h"
 
 namespace dietorix {
 
@@ -151,16 +151,13 @@ std::optional<std::string> EncodeDocument(const DocumentStrings& strings) {
 DocumentIoResult LoadDocument(const std::string& path, CDietorixDoc& document) {
   // A FIFO would block the open until someone writes into it and a device may never end, so
   // neither is opened as a document; a device is not even opened (that alone may act on it).
-  // The descriptor is checked again: the name may have changed in between.
   struct stat info{};
   if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
     return {false, NotRegularFileMessage(path)};
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (file.get() < 0) return {false, FileErrorMessage(errno, false, path)};
-  if (::fstat(file.get(), &info) != 0) return {false, FileErrorMessage(errno, false, path)};
-  if (S_ISDIR(info.st_mode)) return {false, FileErrorMessage(EISDIR, false, path)};
-  if (!S_ISREG(info.st_mode)) return {false, NotRegularFileMessage(path)};
-  ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
+  int error = 0;
+  FileDescriptor file(OpenRegularFileForReading(path, info, error));
+  if (error == EINVAL) return {false, NotRegularFileMessage(path)};
+  if (file.get() < 0) return {false, FileErrorMessage(error, false, path)};
 
   // Nothing past the longest possible document is ever needed, so an endless or huge input
   // cannot exhaust memory.

@@ -108,7 +108,7 @@ class FoodDatabase {
   // empty text; such a database reads as empty.
   std::string ReadProblem() {
     std::string problem;
-    file_.Current(&problem);
+    Read(&problem);
     return problem;
   }
 

@@ -1,8 +1,11 @@
 #include "food/starter_database.h"
 
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
+#include "platform/atomic_file.h"
 #include "platform/file_lock.h"
 
 namespace dietorix {
@@ -26,18 +29,29 @@ StarterOutcome OfferStarterDatabase(const std::string& foodPath,
       "of the products the child eats.",
       kApplicationCaption, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::Yes});
   if (answer != MessageAnswer::Yes) return StarterOutcome::Declined;
-  // copy_file without overwrite: a file that appeared meanwhile is kept, not replaced. The copy
-  // holds the file's lock, so that another program saving its first food waits for the whole
-  // starter instead of reading half of it and writing that back. Without the lock (none can be
-  // had) the copy goes ahead: it fails or succeeds on its own.
+  // The copy holds the file's lock, so that another program saving its first food waits for the
+  // whole starter instead of reading half of it and writing that back; without the lock (none
+  // can be had) the copy goes ahead and fails or succeeds on its own. A file that appeared
+  // meanwhile is kept, not replaced. The copy is written whole or not at all: a half-copied
+  // database would be taken for the user's own at the next start, a food's figures cut short.
   FileLock lock;
   lock.Lock(foodPath);
-  if (!fs::copy_file(starter, foodPath, fs::copy_options::none, ec) || ec) {
-    prompter.Tell("The starter food database could not be copied to " + foodPath + ": " +
-                      (ec ? ec.message() : std::string("the file exists")) + ".",
+  auto failed = [&](const std::string& reason) {
+    prompter.Tell("The starter food database could not be copied to " + foodPath + ": " + reason +
+                      ".",
                   kApplicationCaption, MessageIcon::Exclamation);
     return StarterOutcome::Failed;
-  }
+  };
+  if (fs::exists(foodPath, ec) || ec) return failed(ec ? ec.message() : "the file exists");
+  std::ifstream in(starter, std::ios::binary);
+  if (!in) return failed(std::generic_category().message(errno ? errno : EIO));
+  std::string bytes;
+  char block[65536];
+  while (in.read(block, sizeof block) || in.gcount() > 0)
+    bytes.append(block, static_cast<std::size_t>(in.gcount()));
+  if (in.bad()) return failed(std::generic_category().message(EIO));
+  if (const AtomicWriteResult written = AtomicWriteFile(foodPath, bytes); !written)
+    return failed(std::generic_category().message(written.error));
   return StarterOutcome::Copied;
 }
 

@@ -34,17 +34,6 @@ bool IsNameChar(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-// The file a save replaces: the target of a symbolic link, so that the link stays a link.
-std::string ResolveTarget(const std::string& path) {
-  struct stat info {};
-  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-  char* resolved = ::realpath(path.c_str(), nullptr);
-  if (!resolved) return path;  // a dangling link: replace the link itself
-  std::string target(resolved);
-  std::free(resolved);
-  return target;
-}
-
 std::string FolderOf(const std::string& path) {
   std::size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
@@ -82,6 +71,16 @@ int WriteAll(int fd, std::string_view bytes) {
 
 void SetWriteFaultHook(WriteFaultHook hook) { FaultHook() = std::move(hook); }
 
+std::string ReplacedFilePath(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+  char* resolved = ::realpath(path.c_str(), nullptr);
+  if (!resolved) return path;  // a dangling link: replace the link itself
+  std::string target(resolved);
+  std::free(resolved);
+  return target;
+}
+
 bool IsTemporaryFileName(std::string_view entry, std::string_view fileName) {
   const std::size_t expected = 1 + fileName.size() + 1 + kRandomChars + kTemporarySuffix.size();
   if (fileName.empty() || entry.size() != expected || entry.front() != '.') return false;
@@ -118,7 +117,7 @@ int RemoveStaleTemporaryFiles(const std::string& folder, std::string_view fileNa
 AtomicWriteResult AtomicWriteFile(const std::string& path, std::string_view bytes,
                                   const AtomicWriteOptions& options) {
   AtomicWriteResult result;
-  const std::string target = ResolveTarget(path);
+  const std::string target = ReplacedFilePath(path);
   const std::string name = FileNameOf(target);
   result.folder = FolderOf(target);
   auto stop = [&](AtomicWriteStage stage, int error) {

@@ -63,6 +63,10 @@ struct AtomicWriteOptions {
 AtomicWriteResult AtomicWriteFile(const std::string& path, std::string_view bytes,
                                   const AtomicWriteOptions& options = {});
 
+// The file a replacement of `path` writes: the file a symbolic link names, so that the link
+// stays a link; `path` itself otherwise (a dangling link is replaced as it is).
+std::string ReplacedFilePath(const std::string& path);
+
 // Whether `entry` is a name a replacement of the file named `fileName` gives its temporary file.
 bool IsTemporaryFileName(std::string_view entry, std::string_view fileName);
 

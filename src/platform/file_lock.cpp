@@ -8,8 +8,9 @@
 #include <filesystem>
 #include <optional>
 #include <random>
-#include <system_error>
 #include <thread>
+
+#include "platform/atomic_file.h"
 
 namespace dietorix {
 
@@ -28,14 +29,8 @@ bool IsConflict(int err) { return err == EAGAIN || err == EACCES; }
 }  // namespace
 
 std::string LockFilePathFor(const std::string& path) {
-  namespace fs = std::filesystem;
-  fs::path target(path);
-  struct stat lst {};
-  if (::lstat(path.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
-    std::error_code ec;
-    fs::path resolved = fs::canonical(target, ec);
-    if (!ec) target = resolved;
-  }
+  // Beside the very file the write replaces, whichever name it is reached by.
+  const std::filesystem::path target(ReplacedFilePath(path));
   return (target.parent_path() / ("." + target.filename().string() + ".lock")).string();
 }
 

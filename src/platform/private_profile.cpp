@@ -1,6 +1,5 @@
 #include "platform/private_profile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <time.h>
@@ -17,6 +16,7 @@
 
 #include "platform/file_lock.h"
 #include "platform/ini_text.h"
+#include "platform/regular_file.h"
 
 namespace dietorix {
 
@@ -153,21 +153,12 @@ bool PrivateProfileFile::Refresh(std::string* error) {
   if (!S_ISREG(st.st_mode)) return failWith(0, "it is not a regular file");
   if (cached_ && trusted_ && StampOf(st) == stamp_) return true;
 
-  // Non-blocking until the descriptor is known to be a regular file: the name may have been
-  // replaced by a FIFO since the look above.
-  int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return failWith(errno, "");
   struct stat fst {};
-  if (::fstat(fd, &fst) != 0) {
-    int e = errno;
-    ::close(fd);
-    return failWith(e, "");
-  }
-  if (!S_ISREG(fst.st_mode)) {
-    ::close(fd);
-    return failWith(0, "it is not a regular file");
-  }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  int openError = 0;
+  int fd = OpenRegularFileForReading(path_, fst, openError);
+  if (openError == EISDIR) return failWith(0, "it is a folder");
+  if (openError == EINVAL) return failWith(0, "it is not a regular file");
+  if (fd < 0) return failWith(openError, "");
   std::string bytes;
   bytes.resize(static_cast<std::size_t>(std::max<off_t>(fst.st_size, 0)));
   std::size_t done = 0;
@@ -229,13 +220,14 @@ int PrivateProfileFile::GetInt(std::string_view section, std::string_view key, i
 WriteResult PrivateProfileFile::Edit(const std::function<std::string(IniDocument&)>& edit) {
   // Another program may rewrite the file between our read and our write, and one of the two
   // changes would be lost: the whole read-change-write runs under the file's lock.
-  // A target that is not a regular file is refused first, before a lock file would be made
-  // beside it (a device's folder is no place for one).
-  if (struct stat st {}; ::stat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-    trusted_ = false;
-    std::string error;
-    if (!Refresh(&error)) return {false, error + " Nothing was written."};
-  }
+  // A target that is not a regular file is refused first (the read refuses it), before a lock
+  // file would be made beside it (a device's folder is no place for one). Writing over a file
+  // that could not be read would lose what it holds.
+  std::string error;
+  auto unreadable = [&] { return WriteResult{false, error + " Nothing was written."}; };
+  if (struct stat st {}; ::stat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode) &&
+                         !Refresh(&error))
+    return unreadable();
   FileLock lock;
   LockStatus locked = lock.Lock(path_);
   if (locked == LockStatus::NoLockFile && createFolder_) {
@@ -265,11 +257,7 @@ WriteResult PrivateProfileFile::Edit(const std::function<std::string(IniDocument
   // unchanged after another program's write (a file server's clock, a reused inode). The bytes
   // are compared, so an unchanged file is not parsed again.
   trusted_ = false;
-  std::string error;
-  if (!Refresh(&error)) {
-    // Writing over a file that could not be read would lose what it holds.
-    return {false, error + " Nothing was written."};
-  }
+  if (!Refresh(&error)) return unreadable();
   doc_.changed_ = false;
   std::string refusal = edit(doc_);
   if (!refusal.empty()) {

@@ -6,58 +6,19 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "diet/diet_plan_fixture.h"
 #include "document/dietorix_doc.h"
 #include "domain/number_text.h"
-#include "form/control_ids.h"
-#include "form/form_controls.h"
-#include "form/input_form.h"
 #include "model/planner.h"
-#include "platform/memory_profile.h"
 #include "platform/scripted_prompter.h"
 
 namespace dietorix {
 namespace {
 
-// Sets TZ for one test and puts the previous value back afterwards.
-class ScopedTimeZone {
- public:
-  explicit ScopedTimeZone(const char* tz) {
-    if (const char* old = std::getenv("TZ")) old_ = old;
-    setenv("TZ", tz, 1);
-    tzset();
-  }
-  ~ScopedTimeZone() {
-    if (old_) {
-      setenv("TZ", old_->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
-
- private:
-  std::optional<std::string> old_;
-};
-
-std::time_t LocalTime(int year, int month, int day, int hour, int minute = 0) {
-  std::tm t{};
-  t.tm_year = year - 1900;
-  t.tm_mon = month - 1;
-  t.tm_mday = day;
-  t.tm_hour = hour;
-  t.tm_min = minute;
-  t.tm_isdst = -1;
-  return std::mktime(&t);
-}
-
-// Noon local time, `days` days after 1 January 2015 (the birth date the form tests use).
-std::time_t NoonAfterBirth(long long days) {
-  return LocalTime(2015, 1, 1, 12) + static_cast<std::time_t>(days) * 86400;
-}
+using namespace diet_plan_fixture;
 
 // ---------------------------------------------------------------------------------------------
 // The age curve
@@ -367,16 +328,6 @@ TEST(ParseBirthDate, ReadsFieldsByPositionNotBySeparator) {
 // ---------------------------------------------------------------------------------------------
 // On the planner: messages, the working copy, the document texts
 
-// The boy of the form tests: 110 cm, 20 kg, 4:1, 3 meals, born 1 January 2015.
-void GiveBoy(Planner& p) {
-  p.boysWeights = DefaultBoysTable();
-  p.girlsWeights = DefaultGirlsTable();
-  p.child = ChildInfo{"Sam", Sex::Boy, "01/01/2015", 110, HeightUnit::Centimetres, 20,
-                      WeightUnit::Kilograms};
-  p.prescription.ratio = 4;
-  p.prescription.mealsPerDay = 3;
-}
-
 class PlannerDietPlan : public testing::Test {
  protected:
   PlannerDietPlan() { GiveBoy(plan_); }
@@ -495,29 +446,6 @@ TEST_F(PlannerDietPlan, TypedCaloriesPerKgStayWhileTheFlagIsSet) {
   EXPECT_TRUE(doc_.IsModified());
 }
 
-// Particulars the diet plan cannot start from.
-const std::vector<void (*)(Planner&)>& IncompleteParticulars() {
-  static const std::vector<void (*)(Planner&)> cases{
-      [](Planner& p) { p.child.name.clear(); },
-      [](Planner& p) { p.child.birthDate.clear(); },
-      // Dates left half typed: their year would be read from the wrong characters.
-      [](Planner& p) { p.child.birthDate = "01/0"; },
-      [](Planner& p) { p.child.birthDate = "01/01/20"; },
-      [](Planner& p) { p.child.birthDate = "1/1/2015"; },
-      [](Planner& p) { p.child.birthDate = "13/01/2015"; },
-      [](Planner& p) { p.child.birthDate = "01/00/2015"; },
-      [](Planner& p) { p.child.birthDate = "01/01/2O15"; },
-      [](Planner& p) { p.child.sex = Sex::NotSet; },
-      [](Planner& p) { p.child.heightUnit = HeightUnit::NotSet; },
-      [](Planner& p) { p.child.weightUnit = WeightUnit::NotSet; },
-      [](Planner& p) { p.child.height = 0; },
-      [](Planner& p) { p.child.weight = 0; },
-      [](Planner& p) { p.prescription.ratio = 0; },
-      [](Planner& p) { p.prescription.mealsPerDay = 0; },
-  };
-  return cases;
-}
-
 TEST_F(PlannerDietPlan, IncompleteParticularsChangeNothing) {
   const auto& incomplete = IncompleteParticulars();
   for (std::size_t i = 0; i < incomplete.size(); ++i) {
@@ -547,67 +475,6 @@ TEST_F(PlannerDietPlan, BirthDateInTheFutureGivesTheInfantFigure) {
   plan_.child.weight = 18;
   EXPECT_TRUE(Calculate());
   EXPECT_DOUBLE_EQ(plan_.prescription.caloriesPerKg, 80);
-}
-
-// ---------------------------------------------------------------------------------------------
-// On the form: the wait cursor and the controls' refresh around the planner
-
-class FormDietPlan : public testing::Test {
- protected:
-  FormDietPlan()
-      : form_(doc_, FormServices{prompter_, controls_, profile_,
-                                 [] { return NoonAfterBirth(1826); },
-                                 [this](bool on) { cursor_.push_back(on); }}) {
-    GiveBoy(form_.plan);
-  }
-
-  ScopedTimeZone tz_{"UTC0"};
-  CDietorixDoc doc_;
-  ScriptedPrompter prompter_;
-  MemoryControls controls_;
-  MemoryProfile profile_;
-  std::vector<bool> cursor_;
-  InputForm form_;
-};
-
-TEST_F(FormDietPlan, TheWaitCursorShowsWhileThePlanIsCalculated) {
-  prompter_.Plan(MessageAnswer::Ok);
-  form_.CalculateDietPlan();
-  EXPECT_EQ(prompter_.records().size(), 1u);
-  EXPECT_EQ(cursor_, (std::vector<bool>{true, false}));
-}
-
-TEST_F(FormDietPlan, TheControlsShowTheNewFigures) {
-  prompter_.Plan(MessageAnswer::Ok);
-  form_.CalculateDietPlan();
-  const std::vector<std::pair<int, double>> shown{
-      {ctl::kCaloriesPerKg, 66.49}, {ctl::kCaloriesPerDay, 1246.68}, {ctl::kMealProtein, 6.25},
-      {ctl::kMealFat, 41.55},       {ctl::kMealCarb, 4.13},          {ctl::kMealCalories, 415.56},
-      {ctl::kWeight, 20},           {ctl::kHeight, 110}};
-  for (const auto& [id, value] : shown) {
-    EXPECT_EQ(controls_.GetText(id), ControlNumberText(value)) << "control " << id;
-  }
-}
-
-// Incomplete particulars show nothing, not even the wait cursor.
-TEST_F(FormDietPlan, IncompleteParticularsShowNothing) {
-  const auto& incomplete = IncompleteParticulars();
-  for (std::size_t i = 0; i < incomplete.size(); ++i) {
-    CDietorixDoc doc;
-    ScriptedPrompter prompter;
-    MemoryControls controls;
-    std::vector<bool> cursor;
-    InputForm form(doc, FormServices{prompter, controls, profile_,
-                                     [] { return NoonAfterBirth(1826); },
-                                     [&cursor](bool on) { cursor.push_back(on); }});
-    GiveBoy(form.plan);
-    incomplete[i](form.plan);
-    form.CalculateDietPlan();
-    form.OnCalculateDietPlan();
-    EXPECT_TRUE(prompter.records().empty()) << "case " << i;
-    EXPECT_TRUE(cursor.empty()) << "case " << i;
-    EXPECT_TRUE(controls.GetText(ctl::kMealFat).empty()) << "case " << i;
-  }
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 // kept with it for as long as the height, weight and sex stay those it was given for.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "diet/diet_plan.h"
+#include "diet/diet_plan_fixture.h"
 #include "document/dietorix_doc.h"
 #include "model/planner.h"
 #include "platform/scripted_prompter.h"
@@ -16,27 +16,18 @@
 namespace dietorix {
 namespace {
 
+using namespace diet_plan_fixture;
+
 class KeptIdealWeightAnswer : public testing::Test {
  protected:
-  KeptIdealWeightAnswer() {
-    setenv("TZ", "UTC", 1);
-    tzset();
-    GiveBoy(plan_);
-  }
-
   // The boy of the form tests: 110 cm and 20 kg, over his ideal 18.75 kg, so the plan asks.
-  static void GiveBoy(Planner& p) {
-    p.boysWeights = DefaultBoysTable();
-    p.girlsWeights = DefaultGirlsTable();
-    p.child = ChildInfo{"Sam", Sex::Boy, "01/01/2015", 110, HeightUnit::Centimetres, 20,
-                        WeightUnit::Kilograms};
-    p.prescription.ratio = 4;
-    p.prescription.mealsPerDay = 3;
-  }
+  KeptIdealWeightAnswer() { GiveBoy(plan_); }
+
   bool Calculate() { return CalculateDietPlan(plan_, kNow, AskingPrompts(prompter_, doc_)); }
   std::size_t Asked() const { return prompter_.records().size(); }
 
   static constexpr std::time_t kNow = 1749988800;  // 15 June 2025, noon UTC
+  ScopedTimeZone tz_{"UTC"};
   CDietorixDoc doc_;
   Planner plan_{doc_};
   ScriptedPrompter prompter_;

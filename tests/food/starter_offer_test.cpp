@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <thread>
 
 #include "food/starter_database.h"
+#include "platform/atomic_file.h"
 #include "platform/file_lock.h"
 #include "platform/scratch_folder.h"
 #include "platform/scripted_prompter.h"
@@ -63,6 +65,33 @@ TEST(StarterOffer, AFailedCopyIsTold) {
             StarterOutcome::Failed);
   ASSERT_EQ(prompter.records().size(), 2u);
   EXPECT_NE(prompter.records()[1].message.text.find("could not be copied"), std::string::npos);
+}
+
+// A disk that fills up halfway through the copy: a half database left in place would be taken
+// for the user's own at the next start, its last food's figures cut short.
+TEST(StarterOffer, ACopyThatFailsPartwayLeavesNoDatabase) {
+  ScratchFolder dir;
+  const std::string food = dir / "sr.dat", starter = dir / "starter.dat";
+  WriteBytes(starter, "[Dairy]\n0=2\n1=Butter,10,0.1,8.1,0.0,72\n2=Heavy cream,100,2.1,36.0,2.9,340\n");
+  ScriptedPrompter prompter;
+  prompter.Plan(MessageAnswer::Yes);
+  {
+    ScopedWriteFault diskFull([](WriteStep step) { return step == WriteStep::Write ? ENOSPC : 0; });
+    EXPECT_EQ(OfferStarterDatabase(food, {starter}, prompter), StarterOutcome::Failed);
+  }
+  EXPECT_FALSE(std::filesystem::exists(food));
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_TRUE(name == "starter.dat" || name == ".sr.dat.lock") << name << " was left behind";
+  }
+  ASSERT_EQ(prompter.records().size(), 2u);
+  EXPECT_EQ(prompter.records()[1].message.text,
+            "The starter food database could not be copied to " + food +
+                ": No space left on device.");
+  // The next start offers the starter again.
+  prompter.Plan(MessageAnswer::Yes);
+  EXPECT_EQ(OfferStarterDatabase(food, {starter}, prompter), StarterOutcome::Copied);
+  EXPECT_EQ(ReadBytes(food), ReadBytes(starter));
 }
 
 TEST(StarterOffer, TheCopyWaitsForAnotherProgramWritingTheDatabase) {

@@ -1,0 +1,19 @@
+#pragma once
+// Opening a file that is to be read whole. A FIFO would block the open until someone writes into
+// it and a device may never end, so neither is read as a file; the callers refuse such a name
+// when they first look at it, and the descriptor is checked here again, as the name may have
+// been replaced in between.
+
+#include <sys/stat.h>
+
+#include <string>
+
+namespace dietorix {
+
+// Opens `path` for reading when it is a regular file: the open itself does not block, and the
+// descriptor blocks again once it is known to be a regular file. -1 otherwise, with `error` the
+// errno: EISDIR for a folder, EINVAL for whatever else is not a regular file. `info` receives
+// the descriptor's status.
+int OpenRegularFileForReading(const std::string& path, struct stat& info, int& error);
+
+}  // namespace dietorix

@@ -1,0 +1,82 @@
+// The diet plan on the form: the wait cursor while it is calculated and the controls' refresh
+// around the planner.
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "diet/diet_plan_fixture.h"
+#include "document/dietorix_doc.h"
+#include "domain/number_text.h"
+#include "form/control_ids.h"
+#include "form/form_controls.h"
+#include "form/input_form.h"
+#include "platform/memory_profile.h"
+#include "platform/scripted_prompter.h"
+
+namespace dietorix {
+namespace {
+
+using namespace diet_plan_fixture;
+
+class FormDietPlan : public testing::Test {
+ protected:
+  FormDietPlan()
+      : form_(doc_, FormServices{prompter_, controls_, profile_,
+                                 [] { return NoonAfterBirth(1826); },
+                                 [this](bool on) { cursor_.push_back(on); }}) {
+    GiveBoy(form_.plan);
+  }
+
+  ScopedTimeZone tz_{"UTC0"};
+  CDietorixDoc doc_;
+  ScriptedPrompter prompter_;
+  MemoryControls controls_;
+  MemoryProfile profile_;
+  std::vector<bool> cursor_;
+  InputForm form_;
+};
+
+TEST_F(FormDietPlan, TheWaitCursorShowsWhileThePlanIsCalculated) {
+  prompter_.Plan(MessageAnswer::Ok);
+  form_.CalculateDietPlan();
+  EXPECT_EQ(prompter_.records().size(), 1u);
+  EXPECT_EQ(cursor_, (std::vector<bool>{true, false}));
+}
+
+TEST_F(FormDietPlan, TheControlsShowTheNewFigures) {
+  prompter_.Plan(MessageAnswer::Ok);
+  form_.CalculateDietPlan();
+  const std::vector<std::pair<int, double>> shown{
+      {ctl::kCaloriesPerKg, 66.49}, {ctl::kCaloriesPerDay, 1246.68}, {ctl::kMealProtein, 6.25},
+      {ctl::kMealFat, 41.55},       {ctl::kMealCarb, 4.13},          {ctl::kMealCalories, 415.56},
+      {ctl::kWeight, 20},           {ctl::kHeight, 110}};
+  for (const auto& [id, value] : shown) {
+    EXPECT_EQ(controls_.GetText(id), ControlNumberText(value)) << "control " << id;
+  }
+}
+
+// Incomplete particulars show nothing, not even the wait cursor.
+TEST_F(FormDietPlan, IncompleteParticularsShowNothing) {
+  const auto& incomplete = IncompleteParticulars();
+  for (std::size_t i = 0; i < incomplete.size(); ++i) {
+    CDietorixDoc doc;
+    ScriptedPrompter prompter;
+    MemoryControls controls;
+    std::vector<bool> cursor;
+    InputForm form(doc, FormServices{prompter, controls, profile_,
+                                     [] { return NoonAfterBirth(1826); },
+                                     [&cursor](bool on) { cursor.push_back(on); }});
+    GiveBoy(form.plan);
+    incomplete[i](form.plan);
+    form.CalculateDietPlan();
+    form.OnCalculateDietPlan();
+    EXPECT_TRUE(prompter.records().empty()) << "case " << i;
+    EXPECT_TRUE(cursor.empty()) << "case " << i;
+    EXPECT_TRUE(controls.GetText(ctl::kMealFat).empty()) << "case " << i;
+  }
+}
+
+}  // namespace
+}  // namespace dietorix
