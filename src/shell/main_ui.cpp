@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
   dietorix::CDietorixApp app(*profile, prompter, fileNames);
   // Handed-over files arrive through the event loop; they are opened after the rest of the
   // start, which was queued first.
-  instance.Listen([&app](const QString& path) {
+  const bool listening = instance.Listen([&app](const QString& path) {
     QTimer::singleShot(0, qApp, [&app, path] {
       dietorix::CMainFrame* frame = app.mainFrame();
       if (!frame) return;
@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
       frame->activateWindow();
     });
   });
+  // A start at the same moment took the socket first: that program opens the file.
+  if (!listening && instance.HandOver(dietorix::AbsoluteCommandLine(commandLine), 1000)) return 0;
 
   // The window appears first; what fills it is built on the event loop's first turn, before the
   // window is first painted and before any key or click reaches it. The empty window lays out no

@@ -1,8 +1,10 @@
 #include "shell/single_instance_ui.h"
 
 #include <errno.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -76,6 +78,17 @@ bool SomebodyListens(const sockaddr_un& address) {
   const bool listening = ConnectTo(fd, address, timer, 200);
   ::close(fd);
   return listening;
+}
+
+// Takes the exclusive lock of `fd` within `timeoutMs`; the replacement it guards takes a moment.
+bool TakeWithin(int fd, int timeoutMs) {
+  QElapsedTimer timer;
+  timer.start();
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if ((errno != EWOULDBLOCK && errno != EINTR) || timer.elapsed() >= timeoutMs) return false;
+    ::usleep(5000);
+  }
+  return true;
 }
 
 }  // namespace
@@ -183,10 +196,17 @@ bool SingleInstance::Listen(std::function<void(const QString&)> open) {
   bool linked = false;
   if (bound) {
     linked = ::link(madePath.constData(), path_.constData()) == 0;
-    if (!linked && errno == EEXIST && !SomebodyListens(address)) {
-      // Left by a program that crashed.
-      ::unlink(path_.constData());
-      linked = ::link(madePath.constData(), path_.constData()) == 0;
+    if (!linked && errno == EEXIST) {
+      // Left by a program that crashed. Two programs starting together would each find it dead
+      // and the second would remove the socket the first has just put in its place: one at a
+      // time replaces it, and only while nobody answers on it.
+      const QByteArray guardPath = path_ + ".lock";
+      const int guard = ::open(guardPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+      if (guard >= 0 && TakeWithin(guard, 1000) && !SomebodyListens(address)) {
+        ::unlink(path_.constData());
+        linked = ::link(madePath.constData(), path_.constData()) == 0;
+      }
+      if (guard >= 0) ::close(guard);  // lets go of the lock
     }
   }
   ::unlink(madePath.constData());

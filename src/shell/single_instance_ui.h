@@ -32,7 +32,8 @@ class SingleInstance : public QObject {
   bool HandOver(const QString& commandLine, int timeoutMs = 3000);
   // Becomes the running program: each command line a later start hands over reaches `open`.
   // The socket is the owner's alone; one left by a program that crashed (nobody answers on it)
-  // is replaced. False when the socket cannot be made or a running program holds it.
+  // is replaced, by one start at a time (a lock file beside it). False when the socket cannot be
+  // made or a running program holds it.
   bool Listen(std::function<void(const QString&)> open);
 
  private:

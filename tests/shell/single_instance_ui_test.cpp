@@ -6,11 +6,16 @@
 #include <QElapsedTimer>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/scratch_folder.h"
 #include "shell/single_instance_ui.h"
@@ -59,6 +64,27 @@ TEST(SingleInstance, NobodyTakesItWithoutARunningProgramAndAStaleSocketIsReplace
   EXPECT_TRUE(running.Listen([](const QString&) {}));
 }
 
+// A dead socket is replaced by one start at a time: while another start holds the replacement's
+// lock, the socket stays as it is and this start does not listen; once it is free, it does.
+TEST(SingleInstance, AStaleSocketIsReplacedByOneStartAtATime) {
+  ScratchFolder dir;
+  const QString name = QString::fromStdString(dir / "sock");
+  testing::WriteBytes(dir / "sock", "");
+  const int other = ::open((dir / "sock.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(::flock(other, LOCK_EX), 0);
+  {
+    SingleInstance late(name);
+    EXPECT_FALSE(late.Listen([](const QString&) {}));
+    struct stat st {};
+    ASSERT_EQ(::lstat((dir / "sock").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));  // not removed under the other start's hands
+  }
+  ::close(other);
+  SingleInstance running(name);
+  EXPECT_TRUE(running.Listen([](const QString&) {}));
+}
+
 // Only the owner may connect; a second program cannot take the socket of one that runs, and the
 // socket goes when its program ends.
 TEST(SingleInstance, TheSocketIsTheOwnersAloneAndStaysWithItsProgram) {
@@ -77,7 +103,11 @@ TEST(SingleInstance, TheSocketIsTheOwnersAloneAndStaysWithItsProgram) {
   }
   EXPECT_EQ(opened, QStringList{QStringLiteral("/kid.dtx")});
   EXPECT_FALSE(std::filesystem::exists(dir / "sock"));
-  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));  // nothing left of the making
+  // Nothing left of the making; the replacement's lock file stays, as lock files do.
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    left.push_back(entry.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{"sock.lock"});
 }
 
 TEST(SingleInstance, NamesPerUserAndProfileAndAbsolutePaths) {
