@@ -19,10 +19,10 @@
 #include "form/input_form.h"
 #include "help/help_window_ui.h"
 #include "help/web_links_ui.h"
+#include "platform/command_ids.h"
 #include "shell/menu_printing_ui.h"
 #include "settings/profile_store.h"
 #include "shell/child_frame_ui.h"
-#include "shell/command_ids_ui.h"
 #include "document/document_manager.h"
 #include "shell/toolbar_icons_ui.h"
 
