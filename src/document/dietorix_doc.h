@@ -1,8 +1,8 @@
 #pragma once
 // One child's document: the particulars, prescription and meal allowance as the texts they are
-// stored as, the 21 menu records, the notes; and, never stored, the selection texts that describe
-// the current menu's foods. Which position each text takes in the file is the file format's
-// business alone (document_file.h).
+// stored as, the 21 menu records, the notes. Which position each text takes in the file is the
+// file format's business alone (document_file.h). What one window works on (its current menu, the
+// foods its Food Selection dialog starts from) belongs to that window's working copy, never here.
 
 #include <algorithm>
 #include <array>
@@ -64,8 +64,6 @@ class CDietorixDoc {
     allowance = other.allowance;
     menus = other.menus;
     notes = other.notes;
-    selections = other.selections;
-    changedByDialog = other.changedByDialog;
     keptIdealWeightAnswer = other.keptIdealWeightAnswer;
     modified_ = other.modified_;
     return *this;
@@ -77,11 +75,7 @@ class CDietorixDoc {
   std::array<std::string, kMenus> menus{};  // menu n (1..21) at n - 1; empty: never used
   std::string notes;
 
-  // Not stored: the current menu's foods as the record reader, Clear Menu or the Food Selection
-  // dialog last set them, and whether the dialog changed them.
-  std::array<FoodSelection, kSelections> selections{};
-  bool changedByDialog = false;
-  // Not stored either: the ideal-weight answer kept for this child ("Do not ask again"), for as
+  // Not stored: the ideal-weight answer kept for this child ("Do not ask again"), for as
   // long as the document is open.
   std::optional<KeptIdealWeightAnswer> keptIdealWeightAnswer;
 

@@ -125,13 +125,13 @@ class InputForm {
   void OnLastMenu();
   void OnClearMenu();
   void ChangeToMenu(int menu);
-  // Food Selections: the allowance check, the dialog over the document's selections, then the
-  // menu refilled, scaled and balanced when the selections changed. The two halves around the
-  // dialog: the allowance check (false: message shown, stop), and the steps after the dialog
-  // stored its selections into the document.
+  // Food Selections: the allowance check, the dialog over this window's selections, then the
+  // menu refilled, scaled and balanced when the dialog changed them. The two halves around the
+  // dialog: the allowance check (false: message shown, stop), and the foods the dialog ended
+  // with put on the menu.
   void OnFoodSelections();
   bool CheckMealAllowance();
-  void ApplyFoodSelections();
+  void ApplyFoodSelections(const FoodSelections& foods);
   void StoreCurrentMenuBeforeSave() { dietorix::StoreCurrentMenuBeforeSave(plan); }
   // Notes (form/notes_dlg.cpp): the dialog over a copy of the document's notes; the result is
   // copied back, and the document is marked modified when the dialog says it changed them.

@@ -80,7 +80,6 @@ void InputForm::OnNotes() {
   const CNotesDlg::StoredNotes stored = dialog.StoreNotes();
   CDietorixDoc& doc = GetDocument();
   doc.notes = stored.notes;
-  doc.changedByDialog = stored.changed;
   if (stored.changed) doc.SetModifiedFlag();
 }
 

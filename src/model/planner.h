@@ -35,6 +35,10 @@ struct Planner {
   Menu menu;
   HeightWeightTable boysWeights{}, girlsWeights{};
   RecordGrams recordGrams{};  // the menu record reader's grams, kept between reads
+  // The current menu's foods as the record reader, Clear Menu or the Food Selection dialog last
+  // set them: what this window's dialog starts from. Each window has its own, so a dialog never
+  // offers the foods of a menu another window shows.
+  FoodSelections selections{};
 
   bool initialized = false;
   // The current menu was edited since it was last stored: a save stores it first.
@@ -65,10 +69,10 @@ void StoreCurrentMenuBeforeSave(Planner& p);
 // An edit of the current menu that does not store it: marks the menu for the next save and the
 // document as modified.
 void MarkMenuEdited(Planner& p);
-// Reads a record into the current menu over what it holds, and sets the document's selection
-// texts from it. An empty record changes nothing.
+// Reads a record into the current menu over what it holds, and sets the selections from it. An
+// empty record changes nothing.
 void LoadMenuRecord(Planner& p, const std::string& record);
-// Empties the current menu and the document's selection texts; the stored record stays.
+// Empties the current menu and the selections; the stored record stays.
 void ClearCurrentMenu(Planner& p);
 // Menu k (clamped to 1..21) becomes the current menu, read from its record.
 void ChangeToMenu(Planner& p, int menu);
@@ -95,9 +99,9 @@ ExactBalanceRun BalanceExactly(Planner& p);
 // command shows NoMealAllowanceMessage.
 bool HasMealAllowance(const Planner& p);
 Message NoMealAllowanceMessage();
-// After the Food Selection dialog stored its selections in the document: when they changed, the
-// rows at one serving each, then scaled, balanced and stored with two foods or more (true).
-bool ApplyFoodSelections(Planner& p);
+// The foods the Food Selection dialog ended with become the selections and the rows, at one
+// serving each; with two foods or more the menu is then scaled, balanced and stored (true).
+bool ApplyFoodSelections(Planner& p, const FoodSelections& foods);
 
 // Name, birth date, units, ratio, meals and sex complete enough for the diet plan.
 bool IsComplete(const Planner& p);

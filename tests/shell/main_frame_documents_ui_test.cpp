@@ -26,7 +26,7 @@ using testing::ReadBytes;
 using testing::WriteBytes;
 
 // One egg of 100 g as the Food Selection dialog leaves it.
-const FoodSelection kEgg{true, {"100", "Egg", "12.5", "10", "1", "140"}};
+const FoodLabel kEgg{"Egg", 100, 12.5, 10, 1, 140};
 
 TEST_F(AppTest, SavedDocumentReopensWithItsContent) {
   Start("");
