@@ -53,10 +53,23 @@ class DocumentView {
   virtual void OnUpdate() = 0;
 };
 
+// A working copy of the document, one per window: the figures the window works on, and edits of
+// its current menu the document has not taken yet. The document reaches its working copies
+// itself, so a save takes every window's edit without asking the windows.
+class WorkingCopy {
+ public:
+  // Before a save: the edits this copy holds into the document.
+  virtual void StoreEdits() = 0;
+
+ protected:
+  ~WorkingCopy() = default;
+};
+
 class CDietorixDoc {
  public:
   CDietorixDoc() = default;
-  // A copy is a document of its own: the windows stay with the original.
+  // A copy is a document of its own: the windows and their working copies stay with the
+  // original.
   CDietorixDoc(const CDietorixDoc& other) { *this = other; }
   CDietorixDoc& operator=(const CDietorixDoc& other) {
     particulars = other.particulars;
@@ -86,6 +99,22 @@ class CDietorixDoc {
   void SetModifiedFlag(bool modified = true) { modified_ = modified; }
   bool IsModified() const { return modified_; }
 
+  // The working copies of the document, in the order they came. Their edits are stored in that
+  // order, the copy of the window in front last: where two windows edited one menu, what the
+  // user is looking at is what is saved.
+  void AddWorkingCopy(WorkingCopy* copy) { copies_.push_back(copy); }
+  void RemoveWorkingCopy(WorkingCopy* copy) {
+    std::erase(copies_, copy);
+    if (front_ == copy) front_ = nullptr;
+  }
+  // The copy of the window in front; null when the window in front shows another document.
+  void SetFrontCopy(WorkingCopy* copy) { front_ = copy; }
+  void StoreEdits() {
+    for (WorkingCopy* copy : copies_)
+      if (copy != front_) copy->StoreEdits();
+    if (front_ != nullptr) front_->StoreEdits();
+  }
+
   // The windows of the document: each change one of them makes is shown by all the others.
   void AddView(DocumentView* view) { views_.push_back(view); }
   void RemoveView(DocumentView* view) { std::erase(views_, view); }
@@ -99,6 +128,8 @@ class CDietorixDoc {
  private:
   bool modified_ = false;
   std::vector<DocumentView*> views_;
+  std::vector<WorkingCopy*> copies_;
+  WorkingCopy* front_ = nullptr;
 };
 
 }  // namespace dietorix

@@ -81,9 +81,6 @@ class DocumentManager {
  public:
   DocumentManager(Prompter& prompter, FileNamePrompter& fileNames);
 
-  // Runs before every save: the shell stores each view's current menu into the document here.
-  std::function<void(DocumentEntry&)> beforeSave;
-
   DocumentEntry& NewDocument();
 
   struct OpenResult {
@@ -94,7 +91,8 @@ class DocumentManager {
   // The file the user chooses to open; nullopt when cancelled.
   std::optional<std::string> AskOpenFileName();
 
-  // Save: to the document's file, or as Save As when it has none. false when not saved.
+  // Save: to the document's file, or as Save As when it has none; the edits its working copies
+  // hold are stored into it first. false when not saved.
   bool Save(DocumentEntry& entry);
   bool SaveAs(DocumentEntry& entry);
   // Before a close: true when the document may be closed (unmodified, saved, or discarded).

@@ -136,6 +136,8 @@ void StoreCurrentMenuBeforeSave(Planner& p) {
   if (p.initialized && p.menuEdited) StoreCurrentMenu(p);
 }
 
+void Planner::StoreEdits() { StoreCurrentMenuBeforeSave(*this); }
+
 void MarkMenuEdited(Planner& p) {
   p.menuEdited = true;
   p.document.SetModifiedFlag();

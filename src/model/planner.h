@@ -23,10 +23,13 @@ namespace dietorix {
 
 class Profile;
 
-struct Planner {
-  explicit Planner(CDietorixDoc& doc) : document(doc) {}
+// Registered on its document while it exists, so that a save stores its edited menu first.
+struct Planner final : WorkingCopy {
+  explicit Planner(CDietorixDoc& doc) : document(doc) { doc.AddWorkingCopy(this); }
+  ~Planner() { document.RemoveWorkingCopy(this); }
   Planner(const Planner&) = delete;
   Planner& operator=(const Planner&) = delete;
+  void StoreEdits() override;
 
   CDietorixDoc& document;
   ChildInfo child;
