@@ -23,6 +23,16 @@ namespace dietorix {
 
 class Profile;
 
+// A unit box's memory of its last conversion: the figure it produced, and whether the figure
+// shown is still that result (so the next click falls back to the metric unit instead of
+// converting twice). No height or weight is ever negative, so kNoUnitAction matches none: a field
+// left untouched must not pass for a converted one.
+struct UnitConversion {
+  static constexpr double kNoUnitAction = -1.0;
+  bool converted = false;
+  double figureAtConversion = kNoUnitAction;
+};
+
 // Registered on its document while it exists, so that a save stores its edited menu first.
 struct Planner final : WorkingCopy {
   explicit Planner(CDietorixDoc& doc) : document(doc) { doc.AddWorkingCopy(this); }
@@ -38,6 +48,7 @@ struct Planner final : WorkingCopy {
   Menu menu;
   HeightWeightTable boysWeights{}, girlsWeights{};
   RecordGrams recordGrams{};  // the menu record reader's grams, kept between reads
+  UnitConversion heightConversion, weightConversion;
   // The current menu's foods as the record reader, Clear Menu or the Food Selection dialog last
   // set them: what this window's dialog starts from. Each window has its own, so a dialog never
   // offers the foods of a menu another window shows.
