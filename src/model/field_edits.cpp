@@ -147,26 +147,36 @@ void KeepImperialUnit(Planner& p, Measure measure) {
   SetUnitCode(p, measure, 1);
 }
 
-FieldEdit SetRatio(Planner& p, std::string_view text) {
-  FieldEdit edit;
-  const std::optional<double> typed = NumberFromField(text, edit.refusal);
-  if (!typed) return edit;
+namespace {
+
+// A figure its field's rule may change: the value and its document text as the rule gives them,
+// the document marked modified.
+template <class T, class Rule, class Text>
+FieldEdit SetByRule(Planner& p, const std::optional<T>& typed, std::string refusal, T& value,
+                    std::string& stored, Rule rule, Text text) {
+  if (!typed) return {std::move(refusal)};
   p.document.SetModifiedFlag();
-  p.prescription.ratio = PrescribedRatio(*typed);
-  p.document.prescription.ratio = NumberText(p.prescription.ratio);
-  edit.reshow = p.prescription.ratio != *typed;
-  return edit;
+  value = rule(*typed);
+  stored = text(value);
+  return {{}, value != *typed};
+}
+
+}  // namespace
+
+FieldEdit SetRatio(Planner& p, std::string_view text) {
+  std::string refusal;
+  const std::optional<double> typed = NumberFromField(text, refusal);
+  return SetByRule(p, typed, std::move(refusal), p.prescription.ratio,
+                   p.document.prescription.ratio, PrescribedRatio,
+                   [](double ratio) { return NumberText(ratio); });
 }
 
 FieldEdit SetMeals(Planner& p, std::string_view text) {
-  FieldEdit edit;
-  const std::optional<std::int16_t> typed = IntegerFromField(text, edit.refusal);
-  if (!typed) return edit;
-  p.document.SetModifiedFlag();
-  p.prescription.mealsPerDay = MealsPerDay(*typed);
-  p.document.prescription.meals = DecimalText(p.prescription.mealsPerDay);
-  edit.reshow = p.prescription.mealsPerDay != *typed;
-  return edit;
+  std::string refusal;
+  const std::optional<std::int16_t> typed = IntegerFromField(text, refusal);
+  return SetByRule(p, typed, std::move(refusal), p.prescription.mealsPerDay,
+                   p.document.prescription.meals, MealsPerDay,
+                   [](std::int16_t meals) { return DecimalText(meals); });
 }
 
 FieldEdit SetCaloriesPerKg(Planner& p, std::string_view text) {
