@@ -72,6 +72,7 @@ class CDietorixDoc {
   // original.
   CDietorixDoc(const CDietorixDoc& other) { *this = other; }
   CDietorixDoc& operator=(const CDietorixDoc& other) {
+    if (this == &other) return *this;
     particulars = other.particulars;
     prescription = other.prescription;
     allowance = other.allowance;

@@ -107,7 +107,7 @@ void InputForm::OnKilograms() { ChooseMetricUnit(*this, kWeightBoxes); }
 void InputForm::OnPounds() { ChooseImperialUnit(*this, kWeightBoxes); }
 
 bool InputForm::Taken(int field, const FieldEdit& edit) {
-  if (edit.taken()) return true;
+  if (edit.IsTaken()) return true;
   services().prompter.Tell(edit.refusal, kApplicationCaption, MessageIcon::Exclamation);
   services().controls.SetFocus(field);
   services().controls.SelectAllText(field);

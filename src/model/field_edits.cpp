@@ -116,8 +116,9 @@ FieldEdit SetFigure(Planner& p, Measure measure, std::string_view text) {
 }
 
 int UnitCode(const Planner& p, Measure measure) {
-  return static_cast<int>(measure == Measure::Height ? static_cast<std::int16_t>(p.child.heightUnit)
-                                                     : static_cast<std::int16_t>(p.child.weightUnit));
+  return static_cast<int>(measure == Measure::Height
+                              ? static_cast<std::int16_t>(p.child.heightUnit)
+                              : static_cast<std::int16_t>(p.child.weightUnit));
 }
 
 void SetMetricUnit(Planner& p, Measure measure) { SetUnitCode(p, measure, 0); }

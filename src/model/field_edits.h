@@ -24,7 +24,7 @@ struct FieldEdit {
   // What was taken is not what the field shows (a figure cut, raised to the least allowed): the
   // field must show it again, or its next read would take back the typed text.
   bool reshow = false;
-  bool taken() const { return refusal.empty(); }
+  bool IsTaken() const { return refusal.empty(); }
 };
 
 // A field's text as the model takes it: exactly one number (blanks or tabs around it), one

@@ -39,12 +39,14 @@ const TextEditCase kTaken[] = {
     {"ratio never below 1", SetRatio, "0.5",
      [](const Planner& p) { return Number(p.prescription.ratio); },
      [](const Planner& p) { return p.document.prescription.ratio; }, "1.", true},
-    {"ratio cut", SetRatio, " 4.129\t", [](const Planner& p) { return Number(p.prescription.ratio); },
+    {"ratio cut", SetRatio, " 4.129\t",
+     [](const Planner& p) { return Number(p.prescription.ratio); },
      [](const Planner& p) { return p.document.prescription.ratio; }, "4.12", true},
     {"at least one meal", SetMeals, "0",
      [](const Planner& p) { return std::to_string(p.prescription.mealsPerDay); },
      [](const Planner& p) { return p.document.prescription.meals; }, "1", true},
-    {"meals", SetMeals, "4", [](const Planner& p) { return std::to_string(p.prescription.mealsPerDay); },
+    {"meals", SetMeals, "4",
+     [](const Planner& p) { return std::to_string(p.prescription.mealsPerDay); },
      [](const Planner& p) { return p.document.prescription.meals; }, "4", false},
     {"name", SetChildName, "Anna", [](const Planner& p) { return p.child.name; },
      [](const Planner& p) { return p.document.particulars.name; }, "Anna", false},
@@ -54,7 +56,8 @@ const TextEditCase kTaken[] = {
     // Typed calories stand, and the diet plan run after them writes their document text.
     {"calories per kilogram", SetCaloriesPerKg, "85.5",
      [](const Planner& p) {
-       return Number(p.prescription.caloriesPerKg) + (p.prescription.caloriesEdited ? " edited" : "");
+       return Number(p.prescription.caloriesPerKg) +
+              (p.prescription.caloriesEdited ? " edited" : "");
      },
      [](const Planner& p) { return p.document.prescription.caloriesPerKg; }, "85.5 edited", false,
      "old"},
@@ -66,7 +69,7 @@ TEST(FieldEdits, TheValueItsDocumentTextAndTheModifiedFlagMoveTogether) {
     doc.prescription.caloriesPerKg = "old";
     Planner p(doc);
     const FieldEdit edit = c.edit(p, c.typed);
-    EXPECT_TRUE(edit.taken()) << c.field << ": " << edit.refusal;
+    EXPECT_TRUE(edit.IsTaken()) << c.field << ": " << edit.refusal;
     EXPECT_EQ(edit.reshow, c.reshow) << c.field;
     EXPECT_EQ(c.value(p), c.expected) << c.field;
     EXPECT_EQ(c.stored(p), c.storedText.empty() ? c.expected : c.storedText) << c.field;
@@ -114,7 +117,7 @@ TEST(FieldEdits, ARefusedTextChangesNothing) {
 TEST(FieldEdits, AConvertedFigureIsNotConvertedTwice) {
   CDietorixDoc doc;
   Planner p(doc);
-  ASSERT_TRUE(SetHeight(p, "40").taken());
+  ASSERT_TRUE(SetHeight(p, "40").IsTaken());
   EXPECT_FALSE(FallsBackToMetric(p, Measure::Height));
   ConvertToMetric(p, Measure::Height);
   EXPECT_EQ(p.child.height, 101.6);
@@ -124,21 +127,21 @@ TEST(FieldEdits, AConvertedFigureIsNotConvertedTwice) {
 
   EXPECT_TRUE(FallsBackToMetric(p, Measure::Height));
   EXPECT_EQ(p.child.height, 101.6);
-  EXPECT_TRUE(SetHeight(p, "101.6").taken());  // left as it is: still the converted figure
+  EXPECT_TRUE(SetHeight(p, "101.6").IsTaken());  // left as it is: still the converted figure
   EXPECT_TRUE(FallsBackToMetric(p, Measure::Height));
 
-  ASSERT_TRUE(SetHeight(p, "41").taken());
+  ASSERT_TRUE(SetHeight(p, "41").IsTaken());
   EXPECT_FALSE(FallsBackToMetric(p, Measure::Height));
   KeepImperialUnit(p, Measure::Height);
   EXPECT_EQ(p.child.height, 41);
   EXPECT_EQ(UnitCode(p, Measure::Height), 1);
   EXPECT_EQ(doc.particulars.heightUnit, "1");
   // Kept in inches, the unchanged figure left again is no converted one.
-  ASSERT_TRUE(SetHeight(p, "41").taken());
+  ASSERT_TRUE(SetHeight(p, "41").IsTaken());
   EXPECT_FALSE(FallsBackToMetric(p, Measure::Height));
 
   // The weight has its own memory and its own factor.
-  ASSERT_TRUE(SetWeight(p, "44").taken());
+  ASSERT_TRUE(SetWeight(p, "44").IsTaken());
   ConvertToMetric(p, Measure::Weight);
   EXPECT_EQ(p.child.weight, ToMetric(44, kPoundsToKilograms));
   EXPECT_EQ(doc.particulars.weight, NumberText(p.child.weight));
@@ -158,7 +161,7 @@ TEST(FieldEdits, GramsGoOnlyOnARowWithAFoodAndMarkTheMenuOnlyWhenTheyMove) {
   EXPECT_FALSE(doc.IsModified());
   EXPECT_FALSE(p.menuEdited);
 
-  EXPECT_TRUE(SetGrams(p, 1, "0.4").taken());  // at least 1 g
+  EXPECT_TRUE(SetGrams(p, 1, "0.4").IsTaken());  // at least 1 g
   EXPECT_EQ(p.menu.rows[0].grams, 1);
   EXPECT_EQ(p.menu.totalProtein, p.menu.rows[0].protein);
   EXPECT_TRUE(p.menuEdited);
@@ -171,7 +174,7 @@ TEST(FieldEdits, CaloriesPerDayGiveThePerKilogramFigureOfTheChildsWeight) {
   Planner p(doc);
   p.child.weight = 20;
   p.prescription.caloriesPerKg = 80;
-  ASSERT_TRUE(SetCaloriesPerDay(p, "1500").taken());
+  ASSERT_TRUE(SetCaloriesPerDay(p, "1500").IsTaken());
   EXPECT_EQ(p.prescription.caloriesPerDay, 1500);
   EXPECT_EQ(p.prescription.caloriesPerKg, 75);
   EXPECT_TRUE(p.prescription.caloriesEdited);
