@@ -61,7 +61,8 @@ void ChooseMetricUnit(InputForm& form, const UnitBoxes& boxes) {
 
 // The inches and pounds boxes: one rule for both pairs of boxes.
 void ChooseImperialUnit(InputForm& form, const UnitBoxes& boxes) {
-  // The figure as its field shows it: typed and not yet left, it is the one to convert.
+  // The figure as its field shows it: typed and not yet left, it is the one to convert. It is
+  // taken as typed, as every field's text is read; what becomes of it is the conversion's.
   if (!form.FieldShowsModel(boxes.figureField) && !form.ReadField(boxes.figureField)) return;
   if (!FallsBackToMetric(form.plan, boxes.measure)) {
     const MessageAnswer answer = form.services().prompter.Ask(

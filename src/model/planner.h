@@ -4,6 +4,8 @@
 // to them at the moments the program stores them. A document window's form and dietorix-cli both
 // work through these functions, so both give the same results to the last bit.
 //
+// The edits of single fields (a figure typed, a unit box clicked) are in field_edits.h.
+//
 // Nothing here asks the user anything itself: the diet plan's two advisories come in as
 // callbacks, and every other message belongs to the form.
 
