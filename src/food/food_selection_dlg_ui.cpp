@@ -26,7 +26,7 @@ int MaxChars(LabelField field) {
 
 // The categories' captions with the letter that reaches them from the keyboard, in the order of
 // FoodCategory.
-constexpr const char* kMnemonicCaptions[] = {"&Dairy", "&Fish",     "&Meat",     "Fresh F&ruit",
+constexpr const char* kMnemonicCaptions[] = {"&Dairy",      "&Fish", "&Meat",     "Fresh F&ruit",
                                              "&Vegetables", "&Baby", "&Prepared", "M&isc."};
 
 // Lists as wide as the longest name a label takes, a little more for the scroll bar.
@@ -68,9 +68,12 @@ void CFoodSelectionDlgUi::createControls() {
   auto* categoryColumn = new QVBoxLayout(categories);
   categoryColumn->setSpacing(4);
   for (const FoodCategoryInfo& info : FoodCategories()) {
-    QPushButton* b = AddButton(
-        info.buttonId, QString::fromLatin1(kMnemonicCaptions[static_cast<std::size_t>(info.category)]));
-    RunOnClick(b, [section = std::string(info.section)](CFoodSelectionDlg& c) { c.ShowCategory(section); });
+    QPushButton* b =
+        AddButton(info.buttonId,
+                  QString::fromLatin1(kMnemonicCaptions[static_cast<std::size_t>(info.category)]));
+    RunOnClick(b, [section = std::string(info.section)](CFoodSelectionDlg& c) {
+      c.ShowCategory(section);
+    });
     categoryColumn->addWidget(b);
   }
   categoryColumn->addStretch(1);
@@ -96,7 +99,8 @@ void CFoodSelectionDlgUi::createControls() {
     if (chosen) core_.ShowLabel();
     reshowLabel();
   });
-  connect(choices_, &QListWidget::itemDoubleClicked, this, [this] { Run(&CFoodSelectionDlg::AddSelection); });
+  connect(choices_, &QListWidget::itemDoubleClicked, this,
+          [this] { Run(&CFoodSelectionDlg::AddSelection); });
   connect(selections_, &QListWidget::itemSelectionChanged, this, [this] {
     const int row = selections_->currentRow();
     const bool chosen = row >= 0 && selections_->item(row)->isSelected() &&
@@ -110,8 +114,10 @@ void CFoodSelectionDlgUi::createControls() {
   auto* moveColumn = new QVBoxLayout;
   moveColumn->addStretch(1);
   RunOnClick(AddButton(foodctl::kAdd, QStringLiteral(">>")), &CFoodSelectionDlg::AddSelection);
-  RunOnClick(AddButton(foodctl::kRemove, QStringLiteral("<<")), &CFoodSelectionDlg::RemoveSelection);
-  RunOnClick(AddButton(foodctl::kClear, QStringLiteral("C&lear ")), &CFoodSelectionDlg::ClearSelections);
+  RunOnClick(AddButton(foodctl::kRemove, QStringLiteral("<<")),
+             &CFoodSelectionDlg::RemoveSelection);
+  RunOnClick(AddButton(foodctl::kClear, QStringLiteral("C&lear ")),
+             &CFoodSelectionDlg::ClearSelections);
   for (int id : {foodctl::kAdd, foodctl::kRemove, foodctl::kClear}) {
     button(id)->setFixedWidth(fm.horizontalAdvance(QStringLiteral("Clear")) + 36);
     moveColumn->addWidget(button(id));
@@ -204,7 +210,7 @@ void CFoodSelectionDlgUi::createControls() {
   ChainTabs(order);
 }
 
-void CFoodSelectionDlgUi::reshow() {
+void CFoodSelectionDlgUi::Reshow() {
   for (QListWidget* list : {choices_, selections_}) list->blockSignals(true);
   ReplaceItems(choices_, core_.choices());
   ReplaceItems(selections_, core_.selected());
@@ -227,8 +233,9 @@ void CFoodSelectionDlgUi::reshowLabel() {
 }
 
 void CFoodSelectionDlgUi::onLabelEdited(LabelField field) {
-  if (std::optional<std::string> ansi = TakeTyped(*labelEdit(field), MaxChars(field), Shown(core_.labelField(field)),
-                                                  core_.prompter(), "the food database"))
+  if (std::optional<std::string> ansi =
+          TakeTyped(*labelEdit(field), MaxChars(field), Shown(core_.labelField(field)),
+                    core_.prompter(), "the food database"))
     core_.EditLabel(field, std::move(*ansi));
 }
 

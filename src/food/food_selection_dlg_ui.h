@@ -38,7 +38,7 @@ class CFoodSelectionDlgUi : public CoreDialog<CFoodSelectionDlg> {
 
  private:
   void createControls();
-  void reshow() override;
+  void Reshow() override;
   void reshowLabel();
   void onLabelEdited(LabelField field);
 

@@ -41,7 +41,7 @@ class CAboutDlgUi : public CoreDialog<CAboutDlg> {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void reshow() override;
+  void Reshow() override;
 
   CIconButton* icon_ = nullptr;
   QLabel* foods_ = nullptr;

@@ -103,19 +103,19 @@ class FormCheckBox : public QCheckBox {
 };
 
 // What a field tells the form.
-enum class FieldSignal { kChanged, kLeft, kClicked };
+enum class FieldSignal { Changed, Left, Clicked };
 
 // A handler of the form, with the arguments it takes; true but for a leave handler that refused
 // the field's text.
 using FieldHandler = bool (*)(InputForm& form);
 
-template <auto kHandler, int... kArguments>
+template <auto Handler, int... Arguments>
 bool Call(InputForm& form) {
-  if constexpr (std::is_void_v<decltype((form.*kHandler)(kArguments...))>) {
-    (form.*kHandler)(kArguments...);
+  if constexpr (std::is_void_v<decltype((form.*Handler)(Arguments...))>) {
+    (form.*Handler)(Arguments...);
     return true;
   } else {
-    return (form.*kHandler)(kArguments...);
+    return (form.*Handler)(Arguments...);
   }
 }
 
@@ -127,29 +127,29 @@ struct FieldRoute {
 
 // Which handler hears what of which field. A field or signal not named here has no handler.
 constexpr FieldRoute kFieldRoutes[] = {
-    {ctl::kName, FieldSignal::kChanged, Call<&InputForm::OnChangeName>},
-    {ctl::kBirthDate, FieldSignal::kChanged, Call<&InputForm::OnChangeBirthDate>},
-    {ctl::kMeals, FieldSignal::kChanged, Call<&InputForm::OnChangeMeals>},
-    {ctl::kMenuName, FieldSignal::kChanged, Call<&InputForm::OnChangeMenuName>},
-    {ctl::kBirthDate, FieldSignal::kLeft, Call<&InputForm::OnKillFocusBirthDate>},
-    {ctl::kHeight, FieldSignal::kLeft, Call<&InputForm::OnKillFocusHeight>},
-    {ctl::kWeight, FieldSignal::kLeft, Call<&InputForm::OnKillFocusWeight>},
-    {ctl::kRatio, FieldSignal::kLeft, Call<&InputForm::OnKillFocusRatio>},
-    {ctl::kCaloriesPerKg, FieldSignal::kLeft, Call<&InputForm::OnKillFocusCaloriesPerKg>},
-    {ctl::kCaloriesPerDay, FieldSignal::kLeft, Call<&InputForm::OnKillFocusCaloriesPerDay>},
-    {ctl::kMenuNumber, FieldSignal::kLeft, Call<&InputForm::OnKillFocusMenuNumber>},
-    {ctl::kGrams[0], FieldSignal::kLeft, Call<&InputForm::OnKillFocusGrams, 1>},
-    {ctl::kGrams[1], FieldSignal::kLeft, Call<&InputForm::OnKillFocusGrams, 2>},
-    {ctl::kGrams[2], FieldSignal::kLeft, Call<&InputForm::OnKillFocusGrams, 3>},
-    {ctl::kGrams[3], FieldSignal::kLeft, Call<&InputForm::OnKillFocusGrams, 4>},
-    {ctl::kGrams[4], FieldSignal::kLeft, Call<&InputForm::OnKillFocusGrams, 5>},
-    {ctl::kGrams[5], FieldSignal::kLeft, Call<&InputForm::OnKillFocusGrams, 6>},
-    {ctl::kBoy, FieldSignal::kClicked, Call<&InputForm::OnBoy>},
-    {ctl::kGirl, FieldSignal::kClicked, Call<&InputForm::OnGirl>},
-    {ctl::kCentimetres, FieldSignal::kClicked, Call<&InputForm::OnCentimeters>},
-    {ctl::kInches, FieldSignal::kClicked, Call<&InputForm::OnInches>},
-    {ctl::kKilograms, FieldSignal::kClicked, Call<&InputForm::OnKilograms>},
-    {ctl::kPounds, FieldSignal::kClicked, Call<&InputForm::OnPounds>},
+    {ctl::kName, FieldSignal::Changed, Call<&InputForm::OnChangeName>},
+    {ctl::kBirthDate, FieldSignal::Changed, Call<&InputForm::OnChangeBirthDate>},
+    {ctl::kMeals, FieldSignal::Changed, Call<&InputForm::OnChangeMeals>},
+    {ctl::kMenuName, FieldSignal::Changed, Call<&InputForm::OnChangeMenuName>},
+    {ctl::kBirthDate, FieldSignal::Left, Call<&InputForm::OnKillFocusBirthDate>},
+    {ctl::kHeight, FieldSignal::Left, Call<&InputForm::OnKillFocusHeight>},
+    {ctl::kWeight, FieldSignal::Left, Call<&InputForm::OnKillFocusWeight>},
+    {ctl::kRatio, FieldSignal::Left, Call<&InputForm::OnKillFocusRatio>},
+    {ctl::kCaloriesPerKg, FieldSignal::Left, Call<&InputForm::OnKillFocusCaloriesPerKg>},
+    {ctl::kCaloriesPerDay, FieldSignal::Left, Call<&InputForm::OnKillFocusCaloriesPerDay>},
+    {ctl::kMenuNumber, FieldSignal::Left, Call<&InputForm::OnKillFocusMenuNumber>},
+    {ctl::kGrams[0], FieldSignal::Left, Call<&InputForm::OnKillFocusGrams, 1>},
+    {ctl::kGrams[1], FieldSignal::Left, Call<&InputForm::OnKillFocusGrams, 2>},
+    {ctl::kGrams[2], FieldSignal::Left, Call<&InputForm::OnKillFocusGrams, 3>},
+    {ctl::kGrams[3], FieldSignal::Left, Call<&InputForm::OnKillFocusGrams, 4>},
+    {ctl::kGrams[4], FieldSignal::Left, Call<&InputForm::OnKillFocusGrams, 5>},
+    {ctl::kGrams[5], FieldSignal::Left, Call<&InputForm::OnKillFocusGrams, 6>},
+    {ctl::kBoy, FieldSignal::Clicked, Call<&InputForm::OnBoy>},
+    {ctl::kGirl, FieldSignal::Clicked, Call<&InputForm::OnGirl>},
+    {ctl::kCentimetres, FieldSignal::Clicked, Call<&InputForm::OnCentimeters>},
+    {ctl::kInches, FieldSignal::Clicked, Call<&InputForm::OnInches>},
+    {ctl::kKilograms, FieldSignal::Clicked, Call<&InputForm::OnKilograms>},
+    {ctl::kPounds, FieldSignal::Clicked, Call<&InputForm::OnPounds>},
 };
 
 FieldHandler HandlerOf(int id, FieldSignal signal) {
@@ -228,7 +228,7 @@ void CInputView::createControls() {
       auto* box = new FormCheckBox(this);
       box->setPalette(palette);
       connect(box, &QAbstractButton::clicked, this,
-              [this, handler = HandlerOf(id, FieldSignal::kClicked)] { onCheckClicked(handler); });
+              [this, handler = HandlerOf(id, FieldSignal::Clicked)] { onCheckClicked(handler); });
       box->pressedInInactiveWindow = [this] { activatedByClick_ = true; };
       checks_[id] = box;
       widget = box;
@@ -243,15 +243,16 @@ void CInputView::createControls() {
       edit->setContentsMargins(0, 0, 0, 0);
       edit->setReadOnly(place.kind == ControlKind::ReadOnlyEdit);
       if (id == ctl::kName) edit->setMaxLength(kChildNameChars);
-      edit->focusLost = [this, id, handler = HandlerOf(id, FieldSignal::kLeft)](Qt::FocusReason reason) {
-        onFocusOut(id, reason, handler);
-      };
+      edit->focusLost = [this, id, handler = HandlerOf(id, FieldSignal::Left)](
+                            Qt::FocusReason reason) { onFocusOut(id, reason, handler); };
       edit->pressedInInactiveWindow = [this] { activatedByClick_ = true; };
       // Hiding the form (its window restored or maximized) makes the toolkit pass the focus on
       // to the next field; the user was never in that field, so leaving it is no field left.
       edit->focusGained = [this, id] { enteredWhileHidden_ = isVisible() ? 0 : id; };
       connect(edit, &QLineEdit::textChanged, this,
-              [this, id, handler = HandlerOf(id, FieldSignal::kChanged)] { onTextChanged(id, handler); });
+              [this, id, handler = HandlerOf(id, FieldSignal::Changed)] {
+                onTextChanged(id, handler);
+              });
       edits_[id] = edit;
       widget = edit;
     }
@@ -333,7 +334,7 @@ bool CInputView::leaveFocusedField() {
     if (e != focused) continue;
     if (id == leftField_ && e->text() == leftText_) return true;
     leftField_ = 0;
-    if (!onFocusOut(id, Qt::OtherFocusReason, HandlerOf(id, FieldSignal::kLeft))) return false;
+    if (!onFocusOut(id, Qt::OtherFocusReason, HandlerOf(id, FieldSignal::Left))) return false;
     leftField_ = id;
     leftText_ = e->text();
     return true;

@@ -43,18 +43,21 @@ void CNotesDlgUi::createControls() {
   edit_->setTabChangesFocus(true);
   connect(edit_, &QPlainTextEdit::textChanged, this, &CNotesDlgUi::onTextChanged);
 
-  AddButtonRow(du, {{notesctl::kFinished, "&Finished", 35}, {notesctl::kErase, "&Erase", 101},
-                    {notesctl::kCancel, "Cancel", 167}},
+  AddButtonRow(du,
+               {{notesctl::kFinished, "&Finished", 35},
+                {notesctl::kErase, "&Erase", 101},
+                {notesctl::kCancel, "Cancel", 167}},
                189);
   button(notesctl::kFinished)->setDefault(true);
   ConnectEnding(notesctl::kFinished, notesctl::kCancel);
   RunOnClick(button(notesctl::kErase), &CNotesDlg::OnErase);
 
   // The template's order: Finished, Cancel, the edit, Erase.
-  ChainTabs({button(notesctl::kFinished), button(notesctl::kCancel), edit_, button(notesctl::kErase)});
+  ChainTabs(
+      {button(notesctl::kFinished), button(notesctl::kCancel), edit_, button(notesctl::kErase)});
 }
 
-void CNotesDlgUi::reshow() {
+void CNotesDlgUi::Reshow() {
   const QString text = ShownText(core_.editText());
   if (EditText(edit_) == text) return;
   programSetting_ = true;

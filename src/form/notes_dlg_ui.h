@@ -22,7 +22,7 @@ class CNotesDlgUi : public CoreDialog<CNotesDlg> {
 
  private:
   void createControls();
-  void reshow() override;
+  void Reshow() override;
   void onTextChanged();
 
   QPlainTextEdit* edit_ = nullptr;

@@ -68,7 +68,9 @@ std::optional<std::string> TakeTyped(QLineEdit& edit, int maxChars, const QStrin
 QString ShownText(const std::string& ansi) { return QString::fromStdString(AnsiToUtf8(ansi)); }
 
 CoreDialogBase::CoreDialogBase(const DialogFrame& frame, QWidget* parent)
-    : QDialog(parent), marksFocusedText_(frame.marksFocusedText), reshowsOnEnding_(frame.reshowsOnEnding) {
+    : QDialog(parent),
+      marksFocusedText_(frame.marksFocusedText),
+      reshowsOnEnding_(frame.reshowsOnEnding) {
   setWindowTitle(QString::fromLatin1(frame.title));
   setProperty("helpPage", QString::fromLatin1(frame.helpPage));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -79,7 +81,9 @@ QWidget* CoreDialogBase::control(int id) const {
   return it == controls_.end() ? nullptr : it->second;
 }
 
-QPushButton* CoreDialogBase::button(int id) const { return qobject_cast<QPushButton*>(control(id)); }
+QPushButton* CoreDialogBase::button(int id) const {
+  return qobject_cast<QPushButton*>(control(id));
+}
 
 void CoreDialogBase::KeepControl(int id, const char* kind, QWidget* widget) {
   widget->setObjectName(QLatin1String(kind) + QString::number(id));
@@ -90,8 +94,8 @@ QPushButton* CoreDialogBase::AddButton(int id, const QString& caption) {
   return Keep(id, "button", new QPushButton(caption, this));
 }
 
-void CoreDialogBase::AddButtonRow(const DialogUnits& du, std::initializer_list<PlacedButton> buttons,
-                                  int top, int width) {
+void CoreDialogBase::AddButtonRow(const DialogUnits& du,
+                                  std::initializer_list<PlacedButton> buttons, int top, int width) {
   for (const PlacedButton& b : buttons)
     AddButton(b.id, QString::fromLatin1(b.caption))->setGeometry(du.rect(b.left, top, width, 14));
 }
@@ -113,7 +117,7 @@ void CoreDialogBase::MoveFocus(int controlId) {
 }
 
 bool CoreDialogBase::Ends(bool agreed) {
-  if (reshowsOnEnding_) reshow();
+  if (reshowsOnEnding_) Reshow();
   return agreed;
 }
 
@@ -123,7 +127,7 @@ void CoreDialogBase::showEvent(QShowEvent* event) {
   shown_ = true;
   CentreOnOwner(*this);
   // The focus the initialisation gave, now that there is a window to hold it.
-  if (const int focused = focusedControl()) MoveFocus(focused);
+  if (const int focused = FocusedControl()) MoveFocus(focused);
 }
 
 }  // namespace dietorix

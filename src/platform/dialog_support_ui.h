@@ -9,9 +9,9 @@
 //     CPageHeaderDlgUi(CPageHeaderDlg& core, QWidget* parent)
 //         : CoreDialog(core, {"Page Header", "page-header.html"}, parent) {
 //       createControls();  // AddButton, Keep
-//       Open();            // the core's OnInitDialog, then reshow()
+//       Open();            // the core's OnInitDialog, then Reshow()
 //     }
-//     void reshow() override;  // the core's values into the controls
+//     void Reshow() override;  // the core's values into the controls
 //   };
 // The core's focus changes move the focus to the control of that id; OK (Enter on the default
 // button) ends the dialog only when the core's OnOK agrees, Cancel, Escape and the close box run
@@ -21,8 +21,8 @@
 #include <QDialog>
 #include <QRect>
 #include <QString>
-#include <map>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -119,9 +119,9 @@ class CoreDialogBase : public QDialog {
   void MoveFocus(int controlId);
 
   // Shows the core's state in the controls again.
-  virtual void reshow() {}
+  virtual void Reshow() {}
   // The control the core holds the focus on; 0 for none.
-  virtual int focusedControl() const { return 0; }
+  virtual int FocusedControl() const { return 0; }
   // The core's answer to OK or Cancel, with the core shown again where the frame says so.
   bool Ends(bool agreed);
 
@@ -148,13 +148,13 @@ class CoreDialog : public CoreDialogBase {
 
   // OK: ends the dialog with Accepted when the core agrees.
   void accept() override {
-    if constexpr (requires(Core& c) { c.OnOK(); })
+    if constexpr (requires(Core & c) { c.OnOK(); })
       if (!Ends(core_.OnOK())) return;
     QDialog::accept();
   }
   // Cancel, Escape, the close box: ends it with Rejected unless the core says no.
   void reject() override {
-    if constexpr (requires(Core& c) { c.OnCancel(); }) {
+    if constexpr (requires(Core & c) { c.OnCancel(); }) {
       bool agreed = true;
       if constexpr (std::is_void_v<decltype(core_.OnCancel())>)
         core_.OnCancel();
@@ -173,7 +173,7 @@ class CoreDialog : public CoreDialogBase {
   void Open() {
     if constexpr (kHasFocus) core_.SetFocusHandler([this](int id) { MoveFocus(id); });
     core_.OnInitDialog();
-    reshow();
+    Reshow();
   }
 
   // A click on `button` runs `operation` on the core (a member such as &Core::OnReset, or a
@@ -185,10 +185,10 @@ class CoreDialog : public CoreDialogBase {
   template <class Operation>
   void Run(const Operation& operation) {
     std::invoke(operation, core_);
-    reshow();
+    Reshow();
   }
 
-  int focusedControl() const override {
+  int FocusedControl() const override {
     if constexpr (kHasFocus)
       return core_.focusedControl();
     else
@@ -198,7 +198,7 @@ class CoreDialog : public CoreDialogBase {
   Core& core_;
 
  private:
-  static constexpr bool kHasFocus = requires(Core& c) {
+  static constexpr bool kHasFocus = requires(Core & c) {
     c.SetFocusHandler(nullptr);
     c.focusedControl();
   };

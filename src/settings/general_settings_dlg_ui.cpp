@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "platform/dialog_support_ui.h"
 
@@ -40,7 +40,9 @@ CGeneralSettingsDlgUi::CGeneralSettingsDlgUi(CGeneralSettingsDlg& core, QWidget*
 }
 
 QRadioButton* CGeneralSettingsDlgUi::radio(int id) const { return qobject_cast<QRadioButton*>(control(id)); }
-QLineEdit* CGeneralSettingsDlgUi::edit(int id) const { return qobject_cast<QLineEdit*>(control(id)); }
+QLineEdit* CGeneralSettingsDlgUi::edit(int id) const {
+  return qobject_cast<QLineEdit*>(control(id));
+}
 
 void CGeneralSettingsDlgUi::createControls() {
   const DialogUnits du(font());
@@ -60,8 +62,10 @@ void CGeneralSettingsDlgUi::createControls() {
     auto* column = new QVBoxLayout(box);
     groups_[g] = new QButtonGroup(this);
     for (int k = 0; k < 2; ++k) {
-      auto* r = Keep(k == 0 ? pair.first : pair.second, "control",
-                     new QRadioButton(QString::fromLatin1(k == 0 ? pair.firstCaption : pair.secondCaption), box));
+      auto* r =
+          Keep(k == 0 ? pair.first : pair.second, "control",
+               new QRadioButton(
+                   QString::fromLatin1(k == 0 ? pair.firstCaption : pair.secondCaption), box));
       groups_[g]->addButton(r);
       column->addWidget(r);
       RunOnClick(r, kClicks[g][k]);
@@ -133,7 +137,7 @@ void CGeneralSettingsDlgUi::createControls() {
   ChainTabs(order);
 }
 
-void CGeneralSettingsDlgUi::reshow() {
+void CGeneralSettingsDlgUi::Reshow() {
   for (int g = 0; g < 3; ++g) {
     // An exclusive group keeps one button checked; "not set" needs both cleared.
     groups_[g]->setExclusive(false);

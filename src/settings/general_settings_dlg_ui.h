@@ -26,7 +26,7 @@ class CGeneralSettingsDlgUi : public CoreDialog<CGeneralSettingsDlg> {
 
  private:
   void createControls();
-  void reshow() override;
+  void Reshow() override;
 
   QButtonGroup* groups_[3] = {};
 };

@@ -25,8 +25,9 @@ CHeightWeightDlgUi::CHeightWeightDlgUi(CHeightWeightDlg& core, QWidget* parent)
 }
 
 QLineEdit* CHeightWeightDlgUi::edit(TableSex table, int entry) const {
-  return entry >= 0 && entry < kTableEntries ? qobject_cast<QLineEdit*>(control(CHeightWeightDlg::EditId(table, entry)))
-                                             : nullptr;
+  return entry >= 0 && entry < kTableEntries
+             ? qobject_cast<QLineEdit*>(control(CHeightWeightDlg::EditId(table, entry)))
+             : nullptr;
 }
 
 void CHeightWeightDlgUi::createControls() {
@@ -69,7 +70,8 @@ void CHeightWeightDlgUi::createControls() {
     QPushButton* reset = makeButton(resetId, QString::fromLatin1(resetCaption));
     grid->addWidget(reset, kFirstColumnEntries, 3, 1, 2, Qt::AlignCenter);
     tabOrder.push_back(reset);
-    RunOnClick(reset, table == TableSex::Boys ? &CHeightWeightDlg::OnResetBoys : &CHeightWeightDlg::OnResetGirls);
+    RunOnClick(reset, table == TableSex::Boys ? &CHeightWeightDlg::OnResetBoys
+                                              : &CHeightWeightDlg::OnResetGirls);
     return group;
   };
   QGroupBox* boys = makeGroup(TableSex::Boys, "BOYS", hwctl::kResetBoys, "Reset &Boys");
@@ -106,7 +108,7 @@ void CHeightWeightDlgUi::createControls() {
   ChainTabs(tabOrder);
 }
 
-void CHeightWeightDlgUi::reshow() {
+void CHeightWeightDlgUi::Reshow() {
   for (TableSex table : {TableSex::Boys, TableSex::Girls})
     for (int i = 0; i < kTableEntries; ++i) {
       QLineEdit* e = edit(table, i);

@@ -24,7 +24,7 @@ class CHeightWeightDlgUi : public CoreDialog<CHeightWeightDlg> {
 
  private:
   void createControls();
-  void reshow() override;
+  void Reshow() override;
 };
 
 }  // namespace dietorix

@@ -14,8 +14,9 @@ CPageHeaderDlgUi::CPageHeaderDlgUi(CPageHeaderDlg& core, QWidget* parent)
 }
 
 QLineEdit* CPageHeaderDlgUi::lineEdit(int n) const {
-  return n >= 1 && n <= kHeaderLineCount ? qobject_cast<QLineEdit*>(control(phctl::kFirstLine + n - 1))
-                                         : nullptr;
+  return n >= 1 && n <= kHeaderLineCount
+             ? qobject_cast<QLineEdit*>(control(phctl::kFirstLine + n - 1))
+             : nullptr;
 }
 
 void CPageHeaderDlgUi::createControls() {
@@ -35,25 +36,26 @@ void CPageHeaderDlgUi::createControls() {
     const QRect place = du.rect(7, kLabelTop[n - 1], 26, 8);
     label->setGeometry(place.adjusted(0, -du.y(2), 0, du.y(2)));
     connect(e, &QLineEdit::textEdited, this, [this, n, e] {
-      if (std::optional<std::string> ansi = TakeTyped(*e, static_cast<int>(kHeaderLineChars),
-                                                      ShownText(core_.line(n)), core_.prompter(),
-                                                      "the page header"))
+      if (std::optional<std::string> ansi =
+              TakeTyped(*e, static_cast<int>(kHeaderLineChars), ShownText(core_.line(n)),
+                        core_.prompter(), "the page header"))
         core_.EditLine(n, std::move(*ansi));
     });
   }
 
-  AddButtonRow(du, {{phctl::kOk, "&OK", 24}, {phctl::kReset, "&Reset", 90}, {phctl::kCancel, "Cancel", 156}},
-               77);
+  AddButtonRow(
+      du, {{phctl::kOk, "&OK", 24}, {phctl::kReset, "&Reset", 90}, {phctl::kCancel, "Cancel", 156}},
+      77);
   button(phctl::kOk)->setDefault(true);
   ConnectEnding(phctl::kOk, phctl::kCancel);
   RunOnClick(button(phctl::kReset), &CPageHeaderDlg::OnReset);
 
   // The template's order: OK, Cancel, the four lines, Reset.
-  ChainTabs({button(phctl::kOk), button(phctl::kCancel), lineEdit(1), lineEdit(2), lineEdit(3), lineEdit(4),
-             button(phctl::kReset)});
+  ChainTabs({button(phctl::kOk), button(phctl::kCancel), lineEdit(1), lineEdit(2), lineEdit(3),
+             lineEdit(4), button(phctl::kReset)});
 }
 
-void CPageHeaderDlgUi::reshow() {
+void CPageHeaderDlgUi::Reshow() {
   for (int n = 1; n <= kHeaderLineCount; ++n) {
     QLineEdit* e = lineEdit(n);
     const QString text = ShownText(core_.line(n));

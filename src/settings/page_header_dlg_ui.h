@@ -22,7 +22,7 @@ class CPageHeaderDlgUi : public CoreDialog<CPageHeaderDlg> {
 
  private:
   void createControls();
-  void reshow() override;
+  void Reshow() override;
 };
 
 }  // namespace dietorix

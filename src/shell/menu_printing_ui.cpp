@@ -84,7 +84,8 @@ bool MenuPrinting::Print(const MenuPageContent& page, const LogFont& font, Promp
     const WaitCursor wait;
     printed = PrintMenuPage(printer(), font, page);
   }
-  if (!printed) prompter.Tell("The menu could not be printed.", kApplicationCaption, MessageIcon::Exclamation);
+  if (!printed)
+    prompter.Tell("The menu could not be printed.", kApplicationCaption, MessageIcon::Exclamation);
   return printed;
 }
 
@@ -118,8 +119,9 @@ bool PrintForm(MenuPrinting& printing, CInputView& view) {
   if (!view.leaveFocusedField()) return false;
   const MenuPageContent page = view.form().PrintContent();
   bool printed = false;
-  view.runModal(
-      [&] { printed = printing.Print(page, FontOf(view), view.form().services().prompter, view.window()); });
+  view.runModal([&] {
+    printed = printing.Print(page, FontOf(view), view.form().services().prompter, view.window());
+  });
   return printed;
 }
 
