@@ -95,9 +95,9 @@ QPushButton* CoreDialogBase::AddButton(int id, const QString& caption) {
 }
 
 void CoreDialogBase::AddButtonRow(const DialogUnits& du,
-                                  std::initializer_list<PlacedButton> buttons, int top, int width) {
+                                  std::initializer_list<PlacedButton> buttons, int top) {
   for (const PlacedButton& b : buttons)
-    AddButton(b.id, QString::fromLatin1(b.caption))->setGeometry(du.rect(b.left, top, width, 14));
+    AddButton(b.id, QString::fromLatin1(b.caption))->setGeometry(du.rect(b.left, top, 50, 14));
 }
 
 void CoreDialogBase::ConnectEnding(int ok, int cancel) {

@@ -22,6 +22,7 @@
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -86,8 +87,8 @@ class CoreDialogBase : public QDialog {
   Q_OBJECT
 
  public:
-  // The control of a template id; nullptr for another id. button() also for a control that is no
-  // push button.
+  // The control of a template id; nullptr for another id, and from button() also for a control
+  // that is no push button.
   QWidget* control(int id) const;
   QPushButton* button(int id) const;
 
@@ -103,14 +104,13 @@ class CoreDialogBase : public QDialog {
   }
   // A push button of the dialog, kept as "button<id>".
   QPushButton* AddButton(int id, const QString& caption);
-  // Buttons at the template's places: each `width` x 14 dialog units, at its left and `top`.
+  // Buttons at the template's places: each 50 x 14 dialog units, at its left and `top`.
   struct PlacedButton {
     int id;
     const char* caption;  // Latin-1, with its mnemonic
     int left;
   };
-  void AddButtonRow(const DialogUnits& du, std::initializer_list<PlacedButton> buttons, int top,
-                    int width = 50);
+  void AddButtonRow(const DialogUnits& du, std::initializer_list<PlacedButton> buttons, int top);
   // The buttons that end the dialog: `ok` runs accept(), `cancel` reject().
   void ConnectEnding(int ok, int cancel);
   // Tab goes from each widget to the next one.
