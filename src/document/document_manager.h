@@ -3,7 +3,6 @@
 // list and the question asked before a modified document is closed. Plain C++ so the rules can be
 // tested without a window; the frames turn their commands into calls of this class.
 
-#include <functional>
 #include <list>
 #include <memory>
 #include <optional>

@@ -103,7 +103,8 @@ FoodSelections SelectionsOf(const Menu& menu) {
     FoodLabel& food = selections[i];
     food.name = label.name;
     food.servingGrams = TextToDouble(NumberText(label.servingGrams));
-    for (Nutrient n : kNutrients) PerServingOf(food, n) = TextToDouble(NumberText(PerServingOf(label, n)));
+    for (Nutrient n : kNutrients)
+      PerServingOf(food, n) = TextToDouble(NumberText(PerServingOf(label, n)));
   }
   return selections;
 }
