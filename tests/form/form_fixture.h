@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "document/dietorix_doc.h"
-#include "form/control_ids.h"
+#include "platform/control_ids.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
 #include "platform/memory_profile.h"

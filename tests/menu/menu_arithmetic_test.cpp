@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "document/dietorix_doc.h"
-#include "form/control_ids.h"
+#include "platform/control_ids.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
 #include "menu/menu_rig.h"
