@@ -7,7 +7,7 @@ PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libg
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 RUN_DIR := $(CURDIR)/run
 
-.PHONY: run test bench deps build-release build-dev clean fuzz fuzz-deps
+.PHONY: run test lint bench deps build-release build-dev clean fuzz fuzz-deps
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -35,6 +35,12 @@ run: build-release
 
 test: build-dev
 	QT_QPA_PLATFORM=offscreen ctest --preset dev -j$$(nproc)
+
+# clang-format and clang-tidy over every C++ file (tools/lint); .ci/run runs it after the tests.
+LINT_PACKAGES := clang-format clang-tidy
+lint: build-dev
+	@$(MAKE) --no-print-directory deps PACKAGES="$(LINT_PACKAGES)"
+	tools/lint build/dev
 
 bench: build-release
 	@for b in build/release/bench/*_bench; do [ -x "$$b" ] && "$$b"; done

@@ -51,6 +51,7 @@ void PlainOnce(LoadedMenu m) {
 
 std::vector<LoadedMenu> Loaded(const std::vector<MenuCase>& cases) {
   std::vector<LoadedMenu> menus;
+  menus.reserve(cases.size());
   for (const MenuCase& c : cases) menus.push_back(generated::Load(c));
   return menus;
 }

@@ -119,6 +119,7 @@ const std::vector<Case>& Cases() {
   static const std::vector<Case> cases = [] {
     Draw draw(20261224);
     std::vector<Case> v;
+    v.reserve(1000);
     for (int i = 0; i < 1000; ++i) v.push_back(Generate(draw));
     return v;
   }();

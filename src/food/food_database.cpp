@@ -323,6 +323,7 @@ RemovedFood FoodDatabase::RemoveFood(std::string_view section, std::string_view 
     } else {
       // A gap means a new key line, which moves the other lines: the values are copied first.
       std::vector<std::pair<unsigned, std::string>> copies;
+      copies.reserve(later.size());
       for (const PresentFood& food : later) copies.emplace_back(food.position, food.line);
       for (std::size_t j = 0; j < copies.size(); ++j) {
         unsigned i = copies[j].first;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -90,7 +91,11 @@ struct PassState {
   std::uint64_t hash = 0;
 
   bool SameAs(const PassState& other) const {
-    return hash == other.hash && std::memcmp(values.data(), other.values.data(), sizeof values) == 0;
+    if (hash != other.hash) return false;
+    for (int i = 0; i < kSize; ++i)
+      if (std::bit_cast<std::uint64_t>(values[i]) != std::bit_cast<std::uint64_t>(other.values[i]))
+        return false;
+    return true;
   }
 };
 

@@ -240,7 +240,6 @@ WriteResult PrivateProfileFile::Edit(const std::function<std::string(IniDocument
   }
   switch (locked) {
     case LockStatus::Held:
-      break;
     case LockStatus::NoLockFile:
       // The folder takes no new file, so the temporary file cannot be made either: the write
       // below fails and says why, as it always has.

@@ -14,7 +14,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // The general-form text of `value` with `digits` significant digits, an exponent form written
 // out in full: "5.e-002" -> "0.05", "1.25e+010" -> "12500000000.".
 std::string PlainNumberText(double value, int digits) {
-  const std::string text = NumberText(value, digits);
+  std::string text = NumberText(value, digits);
   const std::size_t e = text.find('e');
   if (e == std::string::npos) return text;
 

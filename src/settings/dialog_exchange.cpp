@@ -42,7 +42,7 @@ std::string ExchangeFloat(std::string_view text, float min, float max, float& me
   std::size_t first = 0;
   while (first < text.size() && IsBlank(text[first])) ++first;
   if (*value == 0 && (first == text.size() || text[first] != '0')) return "Please enter a number.";
-  const std::string range =
+  std::string range =
       "Please enter a number between " + BoundText(min) + " and " + BoundText(max) + ".";
   // A number beyond single precision would turn infinite: it is out of any range we check.
   if (std::fabs(*value) > static_cast<double>(std::numeric_limits<float>::max())) return range;

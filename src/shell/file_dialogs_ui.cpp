@@ -16,7 +16,7 @@ QString Filter() { return QString::fromLatin1(kFileFilter.data(), kFileFilter.si
 // The user's documents folder (XDG_DOCUMENTS_DIR), where a document never saved is proposed and
 // Open starts, rather than the program's working folder; the home folder when it does not exist.
 QString DocumentsFolder() {
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
   return QDir::homePath();
 }

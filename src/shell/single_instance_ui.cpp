@@ -99,7 +99,7 @@ QString InstanceSocketName(const QString& profilePath) {
                                QCryptographicHash::Sha1)
           .toHex()
           .left(12);
-  const QString name = QStringLiteral("dietorix-%1-%2").arg(::getuid()).arg(QString::fromLatin1(profileKey));
+  QString name = QStringLiteral("dietorix-%1-%2").arg(::getuid()).arg(QString::fromLatin1(profileKey));
   const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
   if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) return runtime + QLatin1Char('/') + name;
   return name;
@@ -150,9 +150,7 @@ bool SingleInstance::HandOver(const QString& commandLine, int timeoutMs) {
                                MSG_NOSIGNAL);
       if (n > 0) {
         sent += n;
-      } else if (n < 0 && errno == EINTR) {
-        continue;
-      } else if (n < 0 && errno == EAGAIN && WaitFor(fd, POLLOUT, timer, timeoutMs)) {
+      } else if (n < 0 && (errno == EINTR || (errno == EAGAIN && WaitFor(fd, POLLOUT, timer, timeoutMs)))) {
         continue;
       } else {
         break;

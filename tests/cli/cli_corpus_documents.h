@@ -215,8 +215,8 @@ inline Row MenuRow(Dice& dice, const Food& food) {
 
 inline GeneratedDocument GenerateDocument(Dice& dice) {
   static const char* const kNames[] = {"Sam",  "Emma",    "Noah",         "Lucas", "Mia",
-                                       "Ava",  "Ren\xE9" "e", "Chlo\xE9", "Zo\xEB", "Jos\xE9",
-                                       "Fran\xE7ois", "Bj\xF6rn", "Ana Mar\xED" "a", "Liam O'Neil", ""};
+                                       "Ava",  "Ren\351e", "Chlo\xE9", "Zo\xEB", "Jos\xE9",
+                                       "Fran\xE7ois", "Bj\xF6rn", "Ana Mar\355a", "Liam O'Neil", ""};
   static const Ratio kRatios[] = {{"1", 1},   {"1.5", 1.5}, {"2", 2},    {"2.5", 2.5},  {"3", 3},
                                   {"3.", 3},  {"3.5", 3.5}, {"4", 4},    {"4.", 4},     {"4.5", 4.5},
                                   {"5", 5},   {"5.", 5},    {"2.75", 2.75}, {"3.25", 3.25}};

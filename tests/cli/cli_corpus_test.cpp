@@ -112,7 +112,7 @@ class CliCorpus : public ::testing::Test {
   std::string Path(const std::string& name) const { return (folder / name); }
 
   std::string WriteDocument(const std::string& name, const std::string& bytes) const {
-    const std::string path = Path(name);
+    std::string path = Path(name);
     WriteBytes(path, bytes);
     return path;
   }
@@ -345,7 +345,7 @@ void CliCorpus::BuildOddCases() {
   {
     Strings s = BaseChild();
     s[15] = MenuRecord({FoodRow("40", cream), FoodRow("50", egg)}, "Trailing", kBlankRow);
-    odd.push_back({"trailing-bytes", s, 1, std::string("\x05junk\x00\xFF", 8)});
+    odd.push_back({"trailing-bytes", s, 1, std::string("\x05junk\x00\xFF\x00", 8)});
   }
   {
     Strings s = BaseChild();

@@ -20,7 +20,7 @@ class CliOutput : public ::testing::Test {
     doc.prescription.ratio = "4.";
     doc.prescription.meals = "3";
     doc.allowance = {"4.5", "45.", "6.75", "450."};
-    const std::string path = folder / "child.dtx";
+    std::string path = folder / "child.dtx";
     EXPECT_TRUE(SaveDocument(path, doc));
     return path;
   }

@@ -37,6 +37,7 @@ inline CliResult RunCli(const ScratchFolder& folder, const std::vector<std::stri
   std::vector<std::string> argvStrings{DIETORIX_CLI};
   argvStrings.insert(argvStrings.end(), args.begin(), args.end());
   std::vector<char*> argv;
+  argv.reserve(argvStrings.size() + 1);
   for (std::string& a : argvStrings) argv.push_back(a.data());
   argv.push_back(nullptr);
   CliResult result;

@@ -28,13 +28,13 @@ class MenuCli : public ::testing::Test {
     doc.prescription.ratio = "4.";
     doc.prescription.meals = "3";
     if (withAllowance) doc.allowance = {"4.5", "45.", "6.75", "450."};
-    const std::string path = folder / (withAllowance ? "sam.dtx" : "new.dtx");
+    std::string path = folder / (withAllowance ? "sam.dtx" : "new.dtx");
     EXPECT_TRUE(SaveDocument(path, doc));
     return path;
   }
 
   // Standard error of the last run, for the failure messages of the checks.
-  testing::CliResult Run(std::vector<std::string> args) {
+  testing::CliResult Run(const std::vector<std::string>& args) {
     last = testing::RunCli(folder, args);
     return last;
   }

@@ -88,7 +88,7 @@ class PrintCli : public ::testing::Test {
     doc.prescription = {"4.", "3", "62.77", "1060.5"};
     doc.allowance = {"5.63", "35.36", "3.21", "353.4"};
     for (const auto& [number, menu] : menus) doc.MenuRecord(number) = EncodeMenuRecord(menu);
-    const std::string path = folder / name;
+    std::string path = folder / name;
     EXPECT_TRUE(SaveDocument(path, doc));
     return path;
   }

@@ -47,7 +47,7 @@ TEST(DecodeDocument, TruncatedFilesFail) {
       full36 + "\xFF",          // 16-bit length missing
       full36 + "\xFF\x01",      // half of it
       full36 + "\x05" "abcd",   // one byte short
-      full36 + "\xFF\x00\x01" + std::string(255, 'x'),  // 256 announced, 255 there
+      full36 + std::string("\xFF\x00\x01", 3) + std::string(255, 'x'),  // 256 announced, 255 there
       std::string("\xFF\xFF\xFF") + "short",             // 65,535 announced
   };
   for (const std::string& bytes : cases) EXPECT_FALSE(DecodeDocument(bytes).has_value()) << bytes.size();

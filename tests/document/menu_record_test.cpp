@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -27,7 +27,9 @@ std::string Repeat(const std::string& piece, int n) {
   return out;
 }
 
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
 
 void SetRow(Menu& menu, int row, const std::string& food, double grams, double serving, double p,
             double f, double c, double cal, std::int16_t reserved = 0) {
@@ -322,7 +324,7 @@ TEST(DecodeMenuRecord, HostileTextsNeverProduceNonFiniteValues) {
       "1e999^1e-999^x^99999999999999999999^1e308^1e308^-1e308^1e308^",
       "1e308^4.9e-324^Tiny^0^1e308^1e308^1e308^1e308^",
       "-1e308^1e-300^Neg^0^-1e308^1e308^1e308^1e308^1e308^1e-300^Neg^0^1e308^1e308^1e308^1e308^",
-      std::string("50.^100.^Eg\0g^0^1^1^1^1^", 25),
+      std::string("50.^100.^Eg\0g^0^1^1^1^1^\0", 25),
   };
   for (int round = 0; round < 500; ++round) {
     std::string text(next() % 120, ' ');

@@ -54,7 +54,7 @@ TEST(AnsiText, ComparesWithoutRegardToCase) {
   // Windows-1252 capitals and their small letters: \xC9/\xE9 E acute, \x8A/\x9A S caron,
   // \x8C/\x9C OE, \x8E/\x9E Z caron, \x9F/\xFF Y diaeresis.
   const std::pair<const char*, const char*> equal[] = {
-      {"EGG", "egg"}, {"\xC9clair", "\xE9clair"}, {"\x8A", "\x9A"}, {"\x8C", "\x9C"},
+      {"EGG", "egg"}, {"\xC9" "clair", "\xE9" "clair"}, {"\x8A", "\x9A"}, {"\x8C", "\x9C"},
       {"\x8E", "\x9E"}, {"\x9F", "\xFF"}, {"", ""},
   };
   for (const auto& [a, b] : equal) {
@@ -69,7 +69,7 @@ TEST(AnsiText, ComparesWithoutRegardToCase) {
   EXPECT_TRUE(AnsiLessIgnoringCase("apple", "Butter"));
   EXPECT_TRUE(AnsiLessIgnoringCase("Egg", "eggplant"));
   EXPECT_FALSE(AnsiLessIgnoringCase("eggplant", "Egg"));
-  EXPECT_TRUE(AnsiLessIgnoringCase("Zucchini", "\xE9clair"));  // accented letters sort after z
+  EXPECT_TRUE(AnsiLessIgnoringCase("Zucchini", "\xE9" "clair"));  // accented letters sort after z
 
   EXPECT_TRUE(AnsiStartsWithIgnoringCase("Eggplant", "egg"));
   EXPECT_TRUE(AnsiStartsWithIgnoringCase("Egg", "EGG"));

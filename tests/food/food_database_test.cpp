@@ -440,7 +440,7 @@ TEST(FoodDatabase, HostileFilesNeitherHangNorLoseOtherCategories) {
       {"NUL bytes", std::string("[Dairy]\n0=1\n1=Mi\0lk,1,1,1,1,1\n", 30) + fish,
        {std::string("Mi\0lk", 5)}},
       {"empty section name", "[]\n0=5\n1=X,1,1,1,1,1\n[Dairy]\n" + fish, {}},
-      {"a 10 MB line", "[Dairy]\n0=1\n1=" + std::string(10'000'000, 'n') + "\n" + fish,
+      {"a 10 MB line", "[Dairy]\n0=1\n1=" + std::string(10'000'000, 'n') + "\n" + fish,  // NOLINT(bugprone-string-constructor)
        {std::string(149, 'n')}},
   };
   for (const Case& c : cases) {

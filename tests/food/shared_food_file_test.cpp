@@ -41,6 +41,7 @@ class Writer {
     posix_spawn_file_actions_addopen(&actions, 2, err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     args.insert(args.begin(), DIETORIX_FOOD_WRITER);
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     if (posix_spawn(&pid_, DIETORIX_FOOD_WRITER, &actions, nullptr, argv.data(), environ) != 0)

@@ -45,7 +45,9 @@ TEST_P(NotesFlowTest, StoresWhatTheDialogEndedWith) {
     for (const std::string& step : flow.steps) {
       if (step.rfind("type:", 0) == 0) dialog.OnChangeEdit(step.substr(5));
       if (step == "erase") dialog.OnErase();
-      if (step == "finished") EXPECT_TRUE(dialog.OnOK());
+      if (step == "finished") {
+        EXPECT_TRUE(dialog.OnOK());
+      }
       if (step == "cancel") dialog.OnCancel();
     }
   });

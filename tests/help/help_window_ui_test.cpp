@@ -69,9 +69,10 @@ TEST(Guide, EveryLinkLeadsToAPageOfTheGuide) {
       const QString anchor = target.section(QLatin1Char('#'), 1);
       const QString targetFile = file.isEmpty() ? page : file;
       EXPECT_TRUE(QFile::exists(QStringLiteral(":/help/") + targetFile)) << where;
-      if (!anchor.isEmpty())
+      if (!anchor.isEmpty()) {
         EXPECT_TRUE(Read(QStringLiteral(":/help/") + targetFile).contains(
             QStringLiteral("id=\"%1\"").arg(anchor))) << where;
+      }
       reached.insert(targetFile);
     }
   }
@@ -163,7 +164,9 @@ TEST_F(DialogsHelpTest, F1OpensEachDialogsPageAndShiftF1ShowsItsControlsTexts) {
       }
       EXPECT_GE(controls, 2);
       for (QLabel* caption : dialog.findChildren<QLabel*>())
-        if (caption->buddy()) EXPECT_EQ(WhatsThisFor(caption), WhatsThisFor(caption->buddy())) << caption->text().toStdString();
+        if (caption->buddy()) {
+          EXPECT_EQ(WhatsThisFor(caption), WhatsThisFor(caption->buddy())) << caption->text().toStdString();
+        }
 
       QTest::keyClick(KeyTarget(dialog), Qt::Key_F1);
       CHelpWindow* help = CurrentHelpWindow();
@@ -207,8 +210,9 @@ TEST_F(AppTest, WhatsThisModeShowsTheBalanceButtonsText) {
   QWhatsThis::hideText();
   // Every toolbar button and every form field has its text.
   for (QToolButton* b : frame().toolBar()->findChildren<QToolButton*>())
-    if (b->defaultAction() && !b->defaultAction()->isSeparator())
+    if (b->defaultAction() && !b->defaultAction()->isSeparator()) {
       EXPECT_FALSE(WhatsThisFor(b).isEmpty()) << b->defaultAction()->text().toStdString();
+    }
   for (QWidget* w : frame().activeFrame()->findChildren<QWidget*>(
            QRegularExpression(QStringLiteral("^control\\d+$"))))
     EXPECT_FALSE(WhatsThisFor(w).isEmpty()) << w->objectName().toStdString();

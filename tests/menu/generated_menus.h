@@ -89,6 +89,7 @@ inline const std::vector<MenuCase>& BenchMenus() {
   static const std::vector<MenuCase> menus = [] {
     Draw draw(20261222);
     std::vector<MenuCase> v;
+    v.reserve(1000);
     for (int i = 0; i < 1000; ++i) v.push_back(RealisticMenu(draw));
     return v;
   }();

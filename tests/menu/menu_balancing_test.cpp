@@ -17,7 +17,7 @@ struct Recorder {
 
   BalanceSteps Steps() {
     const BalanceSteps& real = BalanceSteps::Standard();
-    auto step = [this](const char* name, BalanceSteps::Step run) -> BalanceSteps::Step {
+    auto step = [this](const char* name, const BalanceSteps::Step& run) -> BalanceSteps::Step {
       return [this, name, run](Menu& m, const MealAllowance& a) {
         calls.emplace_back(name);
         if (act) run(m, a);

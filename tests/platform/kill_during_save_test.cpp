@@ -46,6 +46,7 @@ class SaveLoop {
     posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
     std::vector<std::string> args{DIETORIX_SAVE_LOOP, kind, path};
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     if (posix_spawn(&pid_, DIETORIX_SAVE_LOOP, &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;

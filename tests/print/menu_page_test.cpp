@@ -365,7 +365,9 @@ TEST_F(MenuPageTest, NoTextsRoomReachesIntoItsNeighboursOrAcrossAFrame) {
     EXPECT_LE(t.minX, t.maxX) << t.text;
     EXPECT_GE(t.minX, kCw / 4) << t.text;  // clear of the frames' left side
     EXPECT_LE(t.maxX, kW - kCw / 4) << t.text;  // and of the page's right edge
-    if (i + 1 < texts.size() && texts[i + 1].y == t.y) EXPECT_LT(t.maxX, texts[i + 1].minX) << t.text;
+    if (i + 1 < texts.size() && texts[i + 1].y == t.y) {
+      EXPECT_LT(t.maxX, texts[i + 1].minX) << t.text;
+    }
   }
   // Free texts stop a character short of what follows them; figures keep their whole box.
   const Call* name = canvas.Find(page.child.name);

@@ -52,7 +52,7 @@ class ProgramRun {
   }
   // Printer Font on `rig`'s form; the dialog answers `choice` (nullopt: Cancel) and records
   // what it was shown.
-  void ChooseFont(FormRig& rig, std::optional<LogFont> choice) {
+  void ChooseFont(FormRig& rig, const std::optional<LogFont>& choice) {
     rig.form.services().chooseFont = [this, choice](const LogFont& initial) {
       shown.push_back(initial);
       return choice;

@@ -31,7 +31,7 @@ class DialogCommandsTest : public AppTest {
     QString title;
     QWidget* owner = nullptr;
   };
-  std::function<void(QDialog&)> Record(Seen& seen, std::function<void(QDialog&)> then = {}) {
+  std::function<void(QDialog&)> Record(Seen& seen, const std::function<void(QDialog&)>& then = {}) {
     return [&seen, then](QDialog& dialog) {
       dialog.show();
       QApplication::processEvents();
