@@ -72,18 +72,19 @@ std::vector<std::string> Violations(const LayerOrder& order, const std::string& 
     found.push_back(file + ":1: is in no layer");
     return found;
   }
-  static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
-  static const std::regex qtHeader("^Q[A-Za-z]");
+  static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+  static const std::regex kQtHeader("^Q[A-Za-z]");
   std::istringstream lines(text);
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
     std::smatch m;
-    if (!std::regex_search(line, m, include)) continue;
+    if (!std::regex_search(line, m, kInclude)) continue;
     const std::string target = m[2];
-    const std::string where = file + ":" + std::to_string(number) + ": " + line + ": ";
+    std::string where = file;
+    where.append(":").append(std::to_string(number)).append(": ").append(line).append(": ");
     const bool quoted = m[1] == "\"";
     if (!quoted) {
-      if (*own < order.FirstQt() && std::regex_search(target, qtHeader))
+      if (*own < order.FirstQt() && std::regex_search(target, kQtHeader))
         found.push_back(where + "a Qt header in the core");
       if (!exists(target)) continue;  // a system header
     }
@@ -103,8 +104,8 @@ std::vector<std::string> Violations(const LayerOrder& order, const std::string& 
 }
 
 const LayerOrder& BuiltOrder() {
-  static const LayerOrder order(DIETORIX_LAYER_ORDER);
-  return order;
+  static const LayerOrder kOrder(DIETORIX_LAYER_ORDER);
+  return kOrder;
 }
 
 std::string Join(const std::vector<std::string>& lines) {
@@ -152,43 +153,53 @@ TEST(LayerOrder, EachKindOfWrongIncludeIsNamedWithItsLine) {
       {"cli/main.cpp", "#include \"shell/x_ui.h\"\n#include \"form/input_form.h\"\n", {}},
       {"shell/main_ui.cpp", "#include \"cli/cli_common.h\"\n", {}},
       // Up the order.
-      {"menu/row_sums.h", "#pragma once\n#include \"model/planner.h\"\n",
+      {"menu/row_sums.h",
+       "#pragma once\n#include \"model/planner.h\"\n",
        {"menu/row_sums.h:2: #include \"model/planner.h\": menu includes model, a layer above it"}},
-      {"domain/records.h", "#include \"platform/profile.h\"\n",
+      {"domain/records.h",
+       "#include \"platform/profile.h\"\n",
        {"domain/records.h:1: #include \"platform/profile.h\": domain includes platform, a layer "
         "above it"}},
       // A _ui file or a Qt header in the core, even of its own folder.
-      {"form/input_form.cpp", "// x\n#include \"form/input_view_ui.h\"\n",
+      {"form/input_form.cpp",
+       "// x\n#include \"form/input_view_ui.h\"\n",
        {"form/input_form.cpp:2: #include \"form/input_view_ui.h\": form includes form_ui, a "
         "layer above it"}},
-      {"print/menu_page.cpp", "#include <QPainter>\n",
+      {"print/menu_page.cpp",
+       "#include <QPainter>\n",
        {"print/menu_page.cpp:1: #include <QPainter>: a Qt header in the core"}},
       // Among the Qt halves, by folder.
-      {"platform/dialog_support_ui.cpp", "#include \"shell/command_ids_ui.h\"\n",
+      {"platform/dialog_support_ui.cpp",
+       "#include \"shell/command_ids_ui.h\"\n",
        {"platform/dialog_support_ui.cpp:1: #include \"shell/command_ids_ui.h\": platform_ui "
         "includes shell_ui, a layer above it"}},
-      {"form/input_view_ui.cpp", "#include \"help/help_window_ui.h\"\n",
+      {"form/input_view_ui.cpp",
+       "#include \"help/help_window_ui.h\"\n",
        {"form/input_view_ui.cpp:1: #include \"help/help_window_ui.h\": form_ui includes "
         "help_ui, a layer above it"}},
       // The programs are above every library.
-      {"shell/main_frame_ui.cpp", "#include \"cli/cli_common.h\"\n",
+      {"shell/main_frame_ui.cpp",
+       "#include \"cli/cli_common.h\"\n",
        {"shell/main_frame_ui.cpp:1: #include \"cli/cli_common.h\": shell_ui includes the "
         "programs, a layer above it"}},
       // Paths not written from src/, or that name nothing there, and files in no layer.
-      {"menu/row_sums.h", "#include \"../model/planner.h\"\n#include \"records.h\"\n",
+      {"menu/row_sums.h",
+       "#include \"../model/planner.h\"\n#include \"records.h\"\n",
        {"menu/row_sums.h:1: #include \"../model/planner.h\": names no file of src/ from src/",
         "menu/row_sums.h:2: #include \"records.h\": names no file of src/ from src/"}},
-      {"menu/row_sums.h", "  #  include <model/planner.h>\n",
+      {"menu/row_sums.h",
+       "  #  include <model/planner.h>\n",
        {"menu/row_sums.h:1:   #  include <model/planner.h>: menu includes model, a layer above "
         "it"}},
-      {"menu/row_sums.h", "#include \"menu/missing.h\"\n",
+      {"menu/row_sums.h",
+       "#include \"menu/missing.h\"\n",
        {"menu/row_sums.h:1: #include \"menu/missing.h\": names no file of src/ from src/"}},
       {"help/help_rules.cpp", "", {"help/help_rules.cpp:1: is in no layer"}},
       {"model/planner_ui.cpp", "", {"model/planner_ui.cpp:1: is in no layer"}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Violations(BuiltOrder(), c.file, c.text, exists), c.found) << c.file << "\n"
-                                                                          << c.text;
+                                                                         << c.text;
   }
 }
 
