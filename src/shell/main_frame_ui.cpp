@@ -121,11 +121,11 @@ void CMainFrame::CreateActions() {
   a->setIcon(ToolbarIcon(ToolbarImage::Printer));
   a->setToolTip(QStringLiteral("Print"));
   connect(a, &QAction::triggered, this, [this] {
-    if (CChildFrame* frame = activeFrame()) printing_->Print(*frame->view());
+    if (CChildFrame* frame = activeFrame()) PrintForm(*printing_, *frame->view());
   });
   a = AddCommand(kFilePrintPreview, QStringLiteral("Print Pre&view"), QStringLiteral("Display full pages"));
   connect(a, &QAction::triggered, this, [this] {
-    if (CChildFrame* frame = activeFrame()) printing_->Preview(*frame->view());
+    if (CChildFrame* frame = activeFrame()) PreviewForm(*printing_, *frame->view());
   });
   a = AddCommand(kFilePrintSetup, QStringLiteral("P&rinter Setup"),
                  QStringLiteral("Change the printer and printing options"));
