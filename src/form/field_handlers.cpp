@@ -4,9 +4,9 @@
 
 #include "document/dietorix_doc.h"
 #include "domain/number_text.h"
-#include "form/birth_date_check.h"
-#include "form/control_ids.h"
-#include "form/field_rules.h"
+#include "diet/birth_date_check.h"
+#include "platform/control_ids.h"
+#include "diet/field_rules.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
 #include "menu/menu_arithmetic.h"
