@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "domain/number_text.h"
-#include "form/control_ids.h"
+#include "platform/control_ids.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
 #include "model/field_edits.h"

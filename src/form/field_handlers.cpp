@@ -4,11 +4,11 @@
 #include <ctime>
 #include <string>
 
-#include "form/birth_date_check.h"
-#include "form/control_ids.h"
+#include "diet/birth_date_check.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
 #include "model/field_edits.h"
+#include "platform/control_ids.h"
 #include "platform/prompter.h"
 
 namespace dietorix {

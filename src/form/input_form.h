@@ -117,7 +117,8 @@ class InputForm {
   void OnNextMenu();
   void OnLastMenu();
   void OnClearMenu();
-  void ChangeToMenu(int menu);
+  // Shows the menu read from its stored record; open to tests that follow each record read.
+  virtual void ChangeToMenu(int menu);
   // Food Selections: the allowance check, the dialog over this window's selections, then the
   // menu refilled, scaled and balanced when the dialog changed them. The two halves around the
   // dialog: the allowance check (false: message shown, stop), and the foods the dialog ended

@@ -18,7 +18,7 @@
 
 #include "document/dietorix_doc.h"
 #include "domain/ansi_text.h"
-#include "form/control_ids.h"
+#include "platform/control_ids.h"
 #include "food/food_selection_dlg.h"
 #include "food/food_selection_dlg_ui.h"
 #include "form/form_picture_ui.h"

@@ -4,7 +4,7 @@
 #include "document/dietorix_doc.h"
 #include "domain/number_text.h"
 #include "food/food_selection_dlg.h"
-#include "form/control_ids.h"
+#include "platform/control_ids.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
 #include "menu/menu_balancing.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "diet/field_rules.h"
 #include "domain/number_text.h"
-#include "form/field_rules.h"
 #include "menu/menu_arithmetic.h"
 
 namespace dietorix {

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "diet/birth_date_check.h"
 #include "domain/records.h"
-#include "form/birth_date_check.h"
 #include "model/planner.h"
 
 namespace dietorix {

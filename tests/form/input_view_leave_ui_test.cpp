@@ -5,7 +5,7 @@
 #include <QCheckBox>
 
 #include "document/document_file.h"
-#include "form/control_ids.h"
+#include "platform/control_ids.h"
 #include "form/input_view_fixture.h"
 
 namespace dietorix {

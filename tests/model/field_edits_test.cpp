@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
+#include "diet/field_rules.h"
 #include "document/dietorix_doc.h"
 #include "domain/number_text.h"
-#include "form/field_rules.h"
 #include "menu/menu_arithmetic.h"
 #include "model/field_edits.h"
 #include "model/planner.h"

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "document/document_file.h"
-#include "form/control_ids.h"
+#include "platform/control_ids.h"
 #include "form/input_form.h"
 #include "menu/menu_arithmetic.h"
 #include "model/planner.h"

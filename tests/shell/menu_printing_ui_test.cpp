@@ -21,7 +21,7 @@
 
 #include "document/dietorix_doc.h"
 #include "document/menu_record.h"
-#include "form/control_ids.h"
+#include "platform/control_ids.h"
 #include "form/input_view_ui.h"
 #include "platform/memory_profile.h"
 #include "platform/scripted_prompter.h"
