@@ -9,7 +9,7 @@
 //   core.LoadSelections(...);
 //   CFoodSelectionDlgUi dialog(core, owner);
 //   dialog.exec();
-//   auto result = core.StoreSelections();
+//   std::optional<FoodSelections> foods = core.Result();
 
 #include <array>
 

@@ -12,6 +12,8 @@ namespace dietorix::testing {
 namespace {
 
 const std::string kEmptyRow = "0.^0.^^0^0.^0.^0.^0.^";
+// A selection no record gives: it shows whether one was read since.
+const FoodLabel kUntouched{"x", 7, 7, 7, 7, 7};
 
 std::string RecordNamed(const std::string& name) {
   std::string record = "50.^100.^Egg^0^12.5^10.^1.^140.^";
@@ -44,7 +46,7 @@ class MenuCommandsTest : public FormTest {
     menu.totalCarbohydrate = 0.5;
     menu.totalCalories = 70;
     menu.actualRatio = 0.74;
-    doc.selections[0].texts.fill("x");
+    form.plan.selections[0] = kUntouched;
   }
   void ExpectMenuEmpty() {
     const Menu& menu = form.plan.menu;
@@ -60,13 +62,10 @@ class MenuCommandsTest : public FormTest {
     ExpectSelectionsEmpty();
   }
   void ExpectSelectionsEmpty() {
-    for (const FoodSelection& selection : doc.selections)
-      for (const std::string& text : selection.texts) EXPECT_EQ(text, "");
+    for (const FoodLabel& selection : form.plan.selections) EXPECT_EQ(selection, FoodLabel{});
   }
-  // FillRowOne's selection texts are still there: no record was read since.
-  void ExpectSelectionsUntouched() {
-    EXPECT_EQ(doc.selections[0].texts, (std::array<std::string, 6>{"x", "x", "x", "x", "x", "x"}));
-  }
+  // FillRowOne's selections are still there: no record was read since.
+  void ExpectSelectionsUntouched() { EXPECT_EQ(form.plan.selections[0], kUntouched); }
   std::vector<int> StoredMenus() const {
     std::vector<int> menus;
     for (const auto& store : form.stores) menus.push_back(store.menu);
@@ -283,8 +282,7 @@ TEST_F(MenuNumberTest, TypingAnotherNumberStoresTheCurrentMenuFirst) {
   ASSERT_EQ(form.loads.size(), 1u);
   EXPECT_EQ(form.loads[0].record, RecordNamed("Supper"));
   EXPECT_EQ(EncodeMenuRecord(form.plan.menu), RecordNamed("Supper"));
-  EXPECT_EQ(doc.selections[0].texts,
-            (std::array<std::string, 6>{"100.", "Egg", "12.5", "10.", "1.", "140."}));
+  EXPECT_EQ(form.plan.selections[0], (FoodLabel{"Egg", 100, 12.5, 10, 1, 140}));
   EXPECT_EQ(doc.MenuRecord(1), RecordNamed("Breakfast"));
   EXPECT_FALSE(doc.IsModified());
 }

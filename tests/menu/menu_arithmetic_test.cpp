@@ -10,20 +10,20 @@
 namespace dietorix::test {
 namespace {
 
-struct FoodTextCase {
-  std::array<std::string, 6> label;  // serving, name, protein, fat, carbohydrate, calories
+struct FoodCase {
+  FoodLabel label;
   double grams, protein, fat, carb, calories;
 };
 
-class SetRowFromFoodCases : public ::testing::TestWithParam<FoodTextCase> {};
+class SetRowFromFoodCases : public ::testing::TestWithParam<FoodCase> {};
 
 TEST_P(SetRowFromFoodCases, StartsAtOneServingCutToThePrecisions) {
-  const FoodTextCase& c = GetParam();
+  const FoodCase& c = GetParam();
   Menu menu;
   menu.rows[2].grams = 77;  // whatever the row held before is replaced
-  SetRowFromFood(menu.rows[2], FoodSelection{!c.label[1].empty(), c.label});
+  SetRowFromFood(menu.rows[2], c.label);
   const MenuRow& r = menu.rows[2];
-  EXPECT_EQ(r.label.name, c.label[1]);
+  EXPECT_EQ(r.label.name, c.label.name);
   EXPECT_EQ(r.grams, c.grams);
   EXPECT_EQ(r.label.servingGrams, c.grams);
   EXPECT_DOUBLE_EQ(r.protein, c.protein);
@@ -40,13 +40,13 @@ TEST_P(SetRowFromFoodCases, StartsAtOneServingCutToThePrecisions) {
 INSTANTIATE_TEST_SUITE_P(
     Labels, SetRowFromFoodCases,
     ::testing::Values(
-        FoodTextCase{{"100", "Heavy cream", "2.1", "36.1", "2.8", "340"}, 100, 2.1, 36.1, 2.8, 340},
+        FoodCase{{"Heavy cream", 100, 2.1, 36.1, 2.8, 340}, 100, 2.1, 36.1, 2.8, 340},
         // Serving 28.5 g puts 28 g on the row; 0.29 is 0.28 as a double cut to hundredths.
-        FoodTextCase{{"28.5", "Cheese", "0.29", "10.005", "0.4", "121"}, 28, 0.28, 10, 0.4, 121},
+        FoodCase{{"Cheese", 28.5, 0.29, 10.005, 0.4, 121}, 28, 0.28, 10, 0.4, 121},
         // No 1-gram floor and no 0.1 threshold on this path.
-        FoodTextCase{{"0.5", "Sweetener", "0.05", "0", "0.1", "2"}, 0, 0.05, 0, 0.1, 2},
+        FoodCase{{"Sweetener", 0.5, 0.05, 0, 0.1, 2}, 0, 0.05, 0, 0.1, 2},
         // A free slot gives an empty row of zeros.
-        FoodTextCase{{"", "", "", "", "", ""}, 0, 0, 0, 0, 0}));
+        FoodCase{{}, 0, 0, 0, 0, 0}));
 
 TEST(EditGrams, CutsToWholeGramsWithAOneGramFloor) {
   for (const GramsCase& c : kGramsCases) {
