@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "form/birth_date_check.h"
+#include "diet/birth_date_check.h"
 #include "fuzz_check.h"
 
 using namespace dietorix;

@@ -265,7 +265,7 @@ int Finish(CliRun& run, std::optional<int> passes, bool plan,
   if (run.output) {
     // As File Save in the program: a command that changed the menu without storing it (Food
     // Selections leaving one food) must not save the document without that change.
-    if (run.planner) StoreCurrentMenuBeforeSave(*run.planner);
+    run.document.StoreEdits();
     if (auto saved = SaveDocument(*run.output, run.document); !saved) {
       PrintError(saved.message);
       return 1;

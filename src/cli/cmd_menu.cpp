@@ -97,15 +97,10 @@ int RunCompose(const Args& raw) {
     return Finish(run);
   }
 
-  CDietorixDoc& doc = run.document;
-  doc.selections = {};
-  for (std::size_t k = 0; k < foods.size(); ++k) {
-    const FoodFields& food = foods[k];
-    doc.selections[k] = {true, {food.serving, food.name, food.protein, food.fat,
-                                food.carbohydrate, food.calories}};
-  }
-  doc.changedByDialog = true;
-  const bool balanced = ApplyFoodSelections(planner);
+  FoodSelections selections{};
+  for (std::size_t k = 0; k < foods.size() && k < selections.size(); ++k)
+    selections[k] = LabelOf(foods[k]);
+  const bool balanced = ApplyFoodSelections(planner, selections);
   return Finish(run, PassesIfBalanced(balanced, planner));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // One child's document: the particulars, prescription and meal allowance as the texts they are
-// stored as, the 21 menu records, the notes; and, never stored, the selection texts that describe
-// the current menu's foods. Which position each text takes in the file is the file format's
-// business alone (document_file.h).
+// stored as, the 21 menu records, the notes. Which position each text takes in the file is the
+// file format's business alone (document_file.h). What one window works on (its current menu, the
+// foods its Food Selection dialog starts from) belongs to that window's working copy, never here.
 
 #include <algorithm>
 #include <array>
@@ -53,19 +53,31 @@ class DocumentView {
   virtual void OnUpdate() = 0;
 };
 
+// A working copy of the document, one per window: the figures the window works on, and edits of
+// its current menu the document has not taken yet. The document reaches its working copies
+// itself, so a save takes every window's edit without asking the windows.
+class WorkingCopy {
+ public:
+  // Before a save: the edits this copy holds into the document.
+  virtual void StoreEdits() = 0;
+
+ protected:
+  ~WorkingCopy() = default;
+};
+
 class CDietorixDoc {
  public:
   CDietorixDoc() = default;
-  // A copy is a document of its own: the windows stay with the original.
+  // A copy is a document of its own: the windows and their working copies stay with the
+  // original.
   CDietorixDoc(const CDietorixDoc& other) { *this = other; }
   CDietorixDoc& operator=(const CDietorixDoc& other) {
+    if (this == &other) return *this;
     particulars = other.particulars;
     prescription = other.prescription;
     allowance = other.allowance;
     menus = other.menus;
     notes = other.notes;
-    selections = other.selections;
-    changedByDialog = other.changedByDialog;
     keptIdealWeightAnswer = other.keptIdealWeightAnswer;
     modified_ = other.modified_;
     return *this;
@@ -77,11 +89,7 @@ class CDietorixDoc {
   std::array<std::string, kMenus> menus{};  // menu n (1..21) at n - 1; empty: never used
   std::string notes;
 
-  // Not stored: the current menu's foods as the record reader, Clear Menu or the Food Selection
-  // dialog last set them, and whether the dialog changed them.
-  std::array<FoodSelection, kSelections> selections{};
-  bool changedByDialog = false;
-  // Not stored either: the ideal-weight answer kept for this child ("Do not ask again"), for as
+  // Not stored: the ideal-weight answer kept for this child ("Do not ask again"), for as
   // long as the document is open.
   std::optional<KeptIdealWeightAnswer> keptIdealWeightAnswer;
 
@@ -91,6 +99,22 @@ class CDietorixDoc {
 
   void SetModifiedFlag(bool modified = true) { modified_ = modified; }
   bool IsModified() const { return modified_; }
+
+  // The working copies of the document, in the order they came. Their edits are stored in that
+  // order, the copy of the window in front last: where two windows edited one menu, what the
+  // user is looking at is what is saved.
+  void AddWorkingCopy(WorkingCopy* copy) { copies_.push_back(copy); }
+  void RemoveWorkingCopy(WorkingCopy* copy) {
+    std::erase(copies_, copy);
+    if (front_ == copy) front_ = nullptr;
+  }
+  // The copy of the window in front; null when the window in front shows another document.
+  void SetFrontCopy(WorkingCopy* copy) { front_ = copy; }
+  void StoreEdits() {
+    for (WorkingCopy* copy : copies_)
+      if (copy != front_) copy->StoreEdits();
+    if (front_ != nullptr) front_->StoreEdits();
+  }
 
   // The windows of the document: each change one of them makes is shown by all the others.
   void AddView(DocumentView* view) { views_.push_back(view); }
@@ -105,6 +129,8 @@ class CDietorixDoc {
  private:
   bool modified_ = false;
   std::vector<DocumentView*> views_;
+  std::vector<WorkingCopy*> copies_;
+  WorkingCopy* front_ = nullptr;
 };
 
 }  // namespace dietorix

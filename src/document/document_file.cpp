@@ -176,8 +176,6 @@ DocumentIoResult LoadDocument(const std::string& path, CDietorixDoc& document) {
   auto strings = DecodeDocument(bytes);
   if (!strings) return {false, kUnexpectedFormat};
   SetStrings(document, std::move(*strings));
-  document.selections = {};
-  document.changedByDialog = false;
   document.SetModifiedFlag(false);
   return {};
 }

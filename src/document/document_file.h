@@ -39,9 +39,8 @@ std::optional<DocumentStrings> DecodeDocument(std::string_view bytes);
 // nullopt when a string is 65,535 bytes or longer (the format cannot carry it).
 std::optional<std::string> EncodeDocument(const DocumentStrings& strings);
 
-// On failure the document is left as it was. On success the 37 strings are the file's, the
-// unsaved parts (the selections and whether the dialog changed them) are as in a new document
-// and the modified flag is cleared.
+// On failure the document is left as it was. On success the 37 strings are the file's and the
+// modified flag is cleared.
 DocumentIoResult LoadDocument(const std::string& path, CDietorixDoc& document);
 // Atomic: a temporary file beside the target, flushed to disk and renamed over it only when
 // fully written, so a failed save leaves the old file byte for byte and no temporary file

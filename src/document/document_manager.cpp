@@ -120,7 +120,7 @@ std::optional<std::string> DocumentManager::AskOpenFileName() {
 }
 
 bool DocumentManager::SaveTo(DocumentEntry& entry, const std::string& path) {
-  if (beforeSave) beforeSave(entry);
+  entry.doc.StoreEdits();
   DocumentIoResult result = SaveDocument(path, entry.doc);
   if (!result) {
     Tell(result.message);

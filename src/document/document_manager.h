@@ -3,7 +3,6 @@
 // list and the question asked before a modified document is closed. Plain C++ so the rules can be
 // tested without a window; the frames turn their commands into calls of this class.
 
-#include <functional>
 #include <list>
 #include <memory>
 #include <optional>
@@ -81,9 +80,6 @@ class DocumentManager {
  public:
   DocumentManager(Prompter& prompter, FileNamePrompter& fileNames);
 
-  // Runs before every save: the shell stores each view's current menu into the document here.
-  std::function<void(DocumentEntry&)> beforeSave;
-
   DocumentEntry& NewDocument();
 
   struct OpenResult {
@@ -94,7 +90,8 @@ class DocumentManager {
   // The file the user chooses to open; nullopt when cancelled.
   std::optional<std::string> AskOpenFileName();
 
-  // Save: to the document's file, or as Save As when it has none. false when not saved.
+  // Save: to the document's file, or as Save As when it has none; the edits its working copies
+  // hold are stored into it first. false when not saved.
   bool Save(DocumentEntry& entry);
   bool SaveAs(DocumentEntry& entry);
   // Before a close: true when the document may be closed (unmodified, saved, or discarded).

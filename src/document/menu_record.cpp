@@ -96,14 +96,15 @@ void DecodeMenuRecord(std::string_view text, Menu& menu, RecordGrams& recordGram
   UpdateMenuTotals(menu);
 }
 
-std::array<FoodSelection, kSelections> SelectionsOf(const Menu& menu) {
-  std::array<FoodSelection, kSelections> selections{};
+FoodSelections SelectionsOf(const Menu& menu) {
+  FoodSelections selections{};
   for (int i = 0; i < kRows; ++i) {
-    const MenuRow& row = menu.rows[i];
-    auto& t = selections[i].texts;
-    t[0] = NumberText(row.label.servingGrams);
-    t[1] = row.label.name;
-    for (int n = 0; n < kNutrientCount; ++n) t[2 + n] = NumberText(PerServingOf(row.label, kNutrients[n]));
+    const FoodLabel& label = menu.rows[i].label;
+    FoodLabel& food = selections[i];
+    food.name = label.name;
+    food.servingGrams = TextToDouble(NumberText(label.servingGrams));
+    for (Nutrient n : kNutrients)
+      PerServingOf(food, n) = TextToDouble(NumberText(PerServingOf(label, n)));
   }
   return selections;
 }

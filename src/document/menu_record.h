@@ -24,7 +24,8 @@ std::string EncodeMenuRecord(const Menu& menu);
 // changes nothing.
 void DecodeMenuRecord(std::string_view record, Menu& menu, RecordGrams& recordGrams);
 
-// The six selection texts that describe the menu's foods, as the record reader leaves them.
-std::array<FoodSelection, kSelections> SelectionsOf(const Menu& menu);
+// The menu's six foods as the Food Selection dialog starts from them: each figure as the record
+// holds it, so a food the dialog keeps comes back as reading the stored menu would give it.
+FoodSelections SelectionsOf(const Menu& menu);
 
 }  // namespace dietorix

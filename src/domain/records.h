@@ -56,6 +56,7 @@ struct FoodLabel {
   std::string name;
   double servingGrams = 0;
   double protein = 0, fat = 0, carbohydrate = 0, calories = 0;  // per serving
+  bool operator==(const FoodLabel&) const = default;
 };
 
 struct MenuRow {
@@ -74,12 +75,9 @@ struct Menu {
   double actualRatio = 0;
 };
 
-// One of the six foods chosen in the Food Selection dialog: six texts in the order serving
-// grams, name, protein, fat, carbohydrate, calories. A slot is free when `used` is clear.
-struct FoodSelection {
-  bool used = false;
-  std::array<std::string, 6> texts{};
-};
+// The six foods chosen in the Food Selection dialog, in the menu's row order; a slot without a
+// name is free.
+using FoodSelections = std::array<FoodLabel, kSelections>;
 
 // The nutrient fields by their nutrient, for the rules that treat the four alike.
 inline double& ValueOf(MenuRow& row, Nutrient n) {

@@ -193,6 +193,11 @@ FoodFields SplitFoodLine(std::string_view line) {
   return f;
 }
 
+FoodLabel LabelOf(const FoodFields& food) {
+  return {food.name,         TextToDouble(food.serving),      TextToDouble(food.protein),
+          TextToDouble(food.fat), TextToDouble(food.carbohydrate), TextToDouble(food.calories)};
+}
+
 std::optional<std::string> ValidateFoodLabel(const FoodFields& food) {
   const std::string* fields[6] = {&food.name,    &food.serving,      &food.protein,
                                   &food.fat,     &food.carbohydrate, &food.calories};

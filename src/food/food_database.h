@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "domain/records.h"
 #include "platform/private_profile.h"
 #include "platform/profile.h"
 
@@ -58,6 +59,8 @@ FoodFields SplitFoodLine(std::string_view line);
 // not be read back), a field longer than its entry limit (35 for the name, 10 for the others),
 // or a filled serving or nutrient that is not one decimal number.
 std::optional<std::string> ValidateFoodLabel(const FoodFields& food);
+// The food's figures as numbers, each text read as a document's number is (0 when empty).
+FoodLabel LabelOf(const FoodFields& food);
 
 struct RemovedFood {
   WriteResult result;   // ok also when no food had that name (nothing was changed)

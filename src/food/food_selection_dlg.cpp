@@ -9,14 +9,12 @@ namespace dietorix {
 
 namespace {
 
-constexpr std::size_t kServing = 0, kName = 1, kProtein = 2, kFat = 3, kCarb = 4, kCalories = 5;
-
 // File problems carry the caption of the program's other file messages.
 constexpr const char* kFileCaption = kApplicationCaption;
 
-const std::string& NameOf(const FoodSelection& slot) { return slot.texts[kName]; }
+bool Used(const FoodLabel& slot) { return !slot.name.empty(); }
 
-void Free(FoodSelection& slot) { slot = FoodSelection{}; }
+void Free(FoodLabel& slot) { slot = FoodLabel{}; }
 
 // Inserts after the entries that compare equal, as a sorted list box keeps its order stable.
 void InsertSorted(std::vector<std::string>& list, std::string entry) {
@@ -57,13 +55,14 @@ int CategoryButtonId(std::string_view section) {
 CFoodSelectionDlg::CFoodSelectionDlg(FoodDatabase& database, Prompter& prompter)
     : db_(database), prompter_(prompter) {}
 
-void CFoodSelectionDlg::LoadSelections(const std::array<FoodSelection, kSelections>& selections) {
+void CFoodSelectionDlg::LoadSelections(const FoodSelections& selections) {
   m_selection = selections;
   loaded_ = selections;
 }
 
-CFoodSelectionDlg::StoredSelections CFoodSelectionDlg::StoreSelections() const {
-  return {m_selection, m_bSelectionsChanged};
+std::optional<FoodSelections> CFoodSelectionDlg::Result() const {
+  if (!m_bSelectionsChanged) return std::nullopt;
+  return m_selection;
 }
 
 void CFoodSelectionDlg::SetFocus(int controlId) {
@@ -83,19 +82,17 @@ void CFoodSelectionDlg::EditLabel(LabelField field, std::string text) {
 }
 
 void CFoodSelectionDlg::OnInitDialog() {
-  for (FoodSelection& slot : m_selection) slot.used = false;
   m_bSelectionsChanged = false;
   m_bLabelEdited = false;
   ShowCategory("Dairy");
   selectionList_.clear();
   m_strSelected.clear();
-  for (FoodSelection& slot : m_selection) {
-    if (NameOf(slot).empty()) {
-      Free(slot);  // a free slot holds no texts
+  for (FoodLabel& slot : m_selection) {
+    if (!Used(slot)) {
+      Free(slot);  // a free slot holds no figures
       continue;
     }
-    InsertSorted(selectionList_, NameOf(slot));
-    slot.used = true;
+    InsertSorted(selectionList_, slot.name);
   }
   FocusCategoryButton();
 }
@@ -139,7 +136,7 @@ void CFoodSelectionDlg::AddSelection() {
   m_bSelectionsChanged = true;
   if (m_strChoice.empty()) return;
   auto freeSlot = std::find_if(m_selection.begin(), m_selection.end(),
-                               [](const FoodSelection& slot) { return !slot.used; });
+                               [](const FoodLabel& slot) { return !Used(slot); });
   if (freeSlot == m_selection.end()) return;
   for (const std::string& entry : selectionList_)
     if (AnsiStartsWithIgnoringCase(entry, m_strChoice)) return;
@@ -154,21 +151,14 @@ void CFoodSelectionDlg::AddSelection() {
   }
 
   InsertSorted(selectionList_, m_strChoice);
-  FoodSelection& slot = *freeSlot;
-  slot.texts[kServing] = label_.serving;
-  slot.texts[kName] = m_strChoice;
-  slot.texts[kProtein] = label_.protein;
-  slot.texts[kFat] = label_.fat;
-  slot.texts[kCarb] = label_.carbohydrate;
-  slot.texts[kCalories] = label_.calories;
-  slot.used = true;
+  *freeSlot = LabelOf(food);
 }
 
 void CFoodSelectionDlg::RemoveSelection() {
   m_bSelectionsChanged = true;
   if (m_strSelected.empty()) return;
-  for (FoodSelection& slot : m_selection)
-    if (slot.used && NameOf(slot) == m_strSelected) Free(slot);
+  for (FoodLabel& slot : m_selection)
+    if (slot.name == m_strSelected) Free(slot);
   // Every entry of that name goes with its slots, so that no entry is left without a food.
   std::erase(selectionList_, m_strSelected);
   m_strSelected.clear();
@@ -178,7 +168,7 @@ void CFoodSelectionDlg::ClearSelections() {
   selectionList_.clear();
   m_strSelected.clear();
   m_bSelectionsChanged = true;
-  for (FoodSelection& slot : m_selection) Free(slot);
+  for (FoodLabel& slot : m_selection) Free(slot);
 }
 
 void CFoodSelectionDlg::ReportWriteFailure(const WriteResult& result) {
@@ -310,13 +300,13 @@ bool CFoodSelectionDlg::OnOK() {
   if (!PutBackClipboard(/*closing=*/true)) return false;
   // The selections take the list's order; each entry takes a slot of its own, so two foods of
   // one name (a menu may hold them) stay two.
-  std::array<FoodSelection, kSelections> ordered{};
+  FoodSelections ordered{};
   std::array<bool, kSelections> taken{};
   std::size_t k = 0;
   for (const std::string& entry : selectionList_) {
     if (k == ordered.size()) break;
     for (std::size_t s = 0; s < m_selection.size(); ++s) {
-      if (taken[s] || !m_selection[s].used || NameOf(m_selection[s]) != entry) continue;
+      if (taken[s] || !Used(m_selection[s]) || m_selection[s].name != entry) continue;
       taken[s] = true;
       ordered[k++] = m_selection[s];
       break;

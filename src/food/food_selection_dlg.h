@@ -6,8 +6,8 @@
 // widgets and this object and shows its lists again after each operation.
 //
 // One object serves one run of the dialog:
-//   LoadSelections (the document's six foods) -> OnInitDialog -> the user's operations ->
-//   OnOK or OnCancel (true: the dialog may close) -> StoreSelections (back into the document).
+//   LoadSelections (the window's six foods) -> OnInitDialog -> the user's operations ->
+//   OnOK or OnCancel (true: the dialog may close) -> Result (the foods for the menu, if any).
 //
 // Every operation reads the food file as it is now, so a change another program made between
 // two clicks is seen; after every write, successful or not, Food Choices shows what the file
@@ -48,15 +48,12 @@ class CFoodSelectionDlg {
   CFoodSelectionDlg(const CFoodSelectionDlg&) = delete;
   CFoodSelectionDlg& operator=(const CFoodSelectionDlg&) = delete;
 
-  // The document's six foods in slot order, before the dialog opens. Their used flags need not
-  // be set: OnInitDialog takes every slot with a name as used and empties the others.
-  void LoadSelections(const std::array<FoodSelection, kSelections>& selections);
-  struct StoredSelections {
-    std::array<FoodSelection, kSelections> selections;
-    bool changed = false;  // the document's m_bChangedByDialog: the rows are to be refilled
-  };
-  // The slots and m_bSelectionsChanged for the document, however the dialog ended.
-  StoredSelections StoreSelections() const;
+  // The window's six foods in slot order, before the dialog opens. OnInitDialog takes every slot
+  // with a name as used and empties the others.
+  void LoadSelections(const FoodSelections& selections);
+  // The six foods the menu's rows are to be refilled with, in the list's order after Done; none
+  // when the selections were not changed or the dialog was cancelled.
+  std::optional<FoodSelections> Result() const;
 
   // --- operations, one per control or event --------------------------------------------------
   void OnInitDialog();
@@ -103,7 +100,7 @@ class CFoodSelectionDlg {
   const std::string& labelField(LabelField field) const;
 
   // --- state the tests look at ---------------------------------------------------------------------
-  const std::array<FoodSelection, kSelections>& selectionSlots() const { return m_selection; }
+  const FoodSelections& selectionSlots() const { return m_selection; }
   bool selectionsChanged() const { return m_bSelectionsChanged; }
   bool labelEdited() const { return m_bLabelEdited; }
   const std::string& clipboard() const { return m_strClipboard; }
@@ -134,8 +131,8 @@ class CFoodSelectionDlg {
 
   std::string m_strCategory = "Dairy";
   unsigned m_nFoodCount = 0;
-  std::array<FoodSelection, kSelections> m_selection{};
-  std::array<FoodSelection, kSelections> loaded_{};  // as LoadSelections gave them, for Cancel
+  FoodSelections m_selection{};
+  FoodSelections loaded_{};  // as LoadSelections gave them, for Cancel
   bool m_bSelectionsChanged = false;
   bool m_bLabelEdited = false;
   std::string m_strClipboard;

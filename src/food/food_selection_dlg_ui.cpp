@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
@@ -25,20 +24,10 @@ int MaxChars(LabelField field) {
   return static_cast<int>(field == LabelField::Name ? kFoodNameChars : kFoodValueChars);
 }
 
-// The categories' captions with the letter that reaches them from the keyboard.
-const char* MnemonicCaption(int buttonId) {
-  switch (buttonId) {
-    case 198: return "&Dairy";
-    case 199: return "&Fish";
-    case 200: return "&Meat";
-    case 201: return "Fresh F&ruit";
-    case 202: return "&Vegetables";
-    case 203: return "&Baby";
-    case 204: return "&Prepared";
-    case 205: return "M&isc.";
-    default: return "";
-  }
-}
+// The categories' captions with the letter that reaches them from the keyboard, in the order of
+// FoodCategory.
+constexpr const char* kMnemonicCaptions[] = {"&Dairy",      "&Fish", "&Meat",     "Fresh F&ruit",
+                                             "&Vegetables", "&Baby", "&Prepared", "M&isc."};
 
 // Lists as wide as the longest name a label takes, a little more for the scroll bar.
 int ListWidth(const QFontMetrics& fm) { return fm.horizontalAdvance(QString(26, QLatin1Char('n'))) + 28; }
@@ -61,31 +50,17 @@ void ShowChoice(QListWidget* list, const std::string& chosen) {
 }  // namespace
 
 CFoodSelectionDlgUi::CFoodSelectionDlgUi(CFoodSelectionDlg& core, QWidget* parent)
-    : QDialog(parent), core_(core) {
-  setWindowTitle(QStringLiteral("Ketogenic Diet Food Selection"));
-  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-  setProperty("helpPage", QStringLiteral("food-selection.html"));
+    : CoreDialog(core,
+                 {.title = "Ketogenic Diet Food Selection",
+                  .helpPage = "food-selection.html",
+                  .marksFocusedText = false,
+                  .reshowsOnEnding = true},
+                 parent) {
   createControls();
-  core_.SetFocusHandler([this](int id) { moveFocus(id); });
-  core_.OnInitDialog();
-  reshow();
-}
-
-// The core outlives the dialog (the command reads its selections afterwards).
-CFoodSelectionDlgUi::~CFoodSelectionDlgUi() { core_.SetFocusHandler(nullptr); }
-
-QPushButton* CFoodSelectionDlgUi::button(int id) const {
-  auto it = buttons_.find(id);
-  return it == buttons_.end() ? nullptr : it->second;
+  Open();
 }
 
 void CFoodSelectionDlgUi::createControls() {
-  auto makeButton = [this](int id, const QString& caption) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(QStringLiteral("button%1").arg(id));
-    buttons_[id] = b;
-    return b;
-  };
   const QFontMetrics fm(font());
 
   // Food Categories: the eight buttons in a column, as tall together as the lists beside them.
@@ -93,19 +68,18 @@ void CFoodSelectionDlgUi::createControls() {
   auto* categoryColumn = new QVBoxLayout(categories);
   categoryColumn->setSpacing(4);
   for (const FoodCategoryInfo& info : FoodCategories()) {
-    QPushButton* b = makeButton(info.buttonId, QString::fromLatin1(MnemonicCaption(info.buttonId)));
-    const std::string section = info.section;
-    connect(b, &QPushButton::clicked, this, [this, section] {
-      run([this, &section] { core_.ShowCategory(section); });
+    QPushButton* b =
+        AddButton(info.buttonId,
+                  QString::fromLatin1(kMnemonicCaptions[static_cast<std::size_t>(info.category)]));
+    RunOnClick(b, [section = std::string(info.section)](CFoodSelectionDlg& c) {
+      c.ShowCategory(section);
     });
     categoryColumn->addWidget(b);
   }
   categoryColumn->addStretch(1);
 
-  choices_ = new QListWidget(this);
-  choices_->setObjectName(QStringLiteral("list193"));
-  selections_ = new QListWidget(this);
-  selections_->setObjectName(QStringLiteral("list194"));
+  choices_ = Keep(foodctl::kChoicesList, "list", new QListWidget(this));
+  selections_ = Keep(foodctl::kSelectionsList, "list", new QListWidget(this));
   for (QListWidget* list : {choices_, selections_}) {
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setMinimumWidth(ListWidth(fm));
@@ -126,7 +100,7 @@ void CFoodSelectionDlgUi::createControls() {
     reshowLabel();
   });
   connect(choices_, &QListWidget::itemDoubleClicked, this,
-          [this] { run([this] { core_.AddSelection(); }); });
+          [this] { Run(&CFoodSelectionDlg::AddSelection); });
   connect(selections_, &QListWidget::itemSelectionChanged, this, [this] {
     const int row = selections_->currentRow();
     const bool chosen = row >= 0 && selections_->item(row)->isSelected() &&
@@ -134,17 +108,16 @@ void CFoodSelectionDlgUi::createControls() {
     core_.SetSelected(chosen ? core_.selected()[static_cast<std::size_t>(row)] : std::string());
   });
   connect(selections_, &QListWidget::itemDoubleClicked, this,
-          [this] { run([this] { core_.RemoveSelection(); }); });
+          [this] { Run(&CFoodSelectionDlg::RemoveSelection); });
 
   // >>, << and Clear between the lists.
   auto* moveColumn = new QVBoxLayout;
   moveColumn->addStretch(1);
-  connect(makeButton(foodctl::kAdd, QStringLiteral(">>")), &QPushButton::clicked, this,
-          [this] { run([this] { core_.AddSelection(); }); });
-  connect(makeButton(foodctl::kRemove, QStringLiteral("<<")), &QPushButton::clicked, this,
-          [this] { run([this] { core_.RemoveSelection(); }); });
-  connect(makeButton(foodctl::kClear, QStringLiteral("C&lear ")), &QPushButton::clicked, this,
-          [this] { run([this] { core_.ClearSelections(); }); });
+  RunOnClick(AddButton(foodctl::kAdd, QStringLiteral(">>")), &CFoodSelectionDlg::AddSelection);
+  RunOnClick(AddButton(foodctl::kRemove, QStringLiteral("<<")),
+             &CFoodSelectionDlg::RemoveSelection);
+  RunOnClick(AddButton(foodctl::kClear, QStringLiteral("C&lear ")),
+             &CFoodSelectionDlg::ClearSelections);
   for (int id : {foodctl::kAdd, foodctl::kRemove, foodctl::kClear}) {
     button(id)->setFixedWidth(fm.horizontalAdvance(QStringLiteral("Clear")) + 36);
     moveColumn->addWidget(button(id));
@@ -161,8 +134,7 @@ void CFoodSelectionDlgUi::createControls() {
   const int numberWidth = fm.horizontalAdvance(QStringLiteral("0000000000")) + 12;
   for (std::size_t k = 0; k < label_.size(); ++k) {
     const auto field = static_cast<LabelField>(k);
-    auto* edit = new QLineEdit(this);
-    edit->setObjectName(QStringLiteral("edit%1").arg(foodctl::kLabel[k]));
+    auto* edit = Keep(foodctl::kLabel[k], "edit", new QLineEdit(this));
     edit->setMaxLength(MaxChars(field));
     label_[k] = edit;
     auto* caption = new QLabel(QString::fromLatin1(kCaptions[k]), this);
@@ -188,23 +160,21 @@ void CFoodSelectionDlgUi::createControls() {
     std::function<void(CFoodSelectionDlg&)> operation;
   };
   const Action actions[] = {
-      {foodctl::kSave, "&Save", [](CFoodSelectionDlg& c) { c.SaveLabel(); }},
-      {foodctl::kDelete, "Dele&te", [](CFoodSelectionDlg& c) { c.DeleteFood(); }},
-      {foodctl::kCut, "C&ut", [](CFoodSelectionDlg& c) { c.CutFood(); }},
-      {foodctl::kPaste, "P&aste", [](CFoodSelectionDlg& c) { c.PasteFood(); }},
+      {foodctl::kSave, "&Save", &CFoodSelectionDlg::SaveLabel},
+      {foodctl::kDelete, "Dele&te", &CFoodSelectionDlg::DeleteFood},
+      {foodctl::kCut, "C&ut", &CFoodSelectionDlg::CutFood},
+      {foodctl::kPaste, "P&aste", &CFoodSelectionDlg::PasteFood},
   };
   int place = 0;
   for (const Action& a : actions) {
-    QPushButton* b = makeButton(a.id, QString::fromLatin1(a.caption));
-    connect(b, &QPushButton::clicked, this, [this, operation = a.operation] {
-      run([this, &operation] { operation(core_); });
-    });
+    QPushButton* b = AddButton(a.id, QString::fromLatin1(a.caption));
+    RunOnClick(b, a.operation);
     fileButtons->addWidget(b, place / 2, place % 2);
     ++place;
   }
-  QPushButton* done = makeButton(foodctl::kDone, QStringLiteral("D&one"));
+  QPushButton* done = AddButton(foodctl::kDone, QStringLiteral("D&one"));
   done->setDefault(true);
-  connect(done, &QPushButton::clicked, this, &CFoodSelectionDlgUi::accept);
+  connect(done, &QPushButton::clicked, this, [this] { accept(); });
   fileButtons->addWidget(done, 2, 0, 1, 2);
   fileButtons->setRowMinimumHeight(2, done->sizeHint().height() + 10);
   fileButtons->setAlignment(done, Qt::AlignBottom);
@@ -229,27 +199,18 @@ void CFoodSelectionDlgUi::createControls() {
 
   // Tab goes as the eye reads: categories, the lists and their buttons, the label, the file
   // buttons, Done.
-  QWidget* previous = nullptr;
-  auto chain = [&previous](QWidget* w) {
-    if (previous) QWidget::setTabOrder(previous, w);
-    previous = w;
-  };
-  for (const FoodCategoryInfo& info : FoodCategories()) chain(button(info.buttonId));
-  chain(choices_);
-  for (int id : {foodctl::kAdd, foodctl::kRemove, foodctl::kClear}) chain(button(id));
-  chain(selections_);
-  for (QLineEdit* edit : label_) chain(edit);
-  for (const Action& a : actions) chain(button(a.id));
-  chain(done);
+  std::vector<QWidget*> order;
+  for (const FoodCategoryInfo& info : FoodCategories()) order.push_back(button(info.buttonId));
+  order.push_back(choices_);
+  for (int id : {foodctl::kAdd, foodctl::kRemove, foodctl::kClear}) order.push_back(button(id));
+  order.push_back(selections_);
+  order.insert(order.end(), label_.begin(), label_.end());
+  for (const Action& a : actions) order.push_back(button(a.id));
+  order.push_back(done);
+  ChainTabs(order);
 }
 
-template <typename Operation>
-void CFoodSelectionDlgUi::run(Operation operation) {
-  operation();
-  reshow();
-}
-
-void CFoodSelectionDlgUi::reshow() {
+void CFoodSelectionDlgUi::Reshow() {
   for (QListWidget* list : {choices_, selections_}) list->blockSignals(true);
   ReplaceItems(choices_, core_.choices());
   ReplaceItems(selections_, core_.selected());
@@ -272,58 +233,10 @@ void CFoodSelectionDlgUi::reshowLabel() {
 }
 
 void CFoodSelectionDlgUi::onLabelEdited(LabelField field) {
-  QLineEdit* edit = labelEdit(field);
-  const QString typed = edit->text();
-  if (std::optional<std::string> ansi = Utf8ToAnsi(typed.toStdString())) {
-    edit->setMaxLength(std::max<int>(MaxChars(field), typed.size()));
+  if (std::optional<std::string> ansi =
+          TakeTyped(*labelEdit(field), MaxChars(field), Shown(core_.labelField(field)),
+                    core_.prompter(), "the food database"))
     core_.EditLabel(field, std::move(*ansi));
-    return;
-  }
-  // Refused where it is typed: the field gets back what it held before the keystroke.
-  const QString previous = Shown(core_.labelField(field));
-  const int cursor = edit->cursorPosition() - static_cast<int>(typed.size() - previous.size());
-  edit->setText(previous);
-  edit->setCursorPosition(std::clamp(cursor, 0, static_cast<int>(previous.size())));
-  core_.prompter().Tell("The character " + FirstUnstorableCharacter(typed).toStdString() +
-                            " cannot be stored in the food database.\r\rOnly Western European "
-                            "(Windows-1252) characters can be entered.",
-                        kStopCaption, MessageIcon::Stop);
-}
-
-void CFoodSelectionDlgUi::moveFocus(int controlId) {
-  QWidget* target = button(controlId);
-  for (std::size_t k = 0; k < label_.size() && target == nullptr; ++k)
-    if (foodctl::kLabel[k] == controlId) target = label_[k];
-  if (controlId == foodctl::kChoicesList) target = choices_;
-  if (controlId == foodctl::kSelectionsList) target = selections_;
-  if (target != nullptr) target->setFocus(Qt::OtherFocusReason);
-}
-
-void CFoodSelectionDlgUi::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (shown_ || event->spontaneous()) return;
-  shown_ = true;
-  // Centred on the program's window, whichever of its widgets owns the dialog.
-  if (QWidget* owner = parentWidget()) {
-    const QRect area = owner->window()->frameGeometry();
-    QRect frame = frameGeometry();
-    frame.moveCenter(area.center());
-    move(frame.topLeft());
-  }
-  // The focus the initialisation gave, now that there is a window to hold it.
-  moveFocus(core_.focusedControl());
-}
-
-void CFoodSelectionDlgUi::accept() {
-  const bool close = core_.OnOK();
-  reshow();
-  if (close) QDialog::accept();
-}
-
-void CFoodSelectionDlgUi::reject() {
-  const bool close = core_.OnCancel();
-  reshow();
-  if (close) QDialog::reject();
 }
 
 }  // namespace dietorix

@@ -5,9 +5,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QShowEvent>
-
-#include "platform/dialog_support_ui.h"
 
 namespace dietorix {
 
@@ -38,16 +35,12 @@ void CIconButton::paintEvent(QPaintEvent*) {
   p.drawPixmap(picture, icon.pixmap(picture.size()));
 }
 
-CAboutDlgUi::CAboutDlgUi(CAboutDlg& core, QWidget* parent) : QDialog(parent), core_(core) {
-  setWindowTitle(QString::fromLatin1(kAboutCaption));
-  // The guide's page on this dialog, for F1 and the What's This texts of its controls.
-  setProperty("helpPage", QStringLiteral("about.html"));
-  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+CAboutDlgUi::CAboutDlgUi(CAboutDlg& core, QWidget* parent)
+    : CoreDialog(core, {kAboutCaption, "about.html"}, parent) {
   const DialogUnits du(font());
   setFixedSize(du.x(190), du.y(63));
 
-  icon_ = new CIconButton(this);
-  icon_->setObjectName(QStringLiteral("button%1").arg(aboutctl::kIcon));
+  icon_ = Keep(aboutctl::kIcon, "button", new CIconButton(this));
   icon_->setGeometry(du.rect(10, 5, 38, 40));
 
   auto* version = new QLabel(QString::fromLatin1(kAboutVersionText), this);
@@ -58,21 +51,14 @@ CAboutDlgUi::CAboutDlgUi(CAboutDlg& core, QWidget* parent) : QDialog(parent), co
   QPalette black = rule->palette();
   black.setColor(QPalette::Window, Qt::black);
   rule->setPalette(black);
-  foods_ = new QLabel(QStringLiteral("(Foods)"), this);
-  foods_->setObjectName(QStringLiteral("static%1").arg(aboutctl::kFoods));
+  foods_ = Keep(aboutctl::kFoods, "static", new QLabel(QStringLiteral("(Foods)"), this));
   foods_->setGeometry(du.rect(58, 41, 80, 8).adjusted(0, -du.y(1), 0, du.y(1)));
 
-  core_.OnInitDialog();
-  foods_->setText(ShownText(core_.foodsText()));
+  Open();
   icon_->SizeToContent();
 }
 
-void CAboutDlgUi::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (shown_ || event->spontaneous()) return;
-  shown_ = true;
-  CentreOnOwner(*this);
-}
+void CAboutDlgUi::Reshow() { foods_->setText(ShownText(core_.foodsText())); }
 
 void CAboutDlgUi::keyPressEvent(QKeyEvent* event) {
   // Without buttons Enter has nothing to press; it ends the dialog as OK would.

@@ -4,9 +4,9 @@
 // Escape and the close box end it.
 
 #include <QAbstractButton>
-#include <QDialog>
 
 #include "form/about_dlg.h"
+#include "platform/dialog_support_ui.h"
 
 class QLabel;
 
@@ -28,7 +28,7 @@ class CIconButton : public QAbstractButton {
   void paintEvent(QPaintEvent* event) override;
 };
 
-class CAboutDlgUi : public QDialog {
+class CAboutDlgUi : public CoreDialog<CAboutDlg> {
   Q_OBJECT
 
  public:
@@ -38,14 +38,13 @@ class CAboutDlgUi : public QDialog {
   QLabel* foodsLabel() const { return foods_; }
 
  protected:
-  void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  CAboutDlg& core_;
+  void Reshow() override;
+
   CIconButton* icon_ = nullptr;
   QLabel* foods_ = nullptr;
-  bool shown_ = false;
 };
 
 }  // namespace dietorix

@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "domain/number_text.h"
-#include "form/control_ids.h"
+#include "platform/control_ids.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
+#include "model/field_edits.h"
 #include "platform/prompter.h"
 
 namespace dietorix {
@@ -66,25 +67,20 @@ std::vector<Field> ExchangeOrder(Planner& p) {
 // Reads one control into its member; on failure returns the message to show.
 std::string ReadField(const FormControls& controls, const Field& field) {
   const std::string text = controls.GetText(field.id);
+  std::string refusal;
   if (auto* s = std::get_if<std::string*>(&field.member)) {
-    // An over-long name is refused whole: the member keeps its last accepted value.
-    if (field.maxChars != 0 && text.size() > field.maxChars)
-      return "Please enter no more than " + std::to_string(field.maxChars) + " characters.";
-    **s = text;
-    return {};
+    if (std::optional<std::string> name = NameFromField(text, field.maxChars, refusal))
+      **s = std::move(*name);
+    return refusal;
   }
   if (auto* d = std::get_if<double*>(&field.member)) {
-    const std::optional<double> value = StrictTextToDouble(text);
-    if (!value || !std::isfinite(*value)) return "Please enter a number.";
-    **d = *value;
-    return {};
+    if (std::optional<double> value = NumberFromField(text, refusal)) **d = *value;
+    return refusal;
   }
-  auto* n = std::get<std::int16_t*>(field.member);
-  const std::optional<long> value = StrictTextToInteger(text);
-  if (!value || *value < std::numeric_limits<std::int16_t>::min() ||
-      *value > std::numeric_limits<std::int16_t>::max())
-    return "Please enter an integer.";
-  *n = static_cast<std::int16_t>(*value);
+  std::int16_t* n = std::get<std::int16_t*>(field.member);
+  const std::optional<std::int16_t> value = IntegerFromField(text, refusal);
+  if (!value) return refusal;
+  *n = *value;
   // The range is checked after the typed number was taken, as the framework's validation does.
   if (field.menuNumber && (*n < kFirstMenuNumber || *n > kLastMenuNumber))
     return "Please enter an integer between " + std::to_string(kFirstMenuNumber) + " and " +

@@ -1,15 +1,14 @@
-#include <cmath>
+// The form's field handlers: each reads its field, hands the text to the model's edit of it
+// (model/field_edits.h) and shows what changed.
+
 #include <ctime>
 #include <string>
 
-#include "document/dietorix_doc.h"
-#include "domain/number_text.h"
-#include "form/birth_date_check.h"
-#include "form/control_ids.h"
-#include "form/field_rules.h"
+#include "diet/birth_date_check.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
-#include "menu/menu_arithmetic.h"
+#include "model/field_edits.h"
+#include "platform/control_ids.h"
 #include "platform/prompter.h"
 
 namespace dietorix {
@@ -37,133 +36,93 @@ bool RefusesReservedCharacter(InputForm& form, int field, const char* firstLine)
   return true;
 }
 
-const char* CodeText(int code) { return code == 0 ? "0" : "1"; }
-
-// One pair of unit boxes: the code, its document text, the boxes, checked for the code.
-template <class Unit>
-void SetUnit(InputForm& form, Unit& unit, std::string& stored, int metricBox, int imperialBox,
-             int code) {
-  form.GetDocument().SetModifiedFlag();
-  stored = CodeText(code);
+// The pair of boxes of a unit shows the code the model holds.
+void ShowUnitBoxes(InputForm& form, int code, int metricBox, int imperialBox) {
   form.services().controls.SetCheck(metricBox, code == 0);
   form.services().controls.SetCheck(imperialBox, code == 1);
-  unit = static_cast<Unit>(code);
 }
 
-// The inches and pounds boxes: one rule for both pairs of boxes.
-template <class Unit>
-struct UnitAction {
-  int figureField;
-  double& figure;
-  UnitConversion& conversion;
-  Unit& unit;
-  std::string& figureText;
-  std::string& unitText;  // document texts
-  int metricBox, imperialBox;
-  double factor;
+struct UnitBoxes {
+  Measure measure;
+  int figureField, metricBox, imperialBox;
   const char* question;
 };
+constexpr UnitBoxes kHeightBoxes{Measure::Height, ctl::kHeight, ctl::kCentimetres, ctl::kInches,
+                                 "Change To Centimeters?"};
+constexpr UnitBoxes kWeightBoxes{Measure::Weight, ctl::kWeight, ctl::kKilograms, ctl::kPounds,
+                                 "Change To Kilograms?"};
 
-template <class Unit>
-void ChooseImperialUnit(InputForm& form, const UnitAction<Unit>& a) {
-  auto setUnit = [&](int code) { SetUnit(form, a.unit, a.unitText, a.metricBox, a.imperialBox, code); };
-  // The figure as its field shows it: typed and not yet left, it is the one to convert.
-  if (!form.FieldShowsModel(a.figureField) && !form.ReadField(a.figureField)) return;
-  a.conversion.figureAtConversion = a.figure;
-  if (a.conversion.converted) {
-    // The figure is still the result of the last conversion: fall back to the metric unit
-    // rather than convert it a second time.
-    setUnit(0);
-  } else {
-    const double metric = ToMetric(a.figure, a.factor);
-    const MessageAnswer answer = form.services().prompter.Ask(
-        Message{a.question, kConversionCaption, MessageIcon::Question, MessageButtons::YesNo,
-                MessageAnswer::Yes});
-    if (answer == MessageAnswer::Yes) {
-      setUnit(0);
-      a.figure = metric;
-      a.figureText = NumberText(a.figure);
-      a.conversion.figureAtConversion = a.figure;
-      a.conversion.converted = true;
-    } else {
-      // Kept in its unit: nothing was converted, so leaving the unchanged figure must not make
-      // it pass for a converted one that the next click would take as metric.
-      a.conversion.figureAtConversion = UnitConversion::kNoUnitAction;
-      setUnit(1);
-    }
-  }
+void ChooseMetricUnit(InputForm& form, const UnitBoxes& boxes) {
+  SetMetricUnit(form.plan, boxes.measure);
+  ShowUnitBoxes(form, 0, boxes.metricBox, boxes.imperialBox);
   form.ShowFields();
   form.CalculateDietPlan();
 }
 
-// A figure left in its field: cut to hundredths, stored, and shown again when the cut changed it
-// (or the next read of the field would take back the uncut figure).
-bool LeaveFigure(InputForm& form, int field, double& figure, std::string& stored,
-                 UnitConversion& conversion) {
+// The inches and pounds boxes: one rule for both pairs of boxes.
+void ChooseImperialUnit(InputForm& form, const UnitBoxes& boxes) {
+  // The figure as its field shows it: typed and not yet left, it is the one to convert. It is
+  // taken as typed, as every field's text is read; what becomes of it is the conversion's.
+  if (!form.FieldShowsModel(boxes.figureField) && !form.ReadField(boxes.figureField)) return;
+  if (!FallsBackToMetric(form.plan, boxes.measure)) {
+    const MessageAnswer answer = form.services().prompter.Ask(
+        Message{boxes.question, kConversionCaption, MessageIcon::Question, MessageButtons::YesNo,
+                MessageAnswer::Yes});
+    if (answer == MessageAnswer::Yes)
+      ConvertToMetric(form.plan, boxes.measure);
+    else
+      KeepImperialUnit(form.plan, boxes.measure);
+  }
+  ShowUnitBoxes(form, UnitCode(form.plan, boxes.measure), boxes.metricBox, boxes.imperialBox);
+  form.ShowFields();
+  form.CalculateDietPlan();
+}
+
+// A figure left in its field: the model takes it, and the field shows it again when the model's
+// rule changed it.
+bool LeaveFigure(InputForm& form, int field, Measure measure) {
   if (form.FieldShowsModel(field)) return true;
-  if (!form.ReadField(field)) return false;
-  form.GetDocument().SetModifiedFlag();
-  const double typed = figure;
-  figure = CutTyped(figure, kFigureScale);
-  stored = NumberText(figure);
-  conversion.converted = conversion.figureAtConversion == figure;
-  if (figure != typed) form.ShowFields();
+  const FieldEdit edit = SetFigure(form.plan, measure, form.services().controls.GetText(field));
+  if (!form.Taken(field, edit)) return false;
+  if (edit.reshow) form.ShowFields();
   return true;
 }
 
 }  // namespace
 
 void InputForm::OnBoy() {
-  SetUnit(*this, plan.child.sex, GetDocument().particulars.sex, ctl::kBoy, ctl::kGirl, 0);
+  SetSex(plan, Sex::Boy);
+  ShowUnitBoxes(*this, 0, ctl::kBoy, ctl::kGirl);
   ShowFields();
 }
 
 void InputForm::OnGirl() {
-  SetUnit(*this, plan.child.sex, GetDocument().particulars.sex, ctl::kBoy, ctl::kGirl, 1);
+  SetSex(plan, Sex::Girl);
+  ShowUnitBoxes(*this, 1, ctl::kBoy, ctl::kGirl);
   ShowFields();
 }
 
-void InputForm::OnCentimeters() {
-  SetUnit(*this, plan.child.heightUnit, GetDocument().particulars.heightUnit, ctl::kCentimetres,
-          ctl::kInches, 0);
-  ShowFields();
-  CalculateDietPlan();
-}
+void InputForm::OnCentimeters() { ChooseMetricUnit(*this, kHeightBoxes); }
+void InputForm::OnInches() { ChooseImperialUnit(*this, kHeightBoxes); }
+void InputForm::OnKilograms() { ChooseMetricUnit(*this, kWeightBoxes); }
+void InputForm::OnPounds() { ChooseImperialUnit(*this, kWeightBoxes); }
 
-void InputForm::OnInches() {
-  ParticularsText& text = GetDocument().particulars;
-  ChooseImperialUnit(*this, UnitAction<HeightUnit>{ctl::kHeight, plan.child.height, height, plan.child.heightUnit,
-                                                   text.height, text.heightUnit, ctl::kCentimetres,
-                                                   ctl::kInches, kInchesToCentimetres,
-                                                   "Change To Centimeters?"});
-}
-
-void InputForm::OnKilograms() {
-  SetUnit(*this, plan.child.weightUnit, GetDocument().particulars.weightUnit, ctl::kKilograms,
-          ctl::kPounds, 0);
-  ShowFields();
-  CalculateDietPlan();
-}
-
-void InputForm::OnPounds() {
-  ParticularsText& text = GetDocument().particulars;
-  ChooseImperialUnit(*this, UnitAction<WeightUnit>{ctl::kWeight, plan.child.weight, weight, plan.child.weightUnit,
-                                                   text.weight, text.weightUnit, ctl::kKilograms,
-                                                   ctl::kPounds, kPoundsToKilograms,
-                                                   "Change To Kilograms?"});
+bool InputForm::Taken(int field, const FieldEdit& edit) {
+  if (edit.IsTaken()) return true;
+  services().prompter.Tell(edit.refusal, kApplicationCaption, MessageIcon::Exclamation);
+  services().controls.SetFocus(field);
+  services().controls.SelectAllText(field);
+  return false;
 }
 
 void InputForm::OnChangeName() {
   if (RefusesReservedCharacter(*this, ctl::kName, "Reserved Character.")) return;
-  if (!ReadField(ctl::kName)) return;
-  GetDocument().particulars.name = plan.child.name;
-  GetDocument().SetModifiedFlag();
+  Taken(ctl::kName, SetChildName(plan, services().controls.GetText(ctl::kName)));
 }
 
 void InputForm::OnChangeBirthDate() {
-  if (!ReadField(ctl::kBirthDate)) return;
-  BirthDateCheck check = CheckTypedBirthDate(plan.child.birthDate, Today(services()));
-  plan.child.birthDate = std::move(check.text);
+  const BirthDateCheck check =
+      TypeBirthDate(plan, services().controls.GetText(ctl::kBirthDate), Today(services()));
   if (!check.message.empty()) {
     ShowFields();
     services().prompter.Tell(check.message, kStopCaption, MessageIcon::Stop);
@@ -173,49 +132,32 @@ void InputForm::OnChangeBirthDate() {
 
 bool InputForm::OnKillFocusBirthDate() {
   // The model follows every key; what was stored tells whether the date changed.
-  if (services().controls.GetText(ctl::kBirthDate) == GetDocument().particulars.birthDate)
-    return true;
-  if (!ReadField(ctl::kBirthDate)) return false;
-  plan.child.birthDate = ExpandOneDigitParts(plan.child.birthDate);
+  const std::string text = services().controls.GetText(ctl::kBirthDate);
+  if (IsStoredBirthDate(plan, text)) return true;
+  SetBirthDate(plan, text);
   ShowFields();
-  GetDocument().particulars.birthDate = plan.child.birthDate;
-  GetDocument().SetModifiedFlag();
   CalculateDietPlan();
   return true;
 }
 
-bool InputForm::OnKillFocusHeight() {
-  return LeaveFigure(*this, ctl::kHeight, plan.child.height, GetDocument().particulars.height,
-                     height);
-}
+bool InputForm::OnKillFocusHeight() { return LeaveFigure(*this, ctl::kHeight, Measure::Height); }
 
-bool InputForm::OnKillFocusWeight() {
-  return LeaveFigure(*this, ctl::kWeight, plan.child.weight, GetDocument().particulars.weight,
-                     weight);
-}
+bool InputForm::OnKillFocusWeight() { return LeaveFigure(*this, ctl::kWeight, Measure::Weight); }
 
 bool InputForm::OnKillFocusRatio() {
   if (FieldShowsModel(ctl::kRatio)) return true;
-  if (!ReadField(ctl::kRatio)) return false;
-  GetDocument().SetModifiedFlag();
-  double& ratio = plan.prescription.ratio;
-  const double typed = ratio;
-  ratio = PrescribedRatio(typed);
-  if (ratio != typed) ShowFields();
-  GetDocument().prescription.ratio = NumberText(ratio);
+  const FieldEdit edit = SetRatio(plan, services().controls.GetText(ctl::kRatio));
+  if (!Taken(ctl::kRatio, edit)) return false;
+  if (edit.reshow) ShowFields();
   CalculateDietPlan();
   return true;
 }
 
 void InputForm::OnChangeMeals() {
-  if (!ReadField(ctl::kMeals)) return;
+  const FieldEdit edit = SetMeals(plan, services().controls.GetText(ctl::kMeals));
+  if (!Taken(ctl::kMeals, edit)) return;
   StoreCurrentMenu();
-  GetDocument().SetModifiedFlag();
-  std::int16_t& meals = plan.prescription.mealsPerDay;
-  const std::int16_t typed = meals;
-  meals = MealsPerDay(typed);
-  if (meals != typed) ShowFields();
-  GetDocument().prescription.meals = DecimalText(meals);
+  if (edit.reshow) ShowFields();
   CalculateDietPlan();
 }
 
@@ -226,9 +168,9 @@ bool InputForm::OnKillFocusCaloriesPerKg() {
     ShowFields();
     return true;
   }
-  if (!ReadField(ctl::kCaloriesPerKg)) return false;
-  GetDocument().SetModifiedFlag();
-  plan.prescription.caloriesEdited = true;
+  if (!Taken(ctl::kCaloriesPerKg,
+             SetCaloriesPerKg(plan, services().controls.GetText(ctl::kCaloriesPerKg))))
+    return false;
   CalculateDietPlan();
   return true;
 }
@@ -239,37 +181,24 @@ bool InputForm::OnKillFocusCaloriesPerDay() {
     ShowFields();
     return true;
   }
-  if (!ReadField(ctl::kCaloriesPerDay)) return false;
-  GetDocument().SetModifiedFlag();
-  DietPrescription& rx = plan.prescription;
-  rx.caloriesPerKg = CaloriesPerKgFromDay(rx.caloriesPerDay, plan.child.weight, rx.caloriesPerKg);
-  rx.caloriesEdited = true;
+  if (!Taken(ctl::kCaloriesPerDay,
+             SetCaloriesPerDay(plan, services().controls.GetText(ctl::kCaloriesPerDay))))
+    return false;
   CalculateDietPlan();
   return true;
 }
 
 void InputForm::OnChangeMenuName() {
   if (RefusesReservedCharacter(*this, ctl::kMenuName, "Reserved Character")) return;
-  ReadField(ctl::kMenuName);
-  StoreCurrentMenu();
-  GetDocument().SetModifiedFlag();
+  SetMenuName(plan, services().controls.GetText(ctl::kMenuName));
+  StoreCurrentMenu();  // the record takes the name at once
 }
 
 bool InputForm::OnKillFocusGrams(int row) {
   if (row < 1 || row > kRows) return true;
   const int field = ctl::kGrams[row - 1];
   if (FieldShowsModel(field)) return true;
-  MenuRow& r = plan.menu.rows[row - 1];
-  const double gramsBefore = r.grams;
-  if (!ReadField(field)) return false;
-  if (r.empty()) {
-    // A row without a food holds no grams: the figure typed there goes.
-    r.grams = gramsBefore;
-    ShowFields();
-    return true;
-  }
-  EditGrams(plan.menu, row, r.grams);
-  if (r.grams != gramsBefore) MarkMenuEdited(plan);
+  if (!Taken(field, SetGrams(plan, row, services().controls.GetText(field)))) return false;
   ShowFields();
   return true;
 }

@@ -1,4 +1,4 @@
-#include "form/control_ids.h"
+#include "platform/control_ids.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
 

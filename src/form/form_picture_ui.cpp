@@ -10,7 +10,7 @@
 #include <cmath>
 #include <map>
 
-#include "form/control_ids.h"
+#include "platform/control_ids.h"
 #include "settings/profile_store.h"
 
 namespace dietorix {

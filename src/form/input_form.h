@@ -1,8 +1,8 @@
 #pragma once
 // The menu-planning form without its widgets: a presenter over the working copy of the document
 // (model/planner.h). A handler takes what the user did to a field (the text left in it, a check
-// box, a command), updates the model and the document through the rules, and shows again the
-// fields whose text no longer matches the model. The Qt widget CInputView owns one and is its
+// box, a command), hands it to the model, which updates the figure, the document and its modified
+// flag together, and shows again the fields whose text no longer matches the model. The Qt widget CInputView owns one and is its
 // FormControls; tests use MemoryControls.
 //
 // Operations that take a row number take 1..6.
@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "model/field_edits.h"
 #include "model/planner.h"
 #include "print/menu_page.h"
 #include "print/print_font.h"
@@ -46,16 +47,6 @@ struct FormServices {
   PrintFontDescriptions* printFonts = &ApplicationPrintFonts();
 };
 
-// A unit box's memory of its last conversion: the figure it produced, and whether the figure
-// shown is still that result (so the next click falls back to the metric unit instead of
-// converting twice). No height or weight is ever negative, so kNoUnitAction matches none: a field
-// left untouched must not pass for a converted one.
-struct UnitConversion {
-  static constexpr double kNoUnitAction = -1.0;
-  bool converted = false;
-  double figureAtConversion = kNoUnitAction;
-};
-
 class InputForm {
  public:
   InputForm(CDietorixDoc& document, FormServices services);
@@ -67,7 +58,6 @@ class InputForm {
   FormServices& services() { return services_; }
 
   Planner plan;
-  UnitConversion height, weight;
   // The print font, from the first paint on.
   std::optional<LogFont> printFont;
 
@@ -112,6 +102,9 @@ class InputForm {
   bool OnKillFocusCaloriesPerDay();
   bool OnKillFocusGrams(int row);
   bool OnKillFocusMenuNumber();
+  // A text the model refused: its message shown, the focus back in the field with the text
+  // marked (false). true when the model took it.
+  bool Taken(int field, const FieldEdit& edit);
 
   // --- menu commands and navigation (form/menu_commands.cpp) ----------------------------------
   void OnCalculateDietPlan();
@@ -124,14 +117,15 @@ class InputForm {
   void OnNextMenu();
   void OnLastMenu();
   void OnClearMenu();
-  void ChangeToMenu(int menu);
-  // Food Selections: the allowance check, the dialog over the document's selections, then the
-  // menu refilled, scaled and balanced when the selections changed. The two halves around the
-  // dialog: the allowance check (false: message shown, stop), and the steps after the dialog
-  // stored its selections into the document.
+  // Shows the menu read from its stored record; open to tests that follow each record read.
+  virtual void ChangeToMenu(int menu);
+  // Food Selections: the allowance check, the dialog over this window's selections, then the
+  // menu refilled, scaled and balanced when the dialog changed them. The two halves around the
+  // dialog: the allowance check (false: message shown, stop), and the foods the dialog ended
+  // with put on the menu.
   void OnFoodSelections();
   bool CheckMealAllowance();
-  void ApplyFoodSelections();
+  void ApplyFoodSelections(const FoodSelections& foods);
   void StoreCurrentMenuBeforeSave() { dietorix::StoreCurrentMenuBeforeSave(plan); }
   // Notes (form/notes_dlg.cpp): the dialog over a copy of the document's notes; the result is
   // copied back, and the document is marked modified when the dialog says it changed them.

@@ -13,22 +13,6 @@
 
 namespace dietorix {
 
-namespace {
-
-// Counts an open dialog for as long as it is open.
-class Open {
- public:
-  explicit Open(int& count) : count_(count) { ++count_; }
-  ~Open() { --count_; }
-  Open(const Open&) = delete;
-  Open& operator=(const Open&) = delete;
-
- private:
-  int& count_;
-};
-
-}  // namespace
-
 void CInputView::installDialogs() {
   runDialog = [](QDialog& dialog) { dialog.exec(); };
   form_.services().runNotes = [this](CNotesDlg& core) {
@@ -40,8 +24,8 @@ void CInputView::installDialogs() {
 void CInputView::runModal(QDialog& dialog) {
   // The dialog takes the activation like a message box: the field that had the focus is not
   // left, and no handler runs for it.
-  const Open handler(handlerDepth_);
-  const Open prompt(promptDepth_);
+  const Running handler(handlerDepth_);
+  const Running prompt(promptDepth_);
   runDialog(dialog);
   // The window takes the activation back, also where no window manager hands it back.
   if (window()->isVisible()) window()->activateWindow();

@@ -14,10 +14,11 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <type_traits>
 
 #include "document/dietorix_doc.h"
 #include "domain/ansi_text.h"
-#include "form/control_ids.h"
+#include "platform/control_ids.h"
 #include "food/food_selection_dlg.h"
 #include "food/food_selection_dlg_ui.h"
 #include "form/form_picture_ui.h"
@@ -101,26 +102,60 @@ class FormCheckBox : public QCheckBox {
   QRect indicator_;
 };
 
-// Counts a running handler (or open message) for as long as it runs.
-class Running {
- public:
-  explicit Running(int& count) : count_(count) { ++count_; }
-  ~Running() { --count_; }
-  Running(const Running&) = delete;
-  Running& operator=(const Running&) = delete;
+// What a field tells the form.
+enum class FieldSignal { Changed, Left, Clicked };
 
- private:
-  int& count_;
-};
+// A handler of the form, with the arguments it takes; true but for a leave handler that refused
+// the field's text.
+using FieldHandler = bool (*)(InputForm& form);
 
-bool IsChangeHandled(int id) {
-  return id == ctl::kName || id == ctl::kBirthDate || id == ctl::kMeals || id == ctl::kMenuName;
+template <auto Handler, int... Arguments>
+bool Call(InputForm& form) {
+  if constexpr (std::is_void_v<decltype((form.*Handler)(Arguments...))>) {
+    (form.*Handler)(Arguments...);
+    return true;
+  } else {
+    return (form.*Handler)(Arguments...);
+  }
 }
 
-int GramsRow(int id) {
-  for (int row = 0; row < 6; ++row)
-    if (ctl::kGrams[row] == id) return row + 1;
-  return 0;
+struct FieldRoute {
+  int id;
+  FieldSignal signal;
+  FieldHandler handler;
+};
+
+// Which handler hears what of which field. A field or signal not named here has no handler.
+constexpr FieldRoute kFieldRoutes[] = {
+    {ctl::kName, FieldSignal::Changed, Call<&InputForm::OnChangeName>},
+    {ctl::kBirthDate, FieldSignal::Changed, Call<&InputForm::OnChangeBirthDate>},
+    {ctl::kMeals, FieldSignal::Changed, Call<&InputForm::OnChangeMeals>},
+    {ctl::kMenuName, FieldSignal::Changed, Call<&InputForm::OnChangeMenuName>},
+    {ctl::kBirthDate, FieldSignal::Left, Call<&InputForm::OnKillFocusBirthDate>},
+    {ctl::kHeight, FieldSignal::Left, Call<&InputForm::OnKillFocusHeight>},
+    {ctl::kWeight, FieldSignal::Left, Call<&InputForm::OnKillFocusWeight>},
+    {ctl::kRatio, FieldSignal::Left, Call<&InputForm::OnKillFocusRatio>},
+    {ctl::kCaloriesPerKg, FieldSignal::Left, Call<&InputForm::OnKillFocusCaloriesPerKg>},
+    {ctl::kCaloriesPerDay, FieldSignal::Left, Call<&InputForm::OnKillFocusCaloriesPerDay>},
+    {ctl::kMenuNumber, FieldSignal::Left, Call<&InputForm::OnKillFocusMenuNumber>},
+    {ctl::kGrams[0], FieldSignal::Left, Call<&InputForm::OnKillFocusGrams, 1>},
+    {ctl::kGrams[1], FieldSignal::Left, Call<&InputForm::OnKillFocusGrams, 2>},
+    {ctl::kGrams[2], FieldSignal::Left, Call<&InputForm::OnKillFocusGrams, 3>},
+    {ctl::kGrams[3], FieldSignal::Left, Call<&InputForm::OnKillFocusGrams, 4>},
+    {ctl::kGrams[4], FieldSignal::Left, Call<&InputForm::OnKillFocusGrams, 5>},
+    {ctl::kGrams[5], FieldSignal::Left, Call<&InputForm::OnKillFocusGrams, 6>},
+    {ctl::kBoy, FieldSignal::Clicked, Call<&InputForm::OnBoy>},
+    {ctl::kGirl, FieldSignal::Clicked, Call<&InputForm::OnGirl>},
+    {ctl::kCentimetres, FieldSignal::Clicked, Call<&InputForm::OnCentimeters>},
+    {ctl::kInches, FieldSignal::Clicked, Call<&InputForm::OnInches>},
+    {ctl::kKilograms, FieldSignal::Clicked, Call<&InputForm::OnKilograms>},
+    {ctl::kPounds, FieldSignal::Clicked, Call<&InputForm::OnPounds>},
+};
+
+FieldHandler HandlerOf(int id, FieldSignal signal) {
+  for (const FieldRoute& route : kFieldRoutes)
+    if (route.id == id && route.signal == signal) return route.handler;
+  return nullptr;
 }
 
 }  // namespace
@@ -192,7 +227,8 @@ void CInputView::createControls() {
     if (place.kind == ControlKind::CheckBox) {
       auto* box = new FormCheckBox(this);
       box->setPalette(palette);
-      connect(box, &QAbstractButton::clicked, this, [this, id] { onCheckClicked(id); });
+      connect(box, &QAbstractButton::clicked, this,
+              [this, handler = HandlerOf(id, FieldSignal::Clicked)] { onCheckClicked(handler); });
       box->pressedInInactiveWindow = [this] { activatedByClick_ = true; };
       checks_[id] = box;
       widget = box;
@@ -207,12 +243,16 @@ void CInputView::createControls() {
       edit->setContentsMargins(0, 0, 0, 0);
       edit->setReadOnly(place.kind == ControlKind::ReadOnlyEdit);
       if (id == ctl::kName) edit->setMaxLength(kChildNameChars);
-      edit->focusLost = [this, id](Qt::FocusReason reason) { onFocusOut(id, reason); };
+      edit->focusLost = [this, id, handler = HandlerOf(id, FieldSignal::Left)](
+                            Qt::FocusReason reason) { onFocusOut(id, reason, handler); };
       edit->pressedInInactiveWindow = [this] { activatedByClick_ = true; };
       // Hiding the form (its window restored or maximized) makes the toolkit pass the focus on
       // to the next field; the user was never in that field, so leaving it is no field left.
       edit->focusGained = [this, id] { enteredWhileHidden_ = isVisible() ? 0 : id; };
-      connect(edit, &QLineEdit::textChanged, this, [this, id] { onTextChanged(id); });
+      connect(edit, &QLineEdit::textChanged, this,
+              [this, id, handler = HandlerOf(id, FieldSignal::Changed)] {
+                onTextChanged(id, handler);
+              });
       edits_[id] = edit;
       widget = edit;
     }
@@ -294,7 +334,7 @@ bool CInputView::leaveFocusedField() {
     if (e != focused) continue;
     if (id == leftField_ && e->text() == leftText_) return true;
     leftField_ = 0;
-    if (!onFocusOut(id, Qt::OtherFocusReason)) return false;
+    if (!onFocusOut(id, Qt::OtherFocusReason, HandlerOf(id, FieldSignal::Left))) return false;
     leftField_ = id;
     leftText_ = e->text();
     return true;
@@ -451,7 +491,7 @@ bool CInputView::refuseUnstorableText(QLineEdit* e, int id) {
   return true;
 }
 
-void CInputView::onTextChanged(int id) {
+void CInputView::onTextChanged(int id, bool (*handler)(InputForm&)) {
   if (closing_) return;
   QLineEdit* e = edit(id);
   if (e == nullptr) return;
@@ -466,11 +506,11 @@ void CInputView::onTextChanged(int id) {
     e->setMaxLength(std::max<int>(kChildNameChars, e->text().size()));
     e->setCursorPosition(cursor);
   }
-  runChangeHandler(id);
+  runChangeHandler(id, handler);
 }
 
-void CInputView::runChangeHandler(int id) {
-  if (!IsChangeHandled(id)) return;
+void CInputView::runChangeHandler(int id, bool (*handler)(InputForm&)) {
+  if (handler == nullptr) return;
   QLineEdit* e = edit(id);
   const int cursor = e->cursorPosition();
   const int length = static_cast<int>(e->text().size());
@@ -486,26 +526,11 @@ void CInputView::runChangeHandler(int id) {
     }
   } keep{e, cursor, length};
   const Running running(handlerDepth_);
-  switch (id) {
-    case ctl::kName:
-      form_.OnChangeName();
-      break;
-    case ctl::kBirthDate:
-      form_.OnChangeBirthDate();
-      break;
-    case ctl::kMeals:
-      form_.OnChangeMeals();
-      break;
-    case ctl::kMenuName:
-      form_.OnChangeMenuName();
-      break;
-    default:
-      break;
-  }
+  handler(form_);
   NotifyOtherViews();
 }
 
-bool CInputView::onFocusOut(int id, Qt::FocusReason reason) {
+bool CInputView::onFocusOut(int id, Qt::FocusReason reason, bool (*handler)(InputForm&)) {
   // A handler's own message box or focus change, or a menu popping up, is not the user leaving
   // the field.
   if (closing_ || handlerDepth_ > 0 || promptDepth_ > 0 || reason == Qt::PopupFocusReason)
@@ -520,69 +545,20 @@ bool CInputView::onFocusOut(int id, Qt::FocusReason reason) {
     if (edit(id)->text() == leftText_) return true;
     leftField_ = 0;
   }
-  std::function<bool()> handler;
-  switch (id) {
-    case ctl::kBirthDate:
-      handler = [this] { return form_.OnKillFocusBirthDate(); };
-      break;
-    case ctl::kHeight:
-      handler = [this] { return form_.OnKillFocusHeight(); };
-      break;
-    case ctl::kWeight:
-      handler = [this] { return form_.OnKillFocusWeight(); };
-      break;
-    case ctl::kRatio:
-      handler = [this] { return form_.OnKillFocusRatio(); };
-      break;
-    case ctl::kCaloriesPerKg:
-      handler = [this] { return form_.OnKillFocusCaloriesPerKg(); };
-      break;
-    case ctl::kCaloriesPerDay:
-      handler = [this] { return form_.OnKillFocusCaloriesPerDay(); };
-      break;
-    case ctl::kMenuNumber:
-      handler = [this] { return form_.OnKillFocusMenuNumber(); };
-      break;
-    default:
-      if (const int row = GramsRow(id))
-        handler = [this, row] { return form_.OnKillFocusGrams(row); };
-      break;
-  }
-  if (!handler) return true;
+  if (handler == nullptr) return true;
   bool accepted = true;
   {
     const Running running(handlerDepth_);
-    accepted = handler();
+    accepted = handler(form_);
   }
   NotifyOtherViews();
   return accepted;
 }
 
-void CInputView::onCheckClicked(int id) {
+void CInputView::onCheckClicked(bool (*handler)(InputForm&)) {
   if (closing_ || handlerDepth_ > 0) return;
   const Running running(handlerDepth_);
-  switch (id) {
-    case ctl::kBoy:
-      form_.OnBoy();
-      break;
-    case ctl::kGirl:
-      form_.OnGirl();
-      break;
-    case ctl::kCentimetres:
-      form_.OnCentimeters();
-      break;
-    case ctl::kInches:
-      form_.OnInches();
-      break;
-    case ctl::kKilograms:
-      form_.OnKilograms();
-      break;
-    case ctl::kPounds:
-      form_.OnPounds();
-      break;
-    default:
-      break;
-  }
+  if (handler != nullptr) handler(form_);
   NotifyOtherViews();
 }
 

@@ -111,6 +111,18 @@ class CInputView : public QWidget, public FormControls, public DocumentView {
   bool focusNextPrevChild(bool next) override;
 
  private:
+  // Counts a running handler (or open message or dialog) for as long as it runs.
+  class Running {
+   public:
+    explicit Running(int& count) : count_(count) { ++count_; }
+    ~Running() { --count_; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+   private:
+    int& count_;
+  };
+
   // Forwards the form's messages and tells the view that one of them is open.
   class GuardedPrompter : public Prompter {
    public:
@@ -128,10 +140,12 @@ class CInputView : public QWidget, public FormControls, public DocumentView {
   void runModal(QDialog& dialog);
   void initializeOnce();
   void focusNameField();
-  void onTextChanged(int id);
-  bool onFocusOut(int id, Qt::FocusReason reason);
-  void onCheckClicked(int id);
-  void runChangeHandler(int id);
+  // The form's handlers of a field's change, focus loss and click, from the table of fields
+  // (nullptr: the field has none for that signal).
+  void onTextChanged(int id, bool (*handler)(InputForm&));
+  bool onFocusOut(int id, Qt::FocusReason reason, bool (*handler)(InputForm&));
+  void onCheckClicked(bool (*handler)(InputForm&));
+  void runChangeHandler(int id, bool (*handler)(InputForm&));
   bool refuseUnstorableText(QLineEdit* edit, int id);
   void setTextQuietly(QLineEdit* edit, const QString& text);
 

@@ -4,7 +4,7 @@
 #include "document/dietorix_doc.h"
 #include "domain/number_text.h"
 #include "food/food_selection_dlg.h"
-#include "form/control_ids.h"
+#include "platform/control_ids.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
 #include "menu/menu_balancing.h"
@@ -136,22 +136,17 @@ void InputForm::OnFoodSelections() {
   if (std::string problem = database.ReadProblem(); !problem.empty())
     services().prompter.Tell(problem, kApplicationCaption, MessageIcon::Exclamation);
   CFoodSelectionDlg dialog(database, services().prompter);
-  dialog.LoadSelections(GetDocument().selections);
+  dialog.LoadSelections(plan.selections);
   services().runFoodSelection(dialog);
-  // However the dialog ended: Escape and the close box give back the selections as loaded,
-  // with nothing to apply.
-  const CFoodSelectionDlg::StoredSelections stored = dialog.StoreSelections();
-  GetDocument().selections = stored.selections;
-  GetDocument().changedByDialog = stored.changed;
-  ApplyFoodSelections();
+  // However the dialog ended: Escape and the close box leave nothing to apply.
+  if (const std::optional<FoodSelections> foods = dialog.Result()) ApplyFoodSelections(*foods);
 }
 
-void InputForm::ApplyFoodSelections() {
-  if (!GetDocument().changedByDialog) return;
+void InputForm::ApplyFoodSelections(const FoodSelections& foods) {
   // Two foods or more are scaled and balanced (the wait cursor meanwhile); fewer are only shown.
-  const bool balances = !GetDocument().selections[1].texts[1].empty();
+  const bool balances = !foods[1].name.empty();
   if (balances) services().waitCursor(true);
-  const bool balanced = dietorix::ApplyFoodSelections(plan);
+  const bool balanced = dietorix::ApplyFoodSelections(plan, foods);
   ShowFields();
   if (balances) services().waitCursor(false);
   if (balanced) ReportBalance();

@@ -77,11 +77,8 @@ void InputForm::OnNotes() {
   CNotesDlg dialog(services().prompter);
   dialog.LoadNotes(GetDocument().notes);
   services().runNotes(dialog);
-  const CNotesDlg::StoredNotes stored = dialog.StoreNotes();
-  CDietorixDoc& doc = GetDocument();
-  doc.notes = stored.notes;
-  doc.changedByDialog = stored.changed;
-  if (stored.changed) doc.SetModifiedFlag();
+  CNotesDlg::StoredNotes stored = dialog.StoreNotes();
+  SetNotes(plan, std::move(stored.notes), stored.changed);
 }
 
 }  // namespace dietorix

@@ -40,7 +40,7 @@ class CNotesDlg : public DialogFocus {
 
   struct StoredNotes {
     std::string notes;     // what the document's notes become
-    bool changed = false;  // the document's changedByDialog: the document is marked modified
+    bool changed = false;  // the document is marked modified
   };
   // After Finished: the edited text, changed when the edit changed at all. After Cancel (or
   // when the dialog never ran): the notes as loaded, changed only when the user typed; Erase

@@ -4,44 +4,29 @@
 // a character the document cannot hold (Windows-1252) is refused where it is typed. Finished
 // ends the dialog only when the core takes the text.
 
-#include <QDialog>
-#include <map>
-
 #include "form/notes_dlg.h"
+#include "platform/dialog_support_ui.h"
 
 class QPlainTextEdit;
-class QPushButton;
 
 namespace dietorix {
 
-class CNotesDlgUi : public QDialog {
+// Buttons 1, 2, 263 by button(id).
+class CNotesDlgUi : public CoreDialog<CNotesDlg> {
   Q_OBJECT
 
  public:
   explicit CNotesDlgUi(CNotesDlg& core, QWidget* parent = nullptr);
-  ~CNotesDlgUi() override;
 
   QPlainTextEdit* notesEdit() const { return edit_; }
-  // Buttons 1, 2, 263.
-  QPushButton* button(int id) const;
-
-  void accept() override;
-  void reject() override;
-
- protected:
-  void showEvent(QShowEvent* event) override;
 
  private:
   void createControls();
-  void reshow();
+  void Reshow() override;
   void onTextChanged();
-  void moveFocus(int controlId);
 
-  CNotesDlg& core_;
   QPlainTextEdit* edit_ = nullptr;
-  std::map<int, QPushButton*> buttons_;
   bool programSetting_ = false;
-  bool shown_ = false;
 };
 
 }  // namespace dietorix

@@ -16,9 +16,9 @@
 #include <QWhatsThis>
 #include <vector>
 
-#include "form/control_ids.h"
 #include "help/dialog_help_texts_ui.h"
 #include "help/help_window_ui.h"
+#include "platform/control_ids.h"
 
 namespace dietorix {
 namespace {

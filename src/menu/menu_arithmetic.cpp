@@ -40,17 +40,15 @@ void UpdateMenuTotals(Menu& menu) {
                                                           menu.totalProtein);
 }
 
-void SetRowFromFood(MenuRow& row, const FoodSelection& food) {
-  const auto& text = food.texts;
-  row.label.name = text[1];
+void SetRowFromFood(MenuRow& row, const FoodLabel& food) {
+  row.label.name = food.name;
   // The new row starts at one serving. No 1-gram floor and no 0.1 threshold on this path: the
   // row shows the label as the dialog held it, cut to the form's precisions.
-  const double grams = TruncateTo(TextToDouble(text[0]), kGramsScale);
+  const double grams = TruncateTo(food.servingGrams, kGramsScale);
   row.grams = grams;
   row.label.servingGrams = grams;
-  for (int i = 0; i < kNutrientCount; ++i) {
-    const Nutrient n = kNutrients[i];
-    const double value = TruncateTo(TextToDouble(text[2 + i]), kNutrientScale);
+  for (Nutrient n : kNutrients) {
+    const double value = TruncateTo(PerServingOf(food, n), kNutrientScale);
     ValueOf(row, n) = value;
     PerServingOf(row.label, n) = value;
   }

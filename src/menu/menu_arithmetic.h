@@ -18,8 +18,8 @@ double ActualRatioOf(double totalFat, double totalCarb, double totalProtein);
 void RecalculateRow(MenuRow& row);
 // Totals of the six rows and the actual ratio (0 while row 1 is empty).
 void UpdateMenuTotals(Menu& menu);
-// The food of a selection at one serving: the label's texts cut to the form's precisions.
-void SetRowFromFood(MenuRow& row, const FoodSelection& food);
+// The food of a selection at one serving: the label's figures cut to the form's precisions.
+void SetRowFromFood(MenuRow& row, const FoodLabel& food);
 // The user's grams for a filled row: cut to whole grams, at least 1; the row and the totals follow.
 void EditGrams(Menu& menu, int row, double grams);
 // Empties the menu: name, foods, grams, values, totals. The labels' figures and the reserved

@@ -136,6 +136,8 @@ void StoreCurrentMenuBeforeSave(Planner& p) {
   if (p.initialized && p.menuEdited) StoreCurrentMenu(p);
 }
 
+void Planner::StoreEdits() { StoreCurrentMenuBeforeSave(*this); }
+
 void MarkMenuEdited(Planner& p) {
   p.menuEdited = true;
   p.document.SetModifiedFlag();
@@ -144,12 +146,12 @@ void MarkMenuEdited(Planner& p) {
 void LoadMenuRecord(Planner& p, const std::string& record) {
   if (record.empty()) return;
   DecodeMenuRecord(record, p.menu, p.recordGrams);
-  p.document.selections = SelectionsOf(p.menu);
+  p.selections = SelectionsOf(p.menu);
 }
 
 void ClearCurrentMenu(Planner& p) {
   ClearMenu(p.menu);
-  p.document.selections = {};
+  p.selections = {};
 }
 
 void ChangeToMenu(Planner& p, int menu) {
@@ -236,13 +238,11 @@ Message NoMealAllowanceMessage() {
                  MessageIcon::Stop, MessageButtons::Ok, MessageAnswer::Ok};
 }
 
-bool ApplyFoodSelections(Planner& p) {
-  CDietorixDoc& doc = p.document;
-  if (!doc.changedByDialog) return false;
+bool ApplyFoodSelections(Planner& p, const FoodSelections& foods) {
   MarkMenuEdited(p);  // stored by the balancing below, or by the next save
-  doc.changedByDialog = false;
+  p.selections = foods;
 
-  for (int r = 0; r < kRows; ++r) SetRowFromFood(p.menu.rows[r], doc.selections[r]);
+  for (int r = 0; r < kRows; ++r) SetRowFromFood(p.menu.rows[r], foods[r]);
   if (p.menu.rows[0].empty()) p.menu.name.clear();
 
   double calories = 0;

@@ -4,6 +4,8 @@
 // to them at the moments the program stores them. A document window's form and dietorix-cli both
 // work through these functions, so both give the same results to the last bit.
 //
+// The edits of single fields (a figure typed, a unit box clicked) are in field_edits.h.
+//
 // Nothing here asks the user anything itself: the diet plan's two advisories come in as
 // callbacks, and every other message belongs to the form.
 
@@ -23,10 +25,23 @@ namespace dietorix {
 
 class Profile;
 
-struct Planner {
-  explicit Planner(CDietorixDoc& doc) : document(doc) {}
+// A unit box's memory of its last conversion: the figure it produced, and whether the figure
+// shown is still that result (so the next click falls back to the metric unit instead of
+// converting twice). No height or weight is ever negative, so kNoUnitAction matches none: a field
+// left untouched must not pass for a converted one.
+struct UnitConversion {
+  static constexpr double kNoUnitAction = -1.0;
+  bool converted = false;
+  double figureAtConversion = kNoUnitAction;
+};
+
+// Registered on its document while it exists, so that a save stores its edited menu first.
+struct Planner final : WorkingCopy {
+  explicit Planner(CDietorixDoc& doc) : document(doc) { doc.AddWorkingCopy(this); }
+  ~Planner() { document.RemoveWorkingCopy(this); }
   Planner(const Planner&) = delete;
   Planner& operator=(const Planner&) = delete;
+  void StoreEdits() override;
 
   CDietorixDoc& document;
   ChildInfo child;
@@ -35,6 +50,11 @@ struct Planner {
   Menu menu;
   HeightWeightTable boysWeights{}, girlsWeights{};
   RecordGrams recordGrams{};  // the menu record reader's grams, kept between reads
+  UnitConversion heightConversion, weightConversion;
+  // The current menu's foods as the record reader, Clear Menu or the Food Selection dialog last
+  // set them: what this window's dialog starts from. Each window has its own, so a dialog never
+  // offers the foods of a menu another window shows.
+  FoodSelections selections{};
 
   bool initialized = false;
   // The current menu was edited since it was last stored: a save stores it first.
@@ -65,10 +85,10 @@ void StoreCurrentMenuBeforeSave(Planner& p);
 // An edit of the current menu that does not store it: marks the menu for the next save and the
 // document as modified.
 void MarkMenuEdited(Planner& p);
-// Reads a record into the current menu over what it holds, and sets the document's selection
-// texts from it. An empty record changes nothing.
+// Reads a record into the current menu over what it holds, and sets the selections from it. An
+// empty record changes nothing.
 void LoadMenuRecord(Planner& p, const std::string& record);
-// Empties the current menu and the document's selection texts; the stored record stays.
+// Empties the current menu and the selections; the stored record stays.
 void ClearCurrentMenu(Planner& p);
 // Menu k (clamped to 1..21) becomes the current menu, read from its record.
 void ChangeToMenu(Planner& p, int menu);
@@ -95,9 +115,9 @@ ExactBalanceRun BalanceExactly(Planner& p);
 // command shows NoMealAllowanceMessage.
 bool HasMealAllowance(const Planner& p);
 Message NoMealAllowanceMessage();
-// After the Food Selection dialog stored its selections in the document: when they changed, the
-// rows at one serving each, then scaled, balanced and stored with two foods or more (true).
-bool ApplyFoodSelections(Planner& p);
+// The foods the Food Selection dialog ended with become the selections and the rows, at one
+// serving each; with two foods or more the menu is then scaled, balanced and stored (true).
+bool ApplyFoodSelections(Planner& p, const FoodSelections& foods);
 
 // Name, birth date, units, ratio, meals and sex complete enough for the diet plan.
 bool IsComplete(const Planner& p);

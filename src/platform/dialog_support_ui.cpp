@@ -3,7 +3,11 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
+#include <algorithm>
 
 #include "domain/ansi_text.h"
 #include "platform/prompter.h"
@@ -46,6 +50,84 @@ void TellUnstorable(Prompter& prompter, const QString& typed, const char* where)
                 kStopCaption, MessageIcon::Stop);
 }
 
+std::optional<std::string> TakeTyped(QLineEdit& edit, int maxChars, const QString& previous,
+                                     Prompter& prompter, const char* where) {
+  const QString typed = edit.text();
+  if (std::optional<std::string> ansi = Utf8ToAnsi(typed.toStdString())) {
+    edit.setMaxLength(std::max<int>(maxChars, typed.size()));
+    return ansi;
+  }
+  // Refused where it is typed: the edit gets back what it held before the keystroke.
+  const int cursor = edit.cursorPosition() - static_cast<int>(typed.size() - previous.size());
+  edit.setText(previous);
+  edit.setCursorPosition(std::clamp(cursor, 0, static_cast<int>(previous.size())));
+  TellUnstorable(prompter, typed, where);
+  return std::nullopt;
+}
+
 QString ShownText(const std::string& ansi) { return QString::fromStdString(AnsiToUtf8(ansi)); }
+
+CoreDialogBase::CoreDialogBase(const DialogFrame& frame, QWidget* parent)
+    : QDialog(parent),
+      marksFocusedText_(frame.marksFocusedText),
+      reshowsOnEnding_(frame.reshowsOnEnding) {
+  setWindowTitle(QString::fromLatin1(frame.title));
+  setProperty("helpPage", QString::fromLatin1(frame.helpPage));
+  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+QWidget* CoreDialogBase::control(int id) const {
+  auto it = controls_.find(id);
+  return it == controls_.end() ? nullptr : it->second;
+}
+
+QPushButton* CoreDialogBase::button(int id) const {
+  return qobject_cast<QPushButton*>(control(id));
+}
+
+void CoreDialogBase::KeepControl(int id, const char* kind, QWidget* widget) {
+  widget->setObjectName(QLatin1String(kind) + QString::number(id));
+  controls_[id] = widget;
+}
+
+QPushButton* CoreDialogBase::AddButton(int id, const QString& caption) {
+  return Keep(id, "button", new QPushButton(caption, this));
+}
+
+void CoreDialogBase::AddButtonRow(const DialogUnits& du,
+                                  std::initializer_list<PlacedButton> buttons, int top) {
+  for (const PlacedButton& b : buttons)
+    AddButton(b.id, QString::fromLatin1(b.caption))->setGeometry(du.rect(b.left, top, 50, 14));
+}
+
+void CoreDialogBase::ConnectEnding(int ok, int cancel) {
+  connect(button(ok), &QPushButton::clicked, this, [this] { accept(); });
+  connect(button(cancel), &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void CoreDialogBase::ChainTabs(const std::vector<QWidget*>& order) {
+  for (std::size_t k = 1; k < order.size(); ++k) QWidget::setTabOrder(order[k - 1], order[k]);
+}
+
+void CoreDialogBase::MoveFocus(int controlId) {
+  QWidget* target = control(controlId);
+  if (target == nullptr) return;
+  target->setFocus(Qt::OtherFocusReason);
+  if (auto* edit = qobject_cast<QLineEdit*>(target); edit && marksFocusedText_) edit->selectAll();
+}
+
+bool CoreDialogBase::Ends(bool agreed) {
+  if (reshowsOnEnding_) Reshow();
+  return agreed;
+}
+
+void CoreDialogBase::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (shown_ || event->spontaneous()) return;
+  shown_ = true;
+  CentreOnOwner(*this);
+  // The focus the initialisation gave, now that there is a window to hold it.
+  if (const int focused = FocusedControl()) MoveFocus(focused);
+}
 
 }  // namespace dietorix

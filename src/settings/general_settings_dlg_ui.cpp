@@ -8,10 +8,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
-#include <functional>
 #include <utility>
+#include <vector>
 
 #include "platform/dialog_support_ui.h"
 
@@ -35,42 +34,27 @@ constexpr RadioPair kPairs[] = {
 }  // namespace
 
 CGeneralSettingsDlgUi::CGeneralSettingsDlgUi(CGeneralSettingsDlg& core, QWidget* parent)
-    : QDialog(parent), core_(core) {
-  setWindowTitle(QStringLiteral("General Settings"));
-  // The guide's page on this dialog, for F1 and the What's This texts of its controls.
-  setProperty("helpPage", QStringLiteral("general-settings.html"));
-  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    : CoreDialog(core, {"General Settings", "general-settings.html"}, parent) {
   createControls();
-  core_.SetFocusHandler([this](int id) { moveFocus(id); });
-  core_.OnInitDialog();
-  reshow();
+  Open();
 }
 
-// The core outlives the dialog.
-CGeneralSettingsDlgUi::~CGeneralSettingsDlgUi() { core_.SetFocusHandler(nullptr); }
-
-QWidget* CGeneralSettingsDlgUi::control(int id) const {
-  auto it = controls_.find(id);
-  return it == controls_.end() ? nullptr : it->second;
-}
 QRadioButton* CGeneralSettingsDlgUi::radio(int id) const { return qobject_cast<QRadioButton*>(control(id)); }
-QLineEdit* CGeneralSettingsDlgUi::edit(int id) const { return qobject_cast<QLineEdit*>(control(id)); }
-QPushButton* CGeneralSettingsDlgUi::button(int id) const { return qobject_cast<QPushButton*>(control(id)); }
+QLineEdit* CGeneralSettingsDlgUi::edit(int id) const {
+  return qobject_cast<QLineEdit*>(control(id));
+}
 
 void CGeneralSettingsDlgUi::createControls() {
   const DialogUnits du(font());
-  auto name = [this](QWidget* w, int id) {
-    w->setObjectName(QStringLiteral("control%1").arg(id));
-    controls_[id] = w;
-  };
 
   // The three choices side by side, each a group of two.
   auto* choices = new QHBoxLayout;
   choices->setSpacing(du.x(6));
-  const std::function<void()> clickHandlers[3][2] = {
-      {[this] { core_.OnBoy(); }, [this] { core_.OnGirl(); }},
-      {[this] { core_.OnCentimeters(); }, [this] { core_.OnInches(); }},
-      {[this] { core_.OnKilograms(); }, [this] { core_.OnPounds(); }},
+  using Click = void (CGeneralSettingsDlg::*)();
+  constexpr Click kClicks[3][2] = {
+      {&CGeneralSettingsDlg::OnBoy, &CGeneralSettingsDlg::OnGirl},
+      {&CGeneralSettingsDlg::OnCentimeters, &CGeneralSettingsDlg::OnInches},
+      {&CGeneralSettingsDlg::OnKilograms, &CGeneralSettingsDlg::OnPounds},
   };
   for (int g = 0; g < 3; ++g) {
     const RadioPair& pair = kPairs[g];
@@ -78,14 +62,13 @@ void CGeneralSettingsDlgUi::createControls() {
     auto* column = new QVBoxLayout(box);
     groups_[g] = new QButtonGroup(this);
     for (int k = 0; k < 2; ++k) {
-      auto* r = new QRadioButton(QString::fromLatin1(k == 0 ? pair.firstCaption : pair.secondCaption), box);
-      name(r, k == 0 ? pair.first : pair.second);
+      auto* r =
+          Keep(k == 0 ? pair.first : pair.second, "control",
+               new QRadioButton(
+                   QString::fromLatin1(k == 0 ? pair.firstCaption : pair.secondCaption), box));
       groups_[g]->addButton(r);
       column->addWidget(r);
-      connect(r, &QAbstractButton::clicked, this, [this, handler = clickHandlers[g][k]] {
-        handler();
-        reshow();
-      });
+      RunOnClick(r, kClicks[g][k]);
     }
     choices->addWidget(box);
   }
@@ -99,8 +82,7 @@ void CGeneralSettingsDlgUi::createControls() {
     const char* caption;
   };
   for (const Field& f : {Field{gsctl::kMeals, "&Meals:"}, Field{gsctl::kRatio, "&Ratio:"}}) {
-    auto* e = new QLineEdit(diet);
-    name(e, f.id);
+    auto* e = Keep(f.id, "control", new QLineEdit(diet));
     e->setFixedWidth(editWidth);
     auto* caption = new QLabel(QString::fromLatin1(f.caption), diet);
     caption->setBuddy(e);
@@ -127,19 +109,14 @@ void CGeneralSettingsDlgUi::createControls() {
   };
   for (const Button& b : {Button{gsctl::kSave, "&Save"}, Button{gsctl::kCancel, "Cancel"},
                           Button{gsctl::kReset, "R&eset"}, Button{gsctl::kHelp, "&Help"}}) {
-    auto* pb = new QPushButton(QString::fromLatin1(b.caption), this);
-    name(pb, b.id);
+    auto* pb = Keep(b.id, "control", new QPushButton(QString::fromLatin1(b.caption), this));
     pb->setMinimumWidth(du.x(50));
     buttons->addWidget(pb);
   }
   buttons->addStretch(1);
   button(gsctl::kSave)->setDefault(true);
-  connect(button(gsctl::kSave), &QPushButton::clicked, this, &CGeneralSettingsDlgUi::accept);
-  connect(button(gsctl::kCancel), &QPushButton::clicked, this, &QDialog::reject);
-  connect(button(gsctl::kReset), &QPushButton::clicked, this, [this] {
-    core_.OnReset();
-    reshow();
-  });
+  ConnectEnding(gsctl::kSave, gsctl::kCancel);
+  RunOnClick(button(gsctl::kReset), &CGeneralSettingsDlg::OnReset);
   connect(button(gsctl::kHelp), &QPushButton::clicked, this, [this] { core_.OnHelp(); });
 
   auto* left = new QVBoxLayout;
@@ -152,16 +129,15 @@ void CGeneralSettingsDlgUi::createControls() {
   grid->addLayout(buttons);
 
   // Tab goes as the eye reads: the choices, Meals, Ratio, then the buttons.
-  QWidget* previous = nullptr;
+  std::vector<QWidget*> order;
   for (int id : {gsctl::kBoy, gsctl::kGirl, gsctl::kCentimeters, gsctl::kInches, gsctl::kKilograms,
                  gsctl::kPounds, gsctl::kMeals, gsctl::kRatio, gsctl::kSave, gsctl::kCancel,
-                 gsctl::kReset, gsctl::kHelp}) {
-    if (previous) QWidget::setTabOrder(previous, control(id));
-    previous = control(id);
-  }
+                 gsctl::kReset, gsctl::kHelp})
+    order.push_back(control(id));
+  ChainTabs(order);
 }
 
-void CGeneralSettingsDlgUi::reshow() {
+void CGeneralSettingsDlgUi::Reshow() {
   for (int g = 0; g < 3; ++g) {
     // An exclusive group keeps one button checked; "not set" needs both cleared.
     groups_[g]->setExclusive(false);
@@ -174,26 +150,6 @@ void CGeneralSettingsDlgUi::reshow() {
     const QString shown = ShownText(*text);
     if (e->text() != shown) e->setText(shown);
   }
-}
-
-void CGeneralSettingsDlgUi::moveFocus(int controlId) {
-  if (QWidget* target = control(controlId)) {
-    target->setFocus(Qt::OtherFocusReason);
-    // The whole text of a refused field is marked, so the next key replaces it.
-    if (auto* e = qobject_cast<QLineEdit*>(target); e) e->selectAll();
-  }
-}
-
-void CGeneralSettingsDlgUi::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (shown_ || event->spontaneous()) return;
-  shown_ = true;
-  CentreOnOwner(*this);
-  moveFocus(core_.focusedControl());
-}
-
-void CGeneralSettingsDlgUi::accept() {
-  if (core_.OnOK()) QDialog::accept();
 }
 
 }  // namespace dietorix

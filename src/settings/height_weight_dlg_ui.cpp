@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 #include <vector>
 
@@ -20,27 +19,15 @@ constexpr int kFirstColumnEntries = 11;
 }  // namespace
 
 CHeightWeightDlgUi::CHeightWeightDlgUi(CHeightWeightDlg& core, QWidget* parent)
-    : QDialog(parent), core_(core) {
-  setWindowTitle(QStringLiteral("Height/Weight Tables"));
-  // The guide's page on this dialog, for F1 and the What's This texts of its controls.
-  setProperty("helpPage", QStringLiteral("height-weight.html"));
-  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    : CoreDialog(core, {"Height/Weight Tables", "height-weight.html"}, parent) {
   createControls();
-  core_.SetFocusHandler([this](int id) { moveFocus(id); });
-  core_.OnInitDialog();
-  reshow();
+  Open();
 }
-
-CHeightWeightDlgUi::~CHeightWeightDlgUi() { core_.SetFocusHandler(nullptr); }
 
 QLineEdit* CHeightWeightDlgUi::edit(TableSex table, int entry) const {
-  auto it = edits_.find(CHeightWeightDlg::EditId(table, entry));
-  return it == edits_.end() ? nullptr : it->second;
-}
-
-QPushButton* CHeightWeightDlgUi::button(int id) const {
-  auto it = buttons_.find(id);
-  return it == buttons_.end() ? nullptr : it->second;
+  return entry >= 0 && entry < kTableEntries
+             ? qobject_cast<QLineEdit*>(control(CHeightWeightDlg::EditId(table, entry)))
+             : nullptr;
 }
 
 void CHeightWeightDlgUi::createControls() {
@@ -48,10 +35,8 @@ void CHeightWeightDlgUi::createControls() {
   const QFontMetrics fm(font());
   const int editWidth = fm.horizontalAdvance(QStringLiteral("000.000")) + 14;
   auto makeButton = [this, &du](int id, const QString& caption) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(QStringLiteral("button%1").arg(id));
+    QPushButton* b = AddButton(id, caption);
     b->setMinimumWidth(du.x(50));
-    buttons_[id] = b;
     return b;
   };
 
@@ -73,11 +58,8 @@ void CHeightWeightDlgUi::createControls() {
       const int row = 1 + (column == 0 ? i : i - kFirstColumnEntries);
       auto* label = new QLabel(QStringLiteral("%1 cm").arg(50 + 5 * i), group);
       label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      auto* e = new QLineEdit(group);
-      const int id = CHeightWeightDlg::EditId(table, i);
-      e->setObjectName(QStringLiteral("edit%1").arg(id));
+      auto* e = Keep(CHeightWeightDlg::EditId(table, i), "edit", new QLineEdit(group));
       e->setFixedWidth(editWidth);
-      edits_[id] = e;
       grid->addWidget(label, row, column * 3);
       grid->addWidget(e, row, column * 3 + 1, Qt::AlignLeft);
       tabOrder.push_back(e);
@@ -88,13 +70,8 @@ void CHeightWeightDlgUi::createControls() {
     QPushButton* reset = makeButton(resetId, QString::fromLatin1(resetCaption));
     grid->addWidget(reset, kFirstColumnEntries, 3, 1, 2, Qt::AlignCenter);
     tabOrder.push_back(reset);
-    connect(reset, &QPushButton::clicked, this, [this, table] {
-      if (table == TableSex::Boys)
-        core_.OnResetBoys();
-      else
-        core_.OnResetGirls();
-      reshow();
-    });
+    RunOnClick(reset, table == TableSex::Boys ? &CHeightWeightDlg::OnResetBoys
+                                              : &CHeightWeightDlg::OnResetGirls);
     return group;
   };
   QGroupBox* boys = makeGroup(TableSex::Boys, "BOYS", hwctl::kResetBoys, "Reset &Boys");
@@ -109,8 +86,7 @@ void CHeightWeightDlgUi::createControls() {
   // Enter in an edit does not save by accident (the tables decide every child's ideal weight);
   // on a focused button it presses that button.
   cancel->setDefault(true);
-  connect(save, &QPushButton::clicked, this, &CHeightWeightDlgUi::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  ConnectEnding(hwctl::kSave, hwctl::kCancel);
   tabOrder.push_back(save);
   tabOrder.push_back(cancel);
 
@@ -129,37 +105,16 @@ void CHeightWeightDlgUi::createControls() {
   grid->addWidget(note, 1, 0);
   grid->addLayout(buttons, 1, 1, Qt::AlignVCenter);
 
-  for (std::size_t k = 1; k < tabOrder.size(); ++k) QWidget::setTabOrder(tabOrder[k - 1], tabOrder[k]);
+  ChainTabs(tabOrder);
 }
 
-void CHeightWeightDlgUi::reshow() {
+void CHeightWeightDlgUi::Reshow() {
   for (TableSex table : {TableSex::Boys, TableSex::Girls})
     for (int i = 0; i < kTableEntries; ++i) {
       QLineEdit* e = edit(table, i);
       const QString text = ShownText(core_.entryText(table, i));
       if (e->text() != text) e->setText(text);
     }
-}
-
-void CHeightWeightDlgUi::moveFocus(int controlId) {
-  if (auto it = edits_.find(controlId); it != edits_.end()) {
-    it->second->setFocus(Qt::OtherFocusReason);
-    it->second->selectAll();
-  } else if (QPushButton* b = button(controlId)) {
-    b->setFocus(Qt::OtherFocusReason);
-  }
-}
-
-void CHeightWeightDlgUi::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (shown_ || event->spontaneous()) return;
-  shown_ = true;
-  CentreOnOwner(*this);
-  moveFocus(core_.focusedControl());
-}
-
-void CHeightWeightDlgUi::accept() {
-  if (core_.OnOK()) QDialog::accept();
 }
 
 }  // namespace dietorix

@@ -5,42 +5,26 @@
 // the core's texts again after a Reset; Save Settings ends it only when the core wrote both
 // tables.
 
-#include <QDialog>
-#include <map>
-
+#include "platform/dialog_support_ui.h"
 #include "settings/height_weight_dlg.h"
 
 class QLineEdit;
-class QPushButton;
 
 namespace dietorix {
 
-class CHeightWeightDlgUi : public QDialog {
+// Buttons 1, 2, 153, 175 by button(id).
+class CHeightWeightDlgUi : public CoreDialog<CHeightWeightDlg> {
   Q_OBJECT
 
  public:
   explicit CHeightWeightDlgUi(CHeightWeightDlg& core, QWidget* parent = nullptr);
-  ~CHeightWeightDlgUi() override;
 
   // The edit of an entry (0..20) of a table.
   QLineEdit* edit(TableSex table, int entry) const;
-  // Buttons 1, 2, 153, 175.
-  QPushButton* button(int id) const;
-
-  void accept() override;
-
- protected:
-  void showEvent(QShowEvent* event) override;
 
  private:
   void createControls();
-  void reshow();
-  void moveFocus(int controlId);
-
-  CHeightWeightDlg& core_;
-  std::map<int, QLineEdit*> edits_;
-  std::map<int, QPushButton*> buttons_;
-  bool shown_ = false;
+  void Reshow() override;
 };
 
 }  // namespace dietorix

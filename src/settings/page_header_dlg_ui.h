@@ -3,44 +3,26 @@
 // characters, OK, Reset and Cancel, laid out as the dialog template places them. OK ends the
 // dialog only when the core wrote the lines; Cancel, Escape and the close box drop them.
 
-#include <QDialog>
-#include <array>
-#include <map>
-
+#include "platform/dialog_support_ui.h"
 #include "settings/page_header_dlg.h"
 
 class QLineEdit;
-class QPushButton;
 
 namespace dietorix {
 
-class CPageHeaderDlgUi : public QDialog {
+// Buttons 1, 2, 256 by button(id).
+class CPageHeaderDlgUi : public CoreDialog<CPageHeaderDlg> {
   Q_OBJECT
 
  public:
   explicit CPageHeaderDlgUi(CPageHeaderDlg& core, QWidget* parent = nullptr);
-  ~CPageHeaderDlgUi() override;
 
   // The edit of line n (1..4).
   QLineEdit* lineEdit(int n) const;
-  // Buttons 1, 2, 256.
-  QPushButton* button(int id) const;
-
-  void accept() override;
-  void reject() override;
-
- protected:
-  void showEvent(QShowEvent* event) override;
 
  private:
   void createControls();
-  void reshow();
-  void moveFocus(int controlId);
-
-  CPageHeaderDlg& core_;
-  std::array<QLineEdit*, kHeaderLineCount> edits_{};
-  std::map<int, QPushButton*> buttons_;
-  bool shown_ = false;
+  void Reshow() override;
 };
 
 }  // namespace dietorix

@@ -77,7 +77,7 @@ const Command kCommands[] = {
      .icon = ToolbarImage::Printer,
      .run =
          [](CMainFrame& w) {
-           if (CChildFrame* frame = w.activeFrame()) w.printing().Print(*frame->view());
+           if (CChildFrame* frame = w.activeFrame()) PrintForm(w.printing(), *frame->view());
          },
      .needsDocument = true,
      .whatsThis = "Print: prints the menu shown for the family."},
@@ -86,7 +86,7 @@ const Command kCommands[] = {
      .statusTip = "Display full pages",
      .run =
          [](CMainFrame& w) {
-           if (CChildFrame* frame = w.activeFrame()) w.printing().Preview(*frame->view());
+           if (CChildFrame* frame = w.activeFrame()) PreviewForm(w.printing(), *frame->view());
          },
      .needsDocument = true},
     {.id = kFilePrintSetup,

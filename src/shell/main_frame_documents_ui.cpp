@@ -79,7 +79,7 @@ bool CMainFrame::CanCloseFrame(CChildFrame& frame) {
     frame.view()->form().StoreCurrentMenuBeforeSave();
     return true;
   }
-  StoreViewMenus(frame.entry());
+  frame.entry().doc.StoreEdits();
   return documents_.SaveModified(frame.entry());
 }
 
@@ -88,13 +88,12 @@ void CMainFrame::ViewClosed(CChildFrame* frame, DocumentEntry& entry) {
   if (!closing_) UpdateMenus(frame);
 }
 
-void CMainFrame::StoreViewMenus(DocumentEntry& entry) {
-  // The form keeps the current menu to itself until it is stored; what the user sees is what is
-  // saved. The active window goes last so its menu wins when two windows show the same one.
+void CMainFrame::NoteFrontWindow() {
+  // The program losing the activation leaves the window in front as it was.
   CChildFrame* active = activeFrame();
-  QList<CChildFrame*> list = FramesOf(entry);
-  if (list.removeOne(active)) list.append(active);
-  for (CChildFrame* frame : list) frame->view()->form().StoreCurrentMenuBeforeSave();
+  if (active == nullptr) return;
+  for (const auto& entry : documents_.documents())
+    entry->doc.SetFrontCopy(entry.get() == &active->entry() ? &active->view()->form().plan : nullptr);
 }
 
 bool CMainFrame::LeaveFocusedField() {
@@ -152,7 +151,7 @@ void CMainFrame::CloseDocumentFrames(DocumentEntry& entry) {
 void CMainFrame::OnFileClose() {
   CChildFrame* frame = activeFrame();
   if (!frame || !LeaveFocusedField()) return;
-  StoreViewMenus(frame->entry());
+  frame->entry().doc.StoreEdits();
   if (documents_.SaveModified(frame->entry())) CloseDocumentFrames(frame->entry());
   UpdateRecentFileMenus();
 }

@@ -57,15 +57,15 @@ CMainFrame::CMainFrame(DocumentManager& documents, Profile& profile, Prompter& p
   setCentralWidget(mdiArea_);
   runDialog = [](QDialog& dialog) { dialog.exec(); };
   connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] {
-    if (!closing_) UpdateMenus();
+    if (closing_) return;
+    NoteFrontWindow();
+    UpdateMenus();
   });
-  documents_.beforeSave = [this](DocumentEntry& entry) { StoreViewMenus(entry); };
 }
 
 CMainFrame::~CMainFrame() {
   closing_ = true;
   disconnect(mdiArea_, nullptr, this, nullptr);
-  documents_.beforeSave = nullptr;
   // Document windows go before the rest of the frame, closed ones waiting for deletion
   // included; from now on their last act only releases their document.
   for (CChildFrame* frame : findChildren<CChildFrame*>()) {
@@ -299,7 +299,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  for (const auto& entry : documents_.documents()) StoreViewMenus(*entry);
+  for (const auto& entry : documents_.documents()) entry->doc.StoreEdits();
   if (!documents_.SaveAllModified()) {
     event->ignore();
     return;

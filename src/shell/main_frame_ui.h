@@ -104,7 +104,8 @@ class CMainFrame : public QMainWindow {
   void ShowFormNote(const std::string& text);
   void ViewClosed(CChildFrame* frame, DocumentEntry& entry);
   void CloseDocumentFrames(DocumentEntry& entry);
-  void StoreViewMenus(DocumentEntry& entry);
+  // Tells each document which of its windows is in front, if any: its edit is stored last.
+  void NoteFrontWindow();
   void RouteToForm(void (*command)(CChildFrame&));
   void UpdateMenus(const CChildFrame* leaving = nullptr);
   void UpdateTitles(const CChildFrame* leaving = nullptr);

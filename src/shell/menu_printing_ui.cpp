@@ -37,11 +37,6 @@ void OnePageOptions(QPrintDialog& dialog) {
 
 LogFont FontOf(CInputView& view) { return view.form().printFont.value_or(LogFont{}); }
 
-void TellNotPrinted(CInputView& view) {
-  view.form().services().prompter.Tell("The menu could not be printed.", kApplicationCaption,
-                                        MessageIcon::Exclamation);
-}
-
 }  // namespace
 
 bool PrintMenuPage(QPrinter& printer, const LogFont& font, const MenuPageContent& page) {
@@ -76,43 +71,35 @@ bool MenuPrinting::ReadyToPrint() {
   return p.outputFormat() == QPrinter::NativeFormat && !p.printerName().isEmpty();
 }
 
-bool MenuPrinting::Print(CInputView& view) {
-  // What is typed in the field with the focus is part of what the form shows; a text the field
-  // refuses stops the command there.
-  if (!view.leaveFocusedField()) return false;
-  const MenuPageContent page = view.form().PrintContent();
-  bool printed = false, failed = false;
-  view.runModal([&] {
-    if (!ReadyToPrint()) {
-      QPrintDialog dialog(&printer(), view.window());
-      OnePageOptions(dialog);
-      if (runDialog(dialog) != QDialog::Accepted) return;
-      printer().setResolution(kPrintDpi);
-    }
+bool MenuPrinting::Print(const MenuPageContent& page, const LogFont& font, Prompter& prompter,
+                         QWidget* owner) {
+  if (!ReadyToPrint()) {
+    QPrintDialog dialog(&printer(), owner);
+    OnePageOptions(dialog);
+    if (runDialog(dialog) != QDialog::Accepted) return false;
+    printer().setResolution(kPrintDpi);
+  }
+  bool printed = false;
+  {
     const WaitCursor wait;
-    printed = PrintMenuPage(printer(), FontOf(view), page);
-    failed = !printed;
-  });
-  if (failed) TellNotPrinted(view);
+    printed = PrintMenuPage(printer(), font, page);
+  }
+  if (!printed)
+    prompter.Tell("The menu could not be printed.", kApplicationCaption, MessageIcon::Exclamation);
   return printed;
 }
 
-void MenuPrinting::Preview(CInputView& view) {
-  if (!view.leaveFocusedField()) return;
-  const MenuPageContent page = view.form().PrintContent();
-  const LogFont font = FontOf(view);
-  view.runModal([&] {
-    QPrintPreviewDialog dialog(&printer(), view.window());
-    // The preview paints on the printer's own metrics, so it shows the printed layout; its Print
-    // button prints the same page.
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
-      QPainter painter;
-      if (!painter.begin(target)) return;
-      PaintMenuPage(painter, *target, font, page);
-      painter.end();
-    });
-    runDialog(dialog);
+void MenuPrinting::Preview(const MenuPageContent& page, const LogFont& font, QWidget* owner) {
+  QPrintPreviewDialog dialog(&printer(), owner);
+  // The preview paints on the printer's own metrics, so it shows the printed layout; its Print
+  // button prints the same page.
+  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
+    QPainter painter;
+    if (!painter.begin(target)) return;
+    PaintMenuPage(painter, *target, font, page);
+    painter.end();
   });
+  runDialog(dialog);
 }
 
 bool MenuPrinting::Setup(QWidget* parent) {
@@ -126,6 +113,22 @@ bool MenuPrinting::Setup(QWidget* parent) {
   printer().setResolution(kPrintDpi);
   chosenInSetup_ = true;
   return true;
+}
+
+bool PrintForm(MenuPrinting& printing, CInputView& view) {
+  if (!view.leaveFocusedField()) return false;
+  const MenuPageContent page = view.form().PrintContent();
+  bool printed = false;
+  view.runModal([&] {
+    printed = printing.Print(page, FontOf(view), view.form().services().prompter, view.window());
+  });
+  return printed;
+}
+
+void PreviewForm(MenuPrinting& printing, CInputView& view) {
+  if (!view.leaveFocusedField()) return;
+  const MenuPageContent page = view.form().PrintContent();
+  view.runModal([&] { printing.Preview(page, FontOf(view), view.window()); });
 }
 
 }  // namespace dietorix

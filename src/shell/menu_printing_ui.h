@@ -1,6 +1,8 @@
 #pragma once
 // Print, Print Preview and Printer Setup for the menu-planning forms. One printer serves the whole
 // run: Printer Setup chooses it, Print and Print Preview use it as Printer Setup left it.
+// MenuPrinting prints a page the core made (MenuPageContent) and tells its failures through the
+// prompter it is given; PrintForm and PreviewForm hand it what a form shows.
 
 #include <QDialog>
 #include <functional>
@@ -15,6 +17,7 @@ class QWidget;
 namespace dietorix {
 
 class CInputView;
+class Prompter;
 
 class MenuPrinting {
  public:
@@ -26,12 +29,13 @@ class MenuPrinting {
   // The printer of the run, made on first use at kPrintDpi.
   QPrinter& printer();
 
-  // The form's current menu on the printer at once. With no printer to print on (none in the
-  // system, and none chosen in Printer Setup), the print dialog comes first; it offers a PDF file.
-  // False when nothing was printed (dialog cancelled, or the printer failed: told).
-  bool Print(CInputView& view);
-  // The same page in the print preview window, until the user closes it.
-  void Preview(CInputView& view);
+  // The page in `font` on the printer at once. With no printer to print on (none in the system,
+  // and none chosen in Printer Setup), the print dialog comes first, over `owner`; it offers a PDF
+  // file. False when nothing was printed (dialog cancelled, or the printer failed: told through
+  // `prompter`).
+  bool Print(const MenuPageContent& page, const LogFont& font, Prompter& prompter, QWidget* owner);
+  // The page in the print preview window over `owner`, until the user closes it.
+  void Preview(const MenuPageContent& page, const LogFont& font, QWidget* owner);
   // Printer Setup: the print dialog chooses the printer and its paper; nothing is printed.
   bool Setup(QWidget* parent);
 
@@ -46,6 +50,12 @@ class MenuPrinting {
   std::unique_ptr<QPrinter> printer_;
   bool chosenInSetup_ = false;
 };
+
+// The form's current menu printed, or in the preview: what is typed in the field in use is left
+// first as the user would leave it (a text the field refuses stops the command there, false), then
+// the form's page goes to `printing` as one of the form's dialogs.
+bool PrintForm(MenuPrinting& printing, CInputView& view);
+void PreviewForm(MenuPrinting& printing, CInputView& view);
 
 // Paints one page on the printer; false when the printer could not be started or finished.
 bool PrintMenuPage(QPrinter& printer, const LogFont& font, const MenuPageContent& page);

@@ -15,7 +15,6 @@
 #include "domain/number_text.h"
 #include "menu/menu_arithmetic.h"
 #include "platform/scratch_folder.h"
-#include "settings/profile_store.h"
 
 namespace dietorix {
 namespace {
@@ -257,7 +256,6 @@ TEST_F(CliShow, HostileTextsNeverShowNonFiniteNumbers) {
 }
 
 TEST_F(CliShow, ProfileDefaultsReachANewDocument) {
-  if (!OpenProfileFile(profilePath)) GTEST_SKIP() << "needs OpenProfileFile from the profile store";
   WriteBytes(profilePath, "[Settings]\nStart=1,2,1,3,4.00\n");
   const CDietorixDoc shown = ShownDocument(Show({Fixture("empty.dtx", std::string(37, '\0'))}));
   EXPECT_EQ(shown.particulars.sex, "0");

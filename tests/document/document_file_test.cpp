@@ -82,8 +82,6 @@ TEST(DocumentStrings, EachTextHasItsPlaceInTheFile) {
   doc.allowance = {"protein", "fat", "carbohydrate", "calories"};
   for (int menu = 1; menu <= kMenus; ++menu) doc.MenuRecord(menu) = "menu " + std::to_string(menu);
   doc.notes = "notes";
-  doc.selections[0].texts[1] = "not stored";
-  doc.changedByDialog = true;
 
   std::vector<std::string> order{"name",   "sex",         "birth", "height", "height unit",
                                  "weight", "weight unit", "ratio", "meals",  "per kg",
@@ -96,16 +94,12 @@ TEST(DocumentStrings, EachTextHasItsPlaceInTheFile) {
   EXPECT_EQ(StringsOf(doc), expected);
 
   CDietorixDoc back;
-  back.selections[2].texts[0] = "left alone";
   SetStrings(back, expected);
   EXPECT_EQ(back.particulars, doc.particulars);
   EXPECT_EQ(back.prescription, doc.prescription);
   EXPECT_EQ(back.allowance, doc.allowance);
   EXPECT_EQ(back.menus, doc.menus);
   EXPECT_EQ(back.notes, "notes");
-  EXPECT_EQ(back.selections[2].texts[0], "left alone");
-  EXPECT_TRUE(back.selections[0].texts[1].empty());
-  EXPECT_FALSE(back.changedByDialog);
 }
 
 TEST(EncodeDocument, RoundTripKeepsEveryByte) {
@@ -195,14 +189,10 @@ TEST_F(DocumentFiles, SaveAndLoadRoundTrip) {
 
   CDietorixDoc loaded;
   loaded.SetModifiedFlag(true);
-  loaded.selections[0].texts[1] = "left over";
-  loaded.changedByDialog = true;
   auto result = LoadDocument(file, loaded);
   ASSERT_TRUE(result) << result.message;
   EXPECT_EQ(StringsOf(loaded), StringsOf(doc));
   EXPECT_FALSE(loaded.IsModified());
-  EXPECT_TRUE(loaded.selections[0].texts[1].empty());
-  EXPECT_FALSE(loaded.changedByDialog);
 }
 
 TEST_F(DocumentFiles, FailedLoadLeavesTheDocumentAlone) {

@@ -134,12 +134,23 @@ TEST_F(DocumentManagerTest, SaveAsAddsExtensionAndClearsModified) {
   DocumentEntry& entry = manager.NewDocument();
   entry.doc.particulars.name = "Anna";
   entry.doc.SetModifiedFlag();
-  int storedBefore = 0;
-  manager.beforeSave = [&](DocumentEntry&) { ++storedBefore; };
+  // A window's working copy, registered on the document: its edits go in before the file is
+  // written.
+  struct Copy : WorkingCopy {
+    CDietorixDoc& doc;
+    int stored = 0;
+    explicit Copy(CDietorixDoc& d) : doc(d) { doc.AddWorkingCopy(this); }
+    ~Copy() { doc.RemoveWorkingCopy(this); }
+    void StoreEdits() override {
+      ++stored;
+      doc.particulars.name = "Anna";
+    }
+  } copy(entry.doc);
+  entry.doc.particulars.name = "typed, not yet stored";
   fileNames.PlanSave(Path("anna"));
 
   ASSERT_TRUE(manager.Save(entry)) << (Messages().empty() ? "" : Messages().front());
-  EXPECT_EQ(storedBefore, 1);
+  EXPECT_EQ(copy.stored, 1);
   EXPECT_EQ(entry.pathName, Path("anna.dtx"));
   EXPECT_EQ(entry.title, "anna.dtx");
   EXPECT_FALSE(entry.doc.IsModified());

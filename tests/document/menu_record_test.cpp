@@ -128,10 +128,9 @@ TEST(DecodeMenuRecord, ReadsTheBreakfastExampleBack) {
   EXPECT_EQ(m.totalCarbohydrate, 0.5);
   EXPECT_EQ(m.totalCalories, 70);
   EXPECT_EQ(m.actualRatio, 0.74);  // 5 / 6.75, cut
-  const auto selections = SelectionsOf(m);
-  const std::string selection[] = {"100.", "Egg", "12.5", "10.", "1.", "140."};
-  for (int k = 0; k < 6; ++k) EXPECT_EQ(selections[0].texts[k], selection[k]) << k;
-  for (int r = 1; r < kSelections; ++r) EXPECT_EQ(selections[r].texts[0], "0.") << r;
+  const FoodSelections selections = SelectionsOf(m);
+  EXPECT_EQ(selections[0], (FoodLabel{"Egg", 100, 12.5, 10, 1, 140}));
+  for (int r = 1; r < kSelections; ++r) EXPECT_EQ(selections[r].servingGrams, 0) << r;
   for (int i = 1; i < kRows; ++i) {
     EXPECT_TRUE(m.rows[i].label.name.empty());
     EXPECT_EQ(m.rows[i].grams, 0);
@@ -141,16 +140,29 @@ TEST(DecodeMenuRecord, ReadsTheBreakfastExampleBack) {
   EXPECT_EQ(h.grams, (RecordGrams{50, 0, 0, 0, 0, 0}));
 }
 
-// The planner's reader sets the document's selection texts from the menu it read.
-TEST(LoadMenuRecord, SetsTheSelectionTextsOfTheMenuRead) {
+// The planner's reader sets the working copy's selections from the menu it read.
+TEST(LoadMenuRecord, SetsTheSelectionsOfTheMenuRead) {
   CDietorixDoc doc;
   Planner plan(doc);
   LoadMenuRecord(plan, kEggRow + Repeat(kUnusedRow, 5) + "Breakfast^");
   EXPECT_EQ(plan.menu.rows[0].label.name, "Egg");
-  EXPECT_EQ(doc.selections[0].texts, SelectionsOf(plan.menu)[0].texts);
-  EXPECT_EQ(doc.selections[0].texts[1], "Egg");
-  EXPECT_EQ(doc.selections[1].texts[0], "0.");
+  EXPECT_EQ(plan.selections[0], SelectionsOf(plan.menu)[0]);
+  EXPECT_EQ(plan.selections[0].name, "Egg");
+  EXPECT_EQ(plan.selections[1].servingGrams, 0);
   EXPECT_FALSE(doc.IsModified());
+}
+
+// A label figure finer than the record's ten digits reaches the dialog as the record holds it:
+// a food kept through the dialog is the food a later read of the stored menu gives.
+TEST(SelectionsOf, FiguresAreTheRecordsTenDigits) {
+  Menu menu;
+  menu.rows[0].label = {"Lard", 12345678901.0, 0.123456789012, 1234567890.12, 0, 9};
+  const FoodLabel food = SelectionsOf(menu)[0];
+  Reader h;
+  h.Read(EncodeMenuRecord(menu));
+  EXPECT_EQ(food, h.menu.rows[0].label);
+  EXPECT_EQ(food.servingGrams, 12345678900.0);
+  EXPECT_EQ(food.fat, 1234567890.0);
 }
 
 TEST(DecodeMenuRecord, RowOnePieceAloneLeavesTheRestAsCleared) {
@@ -233,7 +245,7 @@ TEST(DecodeMenuRecord, AnEmptyRowShowsZerosWhateverLabelItKeeps) {
   h.Read("0.^0.^^0^5.^3.^1.^50.^" + kEggRow + Repeat(kUnusedRow, 4) + "^");
   const MenuRow& row = h.menu.rows[0];
   EXPECT_EQ(row.label.protein, 5);  // the label stays, as Clear Menu left it
-  EXPECT_EQ(SelectionsOf(h.menu)[0].texts[2], "5.");
+  EXPECT_EQ(SelectionsOf(h.menu)[0].protein, 5);
   for (double value : {row.grams, row.protein, row.fat, row.carbohydrate, row.calories})
     EXPECT_EQ(value, 0);
   EXPECT_EQ(h.menu.totalProtein, 6.25);  // the egg of row 2 alone
@@ -249,10 +261,10 @@ TEST(DecodeMenuRecord, EmptyTextDoesNothing) {
   CDietorixDoc doc;
   Planner plan(doc);
   plan.menu.totalFat = 5;
-  doc.selections[0].texts[0] = "kept";
+  plan.selections[0].name = "kept";
   LoadMenuRecord(plan, "");
   EXPECT_EQ(plan.menu.totalFat, 5);
-  EXPECT_EQ(doc.selections[0].texts[0], "kept");
+  EXPECT_EQ(plan.selections[0].name, "kept");
 }
 
 TEST(DecodeMenuRecord, ReservedValuesStayWithinSixteenBits) {

@@ -44,10 +44,10 @@ const std::string kFoods =
 using Names = std::vector<std::string>;
 using Choices = std::vector<std::string_view>;
 
-FoodSelection Slot(std::string serving, std::string name, std::string protein, std::string fat,
-                   std::string carb, std::string calories) {
-  return {true, {std::move(serving), std::move(name), std::move(protein), std::move(fat),
-                 std::move(carb), std::move(calories)}};
+FoodLabel Slot(std::string serving, std::string name, std::string protein, std::string fat,
+               std::string carb, std::string calories) {
+  return LabelOf({std::move(name), std::move(serving), std::move(protein), std::move(fat),
+                  std::move(carb), std::move(calories)});
 }
 
 class FoodSelectionDlgTest : public ::testing::Test {
@@ -55,7 +55,7 @@ class FoodSelectionDlgTest : public ::testing::Test {
   void SetUp() override { WriteBytes(path, kFoods); }
 
   // Opens the dialog on the document's six foods.
-  void Open(const std::array<FoodSelection, kSelections>& selections = {}) {
+  void Open(const FoodSelections& selections = {}) {
     dlg.LoadSelections(selections);
     dlg.OnInitDialog();
   }
@@ -71,7 +71,7 @@ class FoodSelectionDlgTest : public ::testing::Test {
   }
   Names SlotNames() const {
     Names names;
-    for (const FoodSelection& slot : dlg.selectionSlots()) names.push_back(slot.used ? slot.texts[1] : "-");
+    for (const FoodLabel& slot : dlg.selectionSlots()) names.push_back(slot.name.empty() ? "-" : slot.name);
     return names;
   }
   const Message& Only() {
@@ -94,10 +94,10 @@ class FoodSelectionDlgTest : public ::testing::Test {
 };
 
 TEST_F(FoodSelectionDlgTest, OpensOnDairyWithTheDocumentsFoodsListed) {
-  std::array<FoodSelection, kSelections> doc{};
+  FoodSelections doc{};
   doc[0] = Slot("50", "Egg", "6.3", "5.0", "0.4", "72");
   doc[2] = Slot("100", "apple", "0.3", "0.2", "13.8", "52");
-  doc[3].texts = {"7", "", "1", "1", "1", "1"};  // no name: a free slot, whatever it holds
+  doc[3] = {"", 7, 1, 1, 1, 1};  // no name: a free slot, whatever it holds
   Open(doc);
 
   EXPECT_EQ(dlg.category(), "Dairy");
@@ -105,7 +105,7 @@ TEST_F(FoodSelectionDlgTest, OpensOnDairyWithTheDocumentsFoodsListed) {
   EXPECT_EQ(dlg.choices(), (Choices{"Butter", "Egg", "Heavy cream"}));
   EXPECT_EQ(dlg.selected(), (Names{"apple", "Egg"}));
   EXPECT_EQ(SlotNames(), (Names{"Egg", "-", "apple", "-", "-", "-"}));
-  EXPECT_EQ(dlg.selectionSlots()[3].texts[0], "");
+  EXPECT_EQ(dlg.selectionSlots()[3], FoodLabel{});
   EXPECT_EQ(dlg.label(), FoodFields{});
   EXPECT_FALSE(dlg.selectionsChanged());
   EXPECT_FALSE(dlg.labelEdited());
@@ -114,7 +114,7 @@ TEST_F(FoodSelectionDlgTest, OpensOnDairyWithTheDocumentsFoodsListed) {
 
   // Done without Add, Remove or Clear: nothing for the document to apply.
   EXPECT_TRUE(dlg.OnOK());
-  EXPECT_FALSE(dlg.StoreSelections().changed);
+  EXPECT_FALSE(dlg.Result());
 }
 
 TEST_F(FoodSelectionDlgTest, CategoriesListCaseInsensitivelyAndLabelsReadTheFileNow) {
@@ -169,14 +169,13 @@ TEST_F(FoodSelectionDlgTest, AddRefusesAFoodThatBeginsAnEntryAlreadySelected) {
 }
 
 TEST_F(FoodSelectionDlgTest, AddTakesTheLabelAsItStandsIntoTheFirstFreeSlot) {
-  std::array<FoodSelection, kSelections> doc{};
+  FoodSelections doc{};
   doc[1] = Slot("50", "Lettuce", "0.7", "0.1", "1.4", "8");
   Open(doc);
   Choose("Butter");
   dlg.EditLabel(LabelField::Serving, "15");  // edited, not saved
   dlg.AddSelection();
-  EXPECT_EQ(dlg.selectionSlots()[0].texts,
-            (std::array<std::string, 6>{"15", "Butter", "0.1", "8.1", "0.1", "72"}));
+  EXPECT_EQ(dlg.selectionSlots()[0], Slot("15", "Butter", "0.1", "8.1", "0.1", "72"));
   EXPECT_EQ(dlg.selected(), (Names{"Butter", "Lettuce"}));
   EXPECT_EQ(ReadBytes(path), kFoods);
 
@@ -216,19 +215,15 @@ TEST_F(FoodSelectionDlgTest, DoneOrdersTheSelectionsAlphabetically) {
   Add("Fruit", "Apple");
   ASSERT_EQ(SlotNames(), (Names{"Butter", "Apple", "-", "-", "-", "-"}));
   EXPECT_TRUE(dlg.OnOK());
-  const auto stored = dlg.StoreSelections();
-  EXPECT_TRUE(stored.changed);
-  EXPECT_EQ(stored.selections[0].texts,
-            (std::array<std::string, 6>{"100", "Apple", "0.3", "0.2", "13.8", "52"}));
-  EXPECT_EQ(stored.selections[1].texts[1], "Butter");
-  for (int s = 2; s < kSelections; ++s) {
-    EXPECT_FALSE(stored.selections[s].used);
-    EXPECT_EQ(stored.selections[s].texts, (std::array<std::string, 6>{}));
-  }
+  const std::optional<FoodSelections> stored = dlg.Result();
+  ASSERT_TRUE(stored);
+  EXPECT_EQ((*stored)[0], Slot("100", "Apple", "0.3", "0.2", "13.8", "52"));
+  EXPECT_EQ((*stored)[1].name, "Butter");
+  for (int s = 2; s < kSelections; ++s) EXPECT_EQ((*stored)[s], FoodLabel{});
 }
 
 TEST_F(FoodSelectionDlgTest, RemoveAndClearFreeTheirSlots) {
-  std::array<FoodSelection, kSelections> doc{};
+  FoodSelections doc{};
   doc[0] = Slot("50", "Egg", "6.3", "5.0", "0.4", "72");
   doc[1] = Slot("10", "Butter", "0.1", "8.1", "0.1", "72");
   // A menu may hold one food twice: both go with their entry, and no entry is left without one.
@@ -244,7 +239,7 @@ TEST_F(FoodSelectionDlgTest, RemoveAndClearFreeTheirSlots) {
   dlg.RemoveSelection();
   EXPECT_EQ(dlg.selected(), (Names{"Butter"}));
   EXPECT_EQ(SlotNames(), (Names{"-", "Butter", "-", "-", "-", "-"}));
-  EXPECT_EQ(dlg.selectionSlots()[0].texts, (std::array<std::string, 6>{}));
+  EXPECT_EQ(dlg.selectionSlots()[0], FoodLabel{});
 
   dlg.ClearSelections();
   EXPECT_TRUE(dlg.selected().empty());
@@ -253,31 +248,30 @@ TEST_F(FoodSelectionDlgTest, RemoveAndClearFreeTheirSlots) {
 }
 
 TEST_F(FoodSelectionDlgTest, DoneKeepsTwoFoodsOfOneName) {
-  std::array<FoodSelection, kSelections> doc{};
+  FoodSelections doc{};
   doc[0] = Slot("50", "Egg", "6.3", "5.0", "0.4", "72");
   doc[1] = Slot("10", "Butter", "0.1", "8.1", "0.1", "72");
   doc[2] = Slot("20", "Egg", "2.5", "2.0", "0.2", "29");
   Open(doc);
+  dlg.RemoveSelection();  // nothing chosen: no food goes, yet Done has foods to give
   ASSERT_TRUE(dlg.OnOK());
-  const auto& s = dlg.StoreSelections().selections;
-  EXPECT_EQ(s[0].texts[1], "Butter");
-  EXPECT_EQ(s[1].texts[0], "50");
-  EXPECT_EQ(s[2].texts[0], "20");
+  const std::optional<FoodSelections> s = dlg.Result();
+  ASSERT_TRUE(s);
+  EXPECT_EQ((*s)[0].name, "Butter");
+  EXPECT_EQ((*s)[1].servingGrams, 50);
+  EXPECT_EQ((*s)[2].servingGrams, 20);
 }
 
 TEST_F(FoodSelectionDlgTest, CancelGivesTheSelectionsBackAsTheyCame) {
-  std::array<FoodSelection, kSelections> doc{};
+  FoodSelections doc{};
   doc[1] = Slot("10", "Butter", "0.1", "8.1", "0.1", "72");
   Open(doc);
   Add("Fruit", "Apple");
   dlg.SetSelected("Butter");
   dlg.RemoveSelection();
   EXPECT_TRUE(dlg.OnCancel());
-  const auto stored = dlg.StoreSelections();
-  EXPECT_FALSE(stored.changed);
-  EXPECT_EQ(stored.selections[0].used, doc[0].used);
-  EXPECT_EQ(stored.selections[1].texts, doc[1].texts);
-  EXPECT_TRUE(stored.selections[1].used);
+  EXPECT_FALSE(dlg.Result());
+  EXPECT_EQ(dlg.selectionSlots(), doc);
 }
 
 // --- Save ---------------------------------------------------------------------------------------

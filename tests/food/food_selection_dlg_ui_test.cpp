@@ -68,7 +68,7 @@ class FoodSelectionDlgUiTest : public ::testing::Test {
     owner.reset();
   }
 
-  void Open(const std::array<FoodSelection, kSelections>& selections = {}) {
+  void Open(const FoodSelections& selections = {}) {
     dialog.reset();
     owner = std::make_unique<QMainWindow>();
     owner->setGeometry(40, 30, 1000, 720);
@@ -116,8 +116,8 @@ class FoodSelectionDlgUiTest : public ::testing::Test {
 };
 
 TEST_F(FoodSelectionDlgUiTest, ShowsTheTemplatesControlsCentredOnTheMainWindow) {
-  std::array<FoodSelection, kSelections> doc{};
-  doc[0] = {true, {"50", "Egg", "6.3", "5.0", "0.4", "72"}};
+  FoodSelections doc{};
+  doc[0] = LabelOf({"Egg", "50", "6.3", "5.0", "0.4", "72"});
   Open(doc);
   EXPECT_EQ(dialog->windowTitle(), "Ketogenic Diet Food Selection");
   QStringList groups;
@@ -193,18 +193,18 @@ TEST_F(FoodSelectionDlgUiTest, DoubleClicksAddAndRemoveAndDoneOrdersTheSelection
   Click(1);  // Done
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
   EXPECT_FALSE(dialog->isVisible());
-  const auto stored = core.StoreSelections();
-  EXPECT_TRUE(stored.changed);
+  const std::optional<FoodSelections> stored = core.Result();
+  ASSERT_TRUE(stored);
   std::string order;
-  for (const FoodSelection& s : stored.selections) order += (s.used ? s.texts[1] : "-") + " ";
+  for (const FoodLabel& s : *stored) order += (s.name.empty() ? "-" : s.name) + " ";
   EXPECT_EQ(order, "apple Butter Egg - - - ");
   EXPECT_TRUE(prompter.records().empty());
 }
 
 TEST_F(FoodSelectionDlgUiTest, EscapeAndTheCloseBoxLeaveTheSelectionsAsTheyWere) {
   for (const char* how : {"Escape", "close box"}) {
-    std::array<FoodSelection, kSelections> doc{};
-    doc[2] = {true, {"10", "Butter", "0.1", "8.1", "0.1", "72"}};
+    FoodSelections doc{};
+    doc[2] = LabelOf({"Butter", "10", "0.1", "8.1", "0.1", "72"});
     Open(doc);
     Click(206);  // Clear
     DoubleClickItem(dialog->choicesList(), "Egg");
@@ -216,10 +216,9 @@ TEST_F(FoodSelectionDlgUiTest, EscapeAndTheCloseBoxLeaveTheSelectionsAsTheyWere)
     }
     EXPECT_FALSE(dialog->isVisible()) << how;
     EXPECT_EQ(dialog->result(), QDialog::Rejected) << how;
-    const auto stored = core.StoreSelections();
-    EXPECT_FALSE(stored.changed) << how;
-    EXPECT_EQ(stored.selections[2].texts[1], "Butter") << how;
-    EXPECT_FALSE(stored.selections[0].used) << how;
+    EXPECT_FALSE(core.Result()) << how;
+    EXPECT_EQ(core.selectionSlots()[2].name, "Butter") << how;
+    EXPECT_TRUE(core.selectionSlots()[0].name.empty()) << how;
   }
 }
 

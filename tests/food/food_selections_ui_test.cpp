@@ -1,5 +1,5 @@
 // Food Selections end to end in a document window: the command opens the modal dialog over the
-// document's selections, the user picks foods with the mouse and the keyboard, and Done puts them
+// window's selections, the user picks foods with the mouse and the keyboard, and Done puts them
 // on the menu balanced exactly as the working copy's own command (the one dietorix-cli compose
 // runs) balances them.
 
@@ -97,11 +97,10 @@ TEST_F(FoodSelectionsTest, FoodsChosenAcrossCategoriesAreBalancedOnTheMenuAsTheC
   expectedDoc.prescription.ratio = doc.prescription.ratio;
   Planner expected(expectedDoc);
   InitializeFromDocument(expected, profile);
-  expectedDoc.selections = {FoodSelection{true, {"100", "Apple", "0.3", "0.2", "13.8", "52"}},
-                            FoodSelection{true, {"10", "Butter", "0.1", "8.1", "0.1", "72"}},
-                            FoodSelection{true, {"50", "Egg", "6.3", "5.0", "0.4", "72"}}};
-  expectedDoc.changedByDialog = true;
-  ASSERT_TRUE(ApplyFoodSelections(expected));
+  const FoodSelections foods{LabelOf({"Apple", "100", "0.3", "0.2", "13.8", "52"}),
+                             LabelOf({"Butter", "10", "0.1", "8.1", "0.1", "72"}),
+                             LabelOf({"Egg", "50", "6.3", "5.0", "0.4", "72"})};
+  ASSERT_TRUE(ApplyFoodSelections(expected, foods));
 
   const Menu& menu = view->form().plan.menu;
   for (int r = 0; r < kRows; ++r) {

@@ -52,10 +52,10 @@ TEST_F(BalanceNoteTest, StoppingShortIsNotedAndTheNextNormalBalancingTakesTheNot
 TEST_F(BalanceNoteTest, FoodSelectionsThatBalanceReportToo) {
   // Servings of a billion grams without calories: the drivers would walk them down ten grams a
   // cycle.
-  doc.selections[0] = {true, {"1000000000", "Lard", "0", "3000000", "0", "0"}};
-  doc.selections[1] = {true, {"1000000000", "Sugar", "0", "0", "1000000", "0"}};
-  doc.changedByDialog = true;
-  form.ApplyFoodSelections();
+  FoodSelections foods{};
+  foods[0] = {"Lard", 1000000000, 0, 3000000, 0, 0};
+  foods[1] = {"Sugar", 1000000000, 0, 0, 1000000, 0};
+  form.ApplyFoodSelections(foods);
   EXPECT_EQ(notes, std::vector<std::string>{"The menu could not be balanced: a food has no calories."});
 }
 

@@ -8,6 +8,7 @@
 
 #include "food/food_selection_dlg.h"
 #include "form/form_fixture.h"
+#include "menu/menu_arithmetic.h"
 #include "platform/scratch_folder.h"
 #include "platform/watchdog.h"
 
@@ -62,7 +63,7 @@ TEST_F(FoodSelectionsTest, DoneFillsTheRowsInListOrderBalancesAndStoresTheMenu) 
   EXPECT_EQ(doc.MenuRecord(1), EncodeMenuRecord(menu));  // balanced, then stored
   EXPECT_NE(menu.rows[0].grams, 100);                    // no longer one serving
   EXPECT_TRUE(doc.IsModified());
-  EXPECT_FALSE(doc.changedByDialog);
+  EXPECT_EQ(form.plan.selections[0].name, "Apple");      // what the next run starts from
   EXPECT_EQ(controls.GetText(ctl::kFood[0]), "Apple");   // and shown
 
   // The next run opens on the menu's foods, and Done without a change leaves all as it was.
@@ -95,11 +96,42 @@ TEST_F(FoodSelectionsTest, CancelLeavesTheMenuAndTheSelectionsAsTheyWere) {
     Add(d, "Dairy", "Butter");
     EXPECT_TRUE(d.OnCancel());
   };
-  const auto selections = doc.selections;
+  form.plan.selections[3] = {"Egg", 50, 6.3, 5, 0.4, 72};
+  const FoodSelections selections = form.plan.selections;
   form.OnFoodSelections();
   EXPECT_TRUE(form.plan.menu.rows[0].empty());
-  for (int i = 0; i < kSelections; ++i) EXPECT_EQ(doc.selections[i].texts, selections[i].texts);
+  EXPECT_EQ(form.plan.selections, selections);
   EXPECT_FALSE(doc.IsModified());
+}
+
+// Two windows of one document on different menus: each window's dialog starts from the foods of
+// the menu it shows, and Done puts them back on that menu. A window on menu 1 (Egg) beside one on
+// menu 2 (Butter) once offered Butter and, after any change, lost the egg.
+TEST_F(FoodSelectionsTest, EachWindowsDialogStartsFromTheMenuItShows) {
+  Menu egg, butter;
+  SetRowFromFood(egg.rows[0], {"Egg", 50, 6.3, 5, 0.4, 72});
+  SetRowFromFood(butter.rows[0], {"Butter", 10, 0.1, 8.1, 0.1, 72});
+  doc.MenuRecord(1) = EncodeMenuRecord(egg);
+  doc.MenuRecord(2) = EncodeMenuRecord(butter);
+  form.ChangeToMenu(1);
+  FormRig other(doc);
+  other.form.InitializeForm();
+  other.form.ChangeToMenu(2);
+
+  user = [](CFoodSelectionDlg& d) {
+    Add(d, "Fruit", "Apple");
+    EXPECT_TRUE(d.OnOK());
+  };
+  form.OnFoodSelections();
+  EXPECT_EQ(loadedNames, (std::vector<std::string>{"Egg"}));
+  const Menu& menu = form.plan.menu;
+  EXPECT_EQ(menu.rows[0].label.name, "Apple");
+  EXPECT_EQ(menu.rows[1].label.name, "Egg");
+  EXPECT_EQ(menu.rows[1].label.protein, 6.3);
+  EXPECT_EQ(doc.MenuRecord(1), EncodeMenuRecord(menu));
+  EXPECT_EQ(doc.MenuRecord(2), EncodeMenuRecord(butter));
+  EXPECT_EQ(other.form.plan.menu.rows[0].label.name, "Butter");
+  EXPECT_EQ(other.form.plan.selections[0].name, "Butter");
 }
 
 TEST_F(FoodSelectionsTest, WithoutAMealAllowanceTheDialogDoesNotOpen) {

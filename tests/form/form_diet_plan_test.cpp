@@ -9,7 +9,7 @@
 #include "diet/diet_plan_fixture.h"
 #include "document/dietorix_doc.h"
 #include "domain/number_text.h"
-#include "form/control_ids.h"
+#include "platform/control_ids.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
 #include "platform/memory_profile.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "document/dietorix_doc.h"
-#include "form/control_ids.h"
+#include "platform/control_ids.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
 #include "platform/memory_profile.h"
@@ -53,8 +53,9 @@ class NotifyingControls : public MemoryControls {
   std::map<int, int> depth_;  // change handlers of each field running now
 };
 
-// Records the two steps the handlers run that tests follow, each with the model as it stands
-// when the step starts: the diet plan (not run) and the store of the current menu (run).
+// Records the steps the handlers run that tests follow: the diet plan (not run) and the store of
+// the current menu (run), each with the model as it stands when the step starts, and each change
+// of menu (run) with the record it read.
 class SpyForm : public InputForm {
  public:
   using InputForm::InputForm;
@@ -70,8 +71,14 @@ class SpyForm : public InputForm {
     std::array<double, kRows> grams;
   };
 
+  struct LoadCall {
+    int menu;
+    std::string record;
+  };
+
   std::vector<PlanCall> plans;
   std::vector<StoreCall> stores;
+  std::vector<LoadCall> loads;
 
   void CalculateDietPlan() override {
     const DietPrescription& rx = plan.prescription;
@@ -85,6 +92,10 @@ class SpyForm : public InputForm {
     }
     stores.push_back(call);
     InputForm::StoreCurrentMenu();
+  }
+  void ChangeToMenu(int menu) override {
+    InputForm::ChangeToMenu(menu);
+    loads.push_back({plan.menu.number, plan.document.MenuRecord(plan.menu.number)});
   }
 };
 

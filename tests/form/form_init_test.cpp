@@ -152,8 +152,7 @@ TEST_F(FormInitTest, MenuOneIsReadAndTheTablesLoaded) {
   // The menu is read from the record as it stands, which the read leaves as it was.
   EXPECT_EQ(EncodeMenuRecord(form.plan.menu), record);
   EXPECT_EQ(doc.MenuRecord(1), record);
-  EXPECT_EQ(doc.selections[0].texts,
-            (std::array<std::string, 6>{"100.", "Egg", "12.5", "10.", "1.", "140."}));
+  EXPECT_EQ(form.plan.selections[0], (FoodLabel{"Egg", 100, 12.5, 10, 1, 140}));
   EXPECT_EQ(form.plan.menu.number, 1);
   EXPECT_EQ(form.plan.menu.name, "Breakfast");
   EXPECT_EQ(controls.GetText(ctl::kFood[0]), "Egg");
@@ -166,10 +165,9 @@ TEST_F(FormInitTest, MenuOneIsReadAndTheTablesLoaded) {
 TEST_F(FormInitTest, NeverStoredMenuOneIsNotRead) {
   form.plan.menu.name = "Unsaved";
   form.InitializeForm();
-  // Nothing is read: the menu and the selection texts stay as they were.
+  // Nothing is read: the menu and the selections stay as they were.
   EXPECT_EQ(form.plan.menu.name, "Unsaved");
-  for (const FoodSelection& selection : doc.selections)
-    EXPECT_EQ(selection.texts, (std::array<std::string, 6>{}));
+  for (const FoodLabel& selection : form.plan.selections) EXPECT_EQ(selection, FoodLabel{});
   EXPECT_EQ(controls.GetText(ctl::kActualRatio), "0.");
   EXPECT_EQ(controls.GetText(ctl::kFood[0]), "");
   EXPECT_TRUE(form.stores.empty());

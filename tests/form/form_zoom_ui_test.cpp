@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <string>
 
-#include "form/control_ids.h"
+#include "platform/control_ids.h"
 #include "form/form_picture_ui.h"
 #include "form/input_view_fixture.h"
 

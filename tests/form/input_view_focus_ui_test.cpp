@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "document/dietorix_doc.h"
-#include "form/control_ids.h"
+#include "platform/control_ids.h"
 #include "form/input_form.h"
 #include "form/input_view_fixture.h"
 #include "platform/message_box_ui.h"

@@ -5,7 +5,7 @@
 #include <QCheckBox>
 
 #include "document/document_file.h"
-#include "form/control_ids.h"
+#include "platform/control_ids.h"
 #include "form/input_view_fixture.h"
 
 namespace dietorix {
@@ -49,6 +49,21 @@ TEST_F(InputViewTest, PassingThroughEveryFieldFiveTimesChangesNothing) {
   EXPECT_FALSE(doc.IsModified());
   std::size_t i = 0;
   for (int id : EditableFields()) EXPECT_EQ(Text(id), shown[i++]) << "field " << id;
+}
+
+TEST_F(InputViewTest, EachGramsFieldLeftSetsItsOwnRowAndNoOther) {
+  doc.particulars = {"Sam", "0", "04/01/2019", "110.", "0", "20.", "0"};
+  doc.prescription = {"4.", "3", "", ""};
+  doc.MenuRecord(1) = Record({kEggRow, kEggRow, kEggRow, kEggRow, kEggRow, kEggRow}, "Eggs");
+  prompter.SetFallback([](const Message& m) { return m.defaultAnswer; });
+  Show();
+  for (int row = 0; row < 6; ++row) {
+    Type(ctl::kGrams[row], QString::number(10 + row));
+    LeaveTo(ctl::kMenuName);
+    const Menu& menu = view->form().plan.menu;
+    for (int other = 0; other < 6; ++other)
+      EXPECT_EQ(menu.rows[other].grams, other <= row ? 10 + other : 50) << "left row " << row + 1;
+  }
 }
 
 TEST_F(InputViewTest, ABadGramsTextIsReportedWhereItIsAndNeverCostsTheRatioItsValue) {

@@ -12,7 +12,7 @@
 
 #include "document/dietorix_doc.h"
 #include "document/document_file.h"
-#include "form/control_ids.h"
+#include "platform/control_ids.h"
 #include "form/form_controls.h"
 #include "form/form_picture_ui.h"
 #include "form/input_form.h"

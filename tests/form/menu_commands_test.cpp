@@ -12,6 +12,8 @@ namespace dietorix::testing {
 namespace {
 
 const std::string kEmptyRow = "0.^0.^^0^0.^0.^0.^0.^";
+// A selection no record gives: it shows whether one was read since.
+const FoodLabel kUntouched{"x", 7, 7, 7, 7, 7};
 
 std::string RecordNamed(const std::string& name) {
   std::string record = "50.^100.^Egg^0^12.5^10.^1.^140.^";
@@ -44,7 +46,7 @@ class MenuCommandsTest : public FormTest {
     menu.totalCarbohydrate = 0.5;
     menu.totalCalories = 70;
     menu.actualRatio = 0.74;
-    doc.selections[0].texts.fill("x");
+    form.plan.selections[0] = kUntouched;
   }
   void ExpectMenuEmpty() {
     const Menu& menu = form.plan.menu;
@@ -60,13 +62,10 @@ class MenuCommandsTest : public FormTest {
     ExpectSelectionsEmpty();
   }
   void ExpectSelectionsEmpty() {
-    for (const FoodSelection& selection : doc.selections)
-      for (const std::string& text : selection.texts) EXPECT_EQ(text, "");
+    for (const FoodLabel& selection : form.plan.selections) EXPECT_EQ(selection, FoodLabel{});
   }
-  // FillRowOne's selection texts are still there: no record was read since.
-  void ExpectSelectionsUntouched() {
-    EXPECT_EQ(doc.selections[0].texts, (std::array<std::string, 6>{"x", "x", "x", "x", "x", "x"}));
-  }
+  // FillRowOne's selections are still there: no record was read since.
+  void ExpectSelectionsUntouched() { EXPECT_EQ(form.plan.selections[0], kUntouched); }
   std::vector<int> StoredMenus() const {
     std::vector<int> menus;
     for (const auto& store : form.stores) menus.push_back(store.menu);
@@ -89,18 +88,35 @@ TEST_F(MenuCommandsTest, EachMoveStoresTheCurrentMenuUnderItsOwnNumberFirst) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("from menu " + std::to_string(c.from) + " to " + std::to_string(c.to));
+    for (int menu = 1; menu <= kMenus; ++menu) doc.MenuRecord(menu) = "";
+    // A stored menu to move to, except where Last must stop: at the first unused slot.
+    const bool stored = c.from != c.to && c.command != &InputForm::OnLastMenu;
+    if (stored) doc.MenuRecord(c.to) = RecordNamed("Stored " + std::to_string(c.to));
     form.stores.clear();
+    form.loads.clear();
+    form.plan.menu = Menu{};
     form.plan.menu.number = static_cast<std::int16_t>(c.from);
     form.plan.menu.name = "Menu " + std::to_string(c.from);
-    doc.MenuRecord(c.to) = "";
     std::invoke(c.command, form);
     EXPECT_EQ(StoredMenus(), std::vector<int>{c.from});
     EXPECT_EQ(form.plan.menu.number, c.to);
-    // The menu changed to is read from its stored record, as it stands after the store: the
-    // menu just stored when it is the same one, an empty menu otherwise.
-    EXPECT_EQ(form.plan.menu.name, c.from == c.to ? "Menu " + std::to_string(c.from) : "");
-    if (c.from == c.to) {
+    // The menu changed to is read once, from its stored record as it stands after the store:
+    // the menu just stored when it is the same one, the target's own record otherwise.
+    ASSERT_EQ(form.loads.size(), 1u);
+    EXPECT_EQ(form.loads[0].menu, c.to);
+    EXPECT_EQ(form.loads[0].record, doc.MenuRecord(c.to));
+    const std::string name = c.from == c.to ? "Menu " + std::to_string(c.from)
+                             : stored       ? "Stored " + std::to_string(c.to)
+                                            : "";
+    EXPECT_EQ(form.plan.menu.name, name);
+    if (!doc.MenuRecord(c.to).empty()) {
       EXPECT_EQ(EncodeMenuRecord(form.plan.menu), doc.MenuRecord(c.to));
+    }
+    if (stored) {
+      EXPECT_EQ(form.plan.menu.rows[0].label.name, "Egg");
+      EXPECT_EQ(form.plan.menu.rows[0].grams, 50);
+      EXPECT_EQ(controls.GetText(ctl::kFood[0]), "Egg");
+      EXPECT_EQ(controls.GetText(ctl::kMenuName), name);
     }
     EXPECT_EQ(controls.GetText(ctl::kMenuNumber), std::to_string(c.to));
   }
@@ -249,6 +265,7 @@ TEST_F(MenuNumberTest, TypingTheCurrentNumberChangesNothing) {
   Show();
   Leave("4");
   EXPECT_TRUE(form.stores.empty());
+  EXPECT_TRUE(form.loads.empty());
   ExpectSelectionsUntouched();
   EXPECT_EQ(form.plan.menu.name, "Breakfast");
   EXPECT_TRUE(prompter.records().empty());
@@ -262,9 +279,10 @@ TEST_F(MenuNumberTest, TypingAnotherNumberStoresTheCurrentMenuFirst) {
   EXPECT_EQ(StoredMenus(), std::vector<int>{1});
   EXPECT_EQ(form.stores[0].name, "Breakfast");
   EXPECT_EQ(form.plan.menu.number, 9);
+  ASSERT_EQ(form.loads.size(), 1u);
+  EXPECT_EQ(form.loads[0].record, RecordNamed("Supper"));
   EXPECT_EQ(EncodeMenuRecord(form.plan.menu), RecordNamed("Supper"));
-  EXPECT_EQ(doc.selections[0].texts,
-            (std::array<std::string, 6>{"100.", "Egg", "12.5", "10.", "1.", "140."}));
+  EXPECT_EQ(form.plan.selections[0], (FoodLabel{"Egg", 100, 12.5, 10, 1, 140}));
   EXPECT_EQ(doc.MenuRecord(1), RecordNamed("Breakfast"));
   EXPECT_FALSE(doc.IsModified());
 }
@@ -277,6 +295,8 @@ TEST_F(MenuNumberTest, NumberAboveTwentyOneIsReportedThenMenuTwentyOneShown) {
   EXPECT_EQ(StoredMenus(), std::vector<int>{1});
   EXPECT_EQ(form.plan.menu.number, 21);
   EXPECT_EQ(controls.GetText(ctl::kMenuNumber), "21");
+  ASSERT_EQ(form.loads.size(), 1u);
+  EXPECT_EQ(form.loads[0].menu, 21);
   ExpectMenuEmpty();  // menu 21 read from its empty record
 }
 
@@ -303,6 +323,7 @@ TEST_F(MenuNumberTest, TextThatIsNoIntegerLeavesTheMenu) {
   EXPECT_EQ(form.plan.menu.number, 3);
   EXPECT_EQ(controls.GetText(ctl::kMenuNumber), "3");
   EXPECT_TRUE(form.stores.empty());
+  EXPECT_TRUE(form.loads.empty());
   EXPECT_EQ(form.plan.menu.name, "Breakfast");
   ExpectSelectionsUntouched();
 }

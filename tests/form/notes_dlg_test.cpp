@@ -53,7 +53,6 @@ TEST_P(NotesFlowTest, StoresWhatTheDialogEndedWith) {
   });
   EXPECT_EQ(doc.notes, flow.notes);
   EXPECT_EQ(doc.IsModified(), flow.modified);
-  EXPECT_EQ(doc.changedByDialog, flow.modified);
   EXPECT_TRUE(prompter.records().empty());
 }
 

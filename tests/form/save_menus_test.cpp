@@ -40,6 +40,46 @@ TEST(SaveMenus, AnEditInOneOfTwoWindowsOnTheSameMenuIsWhatIsSaved) {
   EXPECT_EQ(doc.MenuRecord(2).rfind("20.^100.^Egg^", 0), 0u) << doc.MenuRecord(2);
 }
 
+// The document reaches its windows' working copies itself: each edited menu is stored, the
+// window in front last, so its edit is the one saved when two windows edited the same menu.
+TEST(SaveMenus, TheDocumentStoresEveryEditedMenuTheWindowInFrontLast) {
+  for (int front : {0, 1, 2}) {
+    CDietorixDoc doc;
+    doc.MenuRecord(2) = kEggMenu;
+    View first(doc), second(doc), elsewhere(doc);
+    elsewhere.form.ChangeToMenu(4);
+    first.controls.SetText(ctl::kGrams[0], "20");
+    first.form.OnKillFocusGrams(1);
+    second.controls.SetText(ctl::kGrams[0], "30");
+    second.form.OnKillFocusGrams(1);
+    elsewhere.form.OnClearMenu();
+    ASSERT_EQ(doc.MenuRecord(2), kEggMenu);  // nothing stored yet
+    doc.SetFrontCopy(front == 0 ? &first.form.plan : front == 1 ? &second.form.plan : nullptr);
+
+    doc.StoreEdits();
+    // With no window of this document in front, the windows go in the order they came.
+    const char* saved = front == 0 ? "20.^100.^Egg^" : "30.^100.^Egg^";
+    EXPECT_EQ(doc.MenuRecord(2).rfind(saved, 0), 0u) << front << ": " << doc.MenuRecord(2);
+    EXPECT_NE(doc.MenuRecord(4), "") << front;
+    EXPECT_FALSE(first.form.plan.menuEdited || second.form.plan.menuEdited) << front;
+  }
+}
+
+// A closed window's working copy is gone from its document.
+TEST(SaveMenus, AClosedWindowIsNoLongerStored) {
+  CDietorixDoc doc;
+  doc.MenuRecord(2) = kEggMenu;
+  View stays(doc);
+  {
+    View closed(doc);
+    closed.controls.SetText(ctl::kGrams[0], "20");
+    closed.form.OnKillFocusGrams(1);
+    doc.SetFrontCopy(&closed.form.plan);
+  }
+  doc.StoreEdits();
+  EXPECT_EQ(doc.MenuRecord(2), kEggMenu);
+}
+
 TEST(SaveMenus, AMenuOnlyLookedAtIsNotStored) {
   CDietorixDoc doc;
   View view(doc);

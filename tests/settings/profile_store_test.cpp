@@ -162,8 +162,6 @@ TEST(FontEntry, WritesOnlyWhatChanged) {
   EXPECT_EQ(p.writes().size(), 5u);
 }
 
-bool TablesBuilt() { return !FormatHeightWeightTable(DefaultBoysTable(), 2).empty(); }
-
 TEST(WriteMissingDefaults, FirstStartWritesFourDefaultsInOrder) {
   MemoryProfile p;
   ASSERT_TRUE(WriteMissingDefaults(p));
@@ -189,11 +187,11 @@ TEST(WriteMissingDefaults, KeepsEntriesThatAreThereEvenWhenMalformed) {
 }
 
 TEST(WriteMissingDefaults, SecondStartWritesNothing) {
-  if (!TablesBuilt()) GTEST_SKIP() << "the default height-weight tables are not built yet";
   ScratchFolder dir;
   std::string path = dir / "config/dietorix.ini";  // the folder does not exist yet
   {
     auto profile = OpenProfileFile(path);
+    ASSERT_NE(profile, nullptr);
     ASSERT_TRUE(WriteMissingDefaults(*profile));
   }
   std::string first = ReadBytes(path);

@@ -8,7 +8,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include "form/control_ids.h"
+#include "platform/control_ids.h"
 #include "form/input_form.h"
 #include "menu/exact_balance.h"
 #include "menu/menu_arithmetic.h"

@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "document/document_file.h"
-#include "form/control_ids.h"
+#include "platform/control_ids.h"
 #include "form/input_form.h"
 #include "platform/command_ids.h"
 #include "platform/message_box_ui.h"

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "form/control_ids.h"
+#include "platform/control_ids.h"
 #include "form/form_picture_ui.h"
 #include "platform/command_ids.h"
 #include "settings/profile_store.h"

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "document/document_file.h"
-#include "form/control_ids.h"
+#include "platform/control_ids.h"
 #include "form/input_form.h"
 #include "menu/menu_arithmetic.h"
 #include "model/planner.h"
@@ -26,7 +26,7 @@ using testing::ReadBytes;
 using testing::WriteBytes;
 
 // One egg of 100 g as the Food Selection dialog leaves it.
-const FoodSelection kEgg{true, {"100", "Egg", "12.5", "10", "1", "140"}};
+const FoodLabel kEgg{"Egg", 100, 12.5, 10, 1, 140};
 
 TEST_F(AppTest, SavedDocumentReopensWithItsContent) {
   Start("");
@@ -207,6 +207,33 @@ TEST_F(AppTest, SaveStoresTheMenuOfEveryWindowFirst) {
   CDietorixDoc saved;
   ASSERT_TRUE(LoadDocument(Path("menus.dtx"), saved));
   EXPECT_EQ(StringsOf(saved), StringsOf(doc));
+}
+
+// Two windows edited the same menu: the one in front is the one saved, whichever came first.
+TEST_F(AppTest, TheWindowInFrontIsSavedWhenTwoEditedTheSameMenu) {
+  Start("");
+  Trigger(cmd::kWindowNew);
+  ASSERT_EQ(frame().frames().size(), 2);
+  CDietorixDoc& doc = frame().frames()[0]->entry().doc;
+  for (int front : {0, 1, 0}) {
+    const bool first = doc.MenuRecord(1).empty();
+    for (int k : {0, 1}) {
+      InputForm& form = frame().frames()[k]->view()->form();
+      ASSERT_TRUE(form.plan.initialized);
+      form.plan.menu.name = k == 0 ? "Breakfast" : "Supper";
+      MarkMenuEdited(form.plan);
+    }
+    CChildFrame* inFront = frame().frames()[front];
+    inFront->mdiArea()->setActiveSubWindow(inFront);
+    QApplication::processEvents();
+    ASSERT_EQ(frame().activeFrame(), inFront);
+
+    if (first) fileNames.PlanSave(Path("menus.dtx"));
+    Trigger(cmd::kFileSave);
+    const char* saved = front == 0 ? "Breakfast" : "Supper";
+    EXPECT_NE(doc.MenuRecord(1).find(saved), std::string::npos)
+        << front << ": " << doc.MenuRecord(1);
+  }
 }
 
 // A window closed while another still shows the document leaves its menu in the document.

@@ -17,7 +17,7 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
-#include "form/control_ids.h"
+#include "platform/control_ids.h"
 #include "form/input_form.h"
 #include "platform/command_ids.h"
 #include "settings/profile_store.h"

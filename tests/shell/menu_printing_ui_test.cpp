@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -20,7 +21,7 @@
 
 #include "document/dietorix_doc.h"
 #include "document/menu_record.h"
-#include "form/control_ids.h"
+#include "platform/control_ids.h"
 #include "form/input_view_ui.h"
 #include "platform/command_ids.h"
 #include "platform/memory_profile.h"
@@ -107,7 +108,7 @@ TEST_F(MenuPrintingTest, PreviewShowsOnePageAndLeavesTheFormWithItsUnstoredEdit)
     preview.reject();
     return int(QDialog::Rejected);
   };
-  printing.Preview(*view);
+  PreviewForm(printing, *view);
 
   EXPECT_GE(painted, 1);
   EXPECT_EQ(pages, 1);
@@ -132,7 +133,7 @@ TEST_F(MenuPrintingTest, PrintGoesAtOnceToThePrinterSetupChose) {
   int dialogs = 0;
   printing.runDialog = [&](QDialog&) { return ++dialogs, int(QDialog::Rejected); };
   TypeGramsWithoutLeaving(QStringLiteral("45"));
-  ASSERT_TRUE(printing.Print(*view));
+  ASSERT_TRUE(PrintForm(printing, *view));
   EXPECT_EQ(dialogs, 0);
   const std::string text = PdfText(pdf);
   // The page in reading order, with the edit typed just before printing.
@@ -159,7 +160,7 @@ TEST_F(MenuPrintingTest, WithoutAnyPrinterPrintAsksThePrintDialogFirst) {
     offersFile = print.testOption(QAbstractPrintDialog::PrintToFile);
     return int(QDialog::Rejected);
   };
-  EXPECT_FALSE(printing.Print(*view));
+  EXPECT_FALSE(PrintForm(printing, *view));
   EXPECT_EQ(dialogType, QStringLiteral("QPrintDialog"));
   EXPECT_TRUE(offersFile);
   EXPECT_TRUE(prompter.records().empty());  // Cancel is no failure
@@ -168,7 +169,7 @@ TEST_F(MenuPrintingTest, WithoutAnyPrinterPrintAsksThePrintDialogFirst) {
     static_cast<QPrintDialog&>(dialog).printer()->setOutputFileName(pdf);
     return int(QDialog::Accepted);
   };
-  EXPECT_TRUE(printing.Print(*view));
+  EXPECT_TRUE(PrintForm(printing, *view));
   EXPECT_TRUE(QFile::exists(pdf));
 }
 
@@ -188,9 +189,36 @@ TEST_F(MenuPrintingTest, PrinterSetupChoosesWithoutPrintingAndAFailedPrintIsTold
   EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("no"))));
   EXPECT_EQ(printing.printer().resolution(), kPrintDpi);
 
-  EXPECT_FALSE(printing.Print(*view));
+  EXPECT_FALSE(PrintForm(printing, *view));
   ASSERT_EQ(prompter.records().size(), 1u);
   EXPECT_EQ(prompter.records()[0].message.text, "The menu could not be printed.");
+}
+
+// The printing needs no form: a page the core made and the prompter to tell a failure to.
+TEST(MenuPrintingPage, PrintsAGivenPageAndTellsItsFailureToTheGivenPrompter) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  MenuPageContent page;
+  page.child.name = "Ben Example";
+  page.menu = Breakfast();
+  ScriptedPrompter told;
+  MenuPrinting printing;
+  printing.systemHasPrinter = [] { return false; };
+  QString target;
+  printing.runDialog = [&target](QDialog& dialog) {
+    static_cast<QPrintDialog&>(dialog).printer()->setOutputFileName(target);
+    return int(QDialog::Accepted);
+  };
+
+  target = dir.filePath(QStringLiteral("ben.pdf"));
+  EXPECT_TRUE(printing.Print(page, LogFont{}, told, nullptr));
+  EXPECT_GT(QFileInfo(target).size(), 0);
+  EXPECT_TRUE(told.records().empty());
+
+  target = dir.filePath(QStringLiteral("no/such/folder/ben.pdf"));
+  EXPECT_FALSE(printing.Print(page, LogFont{}, told, nullptr));
+  ASSERT_EQ(told.records().size(), 1u);
+  EXPECT_EQ(told.records()[0].message.text, "The menu could not be printed.");
 }
 
 // The File commands of a document window reach the printing of the window's form.

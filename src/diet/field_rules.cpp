@@ -1,4 +1,4 @@
-#include "form/field_rules.h"
+#include "diet/field_rules.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "form/birth_date_check.h"
+#include "diet/birth_date_check.h"
 
 #include <utility>
 

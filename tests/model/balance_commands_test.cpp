@@ -7,7 +7,8 @@
 
 #include "document/dietorix_doc.h"
 #include "document/menu_record.h"
-#include "form/control_ids.h"
+#include "food/food_selection_dlg.h"
+#include "platform/control_ids.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
 #include "menu/menu_rig.h"
@@ -25,6 +26,7 @@ const Food kStrawberries{"Strawberries", 100, 0.7, 0.3, 7.7, 32};
 struct PlanRig {
   CDietorixDoc doc;
   Planner plan{doc};
+  FoodSelections foods{};  // as the Food Selection dialog ends with them
 };
 
 // A form on in-memory controls, profile and prompter that records the wait cursor.
@@ -78,19 +80,28 @@ TEST(CheckMealAllowance, EveryPartMustBePositive) {
   EXPECT_TRUE(rig.prompter.records().empty());
 }
 
-void Select(CDietorixDoc& doc, int slot, const std::array<std::string, 6>& label) {
-  doc.selections[slot - 1] = FoodSelection{true, label};
+// A label as the dialog's edits hold it: serving, name, protein, fat, carbohydrate, calories.
+void Select(FoodSelections& foods, int slot, const std::array<std::string, 6>& label) {
+  foods[slot - 1] = LabelOf({label[1], label[0], label[2], label[3], label[4], label[5]});
 }
 
+// Done without a change gives the command nothing to apply.
 TEST(ApplyFoodSelections, UnchangedSelectionsLeaveMenuAndDocumentAlone) {
-  PlanRig rig;
+  FormRig rig;
+  PrescribeFourToOne(rig.plan);
   SetRow(rig.plan.menu, 1, kCream, 100);
-  Select(rig.doc, 1, {"100", "Butter", "0.1", "81", "0", "717"});
+  rig.plan.selections[0] = {"Butter", 100, 0.1, 81, 0, 717};
+  rig.form.services().runFoodSelection = [](CFoodSelectionDlg& dialog) {
+    dialog.OnInitDialog();
+    EXPECT_TRUE(dialog.OnOK());
+  };
   const auto before = MenuNumbers(rig.plan.menu);
-  EXPECT_FALSE(ApplyFoodSelections(rig.plan));
+  rig.form.OnFoodSelections();
   EXPECT_EQ(MenuNumbers(rig.plan.menu), before);
   EXPECT_EQ(rig.plan.menu.rows[0].label.name, "Heavy cream");
+  EXPECT_EQ(rig.plan.selections[0].name, "Butter");
   EXPECT_FALSE(rig.doc.IsModified());
+  EXPECT_TRUE(rig.waitCursor.empty());
 }
 
 TEST(ApplyFoodSelections, TwoOrMoreFoodsAreScaledBalancedAndStored) {
@@ -99,15 +110,14 @@ TEST(ApplyFoodSelections, TwoOrMoreFoodsAreScaledBalancedAndStored) {
   PrescribeFourToOne(p);
   p.menu.name = "Breakfast";
   SetRow(p.menu, 5, kEgg, 10);  // replaced by the free slot 5
-  Select(rig.doc, 1, {"50", "Egg", "6.3", "5.0", "0.4", "72"});
-  Select(rig.doc, 2, {"100", "Heavy cream 36%", "2.1", "36.1", "2.8", "340"});
-  Select(rig.doc, 3, {"100", "Strawberries", "0.7", "0.3", "7.7", "32"});
-  rig.doc.changedByDialog = true;
+  Select(rig.foods, 1, {"50", "Egg", "6.3", "5.0", "0.4", "72"});
+  Select(rig.foods, 2, {"100", "Heavy cream 36%", "2.1", "36.1", "2.8", "340"});
+  Select(rig.foods, 3, {"100", "Strawberries", "0.7", "0.3", "7.7", "32"});
 
-  EXPECT_TRUE(ApplyFoodSelections(p));
+  EXPECT_TRUE(ApplyFoodSelections(p, rig.foods));
 
   EXPECT_TRUE(rig.doc.IsModified());
-  EXPECT_FALSE(rig.doc.changedByDialog);
+  EXPECT_EQ(p.selections, rig.foods);  // what the window's next dialog starts from
   EXPECT_EQ(p.menu.rows[1].label.name, "Heavy cream 36%");
   EXPECT_EQ(p.menu.rows[4].label.name, "");
   EXPECT_EQ(p.menu.rows[4].grams, 0);
@@ -121,7 +131,7 @@ TEST(ApplyFoodSelections, TwoOrMoreFoodsAreScaledBalancedAndStored) {
   // Scaled once from one serving of each food, then balanced once, with three scalings in each
   // pass that ran.
   MenuRig model;
-  for (int r = 0; r < kRows; ++r) SetRowFromFood(model.menu.rows[r], rig.doc.selections[r]);
+  for (int r = 0; r < kRows; ++r) SetRowFromFood(model.menu.rows[r], rig.foods[r]);
   UpdateMenuTotals(model.menu);
   model.allowance = p.allowance;
   model.ratio = p.prescription.ratio;
@@ -143,11 +153,10 @@ TEST(ApplyFoodSelections, ScalingStartsFromTheCaloriesOfTheNewRows) {
   SetAllowance(p.allowance, 5, 40, 5, 206);  // half of the 412 kcal of one serving each
   p.prescription.ratio = 3.54;  // the menu's ratio once halved: no pass follows
   p.menu.totalCalories = 900;   // the menu shown before the dialog
-  Select(rig.doc, 1, {"50", "Egg", "6.3", "5.0", "0.4", "72"});
-  Select(rig.doc, 2, {"100", "Heavy cream", "2.1", "36.1", "2.8", "340"});
-  rig.doc.changedByDialog = true;
+  Select(rig.foods, 1, {"50", "Egg", "6.3", "5.0", "0.4", "72"});
+  Select(rig.foods, 2, {"100", "Heavy cream", "2.1", "36.1", "2.8", "340"});
 
-  ApplyFoodSelections(p);
+  ApplyFoodSelections(p, rig.foods);
 
   EXPECT_EQ(GramsOf(p.menu), (RowValues{25, 50, 0, 0, 0, 0}));
   EXPECT_EQ(p.balancePasses, 100);
@@ -166,10 +175,9 @@ TEST(ApplyFoodSelections, FewerThanTwoFoodsShowTotalsOnly) {
     p.menu.name = "Breakfast";
     SetRow(p.menu, 1, kCream, 100);
     SetRow(p.menu, 2, kEgg, 50);
-    if (c.oneFood) Select(rig.doc, 1, {"100", "Strawberries", "0.7", "0.3", "7.7", "32"});
-    rig.doc.changedByDialog = true;
+    if (c.oneFood) Select(rig.foods, 1, {"100", "Strawberries", "0.7", "0.3", "7.7", "32"});
 
-    EXPECT_FALSE(ApplyFoodSelections(p));
+    EXPECT_FALSE(ApplyFoodSelections(p, rig.foods));
 
     EXPECT_TRUE(rig.doc.IsModified());
     EXPECT_EQ(p.menu.name, c.name);

@@ -9,7 +9,7 @@
 
 #include "document/dietorix_doc.h"
 #include "document/menu_record.h"
-#include "form/control_ids.h"
+#include "platform/control_ids.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
 #include "menu/menu_rig.h"

@@ -5,7 +5,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "form/field_rules.h"
+#include "diet/field_rules.h"
 
 namespace dietorix {
 namespace {

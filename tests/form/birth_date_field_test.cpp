@@ -1,0 +1,103 @@
+// The birth date field on the form: each key typed runs the check, a cut text is shown with its
+// message and the focus kept, and the document takes the date only when the field is left.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "diet/birth_date_cases.h"
+#include "form/form_fixture.h"
+
+namespace dietorix::testing {
+namespace {
+
+class BirthDateTest : public FormTest {
+ protected:
+  BirthDateTest() { Show(); }
+
+  // Types the keys one at a time at the end of the field, each edit notifying the check.
+  void Type(const std::string& keys) {
+    for (char key : keys)
+      controls.UserEdit(ctl::kBirthDate, controls.GetText(ctl::kBirthDate) + key);
+  }
+  void Backspace() {
+    std::string text = controls.GetText(ctl::kBirthDate);
+    text.pop_back();
+    controls.UserEdit(ctl::kBirthDate, text);
+  }
+  std::string Field() const { return controls.GetText(ctl::kBirthDate); }
+};
+
+TEST_F(BirthDateTest, EachKeyIsCheckedAndACutDateShownWithItsMessage) {
+  const Case cases[] = {
+      {"13", 2026, "1", kMonth},
+      {"04/01/1995", 2026, "04/01/1995", ""},
+      {"04/01/2031", 2026, "04/01/20", kYear2026},
+      {"04/01/19955", 2026, "04/01/19955", kFormat},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("typing " + c.typed);
+    controls.SetText(ctl::kBirthDate, "");
+    form.plan.child.birthDate.clear();
+    prompter.Clear();
+    controls.SetFocus(0);
+    Type(c.typed);
+    EXPECT_EQ(Field(), c.kept);
+    EXPECT_EQ(form.plan.child.birthDate, c.kept);
+    EXPECT_EQ(MessageTexts(),
+              c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
+    for (const auto& record : prompter.records()) {
+      EXPECT_EQ(record.message.caption, "Stop!");
+      EXPECT_EQ(record.message.icon, MessageIcon::Stop);
+    }
+    EXPECT_EQ(controls.focus(), c.message.empty() ? 0 : ctl::kBirthDate);
+  }
+  // The check only shows; the document takes the date when the field is left.
+  EXPECT_EQ(doc.particulars.birthDate, "");
+  EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(BirthDateTest, TypingGoesOnFromTheCutTextWithoutASecondMessage) {
+  Type("13");
+  EXPECT_EQ(Field(), "1");
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{kMonth});
+  Type("2/15/2010");
+  EXPECT_EQ(Field(), "12/15/2010");
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{kMonth});
+}
+
+TEST_F(BirthDateTest, TheLatestYearIsTheCurrentOne) {
+  now = 1909137600;  // 2030-07-01
+  Type("04/01/2030");
+  EXPECT_TRUE(prompter.records().empty());
+  controls.SetText(ctl::kBirthDate, "");
+  Type("04/01/2031");
+  EXPECT_EQ(Field(), "04/01/20");
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"The year is out of range:\r\r1980 to 2030 only."});
+}
+
+TEST_F(BirthDateTest, DeletingTheLastCharacterShowsTheFormat) {
+  Type("0");
+  EXPECT_TRUE(prompter.records().empty());
+  Backspace();
+  EXPECT_EQ(Field(), "");
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{kFormat});
+}
+
+TEST_F(BirthDateTest, TextEnteredInOnePieceSkipsTheSeparatorAndMonthChecks) {
+  // Pasted whole: separators and month are not looked at; the rest is, the year range too.
+  controls.UserEdit(ctl::kBirthDate, "13x01x1995");
+  EXPECT_EQ(Field(), "13x01x1995");
+  EXPECT_TRUE(prompter.records().empty());
+  controls.UserEdit(ctl::kBirthDate, "13x01x1975");
+  EXPECT_EQ(Field(), "13x01x19");
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{kYear2026});
+  prompter.Clear();
+  controls.UserEdit(ctl::kBirthDate, "04/41/1995");
+  EXPECT_EQ(Field(), "04/");
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{kFormat});
+}
+
+}  // namespace
+}  // namespace dietorix::testing
