@@ -25,7 +25,7 @@ namespace {
 
 // The texts of the menu-planning form's controls ("control<id>"), by control id.
 const QHash<int, QString>& FormTexts() {
-  static const QHash<int, QString> texts = [] {
+  static const QHash<int, QString> kTexts = [] {
     std::vector<int> cells;  // the grams and what they give, on every row
     for (const auto& column : {ctl::kGrams, ctl::kProtein, ctl::kFat, ctl::kCarb, ctl::kCalories})
       cells.insert(cells.end(), column.begin(), column.end());
@@ -66,7 +66,7 @@ const QHash<int, QString>& FormTexts() {
       for (int id : row.ids) byId.insert(id, QString::fromLatin1(row.text));
     return byId;
   }();
-  return texts;
+  return kTexts;
 }
 
 QString PageOf(const QWidget* widget) {

@@ -329,7 +329,7 @@ const Command* FindCommand(int id) {
 }
 
 const std::vector<MenuLayout>& AppMenus() {
-  static const std::vector<MenuLayout> menus{
+  static const std::vector<MenuLayout> kMenus{
       // Print Setup has a name of its own here.
       {"&File",
        {kFileNew,
@@ -343,12 +343,12 @@ const std::vector<MenuLayout>& AppMenus() {
       {"&Settings", {kGeneralSettings, kHeightWeightTable}},
       {"&Help", {kHelpIndex, kHelpUsing, kSeparator}},
   };
-  return menus;
+  return kMenus;
 }
 
 const std::vector<MenuLayout>& DocumentMenus() {
-  static const MenuLayout zoom{"&Zoom", {kZoomIn, kZoomOut, kZoomToFit}};
-  static const std::vector<MenuLayout> menus{
+  static const MenuLayout kZoom{"&Zoom", {kZoomIn, kZoomOut, kZoomToFit}};
+  static const std::vector<MenuLayout> kMenus{
       {"&File",
        {kFileNew, kFileOpen, kFileClose, kFileSave, kFileSaveAs, kSeparator, kFilePrint,
         kFilePrintPreview, kFilePrintSetup, kPrinterFont, kPageSetup, kSeparator, kRecentFilesEntry,
@@ -358,17 +358,17 @@ const std::vector<MenuLayout>& DocumentMenus() {
         kCalculateDietPlan, kSeparator, kNotes}},
       {"&View",
        {kViewToolbar, kViewStatusBar, kSeparator, kFirstMenu, kPreviousMenu, kNextMenu, kLastMenu,
-        kSeparator, zoom}},
+        kSeparator, kZoom}},
       {"&Window", {kWindowNew, kWindowCascade, kWindowTile, kWindowArrange, kWindowListEntry}},
       {"&Help",
        {kHelpIndex, kHelpUsing, kSeparator, kAppAbout, kSeparator, kHomePage, kUpgrade,
         kTechnicalSupport}},
   };
-  return menus;
+  return kMenus;
 }
 
 const std::vector<std::vector<int>>& ToolbarGroups() {
-  static const std::vector<std::vector<int>> groups{
+  static const std::vector<std::vector<int>> kGroups{
       {kFileNew, kFileOpen, kFileSave},
       {kCalculateDietPlan, kNotes},
       {kFoodSelections, kRecalculateBalance, kBalanceExactly},
@@ -377,7 +377,7 @@ const std::vector<std::vector<int>>& ToolbarGroups() {
       {kFilePrint},
       {kAppAbout, kContextHelp},
   };
-  return groups;
+  return kGroups;
 }
 
 }  // namespace dietorix
