@@ -170,8 +170,8 @@ TEST(LayerOrder, EachKindOfWrongIncludeIsNamedWithItsLine) {
        {"print/menu_page.cpp:1: #include <QPainter>: a Qt header in the core"}},
       // Among the Qt halves, by folder.
       {"platform/dialog_support_ui.cpp",
-       "#include \"shell/command_ids_ui.h\"\n",
-       {"platform/dialog_support_ui.cpp:1: #include \"shell/command_ids_ui.h\": platform_ui "
+       "#include \"shell/command_table_ui.h\"\n",
+       {"platform/dialog_support_ui.cpp:1: #include \"shell/command_table_ui.h\": platform_ui "
         "includes shell_ui, a layer above it"}},
       {"form/input_view_ui.cpp",
        "#include \"help/help_window_ui.h\"\n",

@@ -2,6 +2,7 @@
 // The program's help window: the user guide built into the program, with its contents, back and
 // forward, and a search of the page shown.
 
+#include <QKeySequence>
 #include <QWidget>
 
 class QLineEdit;
@@ -37,10 +38,13 @@ CHelpWindow* ShowHelpPage(const QString& page);
 // The help window when one is open, else null.
 CHelpWindow* CurrentHelpWindow();
 
-// F1 anywhere opens the page of the active window or dialog (its "helpPage" property, or the
-// nearest parent's); clicks in What's This mode get the texts of the toolbar's commands and of
-// the form's and dialogs' controls. Installed once on the application.
-void InstallContextHelp();
+// F1 anywhere (`pageKey`) opens the page of the active window or dialog (its "helpPage"
+// property, or the nearest parent's); Shift+F1 (`modeKey`) starts What's This mode, whose clicks
+// get the texts of the toolbar's commands and of the form's and dialogs' controls. Installed once
+// on the application: the keys of the first call hold.
+void InstallContextHelp(const QKeySequence& pageKey, const QKeySequence& modeKey);
+// The property of a command's action that holds its What's This text, for its toolbar button.
+inline constexpr const char* kCommandHelpText = "commandHelpText";
 // The help page for `window` (a command of that window asked), or for the window that has the
 // keyboard now.
 QString ContextHelpPage(QWidget* window = nullptr);

@@ -14,15 +14,14 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QWhatsThis>
 
 #include "form/input_form.h"
 #include "help/help_window_ui.h"
-#include "help/web_links_ui.h"
+#include "platform/command_ids.h"
 #include "shell/menu_printing_ui.h"
 #include "settings/profile_store.h"
 #include "shell/child_frame_ui.h"
-#include "shell/command_ids_ui.h"
+#include "shell/command_table_ui.h"
 #include "document/document_manager.h"
 #include "shell/toolbar_icons_ui.h"
 
@@ -77,263 +76,104 @@ CMainFrame::~CMainFrame() {
   }
 }
 
-QAction* CMainFrame::AddCommand(int id, const QString& text, const QString& statusTip,
-                                const QKeySequence& shortcut) {
-  auto* action = new QAction(text, this);
-  action->setStatusTip(statusTip);
-  if (!shortcut.isEmpty()) action->setShortcut(shortcut);
-  action->setData(id);
+QAction* CMainFrame::AddCommand(const Command& command) {
+  auto* action = new QAction(Latin(command.text), this);
+  action->setStatusTip(Latin(command.statusTip));
+  if (command.toolTip) action->setToolTip(Latin(command.toolTip));
+  QList<QKeySequence> keys;
+  for (const char* key : command.keys)
+    if (key) keys.append(QKeySequence(Latin(key)));
+  if (!keys.isEmpty()) action->setShortcuts(keys);
+  if (command.icon) action->setIcon(ToolbarIcon(*command.icon));
+  if (command.check != Command::Check::None) {
+    action->setCheckable(true);
+    action->setChecked(true);
+  }
+  if (command.check == Command::Check::Fixed) {
+    action->setIconVisibleInMenu(false);
+    connect(action, &QAction::toggled, action, [action] { action->setChecked(true); });
+  }
+  if (command.toggled)
+    connect(action, &QAction::toggled, this,
+            [this, toggled = command.toggled](bool on) { toggled(*this, on); });
+  BindCommand(action, command);
   // Accelerators work whichever menu is shown.
   addAction(action);
-  actions_.insert(id, action);
+  actions_.insert(command.id, action);
+  if (command.needsDocument) documentActions_.append(action);
   return action;
 }
 
+void CMainFrame::BindCommand(QAction* action, const Command& command) {
+  action->setData(command.id);
+  if (command.whatsThis) action->setProperty(kCommandHelpText, Latin(command.whatsThis));
+  if (command.run)
+    connect(action, &QAction::triggered, this, [this, run = command.run] { run(*this); });
+  if (command.runOnForm)
+    connect(action, &QAction::triggered, this,
+            [this, run = command.runOnForm] { RouteToForm(run); });
+  if (command.helpPage)
+    connect(action, &QAction::triggered, this,
+            [page = Latin(command.helpPage)] { ShowHelpPage(page); });
+}
+
+QAction* CMainFrame::AddFace(const Command& command, const QString& text, bool needsDocument) {
+  auto* face = new QAction(text, this);
+  face->setStatusTip(Latin(command.statusTip));
+  BindCommand(face, command);
+  if (needsDocument) documentActions_.append(face);
+  return face;
+}
+
 void CMainFrame::CreateActions() {
-  using namespace cmd;
-  auto* a = AddCommand(kFileNew, QStringLiteral("&New\tCtrl+N"), QStringLiteral("Create a new document"),
-                       QKeySequence(QStringLiteral("Ctrl+N")));
-  a->setIcon(ToolbarIcon(ToolbarImage::New));
-  a->setToolTip(QStringLiteral("New"));
-  connect(a, &QAction::triggered, this, [this] { OnFileNew(); });
-
-  a = AddCommand(kFileOpen, QStringLiteral("&Open...\tCtrl+O"), QStringLiteral("Open an existing document"),
-                 QKeySequence(QStringLiteral("Ctrl+O")));
-  a->setIcon(ToolbarIcon(ToolbarImage::Open));
-  a->setToolTip(QStringLiteral("Open"));
-  connect(a, &QAction::triggered, this, [this] { OnFileOpen(); });
-
-  a = AddCommand(kFileClose, QStringLiteral("&Close"), QStringLiteral("Close the active document"));
-  connect(a, &QAction::triggered, this, [this] { OnFileClose(); });
-
-  a = AddCommand(kFileSave, QStringLiteral("&Save\tCtrl+S"), QStringLiteral("Save the active document"),
-                 QKeySequence(QStringLiteral("Ctrl+S")));
-  a->setIcon(ToolbarIcon(ToolbarImage::Save));
-  a->setToolTip(QStringLiteral("Save"));
-  connect(a, &QAction::triggered, this, [this] { OnFileSave(); });
-
-  a = AddCommand(kFileSaveAs, QStringLiteral("Save &As..."),
-                 QStringLiteral("Save the active document with a new name"));
-  connect(a, &QAction::triggered, this, [this] { OnFileSaveAs(); });
-
-  a = AddCommand(kFilePrint, QStringLiteral("&Print...\tCtrl+P"), QStringLiteral("Print the active document"),
-                 QKeySequence(QStringLiteral("Ctrl+P")));
-  a->setIcon(ToolbarIcon(ToolbarImage::Printer));
-  a->setToolTip(QStringLiteral("Print"));
-  connect(a, &QAction::triggered, this, [this] {
-    if (CChildFrame* frame = activeFrame()) PrintForm(*printing_, *frame->view());
-  });
-  a = AddCommand(kFilePrintPreview, QStringLiteral("Print Pre&view"), QStringLiteral("Display full pages"));
-  connect(a, &QAction::triggered, this, [this] {
-    if (CChildFrame* frame = activeFrame()) PreviewForm(*printing_, *frame->view());
-  });
-  a = AddCommand(kFilePrintSetup, QStringLiteral("P&rinter Setup"),
-                 QStringLiteral("Change the printer and printing options"));
-  connect(a, &QAction::triggered, this, [this] { printing_->Setup(this); });
-  printSetupApp_ = new QAction(QStringLiteral("P&rint Setup..."), this);
-  printSetupApp_->setStatusTip(QStringLiteral("Change the printer and printing options"));
-  printSetupApp_->setData(kFilePrintSetup);
-  connect(printSetupApp_, &QAction::triggered, this, [this] { printing_->Setup(this); });
-  a = AddCommand(kPrinterFont, QStringLiteral("Printer &Font"), QStringLiteral("Select the printer font"));
-  connect(a, &QAction::triggered, this,
-          [this] { RouteToForm([](CChildFrame& f) { f.view()->OnPrinterFont(); }); });
-  a = AddCommand(kPageSetup, QStringLiteral("Pa&ge Setup"), QStringLiteral("Set page header information"));
-  connect(a, &QAction::triggered, this, [this] { RouteToForm([](CChildFrame& f) { f.view()->OnPageSetup(); }); });
-
-  a = AddCommand(kAppExit, QStringLiteral("E&xit"), QStringLiteral("Quit the application; prompts to save documents"));
-  connect(a, &QAction::triggered, this, &QWidget::close);
-
-  // Edit and View commands act on the active document window's form.
-  struct FormCommand {
-    int id;
-    const char* text;
-    const char* tip;
-    const char* toolTip;
-    const char* keys;
-    ToolbarImage image;
-    void (*run)(CChildFrame&);
-  };
-  const FormCommand formCommands[] = {
-      {kFoodSelections, "&Food Selections\tCtrl+F", "Open food selection window", "Food Selections",
-       "Ctrl+F", ToolbarImage::Apple, [](CChildFrame& f) { f.view()->OnFoodSelections(); }},
-      {kRecalculateBalance, "&Recalculate Balance\tCtrl+R", "Balance the menu to the selected ratio",
-       "Recalculate Balance", "Ctrl+R", ToolbarImage::Balance,
-       [](CChildFrame& f) { f.view()->form().OnRecalculateBalance(); }},
-      {kBalanceExactly, "Balance E&xactly\tCtrl+Shift+R", "Find whole grams that meet the prescription",
-       "Balance Exactly", "Ctrl+Shift+R", ToolbarImage::BalanceExactly,
-       [](CChildFrame& f) { f.view()->form().OnBalanceExactly(); }},
-      {kResetMenu, "Reset &Menu\tALT+R", "Reset the menu", "Reset Menu", "Alt+R", ToolbarImage::LetterR,
-       [](CChildFrame& f) { f.view()->form().OnResetMenu(); }},
-      {kClearMenu, "C&lear Menu\tALT+C", "Delete all the contents of the current menu", "Clear Menu",
-       "Alt+C", ToolbarImage::WasteBin, [](CChildFrame& f) { f.view()->form().OnClearMenu(); }},
-      {kCalculateDietPlan, "Calculate &Diet Plan\tCtrl+D",
-       "Reset ketogenic diet and meal allowance based on childs information", "Calculate Diet Plan",
-       "Ctrl+D", ToolbarImage::Calculator, [](CChildFrame& f) { f.view()->form().OnCalculateDietPlan(); }},
-      {kNotes, "&Notes\tCtrl+W", "Enter notes about child or diet", "Notes", "Ctrl+W",
-       ToolbarImage::Notepad, [](CChildFrame& f) { f.view()->OnNotes(); }},
-      {kFirstMenu, "&First Menu ", "", "First Menu", "", ToolbarImage::First,
-       [](CChildFrame& f) { f.view()->form().OnFirstMenu(); }},
-      {kPreviousMenu, "&Previous Menu", "", "Previous Menu", "", ToolbarImage::Previous,
-       [](CChildFrame& f) { f.view()->form().OnPreviousMenu(); }},
-      {kNextMenu, "&Next Menu", "", "Next Menu", "", ToolbarImage::Next,
-       [](CChildFrame& f) { f.view()->form().OnNextMenu(); }},
-      {kLastMenu, "&Last Menu", "", "Last Menu", "", ToolbarImage::Last,
-       [](CChildFrame& f) { f.view()->form().OnLastMenu(); }},
-  };
-  for (const FormCommand& c : formCommands) {
-    a = AddCommand(c.id, QString::fromLatin1(c.text), QString::fromLatin1(c.tip),
-                   QKeySequence(QString::fromLatin1(c.keys)));
-    a->setIcon(ToolbarIcon(c.image));
-    a->setToolTip(QString::fromLatin1(c.toolTip));
-    if (c.run) connect(a, &QAction::triggered, this, [this, run = c.run] { RouteToForm(run); });
-  }
-  // The menu shows First Menu with a check mark that no command takes away.
-  QAction* first = actions_.value(kFirstMenu);
-  first->setCheckable(true);
-  first->setChecked(true);
-  first->setIconVisibleInMenu(false);
-  connect(first, &QAction::toggled, first, [first] { first->setChecked(true); });
-  // The toolbar button is a plain button, not a pressed one.
-  firstButton_ = new QAction(first->icon(), first->toolTip(), this);
-  firstButton_->setData(kFirstMenu);
-  connect(firstButton_, &QAction::triggered, first, &QAction::trigger);
-
-  a = AddCommand(kViewToolbar, QStringLiteral("&Toolbar"), QStringLiteral("Show or hide the toolbar"));
-  a->setCheckable(true);
-  a->setChecked(true);
-  a = AddCommand(kViewStatusBar, QStringLiteral("&Status Bar"), QStringLiteral("Show or hide the status bar"));
-  a->setCheckable(true);
-  a->setChecked(true);
-  connect(a, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
-
-  a = AddCommand(kWindowNew, QStringLiteral("&New Window"), QStringLiteral("Open another window for the active document"));
-  connect(a, &QAction::triggered, this, [this] { OnWindowNewWindow(); });
-  a = AddCommand(kWindowCascade, QStringLiteral("&Cascade"),
-                 QStringLiteral("Arrange windows so they overlap"));
-  connect(a, &QAction::triggered, mdiArea_, &QMdiArea::cascadeSubWindows);
-  a = AddCommand(kWindowTile, QStringLiteral("&Tile"),
-                 QStringLiteral("Arrange windows as non-overlapping tiles"));
-  connect(a, &QAction::triggered, mdiArea_, &QMdiArea::tileSubWindows);
-  a = AddCommand(kZoomIn, QStringLiteral("Zoom &In\tCtrl++"), QStringLiteral("Show the form larger"),
-                 QKeySequence(QStringLiteral("Ctrl++")));
-  // Ctrl and the key that carries "+" without Shift on most keyboards.
-  a->setShortcuts({QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});
-  connect(a, &QAction::triggered, this, [this] { OnZoom(1); });
-  a = AddCommand(kZoomOut, QStringLiteral("Zoom &Out\tCtrl+-"), QStringLiteral("Show the form smaller"),
-                 QKeySequence(QStringLiteral("Ctrl+-")));
-  connect(a, &QAction::triggered, this, [this] { OnZoom(-1); });
-  a = AddCommand(kZoomToFit, QStringLiteral("Zoom to &Fit\tCtrl+0"),
-                 QStringLiteral("Show the form as large as the window allows"),
-                 QKeySequence(QStringLiteral("Ctrl+0")));
-  connect(a, &QAction::triggered, this, [this] { OnZoom(0); });
-  a = AddCommand(kWindowArrange, QStringLiteral("&Arrange Icons"),
-                 QStringLiteral("Arrange icons at the bottom of the window"));
-  connect(a, &QAction::triggered, this, [this] {
-    // Minimized document windows in a row along the bottom of the work area.
-    int x = 0;
-    for (CChildFrame* frame : frames()) {
-      if (!frame->isMinimized()) continue;
-      frame->move(x, mdiArea_->viewport()->height() - frame->height());
-      x += frame->width();
+  auto keyOf = [](int id) { return QKeySequence(Latin(FindCommand(id)->keys[0])); };
+  InstallContextHelp(keyOf(cmd::kHelp), keyOf(cmd::kContextHelp));
+  for (const Command& command : Commands()) {
+    QAction* action = AddCommand(command);
+    // A fixed check mark belongs to the menu: the toolbar has a plain button of its own.
+    QAction* button = action;
+    if (command.check == Command::Check::Fixed) {
+      button = AddFace(command, action->toolTip(), command.needsDocument);
+      button->setIcon(action->icon());
     }
-  });
+    toolbarActions_.insert(command.id, button);
+  }
+}
 
-  a = AddCommand(kGeneralSettings, QStringLiteral("&General Settings"), QStringLiteral("Change the start values of a new child"));
-  connect(a, &QAction::triggered, this, [this] { OnGeneralSettings(); });
-  a = AddCommand(kHeightWeightTable, QStringLiteral("&Height-Weight Table"),
-                 QStringLiteral("Change the height-weight tables"));
-  connect(a, &QAction::triggered, this, [this] { OnHeightWeightTable(); });
-
-  InstallContextHelp();
-  a = AddCommand(kHelpIndex, QStringLiteral("&Index"), QStringLiteral("List Help topics"));
-  connect(a, &QAction::triggered, this, [] { ShowHelpPage(QStringLiteral("index.html")); });
-  a = AddCommand(kHelpUsing, QStringLiteral("&Using Help"), QStringLiteral("Display instructions about how to use help"));
-  connect(a, &QAction::triggered, this, [] { ShowHelpPage(QStringLiteral("using-help.html")); });
-  a = AddCommand(kHelp, QStringLiteral("Help"), QStringLiteral("Display help for current task or command"),
-                 QKeySequence(Qt::Key_F1));
-  connect(a, &QAction::triggered, this, [this] { ShowHelpPage(ContextHelpPage(this)); });
-  a = AddCommand(kContextHelp, QStringLiteral("Help"),
-                 QStringLiteral("Display help for clicked on buttons, menus and windows"),
-                 QKeySequence(Qt::SHIFT | Qt::Key_F1));
-  connect(a, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
-  a->setIcon(ToolbarIcon(ToolbarImage::ContextHelp));
-  a->setToolTip(QStringLiteral("Help"));
-  a = AddCommand(kAppAbout, QStringLiteral("&About Dietorix..."),
-                 QStringLiteral("Display program information, version number and copyright"));
-  a->setIcon(ToolbarIcon(ToolbarImage::QuestionMark));
-  a->setToolTip(QStringLiteral("About"));
-  connect(a, &QAction::triggered, this, [this] { RouteToForm([](CChildFrame& f) { f.view()->OnAppAbout(); }); });
-  a = AddCommand(kHomePage, QStringLiteral("&Dietorix Home Page"), QStringLiteral("Visit the Dietorix web site"));
-  connect(a, &QAction::triggered, this, [this] { OpenWebLink(WebLink::HomePage, statusBar()); });
-  a = AddCommand(kUpgrade, QStringLiteral("U&pgrade"), QStringLiteral("Upgrade to latest version of Dietorix"));
-  connect(a, &QAction::triggered, this, [this] { OpenWebLink(WebLink::Upgrade, statusBar()); });
-  a = AddCommand(kTechnicalSupport, QStringLiteral("&Technical Support"),
-                 QStringLiteral("Email technical support from Dietorix"));
-  connect(a, &QAction::triggered, this, [this] { OpenWebLink(WebLink::TechnicalSupport, statusBar()); });
-
-  for (int id : {kFileClose, kFileSave, kFileSaveAs, kFilePrint, kFilePrintPreview, kFilePrintSetup,
-                 kPrinterFont, kPageSetup, kFoodSelections, kRecalculateBalance, kBalanceExactly, kResetMenu,
-                 kClearMenu, kCalculateDietPlan, kNotes, kFirstMenu, kPreviousMenu, kNextMenu,
-                 kLastMenu, kWindowNew, kWindowCascade, kWindowTile, kWindowArrange,
-                 kZoomIn, kZoomOut, kZoomToFit, kAppAbout, kHomePage, kUpgrade,
-                 kTechnicalSupport})
-    documentActions_.append(actions_.value(id));
-  documentActions_.append(firstButton_);
+void CMainFrame::FillMenu(QMenu* menu, const MenuLayout& layout, bool withDocument) {
+  for (const MenuEntry& entry : layout.entries) {
+    if (entry.submenu) {
+      FillMenu(menu->addMenu(Latin(entry.submenu->title)), *entry.submenu, withDocument);
+    } else if (entry.id == cmd::kSeparator) {
+      menu->addSeparator();
+    } else if (entry.id == kRecentFilesEntry) {
+      recentAnchors_.append({menu, menu->addSeparator()});
+    } else if (entry.id == kWindowListEntry) {
+      windowMenu_ = menu;
+      connect(menu, &QMenu::aboutToShow, this, [this] { UpdateWindowMenu(); });
+    } else if (entry.text) {
+      // The menus without a document window are shown only while none is open: the command's
+      // item there is usable whenever it is seen.
+      const Command& command = *FindCommand(entry.id);
+      menu->addAction(AddFace(command, Latin(entry.text), withDocument && command.needsDocument));
+    } else {
+      menu->addAction(actions_.value(entry.id));
+    }
+  }
 }
 
 void CMainFrame::CreateMenus() {
-  using namespace cmd;
-  auto add = [this](QMenu* menu, std::initializer_list<int> ids) {
-    for (int id : ids) {
-      if (id == kSeparator)
-        menu->addSeparator();
-      else
-        menu->addAction(actions_.value(id));
+  for (bool withDocument : {false, true}) {
+    for (const MenuLayout& layout : withDocument ? DocumentMenus() : AppMenus()) {
+      QMenu* menu = menuBar()->addMenu(Latin(layout.title));
+      FillMenu(menu, layout, withDocument);
+      (withDocument ? docMenus_ : appMenus_).append(menu);
     }
-  };
-  QMenuBar* bar = menuBar();
-
-  // Without a document window.
-  appFile_ = bar->addMenu(QStringLiteral("&File"));
-  add(appFile_, {kFileNew, kFileOpen, kSeparator});
-  appFile_->addAction(printSetupApp_);
-  appFile_->addSeparator();
-  appRecentAnchor_ = appFile_->addSeparator();
-  add(appFile_, {kAppExit});
-  QMenu* appView = bar->addMenu(QStringLiteral("&View"));
-  add(appView, {kViewToolbar, kViewStatusBar});
-  QMenu* settings = bar->addMenu(QStringLiteral("&Settings"));
-  add(settings, {kGeneralSettings, kHeightWeightTable});
-  QMenu* appHelp = bar->addMenu(QStringLiteral("&Help"));
-  add(appHelp, {kHelpIndex, kHelpUsing, kSeparator});
-  appMenus_ = {appFile_, appView, settings, appHelp};
-
-  // With a document window.
-  docFile_ = bar->addMenu(QStringLiteral("&File"));
-  add(docFile_, {kFileNew, kFileOpen, kFileClose, kFileSave, kFileSaveAs, kSeparator, kFilePrint,
-                 kFilePrintPreview, kFilePrintSetup, kPrinterFont, kPageSetup, kSeparator});
-  docRecentAnchor_ = docFile_->addSeparator();
-  add(docFile_, {kAppExit});
-  QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
-  add(edit, {kFoodSelections, kRecalculateBalance, kBalanceExactly, kResetMenu, kClearMenu, kSeparator,
-             kCalculateDietPlan, kSeparator, kNotes});
-  QMenu* docView = bar->addMenu(QStringLiteral("&View"));
-  add(docView, {kViewToolbar, kViewStatusBar, kSeparator, kFirstMenu, kPreviousMenu, kNextMenu,
-                kLastMenu, kSeparator});
-  add(docView->addMenu(QStringLiteral("&Zoom")), {kZoomIn, kZoomOut, kZoomToFit});
-  windowMenu_ = bar->addMenu(QStringLiteral("&Window"));
-  add(windowMenu_, {kWindowNew, kWindowCascade, kWindowTile, kWindowArrange});
-  connect(windowMenu_, &QMenu::aboutToShow, this, [this] { UpdateWindowMenu(); });
-  QMenu* docHelp = bar->addMenu(QStringLiteral("&Help"));
-  add(docHelp, {kHelpIndex, kHelpUsing, kSeparator, kAppAbout, kSeparator, kHomePage, kUpgrade,
-                kTechnicalSupport});
-  docMenus_ = {docFile_, edit, docView, windowMenu_, docHelp};
-
+  }
   UpdateRecentFileMenus();
 }
 
 bool CMainFrame::OnCreate() {
-  using namespace cmd;
   if (toolBar_) return true;
   // On a window that is shown already the new bars would appear only on a later turn of the
   // event loop: they are shown at once, so the first picture of the window has them.
@@ -345,17 +185,11 @@ bool CMainFrame::OnCreate() {
   toolBar_->setObjectName(QStringLiteral("toolbar"));
   toolBar_->setMovable(false);
   toolBar_->setIconSize(QSize(24, 24));
-  for (int id : {kFileNew, kFileOpen, kFileSave, kSeparator, kCalculateDietPlan, kNotes, kSeparator,
-                 kFoodSelections, kRecalculateBalance, kBalanceExactly, kSeparator, kResetMenu, kClearMenu, kSeparator,
-                 kFirstMenu, kPreviousMenu, kNextMenu, kLastMenu, kSeparator, kFilePrint, kSeparator,
-                 kAppAbout, kContextHelp}) {
-    if (id == kSeparator)
-      toolBar_->addSeparator();
-    else
-      toolBar_->addAction(id == kFirstMenu ? firstButton_ : actions_.value(id));
+  for (const std::vector<int>& group : ToolbarGroups()) {
+    if (&group != &ToolbarGroups().front()) toolBar_->addSeparator();
+    for (int id : group) toolBar_->addAction(toolbarActions_.value(id));
   }
-  QAction* toolbarToggle = actions_.value(kViewToolbar);
-  connect(toolbarToggle, &QAction::toggled, toolBar_, &QWidget::setVisible);
+  QAction* toolbarToggle = actions_.value(cmd::kViewToolbar);
   connect(toolBar_, &QToolBar::visibilityChanged, toolbarToggle, [this, toolbarToggle](bool visible) {
     if (!isMinimized() && isVisible()) toolbarToggle->setChecked(visible);
   });
@@ -521,7 +355,7 @@ void CMainFrame::UpdateRecentFileMenus() {
   for (QAction* a : recentActions_) delete a;
   recentActions_.clear();
   const std::vector<std::string>& files = documents_.recentFiles().files();
-  for (auto [menu, anchor] : {std::pair{appFile_, appRecentAnchor_}, std::pair{docFile_, docRecentAnchor_}}) {
+  for (auto [menu, anchor] : recentAnchors_) {
     if (files.empty()) {
       auto* placeholder = new QAction(QStringLiteral("Recent File"), menu);
       placeholder->setEnabled(false);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <functional>
 #include <string>
+#include <utility>
 
 class QAction;
 class QDialog;
@@ -22,7 +23,9 @@ class DocumentManager;
 class MenuPrinting;
 class Profile;
 class Prompter;
+struct Command;
 struct DocumentEntry;
+struct MenuLayout;
 struct WriteResult;
 
 class CMainFrame : public QMainWindow {
@@ -86,8 +89,12 @@ class CMainFrame : public QMainWindow {
  private:
   void CreateActions();
   void CreateMenus();
-  QAction* AddCommand(int id, const QString& text, const QString& statusTip,
-                      const QKeySequence& shortcut = {});
+  QAction* AddCommand(const Command& command);
+  // The command's id, help text and handler on an action that shows it.
+  void BindCommand(QAction* action, const Command& command);
+  // The command under another face: an action of its own that runs the same handler.
+  QAction* AddFace(const Command& command, const QString& text, bool needsDocument);
+  void FillMenu(QMenu* menu, const MenuLayout& layout, bool withDocument);
   CChildFrame* CreateFrame(DocumentEntry& entry);
   // Before a command that saves, closes or opens a window: the field being typed in is left
   // first. False when its handler refused the text: the command stops, the field keeps the focus.
@@ -116,15 +123,12 @@ class CMainFrame : public QMainWindow {
   QLabel* idleLabel_ = nullptr;
   QList<QLabel*> indicators_;
   QHash<int, QAction*> actions_;
-  QAction* printSetupApp_ = nullptr;
-  QAction* firstButton_ = nullptr;    // First Menu on the toolbar, without the menu's check mark  // menu 2 names Print Setup differently from menu 3
-  QList<QAction*> documentActions_;   // usable only while a document window is open
+  QHash<int, QAction*> toolbarActions_;  // what the toolbar shows of each command
+  QList<QAction*> documentActions_;      // usable only while a document window is open
   QList<QMenu*> appMenus_, docMenus_;
-  QMenu* appFile_ = nullptr;
-  QMenu* docFile_ = nullptr;
   QMenu* windowMenu_ = nullptr;
-  QAction* appRecentAnchor_ = nullptr;
-  QAction* docRecentAnchor_ = nullptr;
+  // Each File menu, and the separator before which its recent files go.
+  QList<std::pair<QMenu*, QAction*>> recentAnchors_;
   QList<QAction*> recentActions_;
   QList<QAction*> windowListActions_;
   QString formNote_;  // the last note a form put in the status bar

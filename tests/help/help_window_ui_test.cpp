@@ -28,6 +28,7 @@
 #include "food/food_selection_dlg.h"
 #include "food/food_selection_dlg_ui.h"
 #include "help/help_window_ui.h"
+#include "platform/command_ids.h"
 #include "print/font_dialog_ui.h"
 #include "settings/general_settings_dlg.h"
 #include "settings/general_settings_dlg_ui.h"
@@ -36,7 +37,6 @@
 #include "settings/page_header_dlg.h"
 #include "settings/page_header_dlg_ui.h"
 #include "shell/app_fixture.h"
-#include "shell/command_ids_ui.h"
 
 namespace dietorix {
 namespace {

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "help/web_links_ui.h"
+#include "platform/command_ids.h"
 #include "shell/app_fixture.h"
-#include "shell/command_ids_ui.h"
 
 namespace dietorix {
 

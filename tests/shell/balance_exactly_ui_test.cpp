@@ -13,8 +13,8 @@
 #include "menu/exact_balance.h"
 #include "menu/menu_arithmetic.h"
 #include "model/planner.h"
+#include "platform/command_ids.h"
 #include "shell/app_fixture.h"
-#include "shell/command_ids_ui.h"
 
 namespace dietorix {
 namespace {

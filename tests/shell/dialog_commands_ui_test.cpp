@@ -13,11 +13,11 @@
 #include "diet/height_weight_table.h"
 #include "form/input_form.h"
 #include "form/notes_dlg_ui.h"
+#include "platform/command_ids.h"
 #include "settings/general_settings_dlg_ui.h"
 #include "settings/height_weight_dlg_ui.h"
 #include "settings/profile_store.h"
 #include "shell/app_fixture.h"
-#include "shell/command_ids_ui.h"
 
 namespace dietorix {
 namespace {

@@ -11,9 +11,9 @@
 
 #include "platform/control_ids.h"
 #include "form/form_picture_ui.h"
+#include "platform/command_ids.h"
 #include "settings/profile_store.h"
 #include "shell/app_fixture.h"
-#include "shell/command_ids_ui.h"
 
 namespace dietorix {
 namespace {

@@ -14,9 +14,9 @@
 #include "form/input_form.h"
 #include "menu/menu_arithmetic.h"
 #include "model/planner.h"
+#include "platform/command_ids.h"
 #include "settings/profile_store.h"
 #include "shell/app_fixture.h"
-#include "shell/command_ids_ui.h"
 
 namespace dietorix {
 namespace {

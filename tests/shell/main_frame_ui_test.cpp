@@ -19,9 +19,9 @@
 
 #include "platform/control_ids.h"
 #include "form/input_form.h"
+#include "platform/command_ids.h"
 #include "settings/profile_store.h"
 #include "shell/app_fixture.h"
-#include "shell/command_ids_ui.h"
 
 namespace dietorix {
 namespace {

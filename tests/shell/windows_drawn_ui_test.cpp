@@ -11,8 +11,8 @@
 
 #include "document/menu_record.h"
 #include "form/input_form.h"
+#include "platform/command_ids.h"
 #include "shell/app_fixture.h"
-#include "shell/command_ids_ui.h"
 #include "shell/drawn_style_ui.h"
 #include "shell/toolbar_icons_ui.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// Command ids of the menus, the toolbar and the accelerators.
+// Command ids of the menus, the toolbar and the accelerators. Plain numbers without Qt, so the
+// shell, the help and their tests name a command the same way.
 
 namespace dietorix::cmd {
 

@@ -1,0 +1,383 @@
+#include "shell/command_table_ui.h"
+
+#include <QMdiArea>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QWhatsThis>
+#include <algorithm>
+
+#include "form/input_form.h"
+#include "help/help_window_ui.h"
+#include "help/web_links_ui.h"
+#include "platform/command_ids.h"
+#include "shell/child_frame_ui.h"
+#include "shell/main_frame_ui.h"
+#include "shell/menu_printing_ui.h"
+
+namespace dietorix {
+namespace {
+
+using namespace cmd;
+using Check = Command::Check;
+
+// Minimized document windows in a row along the bottom of the work area.
+void ArrangeIcons(CMainFrame& window) {
+  int x = 0;
+  for (CChildFrame* frame : window.frames()) {
+    if (!frame->isMinimized()) continue;
+    frame->move(x, window.workArea()->viewport()->height() - frame->height());
+    x += frame->width();
+  }
+}
+
+// In the order the actions are made.
+const Command kCommands[] = {
+    // File
+    {.id = kFileNew,
+     .text = "&New\tCtrl+N",
+     .statusTip = "Create a new document",
+     .toolTip = "New",
+     .keys = {"Ctrl+N"},
+     .icon = ToolbarImage::New,
+     .run = [](CMainFrame& w) { w.OnFileNew(); },
+     .whatsThis = "New: starts a new document for a child, with the defaults of General Settings."},
+    {.id = kFileOpen,
+     .text = "&Open...\tCtrl+O",
+     .statusTip = "Open an existing document",
+     .toolTip = "Open",
+     .keys = {"Ctrl+O"},
+     .icon = ToolbarImage::Open,
+     .run = [](CMainFrame& w) { w.OnFileOpen(); },
+     .whatsThis = "Open: opens a child's document (.dtx)."},
+    {.id = kFileClose,
+     .text = "&Close",
+     .statusTip = "Close the active document",
+     .run = [](CMainFrame& w) { w.OnFileClose(); },
+     .needsDocument = true},
+    {.id = kFileSave,
+     .text = "&Save\tCtrl+S",
+     .statusTip = "Save the active document",
+     .toolTip = "Save",
+     .keys = {"Ctrl+S"},
+     .icon = ToolbarImage::Save,
+     .run = [](CMainFrame& w) { w.OnFileSave(); },
+     .needsDocument = true,
+     .whatsThis = "Save: writes the document to its file. The old file stays until the new one is "
+                  "complete."},
+    {.id = kFileSaveAs,
+     .text = "Save &As...",
+     .statusTip = "Save the active document with a new name",
+     .run = [](CMainFrame& w) { w.OnFileSaveAs(); },
+     .needsDocument = true},
+    {.id = kFilePrint,
+     .text = "&Print...\tCtrl+P",
+     .statusTip = "Print the active document",
+     .toolTip = "Print",
+     .keys = {"Ctrl+P"},
+     .icon = ToolbarImage::Printer,
+     .run =
+         [](CMainFrame& w) {
+           if (CChildFrame* frame = w.activeFrame()) PrintForm(w.printing(), *frame->view());
+         },
+     .needsDocument = true,
+     .whatsThis = "Print: prints the menu shown for the family."},
+    {.id = kFilePrintPreview,
+     .text = "Print Pre&view",
+     .statusTip = "Display full pages",
+     .run =
+         [](CMainFrame& w) {
+           if (CChildFrame* frame = w.activeFrame()) PreviewForm(w.printing(), *frame->view());
+         },
+     .needsDocument = true},
+    {.id = kFilePrintSetup,
+     .text = "P&rinter Setup",
+     .statusTip = "Change the printer and printing options",
+     .run = [](CMainFrame& w) { w.printing().Setup(&w); },
+     .needsDocument = true},
+    {.id = kPrinterFont,
+     .text = "Printer &Font",
+     .statusTip = "Select the printer font",
+     .runOnForm = [](CChildFrame& f) { f.view()->OnPrinterFont(); },
+     .needsDocument = true},
+    {.id = kPageSetup,
+     .text = "Pa&ge Setup",
+     .statusTip = "Set page header information",
+     .runOnForm = [](CChildFrame& f) { f.view()->OnPageSetup(); },
+     .needsDocument = true},
+    {.id = kAppExit,
+     .text = "E&xit",
+     .statusTip = "Quit the application; prompts to save documents",
+     .run = [](CMainFrame& w) { w.close(); }},
+
+    // Edit and the menu's place in the document
+    {.id = kFoodSelections,
+     .text = "&Food Selections\tCtrl+F",
+     .statusTip = "Open food selection window",
+     .toolTip = "Food Selections",
+     .keys = {"Ctrl+F"},
+     .icon = ToolbarImage::Apple,
+     .runOnForm = [](CChildFrame& f) { f.view()->OnFoodSelections(); },
+     .needsDocument = true,
+     .whatsThis = "Food Selections: opens the food database to choose the foods of this menu, and "
+                  "to add, change or remove foods."},
+    {.id = kRecalculateBalance,
+     .text = "&Recalculate Balance\tCtrl+R",
+     .statusTip = "Balance the menu to the selected ratio",
+     .toolTip = "Recalculate Balance",
+     .keys = {"Ctrl+R"},
+     .icon = ToolbarImage::Balance,
+     .runOnForm = [](CChildFrame& f) { f.view()->form().OnRecalculateBalance(); },
+     .needsDocument = true,
+     .whatsThis = "Recalculate Balance: scales the menu to the meal's calories and moves the grams "
+                  "towards the allowance, pass by pass, until the ratio lies within 2 % of the "
+                  "prescription or 100 passes have run. It may stop short: check the totals."},
+    {.id = kBalanceExactly,
+     .text = "Balance E&xactly\tCtrl+Shift+R",
+     .statusTip = "Find whole grams that meet the prescription",
+     .toolTip = "Balance Exactly",
+     .keys = {"Ctrl+Shift+R"},
+     .icon = ToolbarImage::BalanceExactly,
+     .runOnForm = [](CChildFrame& f) { f.view()->form().OnBalanceExactly(); },
+     .needsDocument = true,
+     .whatsThis = "Balance Exactly: finds whole grams for which the menu's ratio and calories both "
+                  "lie within 2 % of the prescription, or says why the foods cannot meet it."},
+    {.id = kResetMenu,
+     .text = "Reset &Menu\tALT+R",
+     .statusTip = "Reset the menu",
+     .toolTip = "Reset Menu",
+     .keys = {"Alt+R"},
+     .icon = ToolbarImage::LetterR,
+     .runOnForm = [](CChildFrame& f) { f.view()->form().OnResetMenu(); },
+     .needsDocument = true,
+     .whatsThis = "Reset Menu: puts every food back to one serving, then scales and balances the "
+                  "menu again."},
+    {.id = kClearMenu,
+     .text = "C&lear Menu\tALT+C",
+     .statusTip = "Delete all the contents of the current menu",
+     .toolTip = "Clear Menu",
+     .keys = {"Alt+C"},
+     .icon = ToolbarImage::WasteBin,
+     .runOnForm = [](CChildFrame& f) { f.view()->form().OnClearMenu(); },
+     .needsDocument = true,
+     .whatsThis = "Clear Menu: removes every food from this menu."},
+    {.id = kCalculateDietPlan,
+     .text = "Calculate &Diet Plan\tCtrl+D",
+     .statusTip = "Reset ketogenic diet and meal allowance based on childs information",
+     .toolTip = "Calculate Diet Plan",
+     .keys = {"Ctrl+D"},
+     .icon = ToolbarImage::Calculator,
+     .runOnForm = [](CChildFrame& f) { f.view()->form().OnCalculateDietPlan(); },
+     .needsDocument = true,
+     .whatsThis = "Calculate Diet Plan: computes the meal allowance from the child's age, weight, "
+                  "ratio and calories, asking about ideal weight where it matters."},
+    {.id = kNotes,
+     .text = "&Notes\tCtrl+W",
+     .statusTip = "Enter notes about child or diet",
+     .toolTip = "Notes",
+     .keys = {"Ctrl+W"},
+     .icon = ToolbarImage::Notepad,
+     .runOnForm = [](CChildFrame& f) { f.view()->OnNotes(); },
+     .needsDocument = true,
+     .whatsThis = "Notes: the document's free notes, kept with the child's file."},
+    {.id = kFirstMenu,
+     .text = "&First Menu ",
+     .toolTip = "First Menu",
+     .icon = ToolbarImage::First,
+     .runOnForm = [](CChildFrame& f) { f.view()->form().OnFirstMenu(); },
+     .check = Check::Fixed,
+     .needsDocument = true,
+     .whatsThis = "First Menu: shows menu 1."},
+    {.id = kPreviousMenu,
+     .text = "&Previous Menu",
+     .toolTip = "Previous Menu",
+     .icon = ToolbarImage::Previous,
+     .runOnForm = [](CChildFrame& f) { f.view()->form().OnPreviousMenu(); },
+     .needsDocument = true,
+     .whatsThis = "Previous Menu: shows the menu before this one."},
+    {.id = kNextMenu,
+     .text = "&Next Menu",
+     .toolTip = "Next Menu",
+     .icon = ToolbarImage::Next,
+     .runOnForm = [](CChildFrame& f) { f.view()->form().OnNextMenu(); },
+     .needsDocument = true,
+     .whatsThis = "Next Menu: shows the menu after this one."},
+    {.id = kLastMenu,
+     .text = "&Last Menu",
+     .toolTip = "Last Menu",
+     .icon = ToolbarImage::Last,
+     .runOnForm = [](CChildFrame& f) { f.view()->form().OnLastMenu(); },
+     .needsDocument = true,
+     .whatsThis = "Last Menu: moves on from this menu to the first one not yet used (menu 21 at "
+                  "most)."},
+
+    // View and Window
+    {.id = kViewToolbar,
+     .text = "&Toolbar",
+     .statusTip = "Show or hide the toolbar",
+     .toggled =
+         [](CMainFrame& w, bool on) {
+           if (w.toolBar()) w.toolBar()->setVisible(on);
+         },
+     .check = Check::Toggle},
+    {.id = kViewStatusBar,
+     .text = "&Status Bar",
+     .statusTip = "Show or hide the status bar",
+     .toggled = [](CMainFrame& w, bool on) { w.statusBar()->setVisible(on); },
+     .check = Check::Toggle},
+    {.id = kWindowNew,
+     .text = "&New Window",
+     .statusTip = "Open another window for the active document",
+     .run = [](CMainFrame& w) { w.OnWindowNewWindow(); },
+     .needsDocument = true},
+    {.id = kWindowCascade,
+     .text = "&Cascade",
+     .statusTip = "Arrange windows so they overlap",
+     .run = [](CMainFrame& w) { w.workArea()->cascadeSubWindows(); },
+     .needsDocument = true},
+    {.id = kWindowTile,
+     .text = "&Tile",
+     .statusTip = "Arrange windows as non-overlapping tiles",
+     .run = [](CMainFrame& w) { w.workArea()->tileSubWindows(); },
+     .needsDocument = true},
+    // Ctrl and the key that carries "+" without Shift on most keyboards.
+    {.id = kZoomIn,
+     .text = "Zoom &In\tCtrl++",
+     .statusTip = "Show the form larger",
+     .keys = {"Ctrl++", "Ctrl+="},
+     .run = [](CMainFrame& w) { w.OnZoom(1); },
+     .needsDocument = true},
+    {.id = kZoomOut,
+     .text = "Zoom &Out\tCtrl+-",
+     .statusTip = "Show the form smaller",
+     .keys = {"Ctrl+-"},
+     .run = [](CMainFrame& w) { w.OnZoom(-1); },
+     .needsDocument = true},
+    {.id = kZoomToFit,
+     .text = "Zoom to &Fit\tCtrl+0",
+     .statusTip = "Show the form as large as the window allows",
+     .keys = {"Ctrl+0"},
+     .run = [](CMainFrame& w) { w.OnZoom(0); },
+     .needsDocument = true},
+    {.id = kWindowArrange,
+     .text = "&Arrange Icons",
+     .statusTip = "Arrange icons at the bottom of the window",
+     .run = ArrangeIcons,
+     .needsDocument = true},
+
+    // Settings, offered while no document window is open
+    {.id = kGeneralSettings,
+     .text = "&General Settings",
+     .statusTip = "Change the start values of a new child",
+     .run = [](CMainFrame& w) { w.OnGeneralSettings(); }},
+    {.id = kHeightWeightTable,
+     .text = "&Height-Weight Table",
+     .statusTip = "Change the height-weight tables",
+     .run = [](CMainFrame& w) { w.OnHeightWeightTable(); }},
+
+    // Help. F1 and Shift+F1 reach the context help in every window, dialogs included.
+    {.id = kHelpIndex, .text = "&Index", .statusTip = "List Help topics", .helpPage = "index.html"},
+    {.id = kHelpUsing,
+     .text = "&Using Help",
+     .statusTip = "Display instructions about how to use help",
+     .helpPage = "using-help.html"},
+    {.id = kHelp,
+     .text = "Help",
+     .statusTip = "Display help for current task or command",
+     .keys = {"F1"},
+     .run = [](CMainFrame& w) { ShowHelpPage(ContextHelpPage(&w)); }},
+    {.id = kContextHelp,
+     .text = "Help",
+     .statusTip = "Display help for clicked on buttons, menus and windows",
+     .toolTip = "Help",
+     .keys = {"Shift+F1"},
+     .icon = ToolbarImage::ContextHelp,
+     .run = [](CMainFrame&) { QWhatsThis::enterWhatsThisMode(); },
+     .whatsThis = "Help mode: click a button, a field or a control to see what it does."},
+    {.id = kAppAbout,
+     .text = "&About Dietorix...",
+     .statusTip = "Display program information, version number and copyright",
+     .toolTip = "About",
+     .icon = ToolbarImage::QuestionMark,
+     .runOnForm = [](CChildFrame& f) { f.view()->OnAppAbout(); },
+     .needsDocument = true,
+     .whatsThis = "About: the program's version and the number of foods in the database."},
+    {.id = kHomePage,
+     .text = "&Dietorix Home Page",
+     .statusTip = "Visit the Dietorix web site",
+     .run = [](CMainFrame& w) { OpenWebLink(WebLink::HomePage, w.statusBar()); },
+     .needsDocument = true},
+    {.id = kUpgrade,
+     .text = "U&pgrade",
+     .statusTip = "Upgrade to latest version of Dietorix",
+     .run = [](CMainFrame& w) { OpenWebLink(WebLink::Upgrade, w.statusBar()); },
+     .needsDocument = true},
+    {.id = kTechnicalSupport,
+     .text = "&Technical Support",
+     .statusTip = "Email technical support from Dietorix",
+     .run = [](CMainFrame& w) { OpenWebLink(WebLink::TechnicalSupport, w.statusBar()); },
+     .needsDocument = true},
+};
+
+}  // namespace
+
+std::span<const Command> Commands() { return kCommands; }
+
+const Command* FindCommand(int id) {
+  const auto* row = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                 [id](const Command& c) { return c.id == id; });
+  return row == std::end(kCommands) ? nullptr : row;
+}
+
+const std::vector<MenuLayout>& AppMenus() {
+  static const std::vector<MenuLayout> kMenus{
+      // Print Setup has a name of its own here.
+      {"&File",
+       {kFileNew,
+        kFileOpen,
+        kSeparator,
+        {kFilePrintSetup, "P&rint Setup..."},
+        kSeparator,
+        kRecentFilesEntry,
+        kAppExit}},
+      {"&View", {kViewToolbar, kViewStatusBar}},
+      {"&Settings", {kGeneralSettings, kHeightWeightTable}},
+      {"&Help", {kHelpIndex, kHelpUsing, kSeparator}},
+  };
+  return kMenus;
+}
+
+const std::vector<MenuLayout>& DocumentMenus() {
+  static const MenuLayout kZoom{"&Zoom", {kZoomIn, kZoomOut, kZoomToFit}};
+  static const std::vector<MenuLayout> kMenus{
+      {"&File",
+       {kFileNew, kFileOpen, kFileClose, kFileSave, kFileSaveAs, kSeparator, kFilePrint,
+        kFilePrintPreview, kFilePrintSetup, kPrinterFont, kPageSetup, kSeparator, kRecentFilesEntry,
+        kAppExit}},
+      {"&Edit",
+       {kFoodSelections, kRecalculateBalance, kBalanceExactly, kResetMenu, kClearMenu, kSeparator,
+        kCalculateDietPlan, kSeparator, kNotes}},
+      {"&View",
+       {kViewToolbar, kViewStatusBar, kSeparator, kFirstMenu, kPreviousMenu, kNextMenu, kLastMenu,
+        kSeparator, kZoom}},
+      {"&Window", {kWindowNew, kWindowCascade, kWindowTile, kWindowArrange, kWindowListEntry}},
+      {"&Help",
+       {kHelpIndex, kHelpUsing, kSeparator, kAppAbout, kSeparator, kHomePage, kUpgrade,
+        kTechnicalSupport}},
+  };
+  return kMenus;
+}
+
+const std::vector<std::vector<int>>& ToolbarGroups() {
+  static const std::vector<std::vector<int>> kGroups{
+      {kFileNew, kFileOpen, kFileSave},
+      {kCalculateDietPlan, kNotes},
+      {kFoodSelections, kRecalculateBalance, kBalanceExactly},
+      {kResetMenu, kClearMenu},
+      {kFirstMenu, kPreviousMenu, kNextMenu, kLastMenu},
+      {kFilePrint},
+      {kAppAbout, kContextHelp},
+  };
+  return kGroups;
+}
+
+}  // namespace dietorix
