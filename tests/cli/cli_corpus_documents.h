@@ -222,7 +222,7 @@ inline GeneratedDocument GenerateDocument(Dice& dice) {
                                   {"5", 5},   {"5.", 5},    {"2.75", 2.75}, {"3.25", 3.25}};
   static const char* const kMenuNames[] = {"Breakfast", "Lunch",          "Dinner", "Snack",
                                            "Morning snack", "Caf\xE9 breakfast", "Sunday lunch", ""};
-  static const char* const kNotes[] = {"Seizure-free since May.", "Prefers cr\xE8me fra\xEE" "che \x96 no nuts.",
+  static const char* const kNotes[] = {"Seizure-free since May.", "Prefers cr\xE8me fra\356che \x96 no nuts.",
                                        "Line one\r\nLine two", "Tab\there, \"quoted\" and back\\slash"};
 
   GeneratedDocument g;
