@@ -237,7 +237,7 @@ std::string OutputJson(const CliRun& run, std::optional<int> passes, bool plan,
   } else {
     out += "  \"plan\": null,\n";
   }
-  const auto& records = run.prompter.records();
+  const auto& records = run.prompter.Records();
   // Only balance --exact has the member, so every other output stays as it was.
   const std::string last = exact ? ",\n" : "\n";
   if (records.empty()) {

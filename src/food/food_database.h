@@ -72,7 +72,7 @@ class FoodDatabase {
  public:
   explicit FoodDatabase(std::string path = "sr.dat");
 
-  const std::string& path() const { return file_.path(); }
+  const std::string& path() const { return file_.Path(); }
   // The file behind the database, for tests that count its parses and looks on disk.
   const PrivateProfileFile& file() const { return file_; }
 

@@ -119,8 +119,8 @@ void CFoodSelectionDlgUi::createControls() {
   RunOnClick(AddButton(foodctl::kClear, QStringLiteral("C&lear ")),
              &CFoodSelectionDlg::ClearSelections);
   for (int id : {foodctl::kAdd, foodctl::kRemove, foodctl::kClear}) {
-    button(id)->setFixedWidth(fm.horizontalAdvance(QStringLiteral("Clear")) + 36);
-    moveColumn->addWidget(button(id));
+    FindButton(id)->setFixedWidth(fm.horizontalAdvance(QStringLiteral("Clear")) + 36);
+    moveColumn->addWidget(FindButton(id));
   }
   moveColumn->addStretch(1);
 
@@ -200,12 +200,12 @@ void CFoodSelectionDlgUi::createControls() {
   // Tab goes as the eye reads: categories, the lists and their buttons, the label, the file
   // buttons, Done.
   std::vector<QWidget*> order;
-  for (const FoodCategoryInfo& info : FoodCategories()) order.push_back(button(info.buttonId));
+  for (const FoodCategoryInfo& info : FoodCategories()) order.push_back(FindButton(info.buttonId));
   order.push_back(choices_);
-  for (int id : {foodctl::kAdd, foodctl::kRemove, foodctl::kClear}) order.push_back(button(id));
+  for (int id : {foodctl::kAdd, foodctl::kRemove, foodctl::kClear}) order.push_back(FindButton(id));
   order.push_back(selections_);
   order.insert(order.end(), label_.begin(), label_.end());
-  for (const Action& a : actions) order.push_back(button(a.id));
+  for (const Action& a : actions) order.push_back(FindButton(a.id));
   order.push_back(done);
   ChainTabs(order);
 }

@@ -32,10 +32,10 @@ CNotesDlgUi::CNotesDlgUi(CNotesDlg& core, QWidget* parent)
 
 void CNotesDlgUi::createControls() {
   const DialogUnits du(font());
-  setFixedSize(du.x(250), du.y(209));
+  setFixedSize(du.X(250), du.Y(209));
 
   edit_ = Keep(notesctl::kEdit, "edit", new QPlainTextEdit(this));
-  edit_->setGeometry(du.rect(9, 9, 232, 171));
+  edit_->setGeometry(du.Rect(9, 9, 232, 171));
   // Lines run on past the edge and scroll rather than wrap; Enter starts a new line and Tab
   // goes on to the buttons, as in any dialog.
   edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -48,13 +48,13 @@ void CNotesDlgUi::createControls() {
                 {notesctl::kErase, "&Erase", 101},
                 {notesctl::kCancel, "Cancel", 167}},
                189);
-  button(notesctl::kFinished)->setDefault(true);
+  FindButton(notesctl::kFinished)->setDefault(true);
   ConnectEnding(notesctl::kFinished, notesctl::kCancel);
-  RunOnClick(button(notesctl::kErase), &CNotesDlg::OnErase);
+  RunOnClick(FindButton(notesctl::kErase), &CNotesDlg::OnErase);
 
   // The template's order: Finished, Cancel, the edit, Erase.
   ChainTabs(
-      {button(notesctl::kFinished), button(notesctl::kCancel), edit_, button(notesctl::kErase)});
+      {FindButton(notesctl::kFinished), FindButton(notesctl::kCancel), edit_, FindButton(notesctl::kErase)});
 }
 
 void CNotesDlgUi::Reshow() {

@@ -41,10 +41,10 @@ class Prompter;
 // Dialog units of `font` in pixels.
 struct DialogUnits {
   explicit DialogUnits(const QFont& font);
-  int x(int units) const { return (units * baseX_ + 2) / 4; }
-  int y(int units) const { return (units * baseY_ + 4) / 8; }
-  QRect rect(int left, int top, int width, int height) const {
-    return QRect(x(left), y(top), x(width), y(height));
+  int X(int units) const { return (units * baseX_ + 2) / 4; }
+  int Y(int units) const { return (units * baseY_ + 4) / 8; }
+  QRect Rect(int left, int top, int width, int height) const {
+    return QRect(X(left), Y(top), X(width), Y(height));
   }
 
  private:
@@ -89,8 +89,8 @@ class CoreDialogBase : public QDialog {
  public:
   // The control of a template id; nullptr for another id, and from button() also for a control
   // that is no push button.
-  QWidget* control(int id) const;
-  QPushButton* button(int id) const;
+  QWidget* Control(int id) const;
+  QPushButton* FindButton(int id) const;
 
  protected:
   CoreDialogBase(const DialogFrame& frame, QWidget* parent);

@@ -234,7 +234,7 @@ WriteResult PrivateProfileFile::Edit(const std::function<std::string(IniDocument
     // The lock file goes into the folder the write would create: it is made first. A folder
     // that cannot be made is reported by the write below.
     std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(lock.lockPath()).parent_path(),
+    std::filesystem::create_directories(std::filesystem::path(lock.LockPath()).parent_path(),
                                         ignored);
     locked = lock.Lock(path_);
   }
@@ -249,7 +249,7 @@ WriteResult PrivateProfileFile::Edit(const std::function<std::string(IniDocument
                          "written. Try again in a moment."};
     case LockStatus::Failed:
       return {false, "Could not save \"" + path_ + "\": cannot use its lock file \"" +
-                         lock.lockPath() + "\" (" + ErrnoText(lock.error()) +
+                         lock.LockPath() + "\" (" + ErrnoText(lock.Error()) +
                          "). The file was not changed."};
   }
   // Under the lock the file is read again, whatever the copy in hand: its stamp may look

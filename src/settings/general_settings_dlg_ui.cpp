@@ -39,9 +39,9 @@ CGeneralSettingsDlgUi::CGeneralSettingsDlgUi(CGeneralSettingsDlg& core, QWidget*
   Open();
 }
 
-QRadioButton* CGeneralSettingsDlgUi::radio(int id) const { return qobject_cast<QRadioButton*>(control(id)); }
+QRadioButton* CGeneralSettingsDlgUi::radio(int id) const { return qobject_cast<QRadioButton*>(Control(id)); }
 QLineEdit* CGeneralSettingsDlgUi::edit(int id) const {
-  return qobject_cast<QLineEdit*>(control(id));
+  return qobject_cast<QLineEdit*>(Control(id));
 }
 
 void CGeneralSettingsDlgUi::createControls() {
@@ -49,7 +49,7 @@ void CGeneralSettingsDlgUi::createControls() {
 
   // The three choices side by side, each a group of two.
   auto* choices = new QHBoxLayout;
-  choices->setSpacing(du.x(6));
+  choices->setSpacing(du.X(6));
   using Click = void (CGeneralSettingsDlg::*)();
   constexpr Click kClicks[3][2] = {
       {&CGeneralSettingsDlg::OnBoy, &CGeneralSettingsDlg::OnGirl},
@@ -88,7 +88,7 @@ void CGeneralSettingsDlgUi::createControls() {
     caption->setBuddy(e);
     dietRow->addWidget(caption);
     dietRow->addWidget(e);
-    dietRow->addSpacing(du.x(10));
+    dietRow->addSpacing(du.X(10));
     const int id = f.id;
     // Only the user's typing runs the exchange; the dialog's own showing of a value does not.
     connect(e, &QLineEdit::textEdited, this, [this, id](const QString& text) {
@@ -110,21 +110,21 @@ void CGeneralSettingsDlgUi::createControls() {
   for (const Button& b : {Button{gsctl::kSave, "&Save"}, Button{gsctl::kCancel, "Cancel"},
                           Button{gsctl::kReset, "R&eset"}, Button{gsctl::kHelp, "&Help"}}) {
     auto* pb = Keep(b.id, "control", new QPushButton(QString::fromLatin1(b.caption), this));
-    pb->setMinimumWidth(du.x(50));
+    pb->setMinimumWidth(du.X(50));
     buttons->addWidget(pb);
   }
   buttons->addStretch(1);
-  button(gsctl::kSave)->setDefault(true);
+  FindButton(gsctl::kSave)->setDefault(true);
   ConnectEnding(gsctl::kSave, gsctl::kCancel);
-  RunOnClick(button(gsctl::kReset), &CGeneralSettingsDlg::OnReset);
-  connect(button(gsctl::kHelp), &QPushButton::clicked, this, [this] { core_.OnHelp(); });
+  RunOnClick(FindButton(gsctl::kReset), &CGeneralSettingsDlg::OnReset);
+  connect(FindButton(gsctl::kHelp), &QPushButton::clicked, this, [this] { core_.OnHelp(); });
 
   auto* left = new QVBoxLayout;
   left->addLayout(choices);
   left->addWidget(diet);
   auto* grid = new QHBoxLayout(this);
   grid->setSizeConstraint(QLayout::SetFixedSize);
-  grid->setSpacing(du.x(8));
+  grid->setSpacing(du.X(8));
   grid->addLayout(left);
   grid->addLayout(buttons);
 
@@ -133,7 +133,7 @@ void CGeneralSettingsDlgUi::createControls() {
   for (int id : {gsctl::kBoy, gsctl::kGirl, gsctl::kCentimeters, gsctl::kInches, gsctl::kKilograms,
                  gsctl::kPounds, gsctl::kMeals, gsctl::kRatio, gsctl::kSave, gsctl::kCancel,
                  gsctl::kReset, gsctl::kHelp})
-    order.push_back(control(id));
+    order.push_back(Control(id));
   ChainTabs(order);
 }
 

@@ -26,7 +26,7 @@ CHeightWeightDlgUi::CHeightWeightDlgUi(CHeightWeightDlg& core, QWidget* parent)
 
 QLineEdit* CHeightWeightDlgUi::edit(TableSex table, int entry) const {
   return entry >= 0 && entry < kTableEntries
-             ? qobject_cast<QLineEdit*>(control(CHeightWeightDlg::EditId(table, entry)))
+             ? qobject_cast<QLineEdit*>(Control(CHeightWeightDlg::EditId(table, entry)))
              : nullptr;
 }
 
@@ -36,7 +36,7 @@ void CHeightWeightDlgUi::createControls() {
   const int editWidth = fm.horizontalAdvance(QStringLiteral("000.000")) + 14;
   auto makeButton = [this, &du](int id, const QString& caption) {
     QPushButton* b = AddButton(id, caption);
-    b->setMinimumWidth(du.x(50));
+    b->setMinimumWidth(du.X(50));
     return b;
   };
 
@@ -44,15 +44,15 @@ void CHeightWeightDlgUi::createControls() {
   auto makeGroup = [&](TableSex table, const char* title, int resetId, const char* resetCaption) {
     auto* group = new QGroupBox(QString::fromLatin1(title), this);
     auto* grid = new QGridLayout(group);
-    grid->setHorizontalSpacing(du.x(4));
-    grid->setVerticalSpacing(du.y(1));
+    grid->setHorizontalSpacing(du.X(4));
+    grid->setVerticalSpacing(du.Y(1));
     for (int column = 0; column < 2; ++column) {
       auto* heights = new QLabel(QStringLiteral("Heights:"), group);
       auto* weights = new QLabel(QStringLiteral("Weights: (Kilograms)"), group);
       grid->addWidget(heights, 0, column * 3);
       grid->addWidget(weights, 0, column * 3 + 1);
     }
-    grid->setColumnMinimumWidth(2, du.x(8));
+    grid->setColumnMinimumWidth(2, du.X(8));
     for (int i = 0; i < kTableEntries; ++i) {
       const int column = i < kFirstColumnEntries ? 0 : 1;
       const int row = 1 + (column == 0 ? i : i - kFirstColumnEntries);
@@ -93,13 +93,13 @@ void CHeightWeightDlgUi::createControls() {
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(save);
-  buttons->addSpacing(du.x(8));
+  buttons->addSpacing(du.X(8));
   buttons->addWidget(cancel);
   buttons->addStretch(1);
 
   auto* grid = new QGridLayout(this);
   grid->setSizeConstraint(QLayout::SetFixedSize);
-  grid->setHorizontalSpacing(du.x(8));
+  grid->setHorizontalSpacing(du.X(8));
   grid->addWidget(boys, 0, 0);
   grid->addWidget(girls, 0, 1);
   grid->addWidget(note, 1, 0);

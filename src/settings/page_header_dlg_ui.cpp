@@ -15,13 +15,13 @@ CPageHeaderDlgUi::CPageHeaderDlgUi(CPageHeaderDlg& core, QWidget* parent)
 
 QLineEdit* CPageHeaderDlgUi::lineEdit(int n) const {
   return n >= 1 && n <= kHeaderLineCount
-             ? qobject_cast<QLineEdit*>(control(phctl::kFirstLine + n - 1))
+             ? qobject_cast<QLineEdit*>(Control(phctl::kFirstLine + n - 1))
              : nullptr;
 }
 
 void CPageHeaderDlgUi::createControls() {
   const DialogUnits du(font());
-  setFixedSize(du.x(230), du.y(97));
+  setFixedSize(du.X(230), du.Y(97));
 
   // Labels and edits at the template's places (dialog units).
   static constexpr int kLabelTop[] = {12, 27, 41, 57};
@@ -29,12 +29,12 @@ void CPageHeaderDlgUi::createControls() {
   for (int n = 1; n <= kHeaderLineCount; ++n) {
     auto* e = Keep(phctl::kFirstLine + n - 1, "edit", new QLineEdit(this));
     e->setMaxLength(static_cast<int>(kHeaderLineChars));
-    e->setGeometry(du.rect(34, kEditTop[n - 1], 188, 13));
+    e->setGeometry(du.Rect(34, kEditTop[n - 1], 188, 13));
     auto* label = new QLabel(QStringLiteral("Line &%1:").arg(n), this);
     label->setBuddy(e);
     // The label's box is given room for the font's full height, centred on the template's line.
-    const QRect place = du.rect(7, kLabelTop[n - 1], 26, 8);
-    label->setGeometry(place.adjusted(0, -du.y(2), 0, du.y(2)));
+    const QRect place = du.Rect(7, kLabelTop[n - 1], 26, 8);
+    label->setGeometry(place.adjusted(0, -du.Y(2), 0, du.Y(2)));
     connect(e, &QLineEdit::textEdited, this, [this, n, e] {
       if (std::optional<std::string> ansi =
               TakeTyped(*e, static_cast<int>(kHeaderLineChars), ShownText(core_.line(n)),
@@ -46,13 +46,13 @@ void CPageHeaderDlgUi::createControls() {
   AddButtonRow(
       du, {{phctl::kOk, "&OK", 24}, {phctl::kReset, "&Reset", 90}, {phctl::kCancel, "Cancel", 156}},
       77);
-  button(phctl::kOk)->setDefault(true);
+  FindButton(phctl::kOk)->setDefault(true);
   ConnectEnding(phctl::kOk, phctl::kCancel);
-  RunOnClick(button(phctl::kReset), &CPageHeaderDlg::OnReset);
+  RunOnClick(FindButton(phctl::kReset), &CPageHeaderDlg::OnReset);
 
   // The template's order: OK, Cancel, the four lines, Reset.
-  ChainTabs({button(phctl::kOk), button(phctl::kCancel), lineEdit(1), lineEdit(2), lineEdit(3),
-             lineEdit(4), button(phctl::kReset)});
+  ChainTabs({FindButton(phctl::kOk), FindButton(phctl::kCancel), lineEdit(1), lineEdit(2), lineEdit(3),
+             lineEdit(4), FindButton(phctl::kReset)});
 }
 
 void CPageHeaderDlgUi::Reshow() {

@@ -76,7 +76,7 @@ class DocumentManagerTest : public ::testing::Test {
   // Texts of every message shown so far.
   std::vector<std::string> Messages() const {
     std::vector<std::string> texts;
-    for (const auto& record : prompter.records()) texts.push_back(record.message.text);
+    for (const auto& record : prompter.Records()) texts.push_back(record.message.text);
     return texts;
   }
 
@@ -99,7 +99,7 @@ TEST_F(DocumentManagerTest, NewDocumentsAreNumberedOnwards) {
 TEST_F(DocumentManagerTest, UnmodifiedDocumentClosesWithoutQuestion) {
   DocumentEntry& entry = manager.NewDocument();
   EXPECT_TRUE(manager.SaveModified(entry));
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
 }
 
 TEST_F(DocumentManagerTest, SaveQuestionAnswers) {
@@ -109,8 +109,8 @@ TEST_F(DocumentManagerTest, SaveQuestionAnswers) {
 
   prompter.Plan(MessageAnswer::Cancel);
   EXPECT_FALSE(manager.SaveModified(entry));
-  ASSERT_EQ(prompter.records().size(), 1u);
-  const Message& question = prompter.records()[0].message;
+  ASSERT_EQ(prompter.Records().size(), 1u);
+  const Message& question = prompter.Records()[0].message;
   EXPECT_EQ(question.text, "Save Changes to Dieto  1?");
   EXPECT_EQ(question.caption, "DIETORIX Windows Application");
   EXPECT_EQ(question.buttons, MessageButtons::YesNoCancel);
@@ -161,7 +161,7 @@ TEST_F(DocumentManagerTest, SaveAsAddsExtensionAndClearsModified) {
   entry.doc.SetModifiedFlag();
   prompter.Plan(MessageAnswer::Cancel);
   EXPECT_FALSE(manager.SaveModified(entry));
-  EXPECT_EQ(prompter.records().back().message.text, "Save Changes to " + Path("anna.dtx") + "?");
+  EXPECT_EQ(prompter.Records().back().message.text, "Save Changes to " + Path("anna.dtx") + "?");
 }
 
 TEST_F(DocumentManagerTest, FailedSaveKeepsModifiedAndTellsWhy) {
@@ -173,9 +173,9 @@ TEST_F(DocumentManagerTest, FailedSaveKeepsModifiedAndTellsWhy) {
   EXPECT_TRUE(entry.doc.IsModified());
   EXPECT_TRUE(entry.pathName.empty());
   EXPECT_EQ(entry.title, "Dieto  1");
-  ASSERT_EQ(prompter.records().size(), 1u);
-  EXPECT_EQ(prompter.records()[0].message.icon, MessageIcon::Exclamation);
-  EXPECT_FALSE(prompter.records()[0].message.text.empty());
+  ASSERT_EQ(prompter.Records().size(), 1u);
+  EXPECT_EQ(prompter.Records()[0].message.icon, MessageIcon::Exclamation);
+  EXPECT_FALSE(prompter.Records()[0].message.text.empty());
   EXPECT_TRUE(manager.recentFiles().files().empty());
 }
 
@@ -184,9 +184,9 @@ TEST_F(DocumentManagerTest, CorruptFileOpensNothing) {
   DocumentManager::OpenResult result = manager.OpenDocumentFile(Path("short.dtx"));
   EXPECT_EQ(result.entry, nullptr);
   EXPECT_TRUE(manager.documents().empty());
-  ASSERT_EQ(prompter.records().size(), 1u);
-  EXPECT_EQ(prompter.records()[0].message.text, "Unexpected file format.");
-  EXPECT_EQ(prompter.records()[0].message.icon, MessageIcon::Exclamation);
+  ASSERT_EQ(prompter.Records().size(), 1u);
+  EXPECT_EQ(prompter.Records()[0].message.text, "Unexpected file format.");
+  EXPECT_EQ(prompter.Records()[0].message.icon, MessageIcon::Exclamation);
   EXPECT_TRUE(manager.recentFiles().files().empty());
 }
 

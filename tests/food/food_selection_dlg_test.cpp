@@ -75,8 +75,8 @@ class FoodSelectionDlgTest : public ::testing::Test {
     return names;
   }
   const Message& Only() {
-    EXPECT_EQ(prompter.records().size(), 1u);
-    return prompter.records().back().message;
+    EXPECT_EQ(prompter.Records().size(), 1u);
+    return prompter.Records().back().message;
   }
   std::string Section(const std::string& section) {
     FoodDatabase fresh(path);
@@ -110,7 +110,7 @@ TEST_F(FoodSelectionDlgTest, OpensOnDairyWithTheDocumentsFoodsListed) {
   EXPECT_FALSE(dlg.selectionsChanged());
   EXPECT_FALSE(dlg.labelEdited());
   EXPECT_EQ(dlg.focusedControl(), 198);
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
 
   // Done without Add, Remove or Clear: nothing for the document to apply.
   EXPECT_TRUE(dlg.OnOK());
@@ -165,7 +165,7 @@ TEST_F(FoodSelectionDlgTest, AddRefusesAFoodThatBeginsAnEntryAlreadySelected) {
   Add("Misc", "EGGS");
   Add("Misc", "egg");
   EXPECT_EQ(dlg.selected(), (Names{"EGGS"}));
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
 }
 
 TEST_F(FoodSelectionDlgTest, AddTakesTheLabelAsItStandsIntoTheFirstFreeSlot) {
@@ -206,7 +206,7 @@ TEST_F(FoodSelectionDlgTest, ASeventhFoodIsRefused) {
   Add("Fruit", "Apple");
   EXPECT_EQ(dlg.selected().size(), 6u);
   EXPECT_EQ(std::count(dlg.selected().begin(), dlg.selected().end(), "Apple"), 0);
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
 }
 
 TEST_F(FoodSelectionDlgTest, DoneOrdersTheSelectionsAlphabetically) {
@@ -244,7 +244,7 @@ TEST_F(FoodSelectionDlgTest, RemoveAndClearFreeTheirSlots) {
   dlg.ClearSelections();
   EXPECT_TRUE(dlg.selected().empty());
   EXPECT_EQ(SlotNames(), Names(6, "-"));
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
 }
 
 TEST_F(FoodSelectionDlgTest, DoneKeepsTwoFoodsOfOneName) {
@@ -299,7 +299,7 @@ TEST_F(FoodSelectionDlgTest, SaveRewritesAFoodInPlaceOrAppendsANewName) {
   Choose("salmon");
   dlg.EditLabel(LabelField::Serving, "85");
   dlg.SaveLabel();
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
   EXPECT_EQ(Section("Fish"), "Tuna,100,29.1,8.2,0.0,198|salmon,85,20.4,13.4,0.0,208|"
                              "Cod,100,17.8,0.7,0.0,82|");
   EXPECT_FALSE(dlg.labelEdited());
@@ -334,8 +334,8 @@ TEST_F(FoodSelectionDlgTest, SaveRefusesWhatTheFoodLineCannotCarryAndWritesNothi
     dlg.EditLabel(c.field, c.text);
     prompter.Clear();
     dlg.SaveLabel();
-    ASSERT_EQ(prompter.records().size(), 1u) << c.text;
-    const Message& m = prompter.records()[0].message;
+    ASSERT_EQ(prompter.Records().size(), 1u) << c.text;
+    const Message& m = prompter.Records()[0].message;
     EXPECT_NE(m.text.find(c.mentions), std::string::npos) << m.text;
     EXPECT_EQ(m.caption, "Stop!");
     EXPECT_EQ(m.icon, MessageIcon::Stop);
@@ -364,7 +364,7 @@ TEST_F(FoodSelectionDlgTest, AFailedWriteNamesTheFileAndTheListShowsTheFile) {
 
   prompter.Clear();
   dlg.SaveLabel();  // the disk is writable again
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
   EXPECT_EQ(dlg.choices(), (Choices{"Butter", "Egg", "Ghee", "Heavy cream"}));
 }
 
@@ -374,8 +374,8 @@ TEST_F(FoodSelectionDlgTest, DeleteAsksFirstAndKeepsLabelAndSelections) {
   Open();
   Add("Fish", "salmon");
   dlg.DeleteFood();  // salmon is still the choice
-  ASSERT_EQ(prompter.records().size(), 1u);
-  const Message& m = prompter.records()[0].message;
+  ASSERT_EQ(prompter.Records().size(), 1u);
+  const Message& m = prompter.Records()[0].message;
   EXPECT_EQ(m.text, "Are you sure you want to delete\rsalmon from the\rFish category?\r\r"
                     "You can't undo this operation.");
   EXPECT_EQ(m.caption, "Confirm Delete");
@@ -394,7 +394,7 @@ TEST_F(FoodSelectionDlgTest, DeleteAsksFirstAndKeepsLabelAndSelections) {
 
   prompter.Clear();
   dlg.DeleteFood();  // nothing chosen any more
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
 }
 
 TEST_F(FoodSelectionDlgTest, CutInFishAndPasteIntoDairyMovesTheLineUnchanged) {
@@ -416,7 +416,7 @@ TEST_F(FoodSelectionDlgTest, CutInFishAndPasteIntoDairyMovesTheLineUnchanged) {
   dlg.ShowCategory("Dairy");
   prompter.Clear();
   dlg.PasteFood();
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
   EXPECT_EQ(dlg.clipboard(), "");
   EXPECT_EQ(dlg.focusedControl(), 198);
   EXPECT_EQ(ReadBytes(path), "[Dairy]\n"
@@ -453,8 +453,8 @@ TEST_F(FoodSelectionDlgTest, ACutFoodNotPastedGoesBackToTheEndOfItsCategory) {
     EXPECT_EQ(Section("Fish"), "salmon,100,20.4,13.4,0.0,208|Cod,100,17.8,0.7,0.0,82|"
                                "Tuna,100,29.1,8.2,0.0,198|")
         << c.what;
-    ASSERT_EQ(prompter.records().size(), 2u) << c.what;
-    const Message& told = prompter.records()[1].message;
+    ASSERT_EQ(prompter.Records().size(), 2u) << c.what;
+    const Message& told = prompter.Records()[1].message;
     EXPECT_EQ(told.text, "The food you cut was not pasted:\r\rTuna\r\rIt is back at the end of "
                          "the Fish category.");
     EXPECT_EQ(told.icon, MessageIcon::Information);
@@ -476,8 +476,8 @@ TEST_F(FoodSelectionDlgTest, ASecondCutPutsTheFirstFoodBack) {
   EXPECT_EQ(Section("Fish"), "salmon,100,20.4,13.4,0.0,208|Cod,100,17.8,0.7,0.0,82|"
                              "Tuna,100,29.1,8.2,0.0,198|");
   EXPECT_EQ(Section("Dairy"), "Heavy cream,100,2.1,36.0,2.9,340|Egg,50,6.3,5.0,0.4,72|");
-  EXPECT_EQ(prompter.records().size(), 3u);  // cut, cut, put back
-  EXPECT_EQ(prompter.unplanned(), 1);
+  EXPECT_EQ(prompter.Records().size(), 3u);  // cut, cut, put back
+  EXPECT_EQ(prompter.Unplanned(), 1);
 }
 
 TEST_F(FoodSelectionDlgTest, ACutFoodThatCannotGoBackKeepsTheDialogOpenUnlessTheUserLetsItGo) {
@@ -521,8 +521,8 @@ TEST_F(FoodSelectionDlgTest, ACutThatFailsLeavesTheFoodInTheFileAndNothingOnTheC
   EXPECT_EQ(dlg.clipboard(), "");
   EXPECT_EQ(ReadBytes(path), kFoods);
   EXPECT_EQ(dlg.choices(), (Choices{"Butter", "Egg", "Heavy cream"}));
-  ASSERT_EQ(prompter.records().size(), 2u);
-  EXPECT_NE(prompter.records()[1].message.text.find(path), std::string::npos);
+  ASSERT_EQ(prompter.Records().size(), 2u);
+  EXPECT_NE(prompter.Records()[1].message.text.find(path), std::string::npos);
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ class FoodSelectionDlgUiTest : public ::testing::Test {
     QApplication::processEvents();
   }
 
-  QPushButton* Button(int id) { return dialog->button(id); }
+  QPushButton* Button(int id) { return dialog->FindButton(id); }
   QLineEdit* Edit(LabelField f) { return dialog->labelEdit(f); }
   void Click(int id) { QTest::mouseClick(Button(id), Qt::LeftButton); }
   QRect ItemRect(QListWidget* list, const QString& text) {
@@ -198,7 +198,7 @@ TEST_F(FoodSelectionDlgUiTest, DoubleClicksAddAndRemoveAndDoneOrdersTheSelection
   std::string order;
   for (const FoodLabel& s : *stored) order += (s.name.empty() ? "-" : s.name) + " ";
   EXPECT_EQ(order, "apple Butter Egg - - - ");
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
 }
 
 TEST_F(FoodSelectionDlgUiTest, EscapeAndTheCloseBoxLeaveTheSelectionsAsTheyWere) {
@@ -227,8 +227,8 @@ TEST_F(FoodSelectionDlgUiTest, SaveRefusesACommaAndLeavesTheFileAlone) {
   ClickItem(dialog->choicesList(), "Butter");
   Type(LabelField::Fat, "1,5");
   Click(261);
-  ASSERT_EQ(prompter.records().size(), 1u);
-  EXPECT_NE(prompter.records()[0].message.text.find("Fat field cannot hold a comma"),
+  ASSERT_EQ(prompter.Records().size(), 1u);
+  EXPECT_NE(prompter.Records()[0].message.text.find("Fat field cannot hold a comma"),
             std::string::npos);
   EXPECT_EQ(ReadBytes(path), kFoods);
   EXPECT_EQ(Edit(LabelField::Fat)->text(), "1,5");
@@ -238,7 +238,7 @@ TEST_F(FoodSelectionDlgUiTest, SaveRefusesACommaAndLeavesTheFileAlone) {
   prompter.Clear();
   Type(LabelField::Fat, "1.5");
   Click(261);
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
   EXPECT_EQ(FoodDatabase(path).GetFood("Dairy", 2), (FoodFields{"Butter", "10", "0.1", "1.5", "0.1", "72"}));
   EXPECT_EQ(Edit(LabelField::Name)->text(), "");
   EXPECT_TRUE(dialog->choicesList()->selectedItems().isEmpty());
@@ -252,8 +252,8 @@ TEST_F(FoodSelectionDlgUiTest, ACharacterTheFileCannotHoldIsRefusedWhereItIsType
   name->end(false);
   KeyText(name, QString(QChar(0x03A9)));
   EXPECT_EQ(name->text(), "Egg");
-  ASSERT_EQ(prompter.records().size(), 1u);
-  EXPECT_NE(prompter.records()[0].message.text.find("U+03A9"), std::string::npos);
+  ASSERT_EQ(prompter.Records().size(), 1u);
+  EXPECT_NE(prompter.Records()[0].message.text.find("U+03A9"), std::string::npos);
   EXPECT_FALSE(core.labelEdited());
 
   KeyText(name, QString::fromUtf8("s \u00E0 la cr\u00E8me"));  // Western letters pass
@@ -273,8 +273,8 @@ TEST_F(FoodSelectionDlgUiTest, MnemonicsReachTheCategoriesListsAndButtons) {
   EXPECT_TRUE(alt(Qt::Key_C, [&] { return QApplication::focusWidget() == dialog->choicesList(); }));
   EXPECT_TRUE(alt(Qt::Key_N, [&] { return QApplication::focusWidget() == Edit(LabelField::Name); }));
   // Paste with nothing cut.
-  ASSERT_TRUE(alt(Qt::Key_A, [&] { return !prompter.records().empty(); }));
-  EXPECT_EQ(prompter.records()[0].message.caption, "Paste?");
+  ASSERT_TRUE(alt(Qt::Key_A, [&] { return !prompter.Records().empty(); }));
+  EXPECT_EQ(prompter.Records()[0].message.caption, "Paste?");
   // Each letter belongs to one control only.
   QSet<QChar> letters;
   int mnemonics = 0;
@@ -306,7 +306,7 @@ TEST_F(FoodSelectionDlgUiTest, CutAndPasteMoveTheFoodBetweenCategoriesWithTheFoc
   // Delete, answered with the default (Cancel), changes nothing.
   ClickItem(dialog->choicesList(), "Egg");
   Click(257);
-  EXPECT_EQ(prompter.records().back().message.caption, "Confirm Delete");
+  EXPECT_EQ(prompter.Records().back().message.caption, "Confirm Delete");
   EXPECT_EQ(Items(dialog->choicesList()).size(), 4);
 }
 

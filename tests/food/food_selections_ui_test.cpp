@@ -78,15 +78,15 @@ class FoodSelectionsTest : public ::testing::Test {
 
 TEST_F(FoodSelectionsTest, FoodsChosenAcrossCategoriesAreBalancedOnTheMenuAsTheCommandDoes) {
   RunFoodSelections([](CFoodSelectionDlgUi& d) {
-    QTest::mouseClick(d.button(201), Qt::LeftButton);  // Fresh Fruit
+    QTest::mouseClick(d.FindButton(201), Qt::LeftButton);  // Fresh Fruit
     ClickItem(d.choicesList(), "Apple");
-    QTest::mouseClick(d.button(195), Qt::LeftButton);  // >>
+    QTest::mouseClick(d.FindButton(195), Qt::LeftButton);  // >>
     QTest::keyClick(&d, Qt::Key_D, Qt::AltModifier);    // &Dairy, pressed a moment later
     ASSERT_TRUE(QTest::qWaitFor([&] { return d.core().category() == "Dairy"; }, 5000));
     ClickItem(d.choicesList(), "Butter");
-    QTest::mouseClick(d.button(195), Qt::LeftButton);
+    QTest::mouseClick(d.FindButton(195), Qt::LeftButton);
     ClickItem(d.choicesList(), "Egg");
-    QTest::keyClick(d.button(195), Qt::Key_Space);      // >> from the keyboard
+    QTest::keyClick(d.FindButton(195), Qt::Key_Space);      // >> from the keyboard
     QTest::keyClick(&d, Qt::Key_O, Qt::AltModifier);    // D&one
     EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 5000));
   });
@@ -118,11 +118,11 @@ TEST_F(FoodSelectionsTest, FoodsChosenAcrossCategoriesAreBalancedOnTheMenuAsTheC
 TEST_F(FoodSelectionsTest, DoneWithoutAChangeAndEscapeLeaveTheMenuAndTheDocumentAlone) {
   for (bool escape : {false, true}) {
     RunFoodSelections([escape](CFoodSelectionDlgUi& d) {
-      QTest::mouseClick(d.button(201), Qt::LeftButton);
+      QTest::mouseClick(d.FindButton(201), Qt::LeftButton);
       if (escape)
         QTest::keyClick(&d, Qt::Key_Escape);
       else
-        QTest::mouseClick(d.button(1), Qt::LeftButton);
+        QTest::mouseClick(d.FindButton(1), Qt::LeftButton);
     });
     EXPECT_TRUE(view->form().plan.menu.rows[0].empty());
     EXPECT_EQ(doc.MenuRecord(1), "");
@@ -136,11 +136,11 @@ TEST_F(FoodSelectionsTest, WithoutAMealAllowanceTheDialogDoesNotOpen) {
   view->show();
   QApplication::processEvents();
   view->OnFoodSelections();
-  ASSERT_EQ(prompter.records().size(), 1u);
-  EXPECT_EQ(prompter.records()[0].message.caption, "No Meal Allowance!");
-  EXPECT_EQ(prompter.records()[0].message.text,
+  ASSERT_EQ(prompter.Records().size(), 1u);
+  EXPECT_EQ(prompter.Records()[0].message.caption, "No Meal Allowance!");
+  EXPECT_EQ(prompter.Records()[0].message.text,
             "Please enter the child's information, ratio, and meals...");
-  EXPECT_EQ(prompter.records()[0].message.icon, MessageIcon::Stop);
+  EXPECT_EQ(prompter.Records()[0].message.icon, MessageIcon::Stop);
 }
 
 }  // namespace

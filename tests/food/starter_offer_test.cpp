@@ -43,7 +43,7 @@ TEST(StarterOffer, AskedOnlyWithoutADatabaseAndCopiedOnYes) {
     ScriptedPrompter prompter;
     prompter.Plan(c.answer);
     EXPECT_EQ(OfferStarterDatabase(food, {dir / "missing.dat", starter}, prompter), c.outcome);
-    EXPECT_EQ(prompter.records().size(), c.asked);
+    EXPECT_EQ(prompter.Records().size(), c.asked);
     if (c.outcome == StarterOutcome::Copied) {
       EXPECT_EQ(ReadBytes(food), starterText);
       EXPECT_FALSE(std::filesystem::is_symlink(food));
@@ -63,8 +63,8 @@ TEST(StarterOffer, AFailedCopyIsTold) {
   prompter.Plan(MessageAnswer::Yes);
   EXPECT_EQ(OfferStarterDatabase(dir / "no-such-folder/sr.dat", {starter}, prompter),
             StarterOutcome::Failed);
-  ASSERT_EQ(prompter.records().size(), 2u);
-  EXPECT_NE(prompter.records()[1].message.text.find("could not be copied"), std::string::npos);
+  ASSERT_EQ(prompter.Records().size(), 2u);
+  EXPECT_NE(prompter.Records()[1].message.text.find("could not be copied"), std::string::npos);
 }
 
 // A disk that fills up halfway through the copy: a half database left in place would be taken
@@ -84,8 +84,8 @@ TEST(StarterOffer, ACopyThatFailsPartwayLeavesNoDatabase) {
     const std::string name = entry.path().filename().string();
     EXPECT_TRUE(name == "starter.dat" || name == ".sr.dat.lock") << name << " was left behind";
   }
-  ASSERT_EQ(prompter.records().size(), 2u);
-  EXPECT_EQ(prompter.records()[1].message.text,
+  ASSERT_EQ(prompter.Records().size(), 2u);
+  EXPECT_EQ(prompter.Records()[1].message.text,
             "The starter food database could not be copied to " + food +
                 ": No space left on device.");
   // The next start offers the starter again.

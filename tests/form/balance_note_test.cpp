@@ -41,7 +41,7 @@ TEST_F(BalanceNoteTest, StoppingShortIsNotedAndTheNextNormalBalancingTakesTheNot
   EXPECT_EQ(form.plan.menu.rows[0].grams, 1e9);
   EXPECT_EQ(form.plan.balancePasses, 100);
   EXPECT_EQ(doc.MenuRecord(1), EncodeMenuRecord(form.plan.menu));
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
 
   Load(kRealRows);
   form.OnResetMenu();

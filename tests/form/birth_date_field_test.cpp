@@ -46,7 +46,7 @@ TEST_F(BirthDateTest, EachKeyIsCheckedAndACutDateShownWithItsMessage) {
     EXPECT_EQ(form.plan.child.birthDate, c.kept);
     EXPECT_EQ(MessageTexts(),
               c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
-    for (const auto& record : prompter.records()) {
+    for (const auto& record : prompter.Records()) {
       EXPECT_EQ(record.message.caption, "Stop!");
       EXPECT_EQ(record.message.icon, MessageIcon::Stop);
     }
@@ -69,7 +69,7 @@ TEST_F(BirthDateTest, TypingGoesOnFromTheCutTextWithoutASecondMessage) {
 TEST_F(BirthDateTest, TheLatestYearIsTheCurrentOne) {
   now = 1909137600;  // 2030-07-01
   Type("04/01/2030");
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
   controls.SetText(ctl::kBirthDate, "");
   Type("04/01/2031");
   EXPECT_EQ(Field(), "04/01/20");
@@ -79,7 +79,7 @@ TEST_F(BirthDateTest, TheLatestYearIsTheCurrentOne) {
 
 TEST_F(BirthDateTest, DeletingTheLastCharacterShowsTheFormat) {
   Type("0");
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
   Backspace();
   EXPECT_EQ(Field(), "");
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{kFormat});
@@ -89,7 +89,7 @@ TEST_F(BirthDateTest, TextEnteredInOnePieceSkipsTheSeparatorAndMonthChecks) {
   // Pasted whole: separators and month are not looked at; the rest is, the year range too.
   controls.UserEdit(ctl::kBirthDate, "13x01x1995");
   EXPECT_EQ(Field(), "13x01x1995");
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
   controls.UserEdit(ctl::kBirthDate, "13x01x1975");
   EXPECT_EQ(Field(), "13x01x19");
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{kYear2026});

@@ -37,12 +37,12 @@ TEST(DataExchange, ReadingAFieldTakesThatFieldAloneAndARefusalChangesNothing) {
 
       EXPECT_EQ(form.ReadField(readId), !bad);
       if (bad) {
-        ASSERT_EQ(rig.prompter.records().size(), 1u);
-        EXPECT_EQ(rig.prompter.records()[0].message.caption, kCaption);
-        EXPECT_EQ(rig.prompter.records()[0].message.icon, MessageIcon::Exclamation);
+        ASSERT_EQ(rig.prompter.Records().size(), 1u);
+        EXPECT_EQ(rig.prompter.Records()[0].message.caption, kCaption);
+        EXPECT_EQ(rig.prompter.Records()[0].message.icon, MessageIcon::Exclamation);
         EXPECT_EQ(controls.focus(), readId);
       } else {
-        EXPECT_TRUE(rig.prompter.records().empty());
+        EXPECT_TRUE(rig.prompter.Records().empty());
       }
       // Showing the model again tells what the read took: the field read, nothing else.
       form.ShowFields();
@@ -80,7 +80,7 @@ TEST_F(DataExchangeTest, ShowsDoublesWithFifteenDigitsAndIntegersAsDecimals) {
   EXPECT_EQ(form.plan.child.height, 101.6);
   EXPECT_EQ(form.plan.prescription.mealsPerDay, -2);
   EXPECT_EQ(form.plan.menu.number, 21);
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
 }
 
 TEST_F(DataExchangeTest, ShowingTheModelWritesOnlyTheFieldsThatDifferInTheExchangeOrder) {
@@ -127,7 +127,7 @@ TEST_F(DataExchangeTest, MenuNumberOutsideOneToTwentyOneIsTakenThenReported) {
   controls.SetText(ctl::kMenuNumber, "25");
   EXPECT_FALSE(form.ReadField(ctl::kMenuNumber));
   ASSERT_EQ(MessageTexts(), std::vector<std::string>{"Please enter an integer between 1 and 21."});
-  EXPECT_EQ(prompter.records()[0].message.caption, kCaption);
+  EXPECT_EQ(prompter.Records()[0].message.caption, kCaption);
   EXPECT_EQ(form.plan.menu.number, 25);
   EXPECT_EQ(controls.focus(), ctl::kMenuNumber);
 }
@@ -150,7 +150,7 @@ TEST_F(DataExchangeTest, IntegerFieldsRefuseWhatIsNoSixteenBitInteger) {
     EXPECT_EQ(form.ReadField(ctl::kMeals), c.accepted);
     if (c.accepted) {
       EXPECT_EQ(form.plan.prescription.mealsPerDay, c.value);
-      EXPECT_TRUE(prompter.records().empty());
+      EXPECT_TRUE(prompter.Records().empty());
     } else {
       EXPECT_EQ(form.plan.prescription.mealsPerDay, 3);
       EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Please enter an integer."});

@@ -21,7 +21,7 @@ class DietPlanQuestionTest : public FormTest {
   }
   int Questions() const {
     int n = 0;
-    for (const auto& r : prompter.records()) n += r.message.buttons == MessageButtons::OkCancel;
+    for (const auto& r : prompter.Records()) n += r.message.buttons == MessageButtons::OkCancel;
     return n;
   }
 };
@@ -30,7 +30,7 @@ TEST_F(DietPlanQuestionTest, AKeptAnswerIsNotAskedAgainUntilTheWeightChanges) {
   prompter.Plan(MessageAnswer::Ok, /*checked=*/true);
   Calculate();
   ASSERT_EQ(Questions(), 1);
-  EXPECT_FALSE(prompter.records()[0].message.checkBox.empty());
+  EXPECT_FALSE(prompter.Records()[0].message.checkBox.empty());
   const double allowance = form.plan.allowance.protein;
 
   Calculate();

@@ -55,8 +55,8 @@ TEST_F(FieldHandlersTest, PoundsConvertedOnYesAndNotConvertedTwice) {
   controls.SetText(ctl::kWeight, "44");
   prompter.Plan(MessageAnswer::Yes);
   form.OnPounds();
-  ASSERT_EQ(prompter.records().size(), 1u);
-  const Message& question = prompter.records()[0].message;
+  ASSERT_EQ(prompter.Records().size(), 1u);
+  const Message& question = prompter.Records()[0].message;
   EXPECT_EQ(question.text, "Change To Kilograms?");
   EXPECT_EQ(question.caption, "Metric Conversion Utility 1.1");
   EXPECT_EQ(question.icon, MessageIcon::Question);
@@ -72,7 +72,7 @@ TEST_F(FieldHandlersTest, PoundsConvertedOnYesAndNotConvertedTwice) {
 
   // At once again: no question, the figure stays, the box falls back to kilograms.
   form.OnPounds();
-  EXPECT_EQ(prompter.records().size(), 1u);
+  EXPECT_EQ(prompter.Records().size(), 1u);
   EXPECT_DOUBLE_EQ(form.plan.child.weight, 19.95);
   EXPECT_EQ(doc.particulars.weight, "19.95");
   EXPECT_TRUE(Checked(ctl::kKilograms));
@@ -81,12 +81,12 @@ TEST_F(FieldHandlersTest, PoundsConvertedOnYesAndNotConvertedTwice) {
   // Leaving the unchanged field keeps it the converted figure; a new figure is offered again.
   form.OnKillFocusWeight();
   form.OnPounds();
-  EXPECT_EQ(prompter.records().size(), 1u);
+  EXPECT_EQ(prompter.Records().size(), 1u);
   controls.SetText(ctl::kWeight, "50");
   form.OnKillFocusWeight();
   prompter.Plan(MessageAnswer::No);
   form.OnPounds();
-  EXPECT_EQ(prompter.records().size(), 2u);
+  EXPECT_EQ(prompter.Records().size(), 2u);
 }
 
 TEST_F(FieldHandlersTest, PoundsKeptOnNo) {
@@ -102,7 +102,7 @@ TEST_F(FieldHandlersTest, PoundsKeptOnNo) {
   EXPECT_TRUE(Checked(ctl::kPounds));
   EXPECT_FALSE(Checked(ctl::kKilograms));
   EXPECT_TRUE(doc.IsModified());
-  EXPECT_EQ(prompter.unplanned(), 0);
+  EXPECT_EQ(prompter.Unplanned(), 0);
 }
 
 TEST_F(FieldHandlersTest, InchesConvertedToCentimetresOnYes) {
@@ -110,9 +110,9 @@ TEST_F(FieldHandlersTest, InchesConvertedToCentimetresOnYes) {
   controls.SetText(ctl::kHeight, "40");
   prompter.Plan(MessageAnswer::Yes);
   form.OnInches();
-  ASSERT_EQ(prompter.records().size(), 1u);
-  EXPECT_EQ(prompter.records()[0].message.text, "Change To Centimeters?");
-  EXPECT_EQ(prompter.records()[0].message.caption, "Metric Conversion Utility 1.1");
+  ASSERT_EQ(prompter.Records().size(), 1u);
+  EXPECT_EQ(prompter.Records()[0].message.text, "Change To Centimeters?");
+  EXPECT_EQ(prompter.Records()[0].message.caption, "Metric Conversion Utility 1.1");
   EXPECT_NEAR(form.plan.child.height, 101.6, 1e-12);
   EXPECT_EQ(doc.particulars.height, "101.6");
   EXPECT_EQ(doc.particulars.heightUnit, "0");
@@ -120,7 +120,7 @@ TEST_F(FieldHandlersTest, InchesConvertedToCentimetresOnYes) {
   EXPECT_FALSE(Checked(ctl::kInches));
 
   form.OnInches();  // the converted figure is not converted again
-  EXPECT_EQ(prompter.records().size(), 1u);
+  EXPECT_EQ(prompter.Records().size(), 1u);
   EXPECT_NEAR(form.plan.child.height, 101.6, 1e-12);
 
   controls.SetText(ctl::kHeight, "40");
@@ -144,7 +144,7 @@ TEST_F(FieldHandlersTest, UnitBoxesAskAgainUnlessTheFigureWasConverted) {
   form.OnInches();
   prompter.Plan(MessageAnswer::No);
   form.OnPounds();
-  EXPECT_EQ(prompter.records().size(), 2u);
+  EXPECT_EQ(prompter.Records().size(), 2u);
   EXPECT_EQ(form.plan.child.heightUnit, HeightUnit::Inches);
   EXPECT_EQ(form.plan.child.weightUnit, WeightUnit::Pounds);
 
@@ -155,11 +155,11 @@ TEST_F(FieldHandlersTest, UnitBoxesAskAgainUnlessTheFigureWasConverted) {
   form.OnKillFocusHeight();  // 40 stays inches; passing through the field changes nothing
   prompter.Plan(MessageAnswer::No);
   form.OnInches();
-  EXPECT_EQ(prompter.records().size(), 4u);
+  EXPECT_EQ(prompter.Records().size(), 4u);
   EXPECT_EQ(form.plan.child.heightUnit, HeightUnit::Inches);
   EXPECT_EQ(form.plan.child.height, 40);
   EXPECT_EQ(doc.particulars.heightUnit, "1");
-  EXPECT_EQ(prompter.unplanned(), 0);
+  EXPECT_EQ(prompter.Unplanned(), 0);
 }
 
 TEST_F(FieldHandlersTest, LeavingHeightAndWeightCutsToHundredthsWithoutRecalculating) {
@@ -179,7 +179,7 @@ TEST_F(FieldHandlersTest, LeavingHeightAndWeightCutsToHundredthsWithoutRecalcula
   EXPECT_EQ(form.plan.child.weight, 20.99);
   EXPECT_EQ(doc.particulars.weight, "20.99");
   EXPECT_TRUE(form.plans.empty());
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
 }
 
 TEST_F(FieldHandlersTest, FiguresTypedWithTwoDecimalsKeepTheirValue) {
@@ -257,7 +257,7 @@ TEST_F(FieldHandlersTest, MealsStoreTheMenuAndAreAtLeastOne) {
   EXPECT_EQ(doc.prescription.meals, "1");
   EXPECT_EQ(form.stores.size(), 2u);
   EXPECT_EQ(form.plans.size(), 2u);
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
 
   // An emptied field cannot be read: the figure in force stays.
   controls.UserEdit(ctl::kMeals, "");
@@ -337,10 +337,10 @@ TEST_F(FieldHandlersTest, NameIsStoredAsTypedAndTheReservedCharacterRefusedWhere
   EXPECT_TRUE(doc.IsModified());
 
   controls.UserEdit(ctl::kName, "An^n");
-  ASSERT_EQ(prompter.records().size(), 1u);
-  EXPECT_EQ(prompter.records()[0].message.text, kReservedName);
-  EXPECT_EQ(prompter.records()[0].message.caption, "Stop!");
-  EXPECT_EQ(prompter.records()[0].message.icon, MessageIcon::Stop);
+  ASSERT_EQ(prompter.Records().size(), 1u);
+  EXPECT_EQ(prompter.Records()[0].message.text, kReservedName);
+  EXPECT_EQ(prompter.Records()[0].message.caption, "Stop!");
+  EXPECT_EQ(prompter.Records()[0].message.icon, MessageIcon::Stop);
   // The key is refused, the rest of the name stays.
   EXPECT_EQ(form.plan.child.name, "Ann");
   EXPECT_EQ(controls.GetText(ctl::kName), "Ann");
@@ -357,10 +357,10 @@ TEST_F(FieldHandlersTest, MenuNameIsStoredWithTheMenuAndTheReservedCharacterRefu
   EXPECT_TRUE(doc.IsModified());
 
   controls.UserEdit(ctl::kMenuName, "Lun^ch");
-  ASSERT_EQ(prompter.records().size(), 1u);
-  EXPECT_EQ(prompter.records()[0].message.text, kReservedMenuName);
-  EXPECT_EQ(prompter.records()[0].message.caption, "Stop!");
-  EXPECT_EQ(prompter.records()[0].message.icon, MessageIcon::Stop);
+  ASSERT_EQ(prompter.Records().size(), 1u);
+  EXPECT_EQ(prompter.Records()[0].message.text, kReservedMenuName);
+  EXPECT_EQ(prompter.Records()[0].message.caption, "Stop!");
+  EXPECT_EQ(prompter.Records()[0].message.icon, MessageIcon::Stop);
   EXPECT_EQ(form.plan.menu.name, "Lunch");
   EXPECT_EQ(controls.GetText(ctl::kMenuName), "Lunch");
   EXPECT_EQ(controls.focus(), ctl::kMenuName);

@@ -143,9 +143,9 @@ TEST_F(FoodSelectionsTest, WithoutAMealAllowanceTheDialogDoesNotOpen) {
     *figure = kept;
   }
   EXPECT_EQ(opened, 0);
-  ASSERT_EQ(prompter.records().size(), 4u);
-  EXPECT_EQ(prompter.records()[3].message.caption, "No Meal Allowance!");
-  EXPECT_EQ(prompter.records()[3].message.icon, MessageIcon::Stop);
+  ASSERT_EQ(prompter.Records().size(), 4u);
+  EXPECT_EQ(prompter.Records()[3].message.caption, "No Meal Allowance!");
+  EXPECT_EQ(prompter.Records()[3].message.icon, MessageIcon::Stop);
 }
 
 // A pipe in place of sr.dat would block every read for ever. The user reads why there are no
@@ -163,10 +163,10 @@ TEST_F(FoodSelectionsTest, AFoodDatabaseThatIsNotARegularFileIsReportedAndReadsE
   form.OnFoodSelections();
   EXPECT_EQ(opened, 1);
   EXPECT_TRUE(dairy.empty());
-  ASSERT_EQ(prompter.records().size(), 1u);
-  EXPECT_EQ(prompter.records()[0].message.text,
+  ASSERT_EQ(prompter.Records().size(), 1u);
+  EXPECT_EQ(prompter.Records()[0].message.text,
             "Could not read \"" + dir / "sr.dat" + "\": it is not a regular file.");
-  EXPECT_EQ(prompter.records()[0].message.caption, kApplicationCaption);
+  EXPECT_EQ(prompter.Records()[0].message.caption, kApplicationCaption);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ class FormDietPlan : public testing::Test {
 TEST_F(FormDietPlan, TheWaitCursorShowsWhileThePlanIsCalculated) {
   prompter_.Plan(MessageAnswer::Ok);
   form_.CalculateDietPlan();
-  EXPECT_EQ(prompter_.records().size(), 1u);
+  EXPECT_EQ(prompter_.Records().size(), 1u);
   EXPECT_EQ(cursor_, (std::vector<bool>{true, false}));
 }
 
@@ -72,7 +72,7 @@ TEST_F(FormDietPlan, IncompleteParticularsShowNothing) {
     incomplete[i](form.plan);
     form.CalculateDietPlan();
     form.OnCalculateDietPlan();
-    EXPECT_TRUE(prompter.records().empty()) << "case " << i;
+    EXPECT_TRUE(prompter.Records().empty()) << "case " << i;
     EXPECT_TRUE(cursor.empty()) << "case " << i;
     EXPECT_TRUE(controls.GetText(ctl::kMealFat).empty()) << "case " << i;
   }

@@ -145,7 +145,7 @@ class FormTest : public ::testing::Test {
 
   std::vector<std::string> MessageTexts() const {
     std::vector<std::string> texts;
-    for (const auto& record : prompter.records()) texts.push_back(record.message.text);
+    for (const auto& record : prompter.Records()) texts.push_back(record.message.text);
     return texts;
   }
 

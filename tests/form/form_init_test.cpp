@@ -43,7 +43,7 @@ TEST_F(FormInitTest, NewDocumentTakesTheStartDefaultsWithoutBeingModified) {
   EXPECT_EQ(form.plan.menu.number, 1);
   EXPECT_EQ(controls.GetText(ctl::kMenuNumber), "1");
   EXPECT_EQ(controls.GetText(ctl::kTotalCalories), "0.");
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
 }
 
 TEST_F(FormInitTest, StoredValuesWinOverTheDefaults) {

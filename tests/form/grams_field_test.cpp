@@ -42,7 +42,7 @@ TEST(OnKillFocusGrams, TypedGramsAreCutAndMarkTheDocument) {
     EXPECT_EQ(rig.menu.rows[1].grams, c.grams) << c.typed;
     EXPECT_EQ(rig.menu.rows[0].grams, 100) << c.typed;
     EXPECT_TRUE(rig.doc.IsModified()) << c.typed;
-    EXPECT_EQ(rig.prompter.records().size(), 0u) << c.typed;
+    EXPECT_EQ(rig.prompter.Records().size(), 0u) << c.typed;
   }
 }
 
@@ -60,8 +60,8 @@ TEST(OnKillFocusGrams, TextThatIsNotANumberIsRefusedAndTheRowStaysAsItWas) {
   const auto before = MenuNumbers(rig.menu);
   rig.Type(2, "abc");
   EXPECT_FALSE(rig.form.OnKillFocusGrams(2));
-  ASSERT_EQ(rig.prompter.records().size(), 1u);
-  EXPECT_EQ(rig.prompter.records()[0].message.text, "Please enter a number.");
+  ASSERT_EQ(rig.prompter.Records().size(), 1u);
+  EXPECT_EQ(rig.prompter.Records()[0].message.text, "Please enter a number.");
   EXPECT_EQ(rig.controls.focus(), ctl::kGrams[1]);
   // Nothing is taken from the refused text: the user corrects it where it stands.
   EXPECT_EQ(rig.menu.rows[1].grams, 60);
@@ -78,11 +78,11 @@ TEST(OnKillFocusGrams, EmptyRowKeepsNoGramsAndReportsABadText) {
   EXPECT_EQ(MenuNumbers(rig.menu), before);
   EXPECT_FALSE(rig.doc.IsModified());
   EXPECT_EQ(rig.controls.GetText(ctl::kGrams[3]), "0.");  // a row without a food holds none
-  EXPECT_TRUE(rig.prompter.records().empty());
+  EXPECT_TRUE(rig.prompter.Records().empty());
 
   rig.controls.SetText(ctl::kGrams[3], "abc");
   EXPECT_FALSE(rig.form.OnKillFocusGrams(4));
-  EXPECT_EQ(rig.prompter.records().size(), 1u);
+  EXPECT_EQ(rig.prompter.Records().size(), 1u);
   EXPECT_EQ(rig.controls.focus(), ctl::kGrams[3]);
   EXPECT_EQ(MenuNumbers(rig.menu), before);
 }

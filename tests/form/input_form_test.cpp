@@ -21,7 +21,7 @@ TEST(InputFormConstruction, StartsWithNeutralValues) {
   EXPECT_EQ(kGramsScale, 1);
   EXPECT_EQ(kNutrientScale, 100);
   EXPECT_EQ(&rig.form.GetDocument(), &doc);
-  EXPECT_TRUE(rig.prompter.records().empty());
+  EXPECT_TRUE(rig.prompter.Records().empty());
 }
 
 }  // namespace

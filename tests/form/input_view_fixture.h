@@ -84,7 +84,7 @@ class InputViewTest : public ::testing::Test {
 
   std::vector<std::string> Texts() {
     std::vector<std::string> texts;
-    for (const auto& r : prompter.records()) texts.push_back(r.message.text);
+    for (const auto& r : prompter.Records()) texts.push_back(r.message.text);
     return texts;
   }
 

@@ -44,7 +44,7 @@ TEST_F(InputViewTest, PassingThroughEveryFieldFiveTimesChangesNothing) {
     for (int id : EditableFields()) Edit(id)->setFocus(Qt::TabFocusReason);
   Edit(ctl::kName)->setFocus(Qt::TabFocusReason);
 
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
   EXPECT_EQ(StringsOf(doc), strings);
   EXPECT_FALSE(doc.IsModified());
   std::size_t i = 0;

@@ -148,7 +148,7 @@ TEST_F(InputViewTest, FirstShowingAppliesDefaultsWithoutMarkingTheDocumentModifi
   Show();
   EXPECT_TRUE(view->form().plan.initialized);
   EXPECT_FALSE(doc.IsModified());
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
   EXPECT_EQ(Focus(), Edit(ctl::kName));
   EXPECT_TRUE(view->checkBox(ctl::kBoy)->isChecked());
   EXPECT_FALSE(view->checkBox(ctl::kGirl)->isChecked());
@@ -176,7 +176,7 @@ TEST_F(InputViewTest, OpenedDocumentShowsItsContentWithoutBeingMarkedModified) {
   EXPECT_EQ(Text(ctl::kMeals), "4");
   EXPECT_EQ(Text(ctl::kMenuName), "Breakfast");
   EXPECT_TRUE(view->checkBox(ctl::kGirl)->isChecked());
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
   EXPECT_FALSE(doc.IsModified());
   EXPECT_EQ(StringsOf(doc), stored);
   // Moving to a menu with another name is no edit of the name: nothing is marked, and the menu
@@ -249,8 +249,8 @@ TEST_F(InputViewTest, NotANumberInHeightIsReportedOnceAndTheFocusGoesBack) {
   const double height = view->form().plan.child.height;
   Type(ctl::kHeight, "abc");
   Tab(ctl::kHeight);
-  ASSERT_EQ(prompter.records().size(), 1u);
-  EXPECT_EQ(prompter.records()[0].message.text, "Please enter a number.");
+  ASSERT_EQ(prompter.Records().size(), 1u);
+  EXPECT_EQ(prompter.Records()[0].message.text, "Please enter a number.");
   EXPECT_EQ(Focus(), Edit(ctl::kHeight));
   EXPECT_EQ(view->form().plan.child.height, height);
   EXPECT_EQ(Text(ctl::kHeight), "abc");
@@ -274,7 +274,7 @@ TEST_F(InputViewTest, TheNameTakesAtMost35CharactersAsItIsTyped) {
   Type(ctl::kName, QString(40, QLatin1Char('a')));
   EXPECT_EQ(Text(ctl::kName), QString(35, QLatin1Char('a')));
   EXPECT_EQ(doc.particulars.name, std::string(35, 'a'));
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
 }
 
 TEST_F(InputViewTest, AReservedCharacterIsRefusedWhereItIsTypedAndTheRestOfTheNameStays) {
@@ -315,7 +315,7 @@ TEST_P(BirthDateTyping, ChecksEveryKeystroke) {
   QTest::keyClicks(Edit(ctl::kBirthDate), QString::fromLatin1(c.typed));
   EXPECT_EQ(Text(ctl::kBirthDate).toStdString(), c.left);
   EXPECT_EQ(Texts(), c.messages);
-  for (const auto& r : prompter.records()) {
+  for (const auto& r : prompter.Records()) {
     EXPECT_EQ(r.message.caption, "Stop!");
     EXPECT_EQ(r.message.icon, MessageIcon::Stop);
   }
@@ -354,7 +354,7 @@ TEST_F(InputViewTest, AGramsEditRecomputesItsRowAndTheTotalsOnly) {
     row2.push_back(Text(id));
   Type(ctl::kGrams[0], "80");
   LeaveTo(ctl::kGrams[1]);
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
   EXPECT_EQ(Number(ctl::kGrams[0]), 80);
   EXPECT_DOUBLE_EQ(Number(ctl::kProtein[0]), 10);
   EXPECT_DOUBLE_EQ(Number(ctl::kFat[0]), 8);
@@ -389,7 +389,7 @@ TEST_F(InputViewTest, NavigationStoresTheMenuAndReloadsIt) {
   LeaveTo(ctl::kName);
   EXPECT_EQ(view->form().plan.menu.number, 2);
   EXPECT_EQ(Text(ctl::kFood[0]), "");
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
 
   // Typing a menu name stores the menu at once.
   Type(ctl::kMenuName, "Snack");
@@ -408,9 +408,9 @@ TEST_F(InputViewTest, AClickOnAUnitBoxIsDecidedByItsHandler) {
 
   prompter.Plan(MessageAnswer::No);  // "Change To Kilograms?" - No: the weight is in pounds
   QTest::mouseClick(pounds, Qt::LeftButton);
-  ASSERT_EQ(prompter.records().size(), 1u);
-  EXPECT_EQ(prompter.records()[0].message.text, "Change To Kilograms?");
-  EXPECT_EQ(prompter.records()[0].message.caption, "Metric Conversion Utility 1.1");
+  ASSERT_EQ(prompter.Records().size(), 1u);
+  EXPECT_EQ(prompter.Records()[0].message.text, "Change To Kilograms?");
+  EXPECT_EQ(prompter.Records()[0].message.caption, "Metric Conversion Utility 1.1");
   EXPECT_TRUE(pounds->isChecked());
   EXPECT_FALSE(kilograms->isChecked());
   EXPECT_EQ(Text(ctl::kWeight), "44.");
@@ -420,7 +420,7 @@ TEST_F(InputViewTest, AClickOnAUnitBoxIsDecidedByItsHandler) {
 
   prompter.Plan(MessageAnswer::Yes);
   QTest::mouseClick(pounds, Qt::LeftButton);
-  ASSERT_EQ(prompter.records().size(), 2u);
+  ASSERT_EQ(prompter.Records().size(), 2u);
   EXPECT_FALSE(pounds->isChecked());
   EXPECT_TRUE(kilograms->isChecked());
   EXPECT_EQ(Text(ctl::kWeight), "19.95");
@@ -428,7 +428,7 @@ TEST_F(InputViewTest, AClickOnAUnitBoxIsDecidedByItsHandler) {
 
   // Right after the conversion a click on Pounds asks nothing and keeps the kilograms.
   QTest::mouseClick(pounds, Qt::LeftButton);
-  EXPECT_EQ(prompter.records().size(), 2u);
+  EXPECT_EQ(prompter.Records().size(), 2u);
   EXPECT_TRUE(kilograms->isChecked());
   EXPECT_FALSE(pounds->isChecked());
   EXPECT_EQ(Text(ctl::kWeight), "19.95");
@@ -448,12 +448,12 @@ TEST_F(InputViewTest, TextTheDocumentCannotHoldIsRefusedWhereItIsTyped) {
   Edit(ctl::kName)->setFocus();
   KeyText(Edit(ctl::kName), QString::fromUtf8("Zo\xC3\xAB \xE2\x82\xAC"));  // "Zoë €": Windows-1252
   EXPECT_EQ(doc.particulars.name, "Zo\xEB \x80");
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
 
   KeyText(Edit(ctl::kName), QString::fromUtf8("\xCE\xA9"));  // "Ω" is not
-  ASSERT_EQ(prompter.records().size(), 1u);
-  EXPECT_EQ(prompter.records()[0].message.caption, "Stop!");
-  EXPECT_NE(prompter.records()[0].message.text.find("U+03A9"), std::string::npos);
+  ASSERT_EQ(prompter.Records().size(), 1u);
+  EXPECT_EQ(prompter.Records()[0].message.caption, "Stop!");
+  EXPECT_NE(prompter.Records()[0].message.text.find("U+03A9"), std::string::npos);
   EXPECT_EQ(Text(ctl::kName), QString::fromUtf8("Zo\xC3\xAB \xE2\x82\xAC"));
   EXPECT_EQ(doc.particulars.name, "Zo\xEB \x80");
   EXPECT_EQ(view->GetText(ctl::kName), "Zo\xEB \x80");
@@ -461,7 +461,7 @@ TEST_F(InputViewTest, TextTheDocumentCannotHoldIsRefusedWhereItIsTyped) {
   // The same in a field without a change handler: refused, and the field keeps its old text.
   Type(ctl::kHeight, "12");
   KeyText(Edit(ctl::kHeight), QString::fromUtf8("\xCE\xA9"));
-  EXPECT_EQ(prompter.records().size(), 2u);
+  EXPECT_EQ(prompter.Records().size(), 2u);
   EXPECT_EQ(Text(ctl::kHeight), "12");
 }
 

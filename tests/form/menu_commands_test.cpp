@@ -268,7 +268,7 @@ TEST_F(MenuNumberTest, TypingTheCurrentNumberChangesNothing) {
   EXPECT_TRUE(form.loads.empty());
   ExpectSelectionsUntouched();
   EXPECT_EQ(form.plan.menu.name, "Breakfast");
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
 }
 
 TEST_F(MenuNumberTest, TypingAnotherNumberStoresTheCurrentMenuFirst) {
@@ -335,7 +335,7 @@ TEST_F(MenuNumberTest, ABadTextInAnotherFieldDoesNotHoldTheNumberBack) {
   controls.UserEdit(ctl::kMeals, "");  // refused; the field stays empty
   prompter.Clear();
   Leave("5");                          // the number alone is read
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
   EXPECT_EQ(form.plan.menu.number, 5);
   EXPECT_EQ(controls.GetText(ctl::kMenuNumber), "5");
   EXPECT_EQ(controls.GetText(ctl::kMeals), "3");  // the new menu shows the figure in force

@@ -57,7 +57,7 @@ TEST_F(NotesUiTest, TypedNotesAreStoredAndComeBackAfterSavingAndReopening) {
     EXPECT_TRUE(dialog.isVisible());
     QTest::keyClicks(edit, "Likes cream");
     KeyText(edit, QString::fromUtf8(" \u00E0 la cr\u00E8me \u201Cfraiche\u201D"));
-    Click(dialog.button(notesctl::kFinished));
+    Click(dialog.FindButton(notesctl::kFinished));
   });
   EXPECT_TRUE(ended);
   const std::string expected = "Seen on 3 May.\r\nLikes cream \xE0 la cr\xE8me \x93" "fraiche\x94";
@@ -83,10 +83,10 @@ TEST_F(NotesUiTest, EraseThenCancelKeepsTheNotesAndTheDocumentUnmodified) {
   doc.notes = "Keep this.";
   Show();
   RunNotes([](CNotesDlgUi& dialog) {
-    Click(dialog.button(notesctl::kErase));
+    Click(dialog.FindButton(notesctl::kErase));
     EXPECT_EQ(dialog.notesEdit()->toPlainText(), "");
     EXPECT_EQ(QApplication::focusWidget(), dialog.notesEdit());
-    Click(dialog.button(notesctl::kCancel));
+    Click(dialog.FindButton(notesctl::kCancel));
   });
   EXPECT_TRUE(ended);
   EXPECT_EQ(doc.notes, "Keep this.");
@@ -107,19 +107,19 @@ TEST_F(NotesUiTest, TabOrderAndACharacterTheDocumentCannotHold) {
   RunNotes([&](CNotesDlgUi& dialog) {
     QPlainTextEdit* edit = dialog.notesEdit();
     // The template's order: Finished, Cancel, the notes, Erase; Tab leaves the notes.
-    dialog.button(notesctl::kFinished)->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(dialog.button(notesctl::kFinished), Qt::Key_Tab);
-    QTest::keyClick(dialog.button(notesctl::kCancel), Qt::Key_Tab);
+    dialog.FindButton(notesctl::kFinished)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(dialog.FindButton(notesctl::kFinished), Qt::Key_Tab);
+    QTest::keyClick(dialog.FindButton(notesctl::kCancel), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), edit);
     QTest::keyClicks(edit, "Dose 2");
     KeyText(edit, QString(QChar(0x03BC)));  // a Greek mu, not Windows-1252's micro sign
-    ASSERT_EQ(prompter.records().size(), 1u);
-    EXPECT_NE(prompter.records()[0].message.text.find("U+03BC"), std::string::npos);
+    ASSERT_EQ(prompter.Records().size(), 1u);
+    EXPECT_NE(prompter.Records()[0].message.text.find("U+03BC"), std::string::npos);
     EXPECT_EQ(edit->toPlainText(), "Dose 2");
     KeyText(edit, QString(QChar(0x00B5)) + "g");  // the micro sign is one
     QTest::keyClick(edit, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), dialog.button(notesctl::kErase));
-    Click(dialog.button(notesctl::kFinished));
+    EXPECT_EQ(QApplication::focusWidget(), dialog.FindButton(notesctl::kErase));
+    Click(dialog.FindButton(notesctl::kFinished));
   });
   EXPECT_EQ(doc.notes, "Dose 2\xB5g");
 }

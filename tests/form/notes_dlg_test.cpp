@@ -53,7 +53,7 @@ TEST_P(NotesFlowTest, StoresWhatTheDialogEndedWith) {
   });
   EXPECT_EQ(doc.notes, flow.notes);
   EXPECT_EQ(doc.IsModified(), flow.modified);
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -133,8 +133,8 @@ TEST_F(NotesTest, NotesADocumentCannotHoldAreRefusedInTheDialog) {
     dialog.OnChangeEdit(most);
     EXPECT_TRUE(dialog.OnOK());
   });
-  ASSERT_EQ(prompter.records().size(), 1u);
-  const Message& m = prompter.records()[0].message;
+  ASSERT_EQ(prompter.Records().size(), 1u);
+  const Message& m = prompter.Records()[0].message;
   EXPECT_EQ(m.caption, kStopCaption);
   EXPECT_NE(m.text.find("65,535"), std::string::npos) << m.text;
   EXPECT_NE(m.text.find("by 1 characters"), std::string::npos) << m.text;

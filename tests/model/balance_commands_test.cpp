@@ -66,8 +66,8 @@ TEST(CheckMealAllowance, EveryPartMustBePositive) {
                  missing == 2 ? 0 : 5, missing == 3 ? 0 : 450);
     EXPECT_FALSE(HasMealAllowance(rig.plan)) << missing;
     EXPECT_FALSE(rig.form.CheckMealAllowance()) << missing;
-    ASSERT_EQ(rig.prompter.records().size(), 1u) << missing;
-    const Message& m = rig.prompter.records()[0].message;
+    ASSERT_EQ(rig.prompter.Records().size(), 1u) << missing;
+    const Message& m = rig.prompter.Records()[0].message;
     EXPECT_EQ(m.text, "Please enter the child's information, ratio, and meals...");
     EXPECT_EQ(m.caption, "No Meal Allowance!");
     EXPECT_EQ(m.icon, MessageIcon::Stop);
@@ -77,7 +77,7 @@ TEST(CheckMealAllowance, EveryPartMustBePositive) {
   SetAllowance(rig.plan.allowance, 5, 40, 5, 450);
   EXPECT_TRUE(HasMealAllowance(rig.plan));
   EXPECT_TRUE(rig.form.CheckMealAllowance());
-  EXPECT_TRUE(rig.prompter.records().empty());
+  EXPECT_TRUE(rig.prompter.Records().empty());
 }
 
 // A label as the dialog's edits hold it: serving, name, protein, fat, carbohydrate, calories.

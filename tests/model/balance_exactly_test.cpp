@@ -145,7 +145,7 @@ TEST(BalanceExactly, TheFormShowsTheGramsThenTellsTheUser) {
 
     rig.form.OnBalanceExactly();
 
-    ASSERT_EQ(rig.prompter.records().size(), 1u);
+    ASSERT_EQ(rig.prompter.Records().size(), 1u);
     EXPECT_EQ(rig.waitCursor, (std::vector<bool>{true, false}));
     EXPECT_EQ(cursorWhenTold, rig.waitCursor);  // the cursor is back before the message
     EXPECT_EQ(rig.controls.GetText(ctl::kGrams[0]), rig.form.FieldText(ctl::kGrams[0]));

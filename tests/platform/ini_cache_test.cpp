@@ -119,7 +119,7 @@ TEST(IniCache, EditsOnTheKeptCopyGiveWhatAFreshParseGives) {
       }
     }
     // Every later state is the edited copy.
-    EXPECT_EQ(file.parseCount(), parses) << "round " << round;
+    EXPECT_EQ(file.ParseCount(), parses) << "round " << round;
   }
 }
 
@@ -142,12 +142,12 @@ TEST(IniCache, WriteIsNotParsedAgainAndAReadLooksOnceAtTheFile) {
   const std::string path = dir / "p.ini";
   PrivateProfileFile file(path);
   for (int i = 0; i < 20; ++i) ASSERT_TRUE(file.WriteString("S", std::to_string(i), "v"));
-  EXPECT_EQ(file.parseCount(), 0u);  // the file was missing, then only ever written by us
-  const std::uint64_t checks = file.checkCount();
+  EXPECT_EQ(file.ParseCount(), 0u);  // the file was missing, then only ever written by us
+  const std::uint64_t checks = file.CheckCount();
   const IniDocument& doc = file.Current();
   for (int i = 0; i < 20; ++i) EXPECT_EQ(doc.Find("S", std::to_string(i)), "v");
-  EXPECT_EQ(file.checkCount(), checks + 1);
-  EXPECT_EQ(file.parseCount(), 0u);
+  EXPECT_EQ(file.CheckCount(), checks + 1);
+  EXPECT_EQ(file.ParseCount(), 0u);
 }
 
 }  // namespace

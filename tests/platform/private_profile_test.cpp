@@ -152,9 +152,9 @@ TEST(IniDocument, KeyAddedAfterALoneCarriageReturnReadsBack) {
 TEST(IniDocument, UnchangedValueIsNoChange) {
   IniDocument doc = IniDocument::Parse("[S]\nk=v\n");
   doc.Set("S", "k", "v");
-  EXPECT_FALSE(doc.changed());
+  EXPECT_FALSE(doc.Changed());
   doc.Set("S", "k", "w");
-  EXPECT_TRUE(doc.changed());
+  EXPECT_TRUE(doc.Changed());
 }
 
 TEST(ProfileTextToInt, ReadsLikeGetPrivateProfileInt) {
@@ -350,10 +350,10 @@ TEST(PrivateProfileFile, UnchangedFileIsParsedOnce) {
   PrivateProfileFile file(path);
   for (int i = 1; i <= 200; ++i)
     ASSERT_EQ(file.GetString("S", std::to_string(i), "", 259), "v" + std::to_string(i));
-  EXPECT_EQ(file.parseCount(), 1u);
+  EXPECT_EQ(file.ParseCount(), 1u);
   WriteBytes(path, "[S]\n1=changed\n");
   EXPECT_EQ(file.GetString("S", "1", "", 259), "changed");
-  EXPECT_EQ(file.parseCount(), 2u);
+  EXPECT_EQ(file.ParseCount(), 2u);
 }
 
 TEST(PrivateProfileFile, WriteStartsFromTheCurrentFile) {

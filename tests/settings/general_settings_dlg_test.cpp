@@ -49,7 +49,7 @@ TEST_F(GeneralSettingsDlgTest, SavesTheChoicesMealsAndRatioAsTheStartEntry) {
   dlg.OnChangeRatio("3.5");
   EXPECT_TRUE(dlg.OnOK());
   EXPECT_EQ(ReadBytes(path), "[Settings]\nStart=2,2,2,4,3.50\nBoys=1\n");
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
 }
 
 struct OpenCase {
@@ -111,8 +111,8 @@ TEST_P(GeneralSettingsRefusalTest, RefusesWhileTypingAndOnSaveWritingNothing) {
   Open(before);
   dlg.OnChangeMeals(r.meals);
   dlg.OnChangeRatio(r.ratio);
-  ASSERT_FALSE(prompter.records().empty());
-  const Message& typed = prompter.records().back().message;
+  ASSERT_FALSE(prompter.Records().empty());
+  const Message& typed = prompter.Records().back().message;
   EXPECT_EQ(typed.text, r.message);
   EXPECT_EQ(typed.caption, kApplicationCaption);
   EXPECT_EQ(dlg.focusedControl(), r.focus);
@@ -120,8 +120,8 @@ TEST_P(GeneralSettingsRefusalTest, RefusesWhileTypingAndOnSaveWritingNothing) {
   prompter.Clear();
   dlg.SetFocus(gsctl::kSave);
   EXPECT_FALSE(dlg.OnOK());
-  ASSERT_EQ(prompter.records().size(), 1u);
-  EXPECT_EQ(prompter.records()[0].message.text, r.message);
+  ASSERT_EQ(prompter.Records().size(), 1u);
+  EXPECT_EQ(prompter.Records()[0].message.text, r.message);
   EXPECT_EQ(dlg.focusedControl(), r.focus);
   EXPECT_EQ(ReadBytes(path), before);
   // The text stays for the user to correct.
@@ -155,7 +155,7 @@ TEST_F(GeneralSettingsDlgTest, AcceptsTheRangeEndsAndBlanksAroundTheNumbers) {
   dlg.OnChangeRatio("4.000");
   EXPECT_TRUE(dlg.OnOK());
   EXPECT_EQ(profile->GetProfileString("Settings", "Start"), "1,1,1,1,4.00");
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
 }
 
 TEST_F(GeneralSettingsDlgTest, ResetShowsTheDefaultsAndSaveWritesThem) {
@@ -173,8 +173,8 @@ TEST_F(GeneralSettingsDlgTest, ResetShowsTheDefaultsAndSaveWritesThem) {
 TEST_F(GeneralSettingsDlgTest, HelpWarnsWithTheStopIcon) {
   Open("");
   dlg.OnHelp();
-  ASSERT_EQ(prompter.records().size(), 1u);
-  const Message& m = prompter.records()[0].message;
+  ASSERT_EQ(prompter.Records().size(), 1u);
+  const Message& m = prompter.Records()[0].message;
   EXPECT_EQ(m.text, "Be Careful: If you don't know what you're doing, don't do it!");
   EXPECT_EQ(m.caption, "DANGER, Zorbin...");
   EXPECT_EQ(m.icon, MessageIcon::Stop);
@@ -190,8 +190,8 @@ TEST_F(GeneralSettingsDlgTest, AFailedWriteIsReportedAndTheInputStays) {
     ScopedWriteFault fault([](WriteStep step) { return step == WriteStep::Rename ? ENOSPC : 0; });
     EXPECT_FALSE(dlg.OnOK());
   }
-  ASSERT_EQ(prompter.records().size(), 1u);
-  const std::string& text = prompter.records()[0].message.text;
+  ASSERT_EQ(prompter.Records().size(), 1u);
+  const std::string& text = prompter.Records()[0].message.text;
   EXPECT_NE(text.find(path), std::string::npos) << text;
   EXPECT_NE(text.find("No space left on device"), std::string::npos) << text;
   EXPECT_EQ(ReadBytes(path), before);

@@ -57,7 +57,7 @@ TEST_F(HeightWeightDlgTest, SavesBothTablesWithTwoDecimals) {
             "3.25,4.35,5.50,7.00,8.50,9.75,11.00,12.00,12.35,14.25,15.50,17.25,18.75,20.50,22.25,"
             "24.50,26.75,29.50,33.00,37.00,40.75");
   EXPECT_EQ(Girls(), FormatHeightWeightTable(DefaultGirlsTable(), 2));
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
 }
 
 struct EntryCase {
@@ -77,12 +77,12 @@ TEST_P(HeightWeightEntryTest, ChecksEachEntryAgainstZeroToOneHundred) {
   const bool saved = dlg.OnOK();
   if (*c.message == '\0') {
     EXPECT_TRUE(saved);
-    EXPECT_TRUE(prompter.records().empty());
+    EXPECT_TRUE(prompter.Records().empty());
     return;
   }
   EXPECT_FALSE(saved);
-  ASSERT_EQ(prompter.records().size(), 1u);
-  EXPECT_EQ(prompter.records()[0].message.text, c.message);
+  ASSERT_EQ(prompter.Records().size(), 1u);
+  EXPECT_EQ(prompter.Records()[0].message.text, c.message);
   EXPECT_EQ(dlg.focusedControl(), 157);
   EXPECT_EQ(ReadBytes(path), before);
   EXPECT_EQ(dlg.entryText(TableSex::Girls, 3), c.text);
@@ -106,7 +106,7 @@ TEST_F(HeightWeightDlgTest, TheFirstRefusedEntryTakesTheFocus) {
   dlg.EditEntry(TableSex::Girls, 0, "x");
   dlg.EditEntry(TableSex::Boys, 20, "101");
   EXPECT_FALSE(dlg.OnOK());
-  ASSERT_EQ(prompter.records().size(), 1u);
+  ASSERT_EQ(prompter.Records().size(), 1u);
   EXPECT_EQ(dlg.focusedControl(), 151);  // boys are taken before girls
 }
 
@@ -134,7 +134,7 @@ TEST_F(HeightWeightDlgTest, AMissingTableIsWrittenWithItsDefaultsAndTheOtherKept
   EXPECT_EQ(Boys(), custom);
   EXPECT_EQ(Girls(), FormatHeightWeightTable(DefaultGirlsTable(), 6));
   EXPECT_EQ(Girls().substr(0, 9), "3.500000,");
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
 }
 
 TEST_F(HeightWeightDlgTest, AFailedWriteIsReportedAndTheInputStays) {
@@ -145,8 +145,8 @@ TEST_F(HeightWeightDlgTest, AFailedWriteIsReportedAndTheInputStays) {
     ScopedWriteFault fault([](WriteStep step) { return step == WriteStep::Write ? EIO : 0; });
     EXPECT_FALSE(dlg.OnOK());
   }
-  ASSERT_EQ(prompter.records().size(), 1u);
-  EXPECT_NE(prompter.records()[0].message.text.find(path), std::string::npos);
+  ASSERT_EQ(prompter.Records().size(), 1u);
+  EXPECT_NE(prompter.Records()[0].message.text.find(path), std::string::npos);
   EXPECT_EQ(ReadBytes(path), before);  // neither table half saved
   EXPECT_EQ(dlg.entryText(TableSex::Boys, k90cm), "12.5");
   EXPECT_TRUE(dlg.OnOK());

@@ -67,8 +67,8 @@ TEST_F(PageHeaderDlgTest, TakesAHundredCharactersAndRefusesMore) {
   const std::string before = ReadBytes(path);
   EXPECT_EQ(dlg.line(2), longer);  // shown whole, as the profile holds it
   EXPECT_FALSE(dlg.OnOK());
-  ASSERT_EQ(prompter.records().size(), 1u);
-  EXPECT_EQ(prompter.records()[0].message.text, "Please enter no more than 100 characters.");
+  ASSERT_EQ(prompter.Records().size(), 1u);
+  EXPECT_EQ(prompter.Records()[0].message.text, "Please enter no more than 100 characters.");
   EXPECT_EQ(dlg.focusedControl(), 253);
   EXPECT_EQ(ReadBytes(path), before);
 
@@ -85,8 +85,8 @@ TEST_F(PageHeaderDlgTest, AFailedWriteIsReportedAndTheLinesStay) {
     ScopedWriteFault fault([](WriteStep step) { return step == WriteStep::CreateTemp ? EACCES : 0; });
     EXPECT_FALSE(dlg.OnOK());
   }
-  ASSERT_EQ(prompter.records().size(), 1u);
-  EXPECT_NE(prompter.records()[0].message.text.find("Permission denied"), std::string::npos);
+  ASSERT_EQ(prompter.Records().size(), 1u);
+  EXPECT_NE(prompter.Records()[0].message.text.find("Permission denied"), std::string::npos);
   EXPECT_EQ(ReadBytes(path), before);
   EXPECT_EQ(dlg.line(1), "Children's Hospital");
 }

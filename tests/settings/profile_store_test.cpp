@@ -148,24 +148,24 @@ TEST(FontEntry, WritesOnlyWhatChanged) {
   font.weight = 400;
   font.faceName = "Arial";
   ASSERT_TRUE(WriteFontEntry(p, font, stored));
-  EXPECT_EQ(p.writes(), (std::vector<std::string>{"Font/Height", "Font/Weight", "Font/FaceName"}));
+  EXPECT_EQ(p.Writes(), (std::vector<std::string>{"Font/Height", "Font/Weight", "Font/FaceName"}));
   EXPECT_EQ(stored.faceName, "Arial");
   ASSERT_TRUE(WriteFontEntry(p, font, stored));
-  EXPECT_EQ(p.writes().size(), 3u);
+  EXPECT_EQ(p.Writes().size(), 3u);
   font.italic = 1;
   ASSERT_TRUE(WriteFontEntry(p, font, stored));
-  EXPECT_EQ(p.writes().back(), "Font/Italic");
+  EXPECT_EQ(p.Writes().back(), "Font/Italic");
 
   FontEntry none;
   ASSERT_TRUE(WriteFontEntry(p, none, stored));  // height back to 0: only Height written
-  EXPECT_EQ(p.writes().back(), "Font/Height");
-  EXPECT_EQ(p.writes().size(), 5u);
+  EXPECT_EQ(p.Writes().back(), "Font/Height");
+  EXPECT_EQ(p.Writes().size(), 5u);
 }
 
 TEST(WriteMissingDefaults, FirstStartWritesFourDefaultsInOrder) {
   MemoryProfile p;
   ASSERT_TRUE(WriteMissingDefaults(p));
-  EXPECT_EQ(p.writes(), (std::vector<std::string>{"Settings/Boys", "Settings/Girls",
+  EXPECT_EQ(p.Writes(), (std::vector<std::string>{"Settings/Boys", "Settings/Girls",
                                                   "Settings/Start", "Header/Line1"}));
   EXPECT_EQ(p.GetProfileString("Settings", "Boys"), FormatHeightWeightTable(DefaultBoysTable(), 2));
   EXPECT_EQ(p.GetProfileString("Settings", "Girls"),
@@ -180,9 +180,9 @@ TEST(WriteMissingDefaults, KeepsEntriesThatAreThereEvenWhenMalformed) {
   p.WriteProfileString("Header", "Line1", "My clinic");
   p.WriteProfileString("Settings", "Boys", "1,2");
   p.WriteProfileString("Settings", "Girls", "3");
-  const std::size_t before = p.writes().size();
+  const std::size_t before = p.Writes().size();
   ASSERT_TRUE(WriteMissingDefaults(p));
-  EXPECT_EQ(p.writes().size(), before);
+  EXPECT_EQ(p.Writes().size(), before);
   EXPECT_EQ(p.GetProfileString("Settings", "Start"), "garbage");
 }
 

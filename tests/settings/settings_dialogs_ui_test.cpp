@@ -125,11 +125,11 @@ TEST_F(GeneralSettingsUiTest, SavesWhatTheUserClicksAndTypes) {
   EXPECT_FALSE(dialog->radio(gsctl::kBoy)->isChecked());
   Type(dialog->edit(gsctl::kMeals), "4");
   Type(dialog->edit(gsctl::kRatio), "3.5");
-  Click(dialog->button(gsctl::kSave));
+  Click(dialog->FindButton(gsctl::kSave));
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_EQ(ReadBytes(path), "[Settings]\nStart=2,2,2,4,3.50\n");
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
 }
 
 TEST_F(GeneralSettingsUiTest, ARatioOfFourAndAHalfIsRefusedAsItIsTypedAndOnSave) {
@@ -137,12 +137,12 @@ TEST_F(GeneralSettingsUiTest, ARatioOfFourAndAHalfIsRefusedAsItIsTypedAndOnSave)
   const std::string before = ReadBytes(path);
   QLineEdit* ratio = dialog->edit(gsctl::kRatio);
   Type(ratio, "4.5");
-  ASSERT_EQ(prompter.records().size(), 1u);  // at the 5, not before
-  EXPECT_EQ(prompter.records()[0].message.text, "Please enter a number between 1 and 4.");
+  ASSERT_EQ(prompter.Records().size(), 1u);  // at the 5, not before
+  EXPECT_EQ(prompter.Records()[0].message.text, "Please enter a number between 1 and 4.");
   EXPECT_EQ(Focus(), ratio);
   EXPECT_EQ(ratio->selectedText(), "4.5");  // the next key replaces it
-  Click(dialog->button(gsctl::kSave));
-  EXPECT_EQ(prompter.records().size(), 2u);
+  Click(dialog->FindButton(gsctl::kSave));
+  EXPECT_EQ(prompter.Records().size(), 2u);
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_EQ(ReadBytes(path), before);
 }
@@ -150,7 +150,7 @@ TEST_F(GeneralSettingsUiTest, ARatioOfFourAndAHalfIsRefusedAsItIsTypedAndOnSave)
 TEST_F(GeneralSettingsUiTest, CancelEscapeAndTheCloseBoxLeaveTheProfileByteForByte) {
   const std::string before = "; start values\n[Settings]\r\nStart=1,2,1,5,2.75\r\n";
   const std::vector<std::function<void(CGeneralSettingsDlgUi&)>> endings = {
-      [](CGeneralSettingsDlgUi& d) { Click(d.button(gsctl::kCancel)); },
+      [](CGeneralSettingsDlgUi& d) { Click(d.FindButton(gsctl::kCancel)); },
       [](CGeneralSettingsDlgUi& d) { QTest::keyClick(&d, Qt::Key_Escape); },
       [](CGeneralSettingsDlgUi& d) { d.close(); },
   };
@@ -158,18 +158,18 @@ TEST_F(GeneralSettingsUiTest, CancelEscapeAndTheCloseBoxLeaveTheProfileByteForBy
     Open(before);
     Click(dialog->radio(gsctl::kGirl));
     Type(dialog->edit(gsctl::kMeals), "6");
-    Click(dialog->button(gsctl::kReset));
+    Click(dialog->FindButton(gsctl::kReset));
     end(*dialog);
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(ReadBytes(path), before);
   }
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
 }
 
 TEST_F(GeneralSettingsUiTest, KeyboardFocusMnemonicsAndTabOrder) {
   Open();
-  EXPECT_EQ(Focus(), dialog->button(gsctl::kCancel));
+  EXPECT_EQ(Focus(), dialog->FindButton(gsctl::kCancel));
   ExpectDistinctMnemonics(*dialog);
 
   // A radio button's letter chooses it; a label's letter goes to its field.
@@ -181,22 +181,22 @@ TEST_F(GeneralSettingsUiTest, KeyboardFocusMnemonicsAndTabOrder) {
   QTest::keyClick(dialog.get(), Qt::Key_R, Qt::AltModifier);
   EXPECT_EQ(Focus(), dialog->edit(gsctl::kRatio));
   EXPECT_EQ(TabChain(dialog->edit(gsctl::kMeals), 5),
-            (std::vector<QWidget*>{dialog->edit(gsctl::kRatio), dialog->button(gsctl::kSave),
-                                   dialog->button(gsctl::kCancel), dialog->button(gsctl::kReset),
-                                   dialog->button(gsctl::kHelp)}));
+            (std::vector<QWidget*>{dialog->edit(gsctl::kRatio), dialog->FindButton(gsctl::kSave),
+                                   dialog->FindButton(gsctl::kCancel), dialog->FindButton(gsctl::kReset),
+                                   dialog->FindButton(gsctl::kHelp)}));
 
   // Reset clears the three choices and puts the focus on Save.
   QTest::keyClick(dialog.get(), Qt::Key_E, Qt::AltModifier);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return Focus() == dialog->button(gsctl::kSave); }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Focus() == dialog->FindButton(gsctl::kSave); }, 5000));
   EXPECT_FALSE(dialog->radio(gsctl::kGirl)->isChecked());
   EXPECT_EQ(dialog->edit(gsctl::kRatio)->text(), "4.");
 
   QTest::keyClick(dialog.get(), Qt::Key_H, Qt::AltModifier);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !prompter.records().empty(); }, 5000));
-  EXPECT_EQ(prompter.records()[0].message.caption, "DANGER, Zorbin...");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !prompter.Records().empty(); }, 5000));
+  EXPECT_EQ(prompter.Records()[0].message.caption, "DANGER, Zorbin...");
   // Enter in a field saves: Save is the default button.
   dialog->edit(gsctl::kMeals)->setFocus(Qt::MouseFocusReason);
-  EXPECT_TRUE(dialog->button(gsctl::kSave)->isDefault());
+  EXPECT_TRUE(dialog->FindButton(gsctl::kSave)->isDefault());
   QTest::keyClick(dialog->edit(gsctl::kMeals), Qt::Key_Return);
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
   EXPECT_EQ(profile->GetProfileString("Settings", "Start"), "0,0,0,3,4.00");
@@ -224,7 +224,7 @@ TEST_F(HeightWeightUiTest, ShowsBothTablesAndSavesWhatIsTyped) {
   Open();
   EXPECT_EQ(dialog->windowTitle(), "Height/Weight Tables");
   ExpectCentredOnOwner(*dialog);
-  EXPECT_EQ(Focus(), dialog->button(hwctl::kCancel));
+  EXPECT_EQ(Focus(), dialog->FindButton(hwctl::kCancel));
   EXPECT_EQ(dialog->edit(TableSex::Boys, 0)->text(), "3.25");
   EXPECT_EQ(dialog->edit(TableSex::Girls, 20)->text(), "41.");
   EXPECT_EQ(dialog->findChildren<QLineEdit*>().size(), 42);
@@ -235,7 +235,7 @@ TEST_F(HeightWeightUiTest, ShowsBothTablesAndSavesWhatIsTyped) {
   EXPECT_EQ(texts.count("Weights: (Kilograms)"), 4);
 
   Type(dialog->edit(TableSex::Boys, 8), "12.345");  // 90 cm
-  Click(dialog->button(hwctl::kSave));
+  Click(dialog->FindButton(hwctl::kSave));
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
   EXPECT_NE(profile->GetProfileString("Settings", "Boys").find(",12.00,12.35,14.25,"),
             std::string::npos);
@@ -246,10 +246,10 @@ TEST_F(HeightWeightUiTest, AnEntryAboveOneHundredKeepsTheDialogOpenOnThatEntry) 
   const std::string before = ReadBytes(path);
   QLineEdit* entry = dialog->edit(TableSex::Girls, 12);
   Type(entry, "100.01");
-  EXPECT_TRUE(prompter.records().empty());  // nothing is checked while typing
-  Click(dialog->button(hwctl::kSave));
-  ASSERT_EQ(prompter.records().size(), 1u);
-  EXPECT_EQ(prompter.records()[0].message.text, "Please enter a number between 0 and 100.");
+  EXPECT_TRUE(prompter.Records().empty());  // nothing is checked while typing
+  Click(dialog->FindButton(hwctl::kSave));
+  ASSERT_EQ(prompter.Records().size(), 1u);
+  EXPECT_EQ(prompter.Records()[0].message.text, "Please enter a number between 0 and 100.");
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_EQ(Focus(), entry);
   EXPECT_EQ(entry->text(), "100.01");
@@ -261,12 +261,12 @@ TEST_F(HeightWeightUiTest, ResetRestoresOneColumnAndEnterInAnEntryCancels) {
   const std::string before = ReadBytes(path);
   Type(dialog->edit(TableSex::Boys, 3), "8");
   Type(dialog->edit(TableSex::Girls, 3), "9");
-  Click(dialog->button(hwctl::kResetBoys));
+  Click(dialog->FindButton(hwctl::kResetBoys));
   EXPECT_EQ(dialog->edit(TableSex::Boys, 3)->text(), "7.");
   EXPECT_EQ(dialog->edit(TableSex::Girls, 3)->text(), "9");
   // Cancel is the template's default button: Enter in an entry saves nothing.
   dialog->edit(TableSex::Girls, 3)->setFocus(Qt::MouseFocusReason);
-  EXPECT_TRUE(dialog->button(hwctl::kCancel)->isDefault());
+  EXPECT_TRUE(dialog->FindButton(hwctl::kCancel)->isDefault());
   QTest::keyClick(dialog->edit(TableSex::Girls, 3), Qt::Key_Return);
   EXPECT_EQ(dialog->result(), QDialog::Rejected);
   EXPECT_EQ(ReadBytes(path), before);
@@ -277,10 +277,10 @@ TEST_F(HeightWeightUiTest, TabRunsDownTheBoysThenTheGirls) {
   const std::vector<QWidget*> chain = TabChain(dialog->edit(TableSex::Boys, 10), 12);
   EXPECT_EQ(chain[0], dialog->edit(TableSex::Boys, 11));  // 100 cm to 105 cm
   EXPECT_EQ(chain[9], dialog->edit(TableSex::Boys, 20));
-  EXPECT_EQ(chain[10], dialog->button(hwctl::kResetBoys));
+  EXPECT_EQ(chain[10], dialog->FindButton(hwctl::kResetBoys));
   EXPECT_EQ(chain[11], dialog->edit(TableSex::Girls, 0));
-  EXPECT_EQ(TabChain(dialog->button(hwctl::kResetGirls), 2),
-            (std::vector<QWidget*>{dialog->button(hwctl::kSave), dialog->button(hwctl::kCancel)}));
+  EXPECT_EQ(TabChain(dialog->FindButton(hwctl::kResetGirls), 2),
+            (std::vector<QWidget*>{dialog->FindButton(hwctl::kSave), dialog->FindButton(hwctl::kCancel)}));
   ExpectDistinctMnemonics(*dialog);
   QTest::keyClick(dialog.get(), Qt::Key_S, Qt::AltModifier);
   EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->result() == QDialog::Accepted; }, 5000));
@@ -306,21 +306,21 @@ TEST_F(PageHeaderUiTest, ResetThenOkWritesTheDefaultHeader) {
   EXPECT_EQ(dialog->windowTitle(), "Page Header");
   ExpectCentredOnOwner(*dialog);
   EXPECT_EQ(dialog->lineEdit(2)->text(), "Street");
-  Click(dialog->button(phctl::kReset));
+  Click(dialog->FindButton(phctl::kReset));
   EXPECT_EQ(dialog->lineEdit(1)->text(), "Ketogenic Diet Menu");
   EXPECT_EQ(dialog->lineEdit(2)->text(), "");
-  Click(dialog->button(phctl::kOk));
+  Click(dialog->FindButton(phctl::kOk));
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
   EXPECT_EQ(ReadBytes(path), "[Header]\nLine1=Ketogenic Diet Menu\nLine2=\nLine3=\nLine4=\n");
 }
 
 TEST_F(PageHeaderUiTest, TheTemplatesTabOrderFocusAndLimits) {
   Open("[Header]\nLine1=Clinic\n");
-  EXPECT_EQ(Focus(), dialog->button(phctl::kOk));
-  EXPECT_EQ(TabChain(dialog->button(phctl::kOk), 7),
-            (std::vector<QWidget*>{dialog->button(phctl::kCancel), dialog->lineEdit(1),
+  EXPECT_EQ(Focus(), dialog->FindButton(phctl::kOk));
+  EXPECT_EQ(TabChain(dialog->FindButton(phctl::kOk), 7),
+            (std::vector<QWidget*>{dialog->FindButton(phctl::kCancel), dialog->lineEdit(1),
                                    dialog->lineEdit(2), dialog->lineEdit(3), dialog->lineEdit(4),
-                                   dialog->button(phctl::kReset), dialog->button(phctl::kOk)}));
+                                   dialog->FindButton(phctl::kReset), dialog->FindButton(phctl::kOk)}));
   ExpectDistinctMnemonics(*dialog);
   QTest::keyClick(dialog.get(), Qt::Key_3, Qt::AltModifier);
   EXPECT_EQ(Focus(), dialog->lineEdit(3));
@@ -340,8 +340,8 @@ TEST_F(PageHeaderUiTest, ACharacterTheProfileCannotHoldIsRefusedAsItIsTyped) {
   line->end(false);
   KeyText(line, QString::fromUtf8(" Z\u00FCrich "));  // Western letters pass
   KeyText(line, QString(QChar(0x03A9)));
-  ASSERT_EQ(prompter.records().size(), 1u);
-  EXPECT_NE(prompter.records()[0].message.text.find("U+03A9"), std::string::npos);
+  ASSERT_EQ(prompter.Records().size(), 1u);
+  EXPECT_NE(prompter.Records()[0].message.text.find("U+03A9"), std::string::npos);
   EXPECT_EQ(line->text(), QString::fromUtf8("Clinic Z\u00FCrich "));
   EXPECT_EQ(line->cursorPosition(), line->text().size());
   QTest::keyClick(dialog.get(), Qt::Key_Escape);

@@ -51,7 +51,7 @@ TEST_F(AppTest, BalanceExactlyByKeyboardAndByToolbarButton) {
                      {"Strawberries", 100, 0.7, 0.3, 7.7, 32}});
   window->view()->edit(ctl::kName)->setFocus();
   QTest::keyClick(window->view()->edit(ctl::kName), Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_TRUE(prompter.records().empty()) << ::testing::PrintToString(Messages());
+  EXPECT_TRUE(prompter.Records().empty()) << ::testing::PrintToString(Messages());
   EXPECT_TRUE(MeetsPrescription(plan.menu, plan.allowance, plan.prescription.ratio));
   EXPECT_NE(plan.menu.rows[0].grams, 100);
   EXPECT_EQ(grams->text().toStdString(), window->view()->form().FieldText(ctl::kGrams[0]));

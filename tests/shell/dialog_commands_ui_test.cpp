@@ -74,7 +74,7 @@ TEST_F(DialogCommandsTest, EachCommandOpensItsDialogOverTheMainWindow) {
     EXPECT_EQ(seen.owner, &frame()) << id;
   }
   EXPECT_FALSE(window->entry().doc.IsModified());
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
 }
 
 TEST_F(DialogCommandsTest, ANewDocumentTakesTheSavedSettingsAndAnOpenWindowKeepsItsOwn) {
@@ -89,7 +89,7 @@ TEST_F(DialogCommandsTest, ANewDocumentTakesTheSavedSettingsAndAnOpenWindowKeeps
     QLineEdit* at90cm = table.edit(TableSex::Boys, 8);
     at90cm->selectAll();
     QTest::keyClicks(at90cm, "12.345");
-    QTest::mouseClick(table.button(hwctl::kSave), Qt::LeftButton);
+    QTest::mouseClick(table.FindButton(hwctl::kSave), Qt::LeftButton);
   });
   frame().OnHeightWeightTable();
   frame().runDialog = Record(seen, [](QDialog& dialog) {
@@ -98,7 +98,7 @@ TEST_F(DialogCommandsTest, ANewDocumentTakesTheSavedSettingsAndAnOpenWindowKeeps
       QTest::mouseClick(settings.radio(id), Qt::LeftButton);
     settings.edit(gsctl::kMeals)->selectAll();
     QTest::keyClicks(settings.edit(gsctl::kMeals), "4");
-    QTest::mouseClick(settings.button(gsctl::kSave), Qt::LeftButton);
+    QTest::mouseClick(settings.FindButton(gsctl::kSave), Qt::LeftButton);
   });
   frame().OnGeneralSettings();
   EXPECT_EQ(profile.GetProfileString("Settings", "Start"), "2,2,2,4,4.00");
@@ -116,7 +116,7 @@ TEST_F(DialogCommandsTest, ANewDocumentTakesTheSavedSettingsAndAnOpenWindowKeeps
   EXPECT_EQ(newForm.plan.prescription.mealsPerDay, 4);
   EXPECT_NE(openForm.plan.child.sex, Sex::Girl);
   EXPECT_EQ(openForm.plan.prescription.mealsPerDay, 3);
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
 }
 
 TEST_F(DialogCommandsTest, NotesFinishedMarksTheDocumentForSaving) {
@@ -127,7 +127,7 @@ TEST_F(DialogCommandsTest, NotesFinishedMarksTheDocumentForSaving) {
   window->view()->runDialog = Record(seen, [](QDialog& dialog) {
     auto& notes = dynamic_cast<CNotesDlgUi&>(dialog);
     QTest::keyClicks(notes.notesEdit(), "Allergic to nuts");
-    QTest::mouseClick(notes.button(notesctl::kFinished), Qt::LeftButton);
+    QTest::mouseClick(notes.FindButton(notesctl::kFinished), Qt::LeftButton);
   });
   Trigger(cmd::kNotes);
   EXPECT_EQ(window->entry().doc.notes, "Allergic to nuts");

@@ -128,10 +128,10 @@ TEST_P(FieldInUse, TheCommandGoesOnAfterTheHandlersQuestion) {
   prompter.Plan(MessageAnswer::No);      // do not save the changes
   Give(GetParam().command);
 
-  ASSERT_FALSE(prompter.records().empty());
-  EXPECT_EQ(prompter.records()[0].message.text, kIdealWeightText);
+  ASSERT_FALSE(prompter.Records().empty());
+  EXPECT_EQ(prompter.Records()[0].message.text, kIdealWeightText);
   EXPECT_EQ(framesWhenAsked, 1) << "the question comes before any new window";
-  EXPECT_EQ(prompter.unplanned(), 0) << ::testing::PrintToString(Messages());
+  EXPECT_EQ(prompter.Unplanned(), 0) << ::testing::PrintToString(Messages());
   switch (GetParam().command) {
     case Command::Close:
       EXPECT_TRUE(frame().frames().isEmpty());

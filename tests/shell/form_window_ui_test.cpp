@@ -104,7 +104,7 @@ TEST_F(FormWindow, ZoomKeysScaleTheFormWithinTheirLimitsAndTheProfileKeepsTheCho
   EXPECT_EQ(window->view()->zoom(), kMaxZoom);
   QApplication::processEvents();
   EXPECT_TRUE(window->scrollArea()->verticalScrollBar()->isVisible());
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
 
   // The chosen zoom holds for the next window, whatever its size, and for the next run.
   Trigger(cmd::kFileNew);

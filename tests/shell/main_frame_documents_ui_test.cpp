@@ -51,7 +51,7 @@ TEST_F(AppTest, SavedDocumentReopensWithItsContent) {
   Trigger(cmd::kFileClose);
   EXPECT_TRUE(Titles().isEmpty());
   EXPECT_TRUE(app_->documents().documents().empty());
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
 
   fileNames.PlanOpen(Path("anna.dtx"));
   Trigger(cmd::kFileOpen);
@@ -96,9 +96,9 @@ TEST_F(AppTest, ClosingAModifiedDocumentAsks) {
   prompter.Plan(MessageAnswer::No);
   Trigger(cmd::kFileClose);
   EXPECT_TRUE(Titles().isEmpty());
-  EXPECT_EQ(prompter.records().back().message.text, "Save Changes to Dieto  2?");
+  EXPECT_EQ(prompter.Records().back().message.text, "Save Changes to Dieto  2?");
   EXPECT_EQ(fileNames.saveAsked, 1);
-  EXPECT_EQ(prompter.unplanned(), 0);
+  EXPECT_EQ(prompter.Unplanned(), 0);
 }
 
 TEST_F(AppTest, FailedSaveOnCloseKeepsTheWindow) {
@@ -109,15 +109,15 @@ TEST_F(AppTest, FailedSaveOnCloseKeepsTheWindow) {
   Trigger(cmd::kFileClose);
   EXPECT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
   EXPECT_TRUE(frame().activeFrame()->entry().doc.IsModified());
-  ASSERT_EQ(prompter.records().size(), 2u);
-  EXPECT_EQ(prompter.records()[1].message.icon, MessageIcon::Exclamation);
+  ASSERT_EQ(prompter.Records().size(), 2u);
+  EXPECT_EQ(prompter.Records()[1].message.icon, MessageIcon::Exclamation);
 }
 
 TEST_F(AppTest, UntouchedDocumentClosesWithoutQuestion) {
   Start("");
   Trigger(cmd::kFileClose);
   EXPECT_TRUE(Titles().isEmpty());
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
 }
 
 TEST_F(AppTest, SecondWindowOnTheSameDocument) {
@@ -133,7 +133,7 @@ TEST_F(AppTest, SecondWindowOnTheSameDocument) {
   frame().frames()[0]->close();
   FlushDeletes();
   EXPECT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
   EXPECT_EQ(app_->documents().documents().size(), 1u);
 
   prompter.Plan(MessageAnswer::No);
@@ -141,7 +141,7 @@ TEST_F(AppTest, SecondWindowOnTheSameDocument) {
   FlushDeletes();
   EXPECT_TRUE(Titles().isEmpty());
   EXPECT_TRUE(app_->documents().documents().empty());
-  EXPECT_EQ(prompter.records().size(), 1u);
+  EXPECT_EQ(prompter.Records().size(), 1u);
 }
 
 // The first window is restored when the second opens maximized; the field that had the focus
@@ -160,7 +160,7 @@ TEST_F(AppTest, ASecondWindowLeavesNoFieldOfTheFirstThatTheUserWasNotIn) {
   QApplication::processEvents();
   EXPECT_EQ(Titles(), (QStringList{"anna.dtx:1", "anna.dtx:2"}));
   EXPECT_FALSE(doc.IsModified());
-  EXPECT_TRUE(prompter.records().empty()) << ::testing::PrintToString(Messages());
+  EXPECT_TRUE(prompter.Records().empty()) << ::testing::PrintToString(Messages());
 }
 
 TEST_F(AppTest, ClosingTheProgramAsksForEachModifiedDocument) {
@@ -250,7 +250,7 @@ TEST_F(AppTest, ClosingOneOfTwoWindowsKeepsTheMenuItHeld) {
   frame().frames()[0]->close();
   FlushDeletes();
   ASSERT_EQ(frame().frames().size(), 1);
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
   fileNames.PlanSave(Path("menus.dtx"));
   Trigger(cmd::kFileSave);
   CDietorixDoc saved;
@@ -264,7 +264,7 @@ TEST_F(AppTest, RecentFileThatCannotBeOpenedLeavesTheList) {
   ASSERT_EQ(frame().MenuItems("&File").at(5), QString::fromStdString("&1 " + Path("gone.dtx")));
   frame().OnOpenRecentFile(0);
   EXPECT_TRUE(frame().frames().isEmpty());
-  EXPECT_EQ(prompter.records().size(), 1u);
+  EXPECT_EQ(prompter.Records().size(), 1u);
   EXPECT_EQ(frame().MenuItems("&File").at(5), QStringLiteral("Recent File"));
   EXPECT_FALSE(frame().menuBar()->actions().isEmpty());
 }
@@ -336,7 +336,7 @@ TEST_F(AppTest, UntouchedNewDocumentSavesAsThirtySevenZeroBytes) {
   fileNames.PlanSave(Path("empty"));
   Trigger(cmd::kFileSave);
   EXPECT_EQ(ReadBytes(Path("empty.dtx")), std::string(37, '\0'));
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
 }
 
 // Going over to another document window leaves the field being typed in: its value reaches its

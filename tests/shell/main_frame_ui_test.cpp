@@ -65,7 +65,7 @@ TEST_F(AppTest, SlashEOpensNothing) {
   Start("/E");
   EXPECT_TRUE(Titles().isEmpty());
   EXPECT_EQ(frame().windowTitle(), QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner"));
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
 }
 
 TEST_F(AppTest, PathOnCommandLineIsOpened) {
@@ -338,10 +338,10 @@ TEST_F(AppTest, MaximizeButtonKeepsTheStandardPlacement) {
   // Nothing changed during the run: ShowCmd is not written at exit.
   frame().close();
   FlushDeletes();
-  const size_t writesBefore = profile.writes().size();
+  const size_t writesBefore = profile.Writes().size();
   app_->ExitInstance();
-  for (size_t i = writesBefore; i < profile.writes().size(); ++i)
-    EXPECT_NE(profile.writes()[i], "Settings/ShowCmd");
+  for (size_t i = writesBefore; i < profile.Writes().size(); ++i)
+    EXPECT_NE(profile.Writes()[i], "Settings/ShowCmd");
 }
 
 TEST_F(AppTest, FirstStartWritesTheMissingDefaults) {
@@ -369,8 +369,8 @@ TEST_F(AppTest, RefusedProfileWritesAreReported) {
   frame().close();
   FlushDeletes();
   app_->ExitInstance();
-  ASSERT_FALSE(prompter.records().empty());
-  for (const auto& record : prompter.records()) {
+  ASSERT_FALSE(prompter.Records().empty());
+  for (const auto& record : prompter.Records()) {
     EXPECT_EQ(record.message.text, "Cannot write the settings file.");
     EXPECT_EQ(record.message.icon, MessageIcon::Exclamation);
   }

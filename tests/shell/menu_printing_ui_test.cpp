@@ -120,7 +120,7 @@ TEST_F(MenuPrintingTest, PreviewShowsOnePageAndLeavesTheFormWithItsUnstoredEdit)
   EXPECT_EQ(menu.rows[1].grams, 90);
   EXPECT_EQ(menu.name, "Breakfast");
   EXPECT_EQ(doc.MenuRecord(1), stored);
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
   // Save stores it.
   view->form().StoreCurrentMenuBeforeSave();
   EXPECT_EQ(doc.MenuRecord(1).substr(0, 4), "45.^");
@@ -163,7 +163,7 @@ TEST_F(MenuPrintingTest, WithoutAnyPrinterPrintAsksThePrintDialogFirst) {
   EXPECT_FALSE(PrintForm(printing, *view));
   EXPECT_EQ(dialogType, QStringLiteral("QPrintDialog"));
   EXPECT_TRUE(offersFile);
-  EXPECT_TRUE(prompter.records().empty());  // Cancel is no failure
+  EXPECT_TRUE(prompter.Records().empty());  // Cancel is no failure
 
   printing.runDialog = [pdf](QDialog& dialog) {
     static_cast<QPrintDialog&>(dialog).printer()->setOutputFileName(pdf);
@@ -190,8 +190,8 @@ TEST_F(MenuPrintingTest, PrinterSetupChoosesWithoutPrintingAndAFailedPrintIsTold
   EXPECT_EQ(printing.printer().resolution(), kPrintDpi);
 
   EXPECT_FALSE(PrintForm(printing, *view));
-  ASSERT_EQ(prompter.records().size(), 1u);
-  EXPECT_EQ(prompter.records()[0].message.text, "The menu could not be printed.");
+  ASSERT_EQ(prompter.Records().size(), 1u);
+  EXPECT_EQ(prompter.Records()[0].message.text, "The menu could not be printed.");
 }
 
 // The printing needs no form: a page the core made and the prompter to tell a failure to.
@@ -213,12 +213,12 @@ TEST(MenuPrintingPage, PrintsAGivenPageAndTellsItsFailureToTheGivenPrompter) {
   target = dir.filePath(QStringLiteral("ben.pdf"));
   EXPECT_TRUE(printing.Print(page, LogFont{}, told, nullptr));
   EXPECT_GT(QFileInfo(target).size(), 0);
-  EXPECT_TRUE(told.records().empty());
+  EXPECT_TRUE(told.Records().empty());
 
   target = dir.filePath(QStringLiteral("no/such/folder/ben.pdf"));
   EXPECT_FALSE(printing.Print(page, LogFont{}, told, nullptr));
-  ASSERT_EQ(told.records().size(), 1u);
-  EXPECT_EQ(told.records()[0].message.text, "The menu could not be printed.");
+  ASSERT_EQ(told.Records().size(), 1u);
+  EXPECT_EQ(told.Records()[0].message.text, "The menu could not be printed.");
 }
 
 // The File commands of a document window reach the printing of the window's form.

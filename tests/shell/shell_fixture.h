@@ -41,7 +41,7 @@ class ShellTest : public ::testing::Test {
   // Texts of every message shown so far.
   std::vector<std::string> Messages() const {
     std::vector<std::string> texts;
-    for (const auto& record : prompter.records()) texts.push_back(record.message.text);
+    for (const auto& record : prompter.Records()) texts.push_back(record.message.text);
     return texts;
   }
 

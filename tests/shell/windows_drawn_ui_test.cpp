@@ -47,7 +47,7 @@ TEST_F(AppTest, BalancingThatStopsShortSaysSoInTheStatusBar) {
   Trigger(cmd::kRecalculateBalance);
   EXPECT_EQ(main.statusBar()->currentMessage(),
             QStringLiteral("The menu could not be balanced: a food has no calories."));
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter.Records().empty());
   Keep(main, "balance-stopped-short.png");
 
   // A balancing that ends normally takes the note away.
