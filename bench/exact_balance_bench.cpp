@@ -145,7 +145,7 @@ void BM_ExactBalanceGeneratedMenus(benchmark::State& state) {
       best = std::min(best, std::chrono::duration<double, std::micro>(end - start).count());
     }
     micros.push_back(best);
-    met += result.met();
+    met += result.Met();
     proteinShort += result.outcome == ExactOutcome::ProteinShort;
     notFound += result.outcome == ExactOutcome::NoWholeGrams;
   }

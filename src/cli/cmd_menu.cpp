@@ -71,7 +71,7 @@ int RunBalance(const Args& raw) {
   // Balance Exactly runs no passes; what the form would tell the user is the command's message.
   const ExactBalanceRun exact = BalanceExactly(planner);
   if (exact.message) run.prompter.Ask(*exact.message);
-  return Finish(run, std::nullopt, false, ExactJson{exact.result.met(), exact.result.reason});
+  return Finish(run, std::nullopt, false, ExactJson{exact.result.Met(), exact.result.reason});
 }
 int RunReset(const Args& raw) { return RunMenuCommand(raw, ResetMenu); }
 

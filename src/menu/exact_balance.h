@@ -45,7 +45,7 @@ struct ExactBalanceResult {
   // One sentence for the user: what is missing, or what the grams leave short.
   std::string reason;
 
-  bool met() const { return outcome == ExactOutcome::Met || outcome == ExactOutcome::ProteinShort; }
+  bool Met() const { return outcome == ExactOutcome::Met || outcome == ExactOutcome::ProteinShort; }
 };
 
 ExactBalanceResult SolveExactBalance(const Menu& menu, const MealAllowance& allowance,

@@ -172,13 +172,13 @@ void ScaleMenuToCalories(Menu& menu, const MealAllowance& allowance) {
 }
 
 const BalanceSteps& BalanceSteps::Standard() {
-  static const BalanceSteps steps{
+  static const BalanceSteps kSteps{
       ScaleMenuToCalories,
       [](Menu& m, const MealAllowance& a) { BalanceCarb(m, a); },
       [](Menu& m, const MealAllowance& a) { BalanceProtein(m, a); },
       [](Menu& m, const MealAllowance& a) { BalanceFat(m, a); },
   };
-  return steps;
+  return kSteps;
 }
 
 BalanceOutcome BalanceMenuWithOutcome(Menu& menu, const MealAllowance& allowance, double ratio) {

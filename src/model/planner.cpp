@@ -208,11 +208,11 @@ ExactBalanceRun BalanceExactly(Planner& p) {
   run.result = SolveExactBalance(p.menu, p.allowance, p.prescription.ratio);
   const ExactBalanceResult& result = run.result;
   if (result.outcome != ExactOutcome::Met) {
-    const MessageIcon icon = result.met() ? MessageIcon::Information : MessageIcon::Exclamation;
+    const MessageIcon icon = result.Met() ? MessageIcon::Information : MessageIcon::Exclamation;
     run.message = Message{result.reason, kApplicationCaption, icon, MessageButtons::Ok,
                           MessageAnswer::Ok};
   }
-  if (!result.met()) return run;
+  if (!result.Met()) return run;
 
   bool moved = false;
   for (int r = 0; r < kRows; ++r)

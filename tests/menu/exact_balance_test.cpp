@@ -124,7 +124,7 @@ TEST(ExactBalance, MetMenusMeetBothTolerancesByTheRowArithmetic) {
     const MenuRig rig = RealisticMenu(draw);
     const std::string where = "menu " + std::to_string(i);
     const ExactBalanceResult result = SolveExactBalance(rig.menu, rig.allowance, rig.ratio);
-    if (result.met()) {
+    if (result.Met()) {
       ++met;
       const Check c = Recompute(rig, GramsOfResult(result));
       EXPECT_TRUE(c.meets) << where << ": ratio " << c.menu.actualRatio << ", calories "
@@ -175,7 +175,7 @@ TEST(ExactBalance, WildLabelsAndGramsGetAVerdictAndNothingElse) {
     const std::string where = "menu " + std::to_string(i);
     const ExactBalanceResult result = SolveExactBalance(rig.menu, rig.allowance, rig.ratio);
     EXPECT_FALSE(result.reason.empty()) << where;
-    if (!result.met()) {
+    if (!result.Met()) {
       EXPECT_EQ(GramsOfResult(result), GramsOf(rig.menu)) << where;
       continue;
     }
@@ -194,7 +194,7 @@ TEST(ExactBalance, SameMenuSameGramsAndABalancedMenuStays) {
     const ExactBalanceResult again = SolveExactBalance(rig.menu, rig.allowance, rig.ratio);
     EXPECT_EQ(again.grams, first.grams) << "menu " << i;
     EXPECT_EQ(again.reason, first.reason) << "menu " << i;
-    if (!first.met()) continue;
+    if (!first.Met()) continue;
     ++met;
     MenuRig balanced = rig;
     ApplyExactGrams(balanced.menu, first.grams);
@@ -253,8 +253,8 @@ TEST(ExactBalance, TwoFoodsAgreeWithASearchOfEveryPairOfGrams) {
     const std::string where = fat.name + " + " + other.name + ", menu " + std::to_string(i);
     const ExactBalanceResult result = SolveExactBalance(rig.menu, rig.allowance, rig.ratio);
     const Exhaustive e = SearchEveryPair(rig);
-    EXPECT_EQ(result.met(), e.any) << where << ": " << result.reason;
-    if (result.met()) {
+    EXPECT_EQ(result.Met(), e.any) << where << ": " << result.reason;
+    if (result.Met()) {
       EXPECT_EQ(result.outcome == ExactOutcome::ProteinShort, !e.proteinReached) << where;
     }
   }
@@ -284,7 +284,7 @@ TEST_P(NotFeasible, NothingChangesAndTheCauseIsNamed) {
   rig.SetAllowance(units * 0.5, units * c.ratio, units * 0.5, c.calories);
 
   const ExactBalanceResult result = SolveExactBalance(rig.menu, rig.allowance, rig.ratio);
-  EXPECT_FALSE(result.met());
+  EXPECT_FALSE(result.Met());
   EXPECT_EQ(result.outcome, c.outcome);
   EXPECT_EQ(result.reason, c.reason);
   EXPECT_EQ(GramsOfResult(result), GramsOf(rig.menu));
@@ -404,7 +404,7 @@ TEST(ExactBalance, FoodsOnlyAFewGramsOfShowNoValuesAndStillCount) {
   const double units = calories / (9 * 3.5 + 4);
   rig.SetAllowance(9.1643155566385897, units * 3.5, units - 9.1643155566385897, calories);
   const ExactBalanceResult result = SolveExactBalance(rig.menu, rig.allowance, rig.ratio);
-  ASSERT_TRUE(result.met()) << result.reason;
+  ASSERT_TRUE(result.Met()) << result.reason;
   EXPECT_LE(result.grams[1], 3);
   EXPECT_TRUE(Recompute(rig, GramsOfResult(result)).meets);
 }
@@ -420,7 +420,7 @@ TEST(ExactBalance, OddRowsKeepTheirPlace) {
   rig.ratio = 3;
   rig.SetAllowance(5, 33, 6, 450);
   const ExactBalanceResult result = SolveExactBalance(rig.menu, rig.allowance, rig.ratio);
-  ASSERT_TRUE(result.met()) << result.reason;
+  ASSERT_TRUE(result.Met()) << result.reason;
   EXPECT_EQ(result.grams[1], 1);
   EXPECT_LT(result.grams[0], 200);
   EXPECT_TRUE(Recompute(rig, GramsOfResult(result)).meets);
@@ -442,7 +442,7 @@ TEST(ExactBalance, AnInternalSolverErrorEndsTheSolveNotTheProgram) {
   rig.ratio = 4;
   rig.SetAllowance(4.5, 45, 6.75, 450);
   const ExactBalanceResult result = SolveExactBalance(rig.menu, rig.allowance, rig.ratio);
-  EXPECT_TRUE(result.met()) << result.reason;
+  EXPECT_TRUE(result.Met()) << result.reason;
   EXPECT_TRUE(Recompute(rig, GramsOfResult(result)).meets);
 }
 

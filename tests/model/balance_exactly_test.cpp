@@ -72,7 +72,7 @@ TEST(BalanceExactly, MovedGramsAreStoredAndMarkTheDocumentOnce) {
   const std::string balanced = rig.Stored();
   const auto numbers = MenuNumbers(rig.plan.menu);
   const ExactBalanceRun again = BalanceExactly(rig.plan);
-  EXPECT_TRUE(again.result.met());
+  EXPECT_TRUE(again.result.Met());
   EXPECT_EQ(MenuNumbers(rig.plan.menu), numbers);
   EXPECT_EQ(rig.Stored(), balanced);
   EXPECT_FALSE(rig.doc.IsModified());
@@ -85,7 +85,7 @@ TEST(BalanceExactly, WhenNoGramsCanMeetItNothingChangesAndTheUserIsTold) {
   const std::string stored = rig.Stored();
 
   const ExactBalanceRun run = BalanceExactly(rig.plan);
-  EXPECT_FALSE(run.result.met());
+  EXPECT_FALSE(run.result.Met());
   EXPECT_EQ(MenuNumbers(rig.plan.menu), numbers);
   EXPECT_EQ(rig.Stored(), stored);
   EXPECT_FALSE(rig.doc.IsModified());
