@@ -285,7 +285,7 @@ WriteResult FoodDatabase::SaveFood(std::string_view section, const FoodFields& f
     for (unsigned i : matches) doc.Set(section, Key(i), line);
     if (matches.empty()) {
       if (n == UINT_MAX) return std::string("The category is full.");
-      if (std::string p = HiddenFoodProblem(doc, section, n, path(), "save"); !p.empty()) return p;
+      if (std::string p = HiddenFoodProblem(doc, section, n, Path(), "save"); !p.empty()) return p;
       doc.Set(section, "0", Key(n + 1));
       doc.Set(section, Key(n + 1), line);
     }
@@ -357,7 +357,7 @@ WriteResult FoodDatabase::AppendLine(std::string_view section, std::string_view 
   return file_.Edit([&](IniDocument& doc) {
     unsigned n = CountIn(doc, section);
     if (n == UINT_MAX) return std::string("The category is full.");
-    if (std::string p = HiddenFoodProblem(doc, section, n, path(), "paste"); !p.empty()) return p;
+    if (std::string p = HiddenFoodProblem(doc, section, n, Path(), "paste"); !p.empty()) return p;
     doc.Set(section, "0", Key(n + 1));
     doc.Set(section, Key(n + 1), line);
     return std::string();

@@ -81,35 +81,35 @@ class CFoodSelectionDlg {
 
   // --- the controls' values, as the user sets them ------------------------------------------
   // The entry chosen in Food Choices / Selections; empty when none.
-  void SetChoice(std::string name) { m_strChoice = std::move(name); }
-  void SetSelected(std::string name) { m_strSelected = std::move(name); }
+  void SetChoice(std::string name) { choice_ = std::move(name); }
+  void SetSelected(std::string name) { selected_ = std::move(name); }
   // The user typed in a label edit (Windows-1252 text): the label counts as edited. The
   // dialog's own filling of the edits does not come here.
   void EditLabel(LabelField field, std::string text);
 
   // --- what the dialog shows --------------------------------------------------------------------
-  const std::string& category() const { return m_strCategory; }
-  unsigned foodCount() const { return m_nFoodCount; }
+  const std::string& Category() const { return category_; }
+  unsigned FoodCount() const { return foodCount_; }
   // Both lists in their case-insensitive alphabetical order. The choices stay valid until the
   // list is filled again (the next operation).
-  const std::vector<std::string_view>& choices() const { return choices_; }
-  const std::vector<std::string>& selected() const { return selectionList_; }
-  const std::string& choice() const { return m_strChoice; }
-  const std::string& selectedEntry() const { return m_strSelected; }
-  const FoodFields& label() const { return label_; }
-  const std::string& labelField(LabelField field) const;
+  const std::vector<std::string_view>& Choices() const { return choices_; }
+  const std::vector<std::string>& Selected() const { return selectionList_; }
+  const std::string& Choice() const { return choice_; }
+  const std::string& SelectedEntry() const { return selected_; }
+  const FoodFields& Label() const { return label_; }
+  const std::string& GetLabelField(LabelField field) const;
 
   // --- state the tests look at ---------------------------------------------------------------------
-  const FoodSelections& selectionSlots() const { return m_selection; }
-  bool selectionsChanged() const { return m_bSelectionsChanged; }
-  bool labelEdited() const { return m_bLabelEdited; }
-  const std::string& clipboard() const { return m_strClipboard; }
+  const FoodSelections& SelectionSlots() const { return selection_; }
+  bool SelectionsChanged() const { return selectionsChanged_; }
+  bool LabelEdited() const { return labelEdited_; }
+  const std::string& Clipboard() const { return clipboard_; }
 
   // Where the operations put the keyboard focus, as a control id; the Qt dialog moves it there.
   void SetFocusHandler(std::function<void(int controlId)> handler) { focus_ = std::move(handler); }
-  int focusedControl() const { return focused_; }
+  int FocusedControl() const { return focused_; }
 
-  Prompter& prompter() { return prompter_; }
+  Prompter& GetPrompter() { return prompter_; }
 
  private:
   void SetFocus(int controlId);
@@ -129,17 +129,17 @@ class CFoodSelectionDlg {
   std::function<void(int)> focus_;
   int focused_ = 0;
 
-  std::string m_strCategory = "Dairy";
-  unsigned m_nFoodCount = 0;
-  FoodSelections m_selection{};
+  std::string category_ = "Dairy";
+  unsigned foodCount_ = 0;
+  FoodSelections selection_{};
   FoodSelections loaded_{};  // as LoadSelections gave them, for Cancel
-  bool m_bSelectionsChanged = false;
-  bool m_bLabelEdited = false;
-  std::string m_strClipboard;
+  bool selectionsChanged_ = false;
+  bool labelEdited_ = false;
+  std::string clipboard_;
   std::string clipboardSection_;  // where the cut line came from
   FoodFields label_;
-  std::string m_strChoice;
-  std::string m_strSelected;
+  std::string choice_;
+  std::string selected_;
   std::string choiceText_;                 // the names of Food Choices, one after another
   std::vector<std::string_view> choices_;  // into choiceText_
   std::vector<std::string> selectionList_;

@@ -56,11 +56,11 @@ CFoodSelectionDlgUi::CFoodSelectionDlgUi(CFoodSelectionDlg& core, QWidget* paren
                   .marksFocusedText = false,
                   .reshowsOnEnding = true},
                  parent) {
-  createControls();
+  CreateControls();
   Open();
 }
 
-void CFoodSelectionDlgUi::createControls() {
+void CFoodSelectionDlgUi::CreateControls() {
   const QFontMetrics fm(font());
 
   // Food Categories: the eight buttons in a column, as tall together as the lists beside them.
@@ -94,18 +94,18 @@ void CFoodSelectionDlgUi::createControls() {
   connect(choices_, &QListWidget::itemSelectionChanged, this, [this] {
     const int row = choices_->currentRow();
     const bool chosen = row >= 0 && choices_->item(row)->isSelected() &&
-                        row < static_cast<int>(core_.choices().size());
-    core_.SetChoice(chosen ? std::string(core_.choices()[static_cast<std::size_t>(row)]) : std::string());
+                        row < static_cast<int>(core_.Choices().size());
+    core_.SetChoice(chosen ? std::string(core_.Choices()[static_cast<std::size_t>(row)]) : std::string());
     if (chosen) core_.ShowLabel();
-    reshowLabel();
+    ReshowLabel();
   });
   connect(choices_, &QListWidget::itemDoubleClicked, this,
           [this] { Run(&CFoodSelectionDlg::AddSelection); });
   connect(selections_, &QListWidget::itemSelectionChanged, this, [this] {
     const int row = selections_->currentRow();
     const bool chosen = row >= 0 && selections_->item(row)->isSelected() &&
-                        row < static_cast<int>(core_.selected().size());
-    core_.SetSelected(chosen ? core_.selected()[static_cast<std::size_t>(row)] : std::string());
+                        row < static_cast<int>(core_.Selected().size());
+    core_.SetSelected(chosen ? core_.Selected()[static_cast<std::size_t>(row)] : std::string());
   });
   connect(selections_, &QListWidget::itemDoubleClicked, this,
           [this] { Run(&CFoodSelectionDlg::RemoveSelection); });
@@ -148,7 +148,7 @@ void CFoodSelectionDlgUi::createControls() {
       labelGrid->addWidget(caption, 2, column);
       labelGrid->addWidget(edit, 3, column);
     }
-    connect(edit, &QLineEdit::textEdited, this, [this, field] { onLabelEdited(field); });
+    connect(edit, &QLineEdit::textEdited, this, [this, field] { OnLabelEdited(field); });
   }
 
   // The database buttons in the order they are used, Done apart from them.
@@ -212,18 +212,18 @@ void CFoodSelectionDlgUi::createControls() {
 
 void CFoodSelectionDlgUi::Reshow() {
   for (QListWidget* list : {choices_, selections_}) list->blockSignals(true);
-  ReplaceItems(choices_, core_.choices());
-  ReplaceItems(selections_, core_.selected());
-  ShowChoice(choices_, core_.choice());
-  ShowChoice(selections_, core_.selectedEntry());
+  ReplaceItems(choices_, core_.Choices());
+  ReplaceItems(selections_, core_.Selected());
+  ShowChoice(choices_, core_.Choice());
+  ShowChoice(selections_, core_.SelectedEntry());
   for (QListWidget* list : {choices_, selections_}) list->blockSignals(false);
-  reshowLabel();
+  ReshowLabel();
 }
 
-void CFoodSelectionDlgUi::reshowLabel() {
+void CFoodSelectionDlgUi::ReshowLabel() {
   for (std::size_t k = 0; k < label_.size(); ++k) {
     QLineEdit* edit = label_[k];
-    const QString text = Shown(core_.labelField(static_cast<LabelField>(k)));
+    const QString text = Shown(core_.GetLabelField(static_cast<LabelField>(k)));
     if (edit->text() == text) continue;
     // A longer text from the file is shown whole; it may be shortened, never lengthened.
     edit->setMaxLength(std::max<int>(MaxChars(static_cast<LabelField>(k)), text.size()));
@@ -232,10 +232,10 @@ void CFoodSelectionDlgUi::reshowLabel() {
   }
 }
 
-void CFoodSelectionDlgUi::onLabelEdited(LabelField field) {
+void CFoodSelectionDlgUi::OnLabelEdited(LabelField field) {
   if (std::optional<std::string> ansi =
-          TakeTyped(*labelEdit(field), MaxChars(field), Shown(core_.labelField(field)),
-                    core_.prompter(), "the food database"))
+          TakeTyped(*LabelEdit(field), MaxChars(field), Shown(core_.GetLabelField(field)),
+                    core_.GetPrompter(), "the food database"))
     core_.EditLabel(field, std::move(*ansi));
 }
 

@@ -30,17 +30,17 @@ class CFoodSelectionDlgUi : public CoreDialog<CFoodSelectionDlg> {
  public:
   explicit CFoodSelectionDlgUi(CFoodSelectionDlg& core, QWidget* parent = nullptr);
 
-  CFoodSelectionDlg& core() { return core_; }
+  CFoodSelectionDlg& Core() { return core_; }
 
-  QListWidget* choicesList() const { return choices_; }
-  QListWidget* selectionsList() const { return selections_; }
-  QLineEdit* labelEdit(LabelField field) const { return label_[static_cast<std::size_t>(field)]; }
+  QListWidget* ChoicesList() const { return choices_; }
+  QListWidget* SelectionsList() const { return selections_; }
+  QLineEdit* LabelEdit(LabelField field) const { return label_[static_cast<std::size_t>(field)]; }
 
  private:
-  void createControls();
+  void CreateControls();
   void Reshow() override;
-  void reshowLabel();
-  void onLabelEdited(LabelField field);
+  void ReshowLabel();
+  void OnLabelEdited(LabelField field);
 
   QListWidget* choices_ = nullptr;
   QListWidget* selections_ = nullptr;

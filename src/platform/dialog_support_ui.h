@@ -190,7 +190,7 @@ class CoreDialog : public CoreDialogBase {
 
   int FocusedControl() const override {
     if constexpr (kHasFocus)
-      return core_.focusedControl();
+      return core_.FocusedControl();
     else
       return 0;
   }
@@ -200,7 +200,7 @@ class CoreDialog : public CoreDialogBase {
  private:
   static constexpr bool kHasFocus = requires(Core & c) {
     c.SetFocusHandler(nullptr);
-    c.focusedControl();
+    c.FocusedControl();
   };
 };
 

@@ -352,13 +352,13 @@ TEST(FoodDatabase, AWholeCategoryIsOneLookAtTheFileAndWritesAreNotParsedAgain) {
     EXPECT_EQ(names[0], "Food 1");
     EXPECT_EQ(names[199], "Food 200");
   }
-  EXPECT_EQ(db.file().CheckCount(), 1u);
+  EXPECT_EQ(db.File().CheckCount(), 1u);
 
   ASSERT_TRUE(db.SaveFood("Dairy", Food("Food 7", "2")));
   ASSERT_TRUE(db.SaveFood("Dairy", Food("Butter")));
   ASSERT_TRUE(db.RemoveFood("Dairy", "Food 3").found);
   ASSERT_TRUE(db.AppendLine("Fish", "Trout,100,20,3,0,120"));
-  EXPECT_EQ(db.file().ParseCount(), 1u);
+  EXPECT_EQ(db.File().ParseCount(), 1u);
 
   FoodDatabase fresh(path);
   for (const char* section : {"Dairy", "Fish"}) {

@@ -71,7 +71,7 @@ class FoodSelectionDlgTest : public ::testing::Test {
   }
   Names SlotNames() const {
     Names names;
-    for (const FoodLabel& slot : dlg.selectionSlots()) names.push_back(slot.name.empty() ? "-" : slot.name);
+    for (const FoodLabel& slot : dlg.SelectionSlots()) names.push_back(slot.name.empty() ? "-" : slot.name);
     return names;
   }
   const Message& Only() {
@@ -100,16 +100,16 @@ TEST_F(FoodSelectionDlgTest, OpensOnDairyWithTheDocumentsFoodsListed) {
   doc[3] = {"", 7, 1, 1, 1, 1};  // no name: a free slot, whatever it holds
   Open(doc);
 
-  EXPECT_EQ(dlg.category(), "Dairy");
-  EXPECT_EQ(dlg.foodCount(), 3u);
-  EXPECT_EQ(dlg.choices(), (Choices{"Butter", "Egg", "Heavy cream"}));
-  EXPECT_EQ(dlg.selected(), (Names{"apple", "Egg"}));
+  EXPECT_EQ(dlg.Category(), "Dairy");
+  EXPECT_EQ(dlg.FoodCount(), 3u);
+  EXPECT_EQ(dlg.Choices(), (Choices{"Butter", "Egg", "Heavy cream"}));
+  EXPECT_EQ(dlg.Selected(), (Names{"apple", "Egg"}));
   EXPECT_EQ(SlotNames(), (Names{"Egg", "-", "apple", "-", "-", "-"}));
-  EXPECT_EQ(dlg.selectionSlots()[3], FoodLabel{});
-  EXPECT_EQ(dlg.label(), FoodFields{});
-  EXPECT_FALSE(dlg.selectionsChanged());
-  EXPECT_FALSE(dlg.labelEdited());
-  EXPECT_EQ(dlg.focusedControl(), 198);
+  EXPECT_EQ(dlg.SelectionSlots()[3], FoodLabel{});
+  EXPECT_EQ(dlg.Label(), FoodFields{});
+  EXPECT_FALSE(dlg.SelectionsChanged());
+  EXPECT_FALSE(dlg.LabelEdited());
+  EXPECT_EQ(dlg.FocusedControl(), 198);
   EXPECT_TRUE(prompter.Records().empty());
 
   // Done without Add, Remove or Clear: nothing for the document to apply.
@@ -120,24 +120,24 @@ TEST_F(FoodSelectionDlgTest, OpensOnDairyWithTheDocumentsFoodsListed) {
 TEST_F(FoodSelectionDlgTest, CategoriesListCaseInsensitivelyAndLabelsReadTheFileNow) {
   Open();
   dlg.ShowCategory("Fish");
-  EXPECT_EQ(dlg.choices(), (Choices{"Cod", "salmon", "Tuna"}));
+  EXPECT_EQ(dlg.Choices(), (Choices{"Cod", "salmon", "Tuna"}));
   Choose("Tuna");
-  EXPECT_EQ(dlg.label(), (FoodFields{"Tuna", "100", "29.1", "8.2", "0.0", "198"}));
-  EXPECT_FALSE(dlg.labelEdited()) << "the dialog's own filling is not an edit";
+  EXPECT_EQ(dlg.Label(), (FoodFields{"Tuna", "100", "29.1", "8.2", "0.0", "198"}));
+  EXPECT_FALSE(dlg.LabelEdited()) << "the dialog's own filling is not an edit";
 
   // Another program changes the file between two clicks.
   FoodDatabase other(path);
   ASSERT_TRUE(other.SaveFood("Fish", {"Tuna", "80", "23", "6.5", "0", "158"}));
   ASSERT_TRUE(other.SaveFood("Fish", {"Anchovy", "10", "2.9", "1", "0", "21"}));
   Choose("Tuna");
-  EXPECT_EQ(dlg.label().serving, "80");
+  EXPECT_EQ(dlg.Label().serving, "80");
   dlg.ShowCategory("Fish");
-  EXPECT_EQ(dlg.choices(), (Choices{"Anchovy", "Cod", "salmon", "Tuna"}));
-  EXPECT_EQ(dlg.label(), FoodFields{}) << "a category shown empties the label";
+  EXPECT_EQ(dlg.Choices(), (Choices{"Anchovy", "Cod", "salmon", "Tuna"}));
+  EXPECT_EQ(dlg.Label(), FoodFields{}) << "a category shown empties the label";
 
   dlg.ShowCategory("Misc");
-  EXPECT_TRUE(dlg.choices().empty());
-  EXPECT_EQ(dlg.foodCount(), 0u);
+  EXPECT_TRUE(dlg.Choices().empty());
+  EXPECT_EQ(dlg.FoodCount(), 0u);
 }
 
 TEST_F(FoodSelectionDlgTest, AddRefusesAFoodThatBeginsAnEntryAlreadySelected) {
@@ -154,8 +154,8 @@ TEST_F(FoodSelectionDlgTest, AddRefusesAFoodThatBeginsAnEntryAlreadySelected) {
     dlg.LoadSelections({});
     dlg.OnInitDialog();
     for (const auto& [section, food] : c.adds) Add(section, food);
-    EXPECT_EQ(dlg.selected(), c.expected) << c.what;
-    EXPECT_TRUE(dlg.selectionsChanged()) << c.what;
+    EXPECT_EQ(dlg.Selected(), c.expected) << c.what;
+    EXPECT_TRUE(dlg.SelectionsChanged()) << c.what;
   }
   // The prefix compares without regard to case: "egg" is taken by "EGGS".
   dlg.LoadSelections({});
@@ -164,7 +164,7 @@ TEST_F(FoodSelectionDlgTest, AddRefusesAFoodThatBeginsAnEntryAlreadySelected) {
   FoodDatabase(path).SaveFood("Misc", {"egg", "50", "6", "5", "0", "70"});
   Add("Misc", "EGGS");
   Add("Misc", "egg");
-  EXPECT_EQ(dlg.selected(), (Names{"EGGS"}));
+  EXPECT_EQ(dlg.Selected(), (Names{"EGGS"}));
   EXPECT_TRUE(prompter.Records().empty());
 }
 
@@ -175,15 +175,15 @@ TEST_F(FoodSelectionDlgTest, AddTakesTheLabelAsItStandsIntoTheFirstFreeSlot) {
   Choose("Butter");
   dlg.EditLabel(LabelField::Serving, "15");  // edited, not saved
   dlg.AddSelection();
-  EXPECT_EQ(dlg.selectionSlots()[0], Slot("15", "Butter", "0.1", "8.1", "0.1", "72"));
-  EXPECT_EQ(dlg.selected(), (Names{"Butter", "Lettuce"}));
+  EXPECT_EQ(dlg.SelectionSlots()[0], Slot("15", "Butter", "0.1", "8.1", "0.1", "72"));
+  EXPECT_EQ(dlg.Selected(), (Names{"Butter", "Lettuce"}));
   EXPECT_EQ(ReadBytes(path), kFoods);
 
   // Nothing chosen: nothing added, yet the selections count as changed.
   Open(doc);
   dlg.AddSelection();
-  EXPECT_EQ(dlg.selected(), (Names{"Lettuce"}));
-  EXPECT_TRUE(dlg.selectionsChanged());
+  EXPECT_EQ(dlg.Selected(), (Names{"Lettuce"}));
+  EXPECT_TRUE(dlg.SelectionsChanged());
 }
 
 TEST_F(FoodSelectionDlgTest, AddRefusesALabelTheMenuWouldMisread) {
@@ -195,7 +195,7 @@ TEST_F(FoodSelectionDlgTest, AddRefusesALabelTheMenuWouldMisread) {
   EXPECT_NE(m.text.find("Fat field"), std::string::npos) << m.text;
   EXPECT_EQ(m.caption, "Stop!");
   EXPECT_EQ(m.icon, MessageIcon::Stop);
-  EXPECT_TRUE(dlg.selected().empty());
+  EXPECT_TRUE(dlg.Selected().empty());
   EXPECT_EQ(SlotNames(), Names(6, "-"));
 }
 
@@ -204,8 +204,8 @@ TEST_F(FoodSelectionDlgTest, ASeventhFoodIsRefused) {
   for (const char* food : {"Butter", "Egg", "Heavy cream"}) Add("Dairy", food);
   for (const char* food : {"Tuna", "Cod", "salmon"}) Add("Fish", food);
   Add("Fruit", "Apple");
-  EXPECT_EQ(dlg.selected().size(), 6u);
-  EXPECT_EQ(std::count(dlg.selected().begin(), dlg.selected().end(), "Apple"), 0);
+  EXPECT_EQ(dlg.Selected().size(), 6u);
+  EXPECT_EQ(std::count(dlg.Selected().begin(), dlg.Selected().end(), "Apple"), 0);
   EXPECT_TRUE(prompter.Records().empty());
 }
 
@@ -229,20 +229,20 @@ TEST_F(FoodSelectionDlgTest, RemoveAndClearFreeTheirSlots) {
   // A menu may hold one food twice: both go with their entry, and no entry is left without one.
   doc[2] = Slot("20", "Egg", "2.5", "2.0", "0.2", "29");
   Open(doc);
-  ASSERT_EQ(dlg.selected(), (Names{"Butter", "Egg", "Egg"}));
+  ASSERT_EQ(dlg.Selected(), (Names{"Butter", "Egg", "Egg"}));
 
   dlg.RemoveSelection();  // nothing chosen
-  EXPECT_EQ(dlg.selected().size(), 3u);
-  EXPECT_TRUE(dlg.selectionsChanged());
+  EXPECT_EQ(dlg.Selected().size(), 3u);
+  EXPECT_TRUE(dlg.SelectionsChanged());
 
   dlg.SetSelected("Egg");
   dlg.RemoveSelection();
-  EXPECT_EQ(dlg.selected(), (Names{"Butter"}));
+  EXPECT_EQ(dlg.Selected(), (Names{"Butter"}));
   EXPECT_EQ(SlotNames(), (Names{"-", "Butter", "-", "-", "-", "-"}));
-  EXPECT_EQ(dlg.selectionSlots()[0], FoodLabel{});
+  EXPECT_EQ(dlg.SelectionSlots()[0], FoodLabel{});
 
   dlg.ClearSelections();
-  EXPECT_TRUE(dlg.selected().empty());
+  EXPECT_TRUE(dlg.Selected().empty());
   EXPECT_EQ(SlotNames(), Names(6, "-"));
   EXPECT_TRUE(prompter.Records().empty());
 }
@@ -271,7 +271,7 @@ TEST_F(FoodSelectionDlgTest, CancelGivesTheSelectionsBackAsTheyCame) {
   dlg.RemoveSelection();
   EXPECT_TRUE(dlg.OnCancel());
   EXPECT_FALSE(dlg.Result());
-  EXPECT_EQ(dlg.selectionSlots(), doc);
+  EXPECT_EQ(dlg.SelectionSlots(), doc);
 }
 
 // --- Save ---------------------------------------------------------------------------------------
@@ -290,7 +290,7 @@ TEST_F(FoodSelectionDlgTest, SaveWithNothingEditedSaysSoAndWritesNothing) {
   EXPECT_EQ(m.buttons, MessageButtons::Ok);
   EXPECT_EQ(focus, (std::vector<int>{212, 202}));  // the Name edit, then Vegetables
   EXPECT_EQ(ReadBytes(path), kFoods);
-  EXPECT_EQ(dlg.label().name, "Lettuce");
+  EXPECT_EQ(dlg.Label().name, "Lettuce");
 }
 
 TEST_F(FoodSelectionDlgTest, SaveRewritesAFoodInPlaceOrAppendsANewName) {
@@ -302,16 +302,16 @@ TEST_F(FoodSelectionDlgTest, SaveRewritesAFoodInPlaceOrAppendsANewName) {
   EXPECT_TRUE(prompter.Records().empty());
   EXPECT_EQ(Section("Fish"), "Tuna,100,29.1,8.2,0.0,198|salmon,85,20.4,13.4,0.0,208|"
                              "Cod,100,17.8,0.7,0.0,82|");
-  EXPECT_FALSE(dlg.labelEdited());
-  EXPECT_EQ(dlg.label(), FoodFields{});
-  EXPECT_EQ(dlg.focusedControl(), 199);
+  EXPECT_FALSE(dlg.LabelEdited());
+  EXPECT_EQ(dlg.Label(), FoodFields{});
+  EXPECT_EQ(dlg.FocusedControl(), 199);
 
   Choose("salmon");
   dlg.EditLabel(LabelField::Name, "Salmon smoked");
   dlg.SaveLabel();
   EXPECT_EQ(Section("Fish"), "Tuna,100,29.1,8.2,0.0,198|salmon,85,20.4,13.4,0.0,208|"
                              "Cod,100,17.8,0.7,0.0,82|Salmon smoked,85,20.4,13.4,0.0,208|");
-  EXPECT_EQ(dlg.choices(), (Choices{"Cod", "salmon", "Salmon smoked", "Tuna"}));
+  EXPECT_EQ(dlg.Choices(), (Choices{"Cod", "salmon", "Salmon smoked", "Tuna"}));
 }
 
 TEST_F(FoodSelectionDlgTest, SaveRefusesWhatTheFoodLineCannotCarryAndWritesNothing) {
@@ -340,8 +340,8 @@ TEST_F(FoodSelectionDlgTest, SaveRefusesWhatTheFoodLineCannotCarryAndWritesNothi
     EXPECT_EQ(m.caption, "Stop!");
     EXPECT_EQ(m.icon, MessageIcon::Stop);
     EXPECT_EQ(ReadBytes(path), kFoods) << c.text;
-    EXPECT_TRUE(dlg.labelEdited()) << "the typing stays, to be corrected";
-    EXPECT_EQ(dlg.labelField(c.field), c.text);
+    EXPECT_TRUE(dlg.LabelEdited()) << "the typing stays, to be corrected";
+    EXPECT_EQ(dlg.GetLabelField(c.field), c.text);
   }
 }
 
@@ -358,14 +358,14 @@ TEST_F(FoodSelectionDlgTest, AFailedWriteNamesTheFileAndTheListShowsTheFile) {
   EXPECT_NE(m.text.find("Read-only file system"), std::string::npos) << m.text;
   EXPECT_EQ(m.icon, MessageIcon::Exclamation);
   EXPECT_EQ(ReadBytes(path), kFoods);
-  EXPECT_EQ(dlg.choices(), (Choices{"Butter", "Egg", "Heavy cream"}));
-  EXPECT_EQ(dlg.label().name, "Ghee") << "the typing is not lost";
-  EXPECT_TRUE(dlg.labelEdited());
+  EXPECT_EQ(dlg.Choices(), (Choices{"Butter", "Egg", "Heavy cream"}));
+  EXPECT_EQ(dlg.Label().name, "Ghee") << "the typing is not lost";
+  EXPECT_TRUE(dlg.LabelEdited());
 
   prompter.Clear();
   dlg.SaveLabel();  // the disk is writable again
   EXPECT_TRUE(prompter.Records().empty());
-  EXPECT_EQ(dlg.choices(), (Choices{"Butter", "Egg", "Ghee", "Heavy cream"}));
+  EXPECT_EQ(dlg.Choices(), (Choices{"Butter", "Egg", "Ghee", "Heavy cream"}));
 }
 
 // --- Delete, Cut and Paste ----------------------------------------------------------------------
@@ -383,14 +383,14 @@ TEST_F(FoodSelectionDlgTest, DeleteAsksFirstAndKeepsLabelAndSelections) {
   EXPECT_EQ(m.buttons, MessageButtons::OkCancel);
   EXPECT_EQ(m.defaultAnswer, MessageAnswer::Cancel);
   EXPECT_EQ(ReadBytes(path), kFoods) << "the default answer, Cancel, changes nothing";
-  EXPECT_EQ(dlg.focusedControl(), 199);
+  EXPECT_EQ(dlg.FocusedControl(), 199);
 
   prompter.Plan(MessageAnswer::Ok);
   dlg.DeleteFood();
   EXPECT_EQ(Section("Fish"), "Tuna,100,29.1,8.2,0.0,198|Cod,100,17.8,0.7,0.0,82|");
-  EXPECT_EQ(dlg.choices(), (Choices{"Cod", "Tuna"}));
-  EXPECT_EQ(dlg.label().name, "salmon");
-  EXPECT_EQ(dlg.selected(), (Names{"salmon"}));
+  EXPECT_EQ(dlg.Choices(), (Choices{"Cod", "Tuna"}));
+  EXPECT_EQ(dlg.Label().name, "salmon");
+  EXPECT_EQ(dlg.Selected(), (Names{"salmon"}));
 
   prompter.Clear();
   dlg.DeleteFood();  // nothing chosen any more
@@ -410,15 +410,15 @@ TEST_F(FoodSelectionDlgTest, CutInFishAndPasteIntoDairyMovesTheLineUnchanged) {
   EXPECT_EQ(m.caption, "Confirm Clipboard Cut");
   EXPECT_EQ(m.icon, MessageIcon::Question);
   EXPECT_EQ(m.defaultAnswer, MessageAnswer::Cancel);
-  EXPECT_EQ(dlg.clipboard(), "Cocoa , 5 ,1.0,0.7,2.9,12 kcal");
-  EXPECT_TRUE(dlg.choices().empty());
+  EXPECT_EQ(dlg.Clipboard(), "Cocoa , 5 ,1.0,0.7,2.9,12 kcal");
+  EXPECT_TRUE(dlg.Choices().empty());
 
   dlg.ShowCategory("Dairy");
   prompter.Clear();
   dlg.PasteFood();
   EXPECT_TRUE(prompter.Records().empty());
-  EXPECT_EQ(dlg.clipboard(), "");
-  EXPECT_EQ(dlg.focusedControl(), 198);
+  EXPECT_EQ(dlg.Clipboard(), "");
+  EXPECT_EQ(dlg.FocusedControl(), 198);
   EXPECT_EQ(ReadBytes(path), "[Dairy]\n"
                              "0=4\n"
                              "1=Heavy cream,100,2.1,36.0,2.9,340\n"
@@ -426,7 +426,7 @@ TEST_F(FoodSelectionDlgTest, CutInFishAndPasteIntoDairyMovesTheLineUnchanged) {
                              "3=Egg,50,6.3,5.0,0.4,72\n"
                              "4=Cocoa , 5 ,1.0,0.7,2.9,12 kcal\n" +
                                  kFoods.substr(kFoods.find("[Fish]")) + "[Misc]\n0=0\n");
-  EXPECT_EQ(dlg.choices(), (Choices{"Butter", "Cocoa ", "Egg", "Heavy cream"}));
+  EXPECT_EQ(dlg.Choices(), (Choices{"Butter", "Cocoa ", "Egg", "Heavy cream"}));
 
   dlg.PasteFood();
   const Message& nothing = Only();
@@ -458,7 +458,7 @@ TEST_F(FoodSelectionDlgTest, ACutFoodNotPastedGoesBackToTheEndOfItsCategory) {
     EXPECT_EQ(told.text, "The food you cut was not pasted:\r\rTuna\r\rIt is back at the end of "
                          "the Fish category.");
     EXPECT_EQ(told.icon, MessageIcon::Information);
-    EXPECT_EQ(dlg.clipboard(), "");
+    EXPECT_EQ(dlg.Clipboard(), "");
   }
 }
 
@@ -472,7 +472,7 @@ TEST_F(FoodSelectionDlgTest, ASecondCutPutsTheFirstFoodBack) {
   Choose("Butter");
   prompter.Plan(MessageAnswer::Ok);
   dlg.CutFood();
-  EXPECT_EQ(dlg.clipboard(), "Butter,10,0.1,8.1,0.1,72");
+  EXPECT_EQ(dlg.Clipboard(), "Butter,10,0.1,8.1,0.1,72");
   EXPECT_EQ(Section("Fish"), "salmon,100,20.4,13.4,0.0,208|Cod,100,17.8,0.7,0.0,82|"
                              "Tuna,100,29.1,8.2,0.0,198|");
   EXPECT_EQ(Section("Dairy"), "Heavy cream,100,2.1,36.0,2.9,340|Egg,50,6.3,5.0,0.4,72|");
@@ -495,12 +495,12 @@ TEST_F(FoodSelectionDlgTest, ACutFoodThatCannotGoBackKeepsTheDialogOpenUnlessThe
     EXPECT_NE(m.text.find("No space left on device"), std::string::npos) << m.text;
     EXPECT_NE(m.text.find("Tuna,100,29.1,8.2,0.0,198"), std::string::npos) << m.text;
     EXPECT_EQ(m.defaultAnswer, MessageAnswer::Cancel);
-    EXPECT_EQ(dlg.clipboard(), "Tuna,100,29.1,8.2,0.0,198");
+    EXPECT_EQ(dlg.Clipboard(), "Tuna,100,29.1,8.2,0.0,198");
 
     // Paste fails the same way and keeps the line.
     prompter.Clear();
     dlg.PasteFood();
-    EXPECT_EQ(dlg.clipboard(), "Tuna,100,29.1,8.2,0.0,198");
+    EXPECT_EQ(dlg.Clipboard(), "Tuna,100,29.1,8.2,0.0,198");
     EXPECT_EQ(Only().caption, "DIETORIX Windows Application");
 
     prompter.Clear();
@@ -518,9 +518,9 @@ TEST_F(FoodSelectionDlgTest, ACutThatFailsLeavesTheFoodInTheFileAndNothingOnTheC
     ScopedWriteFault fault([](WriteStep s) { return s == WriteStep::Rename ? EROFS : 0; });
     dlg.CutFood();
   }
-  EXPECT_EQ(dlg.clipboard(), "");
+  EXPECT_EQ(dlg.Clipboard(), "");
   EXPECT_EQ(ReadBytes(path), kFoods);
-  EXPECT_EQ(dlg.choices(), (Choices{"Butter", "Egg", "Heavy cream"}));
+  EXPECT_EQ(dlg.Choices(), (Choices{"Butter", "Egg", "Heavy cream"}));
   ASSERT_EQ(prompter.Records().size(), 2u);
   EXPECT_NE(prompter.Records()[1].message.text.find(path), std::string::npos);
 }

@@ -83,7 +83,7 @@ class FoodSelectionDlgUiTest : public ::testing::Test {
   }
 
   QPushButton* Button(int id) { return dialog->FindButton(id); }
-  QLineEdit* Edit(LabelField f) { return dialog->labelEdit(f); }
+  QLineEdit* Edit(LabelField f) { return dialog->LabelEdit(f); }
   void Click(int id) { QTest::mouseClick(Button(id), Qt::LeftButton); }
   QRect ItemRect(QListWidget* list, const QString& text) {
     const auto found = list->findItems(text, Qt::MatchExactly);
@@ -139,8 +139,8 @@ TEST_F(FoodSelectionDlgUiTest, ShowsTheTemplatesControlsCentredOnTheMainWindow) 
   }
   EXPECT_EQ(QApplication::focusWidget(), Button(198));
 
-  EXPECT_EQ(Items(dialog->choicesList()), (QStringList{"Butter", "Egg", "Heavy cream"}));
-  EXPECT_EQ(Items(dialog->selectionsList()), (QStringList{"Egg"}));
+  EXPECT_EQ(Items(dialog->ChoicesList()), (QStringList{"Butter", "Egg", "Heavy cream"}));
+  EXPECT_EQ(Items(dialog->SelectionsList()), (QStringList{"Egg"}));
   EXPECT_EQ(Edit(LabelField::Name)->maxLength(), 35);
   EXPECT_EQ(Edit(LabelField::Calories)->maxLength(), 10);
 
@@ -159,36 +159,36 @@ TEST_F(FoodSelectionDlgUiTest, ShowsTheTemplatesControlsCentredOnTheMainWindow) 
 TEST_F(FoodSelectionDlgUiTest, ChoosingAFoodFillsTheLabelWithoutCountingAsAnEdit) {
   Open();
   Click(201);
-  EXPECT_EQ(Items(dialog->choicesList()), (QStringList{"apple", "Blueberries"}));
-  ClickItem(dialog->choicesList(), "Blueberries");
+  EXPECT_EQ(Items(dialog->ChoicesList()), (QStringList{"apple", "Blueberries"}));
+  ClickItem(dialog->ChoicesList(), "Blueberries");
   EXPECT_EQ(Edit(LabelField::Name)->text(), "Blueberries");
   EXPECT_EQ(Edit(LabelField::Carbohydrate)->text(), "14.5");
-  EXPECT_FALSE(core.labelEdited());
+  EXPECT_FALSE(core.LabelEdited());
 
   // A category shown empties the label, again without an edit.
   Click(199);
   EXPECT_EQ(Edit(LabelField::Name)->text(), "");
-  EXPECT_FALSE(core.labelEdited());
+  EXPECT_FALSE(core.LabelEdited());
 
   Type(LabelField::Serving, "1234567890123");
   EXPECT_EQ(Edit(LabelField::Serving)->text(), "1234567890");
-  EXPECT_TRUE(core.labelEdited());
-  EXPECT_EQ(core.label().serving, "1234567890");
+  EXPECT_TRUE(core.LabelEdited());
+  EXPECT_EQ(core.Label().serving, "1234567890");
 }
 
 TEST_F(FoodSelectionDlgUiTest, DoubleClicksAddAndRemoveAndDoneOrdersTheSelections) {
   Open();
-  DoubleClickItem(dialog->choicesList(), "Butter");
+  DoubleClickItem(dialog->ChoicesList(), "Butter");
   Click(201);
-  ClickItem(dialog->choicesList(), "apple");
+  ClickItem(dialog->ChoicesList(), "apple");
   Click(195);  // >>
-  EXPECT_EQ(Items(dialog->selectionsList()), (QStringList{"apple", "Butter"}));
+  EXPECT_EQ(Items(dialog->SelectionsList()), (QStringList{"apple", "Butter"}));
   Click(200);
-  DoubleClickItem(dialog->selectionsList(), "Butter");
-  EXPECT_EQ(Items(dialog->selectionsList()), (QStringList{"apple"}));
+  DoubleClickItem(dialog->SelectionsList(), "Butter");
+  EXPECT_EQ(Items(dialog->SelectionsList()), (QStringList{"apple"}));
   Click(198);
-  DoubleClickItem(dialog->choicesList(), "Egg");
-  DoubleClickItem(dialog->choicesList(), "Butter");
+  DoubleClickItem(dialog->ChoicesList(), "Egg");
+  DoubleClickItem(dialog->ChoicesList(), "Butter");
 
   Click(1);  // Done
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
@@ -207,7 +207,7 @@ TEST_F(FoodSelectionDlgUiTest, EscapeAndTheCloseBoxLeaveTheSelectionsAsTheyWere)
     doc[2] = LabelOf({"Butter", "10", "0.1", "8.1", "0.1", "72"});
     Open(doc);
     Click(206);  // Clear
-    DoubleClickItem(dialog->choicesList(), "Egg");
+    DoubleClickItem(dialog->ChoicesList(), "Egg");
     if (std::string(how) == "Escape") {
       QTest::keyClick(dialog.get(), Qt::Key_Escape);
     } else {
@@ -217,14 +217,14 @@ TEST_F(FoodSelectionDlgUiTest, EscapeAndTheCloseBoxLeaveTheSelectionsAsTheyWere)
     EXPECT_FALSE(dialog->isVisible()) << how;
     EXPECT_EQ(dialog->result(), QDialog::Rejected) << how;
     EXPECT_FALSE(core.Result()) << how;
-    EXPECT_EQ(core.selectionSlots()[2].name, "Butter") << how;
-    EXPECT_TRUE(core.selectionSlots()[0].name.empty()) << how;
+    EXPECT_EQ(core.SelectionSlots()[2].name, "Butter") << how;
+    EXPECT_TRUE(core.SelectionSlots()[0].name.empty()) << how;
   }
 }
 
 TEST_F(FoodSelectionDlgUiTest, SaveRefusesACommaAndLeavesTheFileAlone) {
   Open();
-  ClickItem(dialog->choicesList(), "Butter");
+  ClickItem(dialog->ChoicesList(), "Butter");
   Type(LabelField::Fat, "1,5");
   Click(261);
   ASSERT_EQ(prompter.Records().size(), 1u);
@@ -241,12 +241,12 @@ TEST_F(FoodSelectionDlgUiTest, SaveRefusesACommaAndLeavesTheFileAlone) {
   EXPECT_TRUE(prompter.Records().empty());
   EXPECT_EQ(FoodDatabase(path).GetFood("Dairy", 2), (FoodFields{"Butter", "10", "0.1", "1.5", "0.1", "72"}));
   EXPECT_EQ(Edit(LabelField::Name)->text(), "");
-  EXPECT_TRUE(dialog->choicesList()->selectedItems().isEmpty());
+  EXPECT_TRUE(dialog->ChoicesList()->selectedItems().isEmpty());
 }
 
 TEST_F(FoodSelectionDlgUiTest, ACharacterTheFileCannotHoldIsRefusedWhereItIsTyped) {
   Open();
-  ClickItem(dialog->choicesList(), "Egg");
+  ClickItem(dialog->ChoicesList(), "Egg");
   QLineEdit* name = Edit(LabelField::Name);
   name->setFocus();
   name->end(false);
@@ -254,10 +254,10 @@ TEST_F(FoodSelectionDlgUiTest, ACharacterTheFileCannotHoldIsRefusedWhereItIsType
   EXPECT_EQ(name->text(), "Egg");
   ASSERT_EQ(prompter.Records().size(), 1u);
   EXPECT_NE(prompter.Records()[0].message.text.find("U+03A9"), std::string::npos);
-  EXPECT_FALSE(core.labelEdited());
+  EXPECT_FALSE(core.LabelEdited());
 
   KeyText(name, QString::fromUtf8("s \u00E0 la cr\u00E8me"));  // Western letters pass
-  EXPECT_EQ(core.label().name, "Eggs \xE0 la cr\xE8me");
+  EXPECT_EQ(core.Label().name, "Eggs \xE0 la cr\xE8me");
 }
 
 TEST_F(FoodSelectionDlgUiTest, MnemonicsReachTheCategoriesListsAndButtons) {
@@ -267,10 +267,10 @@ TEST_F(FoodSelectionDlgUiTest, MnemonicsReachTheCategoriesListsAndButtons) {
     QTest::keyClick(dialog.get(), key, Qt::AltModifier);
     return QTest::qWaitFor(done, 5000);
   };
-  EXPECT_TRUE(alt(Qt::Key_R, [&] { return core.category() == "Fruit"; }));
-  EXPECT_TRUE(alt(Qt::Key_I, [&] { return core.category() == "Misc"; }));
-  EXPECT_TRUE(alt(Qt::Key_D, [&] { return core.category() == "Dairy"; }));
-  EXPECT_TRUE(alt(Qt::Key_C, [&] { return QApplication::focusWidget() == dialog->choicesList(); }));
+  EXPECT_TRUE(alt(Qt::Key_R, [&] { return core.Category() == "Fruit"; }));
+  EXPECT_TRUE(alt(Qt::Key_I, [&] { return core.Category() == "Misc"; }));
+  EXPECT_TRUE(alt(Qt::Key_D, [&] { return core.Category() == "Dairy"; }));
+  EXPECT_TRUE(alt(Qt::Key_C, [&] { return QApplication::focusWidget() == dialog->ChoicesList(); }));
   EXPECT_TRUE(alt(Qt::Key_N, [&] { return QApplication::focusWidget() == Edit(LabelField::Name); }));
   // Paste with nothing cut.
   ASSERT_TRUE(alt(Qt::Key_A, [&] { return !prompter.Records().empty(); }));
@@ -292,22 +292,22 @@ TEST_F(FoodSelectionDlgUiTest, MnemonicsReachTheCategoriesListsAndButtons) {
 TEST_F(FoodSelectionDlgUiTest, CutAndPasteMoveTheFoodBetweenCategoriesWithTheFocusOnTheCategory) {
   Open();
   Click(199);
-  ClickItem(dialog->choicesList(), "Tuna");
+  ClickItem(dialog->ChoicesList(), "Tuna");
   prompter.Plan(MessageAnswer::Ok);
   Click(260);  // Cut
-  EXPECT_EQ(Items(dialog->choicesList()), (QStringList{"Cod"}));
+  EXPECT_EQ(Items(dialog->ChoicesList()), (QStringList{"Cod"}));
   EXPECT_EQ(QApplication::focusWidget(), Button(199));
   Click(198);
   Click(258);  // Paste
-  EXPECT_EQ(Items(dialog->choicesList()), (QStringList{"Butter", "Egg", "Heavy cream", "Tuna"}));
+  EXPECT_EQ(Items(dialog->ChoicesList()), (QStringList{"Butter", "Egg", "Heavy cream", "Tuna"}));
   EXPECT_EQ(FoodDatabase(path).GetFood("Dairy", 4).name, "Tuna");
   EXPECT_EQ(QApplication::focusWidget(), Button(198));
 
   // Delete, answered with the default (Cancel), changes nothing.
-  ClickItem(dialog->choicesList(), "Egg");
+  ClickItem(dialog->ChoicesList(), "Egg");
   Click(257);
   EXPECT_EQ(prompter.Records().back().message.caption, "Confirm Delete");
-  EXPECT_EQ(Items(dialog->choicesList()).size(), 4);
+  EXPECT_EQ(Items(dialog->ChoicesList()).size(), 4);
 }
 
 }  // namespace

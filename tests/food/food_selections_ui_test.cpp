@@ -79,13 +79,13 @@ class FoodSelectionsTest : public ::testing::Test {
 TEST_F(FoodSelectionsTest, FoodsChosenAcrossCategoriesAreBalancedOnTheMenuAsTheCommandDoes) {
   RunFoodSelections([](CFoodSelectionDlgUi& d) {
     QTest::mouseClick(d.FindButton(201), Qt::LeftButton);  // Fresh Fruit
-    ClickItem(d.choicesList(), "Apple");
+    ClickItem(d.ChoicesList(), "Apple");
     QTest::mouseClick(d.FindButton(195), Qt::LeftButton);  // >>
     QTest::keyClick(&d, Qt::Key_D, Qt::AltModifier);    // &Dairy, pressed a moment later
-    ASSERT_TRUE(QTest::qWaitFor([&] { return d.core().category() == "Dairy"; }, 5000));
-    ClickItem(d.choicesList(), "Butter");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d.Core().Category() == "Dairy"; }, 5000));
+    ClickItem(d.ChoicesList(), "Butter");
     QTest::mouseClick(d.FindButton(195), Qt::LeftButton);
-    ClickItem(d.choicesList(), "Egg");
+    ClickItem(d.ChoicesList(), "Egg");
     QTest::keyClick(d.FindButton(195), Qt::Key_Space);      // >> from the keyboard
     QTest::keyClick(&d, Qt::Key_O, Qt::AltModifier);    // D&one
     EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 5000));

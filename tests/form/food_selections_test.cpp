@@ -31,7 +31,7 @@ class FoodSelectionsTest : public FormTest {
       ++opened;
       loadedNames.clear();
       dialog.OnInitDialog();
-      loadedNames = dialog.selected();
+      loadedNames = dialog.Selected();
       if (user) user(dialog);
     };
   }
@@ -157,7 +157,7 @@ TEST_F(FoodSelectionsTest, AFoodDatabaseThatIsNotARegularFileIsReportedAndReadsE
   std::vector<std::string> dairy{"not read"};
   user = [&](CFoodSelectionDlg& d) {
     d.ShowCategory("Dairy");
-    dairy.assign(d.choices().begin(), d.choices().end());
+    dairy.assign(d.Choices().begin(), d.Choices().end());
     EXPECT_TRUE(d.OnCancel());
   };
   form.OnFoodSelections();
