@@ -75,7 +75,7 @@ class FileDescriptor {
   }
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
+  int Get() const { return fd_; }
 
  private:
   int fd_;
@@ -157,14 +157,14 @@ DocumentIoResult LoadDocument(const std::string& path, CDietorixDoc& document) {
   int error = 0;
   FileDescriptor file(OpenRegularFileForReading(path, info, error));
   if (error == EINVAL) return {false, NotRegularFileMessage(path)};
-  if (file.get() < 0) return {false, FileErrorMessage(error, false, path)};
+  if (file.Get() < 0) return {false, FileErrorMessage(error, false, path)};
 
   // Nothing past the longest possible document is ever needed, so an endless or huge input
   // cannot exhaust memory.
   std::string bytes;
   char buffer[65536];
   while (bytes.size() < kMaxDocumentBytes) {
-    ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+    ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
     if (got < 0) {
       if (errno == EINTR) continue;
       return {false, FileErrorMessage(errno, false, path)};

@@ -39,7 +39,7 @@ bool CDietorixApp::InitInstance(const std::string& commandLine) {
 
 void CDietorixApp::ShowMainWindow() {
   SetDialogBkColor();
-  documents_->recentFiles().Assign(ReadRecentFiles(profile_));
+  documents_->RecentFiles().Assign(ReadRecentFiles(profile_));
   g_nChildShowCmd = g_nChildShowCmdSaved = ReadShowCmd(profile_);
   mainFrame_ = std::make_unique<CMainFrame>(*documents_, profile_, prompter_);
   mainFrame_->ShowWithStoredPlacement(kShowMaximized);
@@ -76,7 +76,7 @@ int CDietorixApp::ExitInstance() {
   // The profile gives back at most 259 characters of an entry: a longer path would come back
   // as the name of another file, so it is not kept.
   std::vector<std::string> recent;
-  for (const std::string& path : documents_->recentFiles().files())
+  for (const std::string& path : documents_->RecentFiles().Files())
     if (path.size() <= 259) recent.push_back(path);
   Report(WriteRecentFiles(profile_, recent));
   return 0;

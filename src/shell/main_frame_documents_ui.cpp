@@ -92,7 +92,7 @@ void CMainFrame::NoteFrontWindow() {
   // The program losing the activation leaves the window in front as it was.
   CChildFrame* active = activeFrame();
   if (active == nullptr) return;
-  for (const auto& entry : documents_.documents())
+  for (const auto& entry : documents_.Documents())
     entry->doc.SetFrontCopy(entry.get() == &active->entry() ? &active->view()->form().plan : nullptr);
 }
 
@@ -131,12 +131,12 @@ CChildFrame* CMainFrame::OpenDocumentFile(const std::string& path) {
 }
 
 void CMainFrame::OnOpenRecentFile(int index) {
-  const std::vector<std::string>& files = documents_.recentFiles().files();
+  const std::vector<std::string>& files = documents_.RecentFiles().Files();
   if (index < 0 || index >= static_cast<int>(files.size())) return;
   if (!LeaveFocusedField()) return;
   const std::string path = files[index];
   if (!OpenDocumentFile(path)) {
-    documents_.recentFiles().Remove(path);
+    documents_.RecentFiles().Remove(path);
     UpdateRecentFileMenus();
   }
 }

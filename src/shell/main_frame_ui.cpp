@@ -299,7 +299,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  for (const auto& entry : documents_.documents()) entry->doc.StoreEdits();
+  for (const auto& entry : documents_.Documents()) entry->doc.StoreEdits();
   if (!documents_.SaveAllModified()) {
     event->ignore();
     return;
@@ -342,7 +342,7 @@ void CMainFrame::UpdateMenus(const CChildFrame* leaving) {
 }
 
 void CMainFrame::UpdateTitles(const CChildFrame* leaving) {
-  for (const auto& entry : documents_.documents()) {
+  for (const auto& entry : documents_.Documents()) {
     QList<CChildFrame*> list = FramesOf(*entry);
     list.removeAll(const_cast<CChildFrame*>(leaving));
     for (int i = 0; i < list.size(); ++i)
@@ -354,7 +354,7 @@ void CMainFrame::UpdateTitles(const CChildFrame* leaving) {
 void CMainFrame::UpdateRecentFileMenus() {
   for (QAction* a : recentActions_) delete a;
   recentActions_.clear();
-  const std::vector<std::string>& files = documents_.recentFiles().files();
+  const std::vector<std::string>& files = documents_.RecentFiles().Files();
   for (auto [menu, anchor] : recentAnchors_) {
     if (files.empty()) {
       auto* placeholder = new QAction(QStringLiteral("Recent File"), menu);

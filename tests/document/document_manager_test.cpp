@@ -59,13 +59,13 @@ TEST(DocumentNamesTest, TitlesAndExtensions) {
 TEST(RecentFileListTest, FourMostRecentFirstWithoutRepeats) {
   RecentFileList list;
   for (const char* path : {"/a", "/b", "/c", "/d", "/e"}) list.Add(path);
-  EXPECT_EQ(list.files(), (std::vector<std::string>{"/e", "/d", "/c", "/b"}));
+  EXPECT_EQ(list.Files(), (std::vector<std::string>{"/e", "/d", "/c", "/b"}));
   list.Add("/c");
-  EXPECT_EQ(list.files(), (std::vector<std::string>{"/c", "/e", "/d", "/b"}));
+  EXPECT_EQ(list.Files(), (std::vector<std::string>{"/c", "/e", "/d", "/b"}));
   list.Remove("/e");
-  EXPECT_EQ(list.files(), (std::vector<std::string>{"/c", "/d", "/b"}));
+  EXPECT_EQ(list.Files(), (std::vector<std::string>{"/c", "/d", "/b"}));
   list.Assign({"/x", "", "/y", "/x"});
-  EXPECT_EQ(list.files(), (std::vector<std::string>{"/x", "/y"}));
+  EXPECT_EQ(list.Files(), (std::vector<std::string>{"/x", "/y"}));
 }
 
 class DocumentManagerTest : public ::testing::Test {
@@ -93,7 +93,7 @@ TEST_F(DocumentManagerTest, NewDocumentsAreNumberedOnwards) {
   manager.AddView(second);
   EXPECT_TRUE(manager.RemoveView(second));
   EXPECT_EQ(manager.NewDocument().title, "Dieto  3");
-  EXPECT_EQ(manager.documents().size(), 2u);
+  EXPECT_EQ(manager.Documents().size(), 2u);
 }
 
 TEST_F(DocumentManagerTest, UnmodifiedDocumentClosesWithoutQuestion) {
@@ -155,7 +155,7 @@ TEST_F(DocumentManagerTest, SaveAsAddsExtensionAndClearsModified) {
   EXPECT_EQ(entry.title, "anna.dtx");
   EXPECT_FALSE(entry.doc.IsModified());
   EXPECT_EQ(ReadBytes(Path("anna.dtx")).substr(0, 5), std::string("\x04" "Anna", 5));
-  EXPECT_EQ(manager.recentFiles().files(), (std::vector<std::string>{Path("anna.dtx")}));
+  EXPECT_EQ(manager.RecentFiles().Files(), (std::vector<std::string>{Path("anna.dtx")}));
 
   // A saved document is named by its path in the question.
   entry.doc.SetModifiedFlag();
@@ -176,18 +176,18 @@ TEST_F(DocumentManagerTest, FailedSaveKeepsModifiedAndTellsWhy) {
   ASSERT_EQ(prompter.Records().size(), 1u);
   EXPECT_EQ(prompter.Records()[0].message.icon, MessageIcon::Exclamation);
   EXPECT_FALSE(prompter.Records()[0].message.text.empty());
-  EXPECT_TRUE(manager.recentFiles().files().empty());
+  EXPECT_TRUE(manager.RecentFiles().Files().empty());
 }
 
 TEST_F(DocumentManagerTest, CorruptFileOpensNothing) {
   WriteBytes(Path("short.dtx"), std::string(36, '\0'));
   DocumentManager::OpenResult result = manager.OpenDocumentFile(Path("short.dtx"));
   EXPECT_EQ(result.entry, nullptr);
-  EXPECT_TRUE(manager.documents().empty());
+  EXPECT_TRUE(manager.Documents().empty());
   ASSERT_EQ(prompter.Records().size(), 1u);
   EXPECT_EQ(prompter.Records()[0].message.text, "Unexpected file format.");
   EXPECT_EQ(prompter.Records()[0].message.icon, MessageIcon::Exclamation);
-  EXPECT_TRUE(manager.recentFiles().files().empty());
+  EXPECT_TRUE(manager.RecentFiles().Files().empty());
 }
 
 TEST_F(DocumentManagerTest, OpeningAnOpenFileFindsIt) {
@@ -202,7 +202,7 @@ TEST_F(DocumentManagerTest, OpeningAnOpenFileFindsIt) {
   DocumentManager::OpenResult again = manager.OpenDocumentFile(Path("./empty.dtx"));
   EXPECT_EQ(again.entry, first.entry);
   EXPECT_TRUE(again.alreadyOpen);
-  EXPECT_EQ(manager.documents().size(), 1u);
+  EXPECT_EQ(manager.Documents().size(), 1u);
 }
 
 }  // namespace

@@ -45,12 +45,12 @@ TEST_F(AppTest, SavedDocumentReopensWithItsContent) {
   EXPECT_FALSE(window->entry().doc.IsModified());
   EXPECT_EQ(frame().windowTitle(),
             QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner - [anna.dtx]"));
-  EXPECT_EQ(app_->documents().recentFiles().files(), std::vector<std::string>{Path("anna.dtx")});
+  EXPECT_EQ(app_->documents().RecentFiles().Files(), std::vector<std::string>{Path("anna.dtx")});
   EXPECT_EQ(frame().MenuItems("&File").at(12), QString::fromStdString("&1 " + Path("anna.dtx")));
 
   Trigger(cmd::kFileClose);
   EXPECT_TRUE(Titles().isEmpty());
-  EXPECT_TRUE(app_->documents().documents().empty());
+  EXPECT_TRUE(app_->documents().Documents().empty());
   EXPECT_TRUE(prompter.Records().empty());
 
   fileNames.PlanOpen(Path("anna.dtx"));
@@ -134,13 +134,13 @@ TEST_F(AppTest, SecondWindowOnTheSameDocument) {
   FlushDeletes();
   EXPECT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
   EXPECT_TRUE(prompter.Records().empty());
-  EXPECT_EQ(app_->documents().documents().size(), 1u);
+  EXPECT_EQ(app_->documents().Documents().size(), 1u);
 
   prompter.Plan(MessageAnswer::No);
   frame().frames()[0]->close();
   FlushDeletes();
   EXPECT_TRUE(Titles().isEmpty());
-  EXPECT_TRUE(app_->documents().documents().empty());
+  EXPECT_TRUE(app_->documents().Documents().empty());
   EXPECT_EQ(prompter.Records().size(), 1u);
 }
 
@@ -181,7 +181,7 @@ TEST_F(AppTest, ClosingTheProgramAsksForEachModifiedDocument) {
   EXPECT_TRUE(frame().close());
   FlushDeletes();
   EXPECT_TRUE(Titles().isEmpty());
-  EXPECT_TRUE(app_->documents().documents().empty());
+  EXPECT_TRUE(app_->documents().Documents().empty());
 }
 
 TEST_F(AppTest, SaveStoresTheMenuOfEveryWindowFirst) {
@@ -323,8 +323,8 @@ TEST_F(AppTest, ClosingWhileGramsAreBeingTypedAsks) {
 TEST_F(AppTest, RecentFilesTooLongForTheProfileAreNotKept) {
   Start("/e");
   const std::string longPath = "/" + std::string(300, 'a') + ".dtx";
-  app_->documents().recentFiles().Add(Path("short.dtx"));
-  app_->documents().recentFiles().Add(longPath);
+  app_->documents().RecentFiles().Add(Path("short.dtx"));
+  app_->documents().RecentFiles().Add(longPath);
   frame().close();
   FlushDeletes();
   app_->ExitInstance();
