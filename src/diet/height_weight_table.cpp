@@ -11,17 +11,17 @@
 namespace dietorix {
 
 const HeightWeightTable& DefaultBoysTable() {
-  static const HeightWeightTable table{3.25f,  4.35f,  5.50f,  7.00f,  8.50f,  9.75f,  11.00f,
+  static const HeightWeightTable kTable{3.25f,  4.35f,  5.50f,  7.00f,  8.50f,  9.75f,  11.00f,
                                        12.00f, 13.00f, 14.25f, 15.50f, 17.25f, 18.75f, 20.50f,
                                        22.25f, 24.50f, 26.75f, 29.50f, 33.00f, 37.00f, 40.75f};
-  return table;
+  return kTable;
 }
 
 const HeightWeightTable& DefaultGirlsTable() {
-  static const HeightWeightTable table{3.50f,  4.50f,  5.75f,  7.50f,  8.50f,  9.50f,  10.50f,
+  static const HeightWeightTable kTable{3.50f,  4.50f,  5.75f,  7.50f,  8.50f,  9.50f,  10.50f,
                                        11.50f, 12.50f, 13.75f, 15.25f, 16.75f, 18.25f, 20.00f,
                                        21.75f, 24.00f, 26.75f, 30.00f, 34.00f, 37.50f, 41.00f};
-  return table;
+  return kTable;
 }
 
 std::string FormatHeightWeightTable(const HeightWeightTable& table, int decimals) {
