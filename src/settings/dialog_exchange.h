@@ -40,7 +40,7 @@ void ReportProfileWriteFailure(Prompter& prompter, const WriteResult& result);
 class DialogFocus {
  public:
   void SetFocusHandler(std::function<void(int controlId)> handler) { handler_ = std::move(handler); }
-  int focusedControl() const { return focused_; }
+  int FocusedControl() const { return focused_; }
   void SetFocus(int controlId) {
     focused_ = controlId;
     if (handler_) handler_(controlId);

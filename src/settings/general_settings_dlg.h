@@ -37,12 +37,12 @@ class CGeneralSettingsDlg : public DialogFocus {
   // not scan) keeps Reset's values, the ones a new form takes then too.
   void OnInitDialog();
 
-  void OnBoy() { m_nStartSex = 1; }
-  void OnGirl() { m_nStartSex = 2; }
-  void OnCentimeters() { m_nStartHeightUnit = 1; }
-  void OnInches() { m_nStartHeightUnit = 2; }
-  void OnKilograms() { m_nStartWeightUnit = 1; }
-  void OnPounds() { m_nStartWeightUnit = 2; }
+  void OnBoy() { startSex_ = 1; }
+  void OnGirl() { startSex_ = 2; }
+  void OnCentimeters() { startHeightUnit_ = 1; }
+  void OnInches() { startHeightUnit_ = 2; }
+  void OnKilograms() { startWeightUnit_ = 1; }
+  void OnPounds() { startWeightUnit_ = 2; }
   // The user changed the text of Meals or Ratio (Windows-1252): both values are taken with their
   // checks at once, so a message may appear while the user is still typing.
   void OnChangeMeals(std::string text);
@@ -56,12 +56,12 @@ class CGeneralSettingsDlg : public DialogFocus {
   // --- what the dialog shows ------------------------------------------------------------------
   // Whether the radio button of that id is checked.
   bool IsChecked(int radioId) const;
-  const std::string& mealsText() const { return mealsText_; }
-  const std::string& ratioText() const { return ratioText_; }
+  const std::string& MealsText() const { return mealsText_; }
+  const std::string& RatioText() const { return ratioText_; }
   // The members, codes as the profile keeps them.
-  StartEntry entry() const;
+  StartEntry Entry() const;
 
-  Prompter& prompter() { return prompter_; }
+  Prompter& GetPrompter() { return prompter_; }
 
  private:
   // Takes both texts into the members, Meals first; false (message shown, focus on the field)
@@ -71,9 +71,9 @@ class CGeneralSettingsDlg : public DialogFocus {
 
   Profile& profile_;
   Prompter& prompter_;
-  unsigned m_nStartSex = 0, m_nStartHeightUnit = 0, m_nStartWeightUnit = 0;
-  std::int16_t m_nStartMeals = 3;
-  float m_fStartRatio = 4.0f;
+  unsigned startSex_ = 0, startHeightUnit_ = 0, startWeightUnit_ = 0;
+  std::int16_t startMeals_ = 3;
+  float startRatio_ = 4.0f;
   std::string mealsText_, ratioText_;
 };
 

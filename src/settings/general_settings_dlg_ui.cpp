@@ -35,16 +35,16 @@ constexpr RadioPair kPairs[] = {
 
 CGeneralSettingsDlgUi::CGeneralSettingsDlgUi(CGeneralSettingsDlg& core, QWidget* parent)
     : CoreDialog(core, {"General Settings", "general-settings.html"}, parent) {
-  createControls();
+  CreateControls();
   Open();
 }
 
-QRadioButton* CGeneralSettingsDlgUi::radio(int id) const { return qobject_cast<QRadioButton*>(Control(id)); }
-QLineEdit* CGeneralSettingsDlgUi::edit(int id) const {
+QRadioButton* CGeneralSettingsDlgUi::Radio(int id) const { return qobject_cast<QRadioButton*>(Control(id)); }
+QLineEdit* CGeneralSettingsDlgUi::Edit(int id) const {
   return qobject_cast<QLineEdit*>(Control(id));
 }
 
-void CGeneralSettingsDlgUi::createControls() {
+void CGeneralSettingsDlgUi::CreateControls() {
   const DialogUnits du(font());
 
   // The three choices side by side, each a group of two.
@@ -141,12 +141,12 @@ void CGeneralSettingsDlgUi::Reshow() {
   for (int g = 0; g < 3; ++g) {
     // An exclusive group keeps one button checked; "not set" needs both cleared.
     groups_[g]->setExclusive(false);
-    for (int id : {kPairs[g].first, kPairs[g].second}) radio(id)->setChecked(core_.IsChecked(id));
+    for (int id : {kPairs[g].first, kPairs[g].second}) Radio(id)->setChecked(core_.IsChecked(id));
     groups_[g]->setExclusive(true);
   }
-  for (auto [id, text] : {std::pair{gsctl::kMeals, &core_.mealsText()},
-                          std::pair{gsctl::kRatio, &core_.ratioText()}}) {
-    QLineEdit* e = edit(id);
+  for (auto [id, text] : {std::pair{gsctl::kMeals, &core_.MealsText()},
+                          std::pair{gsctl::kRatio, &core_.RatioText()}}) {
+    QLineEdit* e = Edit(id);
     const QString shown = ShownText(*text);
     if (e->text() != shown) e->setText(shown);
   }

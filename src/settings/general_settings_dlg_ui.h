@@ -21,11 +21,11 @@ class CGeneralSettingsDlgUi : public CoreDialog<CGeneralSettingsDlg> {
  public:
   explicit CGeneralSettingsDlgUi(CGeneralSettingsDlg& core, QWidget* parent = nullptr);
 
-  QRadioButton* radio(int id) const;
-  QLineEdit* edit(int id) const;
+  QRadioButton* Radio(int id) const;
+  QLineEdit* Edit(int id) const;
 
  private:
-  void createControls();
+  void CreateControls();
   void Reshow() override;
 
   QButtonGroup* groups_[3] = {};

@@ -15,7 +15,7 @@ constexpr float kLowest = 0.0f, kHighest = 100.0f;
 }  // namespace
 
 CHeightWeightDlg::CHeightWeightDlg(Profile& profile, Prompter& prompter)
-    : profile_(profile), prompter_(prompter), m_fBoys(DefaultBoysTable()), m_fGirls(DefaultGirlsTable()) {}
+    : profile_(profile), prompter_(prompter), boys_(DefaultBoysTable()), girls_(DefaultGirlsTable()) {}
 
 int CHeightWeightDlg::EditId(TableSex table, int entry) {
   return (table == TableSex::Boys ? hwctl::kFirstBoys : hwctl::kFirstGirls) + entry;
@@ -28,13 +28,13 @@ void CHeightWeightDlg::OnInitDialog() {
   // the missing one is written, with its defaults.
   std::vector<std::pair<std::string, std::string>> missing;
   if (boys.empty())
-    missing.emplace_back(kBoysKey, FormatHeightWeightTable(m_fBoys, 6));
+    missing.emplace_back(kBoysKey, FormatHeightWeightTable(boys_, 6));
   else
-    ParseHeightWeightTable(boys, m_fBoys);
+    ParseHeightWeightTable(boys, boys_);
   if (girls.empty())
-    missing.emplace_back(kGirlsKey, FormatHeightWeightTable(m_fGirls, 6));
+    missing.emplace_back(kGirlsKey, FormatHeightWeightTable(girls_, 6));
   else
-    ParseHeightWeightTable(girls, m_fGirls);
+    ParseHeightWeightTable(girls, girls_);
   if (!missing.empty()) {
     // Nothing typed yet: a failure only needs saying; the dialog shows the defaults all the same.
     if (WriteResult r = profile_.WriteProfileStrings(kSettings, missing); !r)
@@ -46,18 +46,18 @@ void CHeightWeightDlg::OnInitDialog() {
 }
 
 void CHeightWeightDlg::ShowValues(TableSex table) {
-  const HeightWeightTable& values = table == TableSex::Boys ? m_fBoys : m_fGirls;
+  const HeightWeightTable& values = table == TableSex::Boys ? boys_ : girls_;
   auto& texts = table == TableSex::Boys ? boysText_ : girlsText_;
   for (int i = 0; i < kTableEntries; ++i) texts[i] = FloatNumberText(static_cast<double>(values[i]));
 }
 
 void CHeightWeightDlg::OnResetBoys() {
-  m_fBoys = DefaultBoysTable();
+  boys_ = DefaultBoysTable();
   ShowValues(TableSex::Boys);
 }
 
 void CHeightWeightDlg::OnResetGirls() {
-  m_fGirls = DefaultGirlsTable();
+  girls_ = DefaultGirlsTable();
   ShowValues(TableSex::Girls);
 }
 
@@ -66,7 +66,7 @@ void CHeightWeightDlg::EditEntry(TableSex table, int entry, std::string text) {
   (table == TableSex::Boys ? boysText_ : girlsText_)[entry] = std::move(text);
 }
 
-const std::string& CHeightWeightDlg::entryText(TableSex table, int entry) const {
+const std::string& CHeightWeightDlg::EntryText(TableSex table, int entry) const {
   static const std::string kNone;
   if (entry < 0 || entry >= kTableEntries) return kNone;
   return (table == TableSex::Boys ? boysText_ : girlsText_)[entry];
@@ -74,9 +74,9 @@ const std::string& CHeightWeightDlg::entryText(TableSex table, int entry) const 
 
 bool CHeightWeightDlg::UpdateData() {
   for (TableSex table : {TableSex::Boys, TableSex::Girls}) {
-    HeightWeightTable& values = table == TableSex::Boys ? m_fBoys : m_fGirls;
+    HeightWeightTable& values = table == TableSex::Boys ? boys_ : girls_;
     for (int i = 0; i < kTableEntries; ++i) {
-      const std::string failure = ExchangeFloat(entryText(table, i), kLowest, kHighest, values[i]);
+      const std::string failure = ExchangeFloat(EntryText(table, i), kLowest, kHighest, values[i]);
       if (failure.empty()) continue;
       ShowExchangeFailure(prompter_, failure);
       SetFocus(EditId(table, i));
@@ -90,8 +90,8 @@ bool CHeightWeightDlg::OnOK() {
   if (!UpdateData()) return false;
   // Both tables in one rewrite: a failure leaves neither half saved.
   const std::vector<std::pair<std::string, std::string>> tables = {
-      {kBoysKey, FormatHeightWeightTable(m_fBoys, 2)},
-      {kGirlsKey, FormatHeightWeightTable(m_fGirls, 2)},
+      {kBoysKey, FormatHeightWeightTable(boys_, 2)},
+      {kGirlsKey, FormatHeightWeightTable(girls_, 2)},
   };
   if (WriteResult written = profile_.WriteProfileStrings(kSettings, tables); !written) {
     ReportProfileWriteFailure(prompter_, written);

@@ -45,12 +45,12 @@ class CHeightWeightDlg : public DialogFocus {
   // The user typed in the edit of `entry` (0..20) of a table (Windows-1252 text).
   void EditEntry(TableSex table, int entry, std::string text);
   // The edit's text as the dialog shows it.
-  const std::string& entryText(TableSex table, int entry) const;
+  const std::string& EntryText(TableSex table, int entry) const;
   // The control id of an entry's edit.
   static int EditId(TableSex table, int entry);
 
-  const HeightWeightTable& boys() const { return m_fBoys; }
-  const HeightWeightTable& girls() const { return m_fGirls; }
+  const HeightWeightTable& Boys() const { return boys_; }
+  const HeightWeightTable& Girls() const { return girls_; }
 
  private:
   void ShowValues(TableSex table);
@@ -58,7 +58,7 @@ class CHeightWeightDlg : public DialogFocus {
 
   Profile& profile_;
   Prompter& prompter_;
-  HeightWeightTable m_fBoys, m_fGirls;
+  HeightWeightTable boys_, girls_;
   std::array<std::string, kTableEntries> boysText_{}, girlsText_{};
 };
 

@@ -20,17 +20,17 @@ constexpr int kFirstColumnEntries = 11;
 
 CHeightWeightDlgUi::CHeightWeightDlgUi(CHeightWeightDlg& core, QWidget* parent)
     : CoreDialog(core, {"Height/Weight Tables", "height-weight.html"}, parent) {
-  createControls();
+  CreateControls();
   Open();
 }
 
-QLineEdit* CHeightWeightDlgUi::edit(TableSex table, int entry) const {
+QLineEdit* CHeightWeightDlgUi::Edit(TableSex table, int entry) const {
   return entry >= 0 && entry < kTableEntries
              ? qobject_cast<QLineEdit*>(Control(CHeightWeightDlg::EditId(table, entry)))
              : nullptr;
 }
 
-void CHeightWeightDlgUi::createControls() {
+void CHeightWeightDlgUi::CreateControls() {
   const DialogUnits du(font());
   const QFontMetrics fm(font());
   const int editWidth = fm.horizontalAdvance(QStringLiteral("000.000")) + 14;
@@ -111,8 +111,8 @@ void CHeightWeightDlgUi::createControls() {
 void CHeightWeightDlgUi::Reshow() {
   for (TableSex table : {TableSex::Boys, TableSex::Girls})
     for (int i = 0; i < kTableEntries; ++i) {
-      QLineEdit* e = edit(table, i);
-      const QString text = ShownText(core_.entryText(table, i));
+      QLineEdit* e = Edit(table, i);
+      const QString text = ShownText(core_.EntryText(table, i));
       if (e->text() != text) e->setText(text);
     }
 }

@@ -20,10 +20,10 @@ class CHeightWeightDlgUi : public CoreDialog<CHeightWeightDlg> {
   explicit CHeightWeightDlgUi(CHeightWeightDlg& core, QWidget* parent = nullptr);
 
   // The edit of an entry (0..20) of a table.
-  QLineEdit* edit(TableSex table, int entry) const;
+  QLineEdit* Edit(TableSex table, int entry) const;
 
  private:
-  void createControls();
+  void CreateControls();
   void Reshow() override;
 };
 

@@ -40,13 +40,13 @@ class CPageHeaderDlg : public DialogFocus {
 
   // The user typed in the edit of line n (1..4), Windows-1252 text.
   void EditLine(int line, std::string text);
-  const std::string& line(int n) const;
-  Prompter& prompter() { return prompter_; }
+  const std::string& Line(int n) const;
+  Prompter& GetPrompter() { return prompter_; }
 
  private:
   Profile& profile_;
   Prompter& prompter_;
-  std::array<std::string, kHeaderLineCount> m_strLine{};
+  std::array<std::string, kHeaderLineCount> lines_{};
 };
 
 }  // namespace dietorix

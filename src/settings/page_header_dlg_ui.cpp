@@ -9,17 +9,17 @@ namespace dietorix {
 
 CPageHeaderDlgUi::CPageHeaderDlgUi(CPageHeaderDlg& core, QWidget* parent)
     : CoreDialog(core, {"Page Header", "page-header.html"}, parent) {
-  createControls();
+  CreateControls();
   Open();
 }
 
-QLineEdit* CPageHeaderDlgUi::lineEdit(int n) const {
+QLineEdit* CPageHeaderDlgUi::LineEdit(int n) const {
   return n >= 1 && n <= kHeaderLineCount
              ? qobject_cast<QLineEdit*>(Control(phctl::kFirstLine + n - 1))
              : nullptr;
 }
 
-void CPageHeaderDlgUi::createControls() {
+void CPageHeaderDlgUi::CreateControls() {
   const DialogUnits du(font());
   setFixedSize(du.X(230), du.Y(97));
 
@@ -37,8 +37,8 @@ void CPageHeaderDlgUi::createControls() {
     label->setGeometry(place.adjusted(0, -du.Y(2), 0, du.Y(2)));
     connect(e, &QLineEdit::textEdited, this, [this, n, e] {
       if (std::optional<std::string> ansi =
-              TakeTyped(*e, static_cast<int>(kHeaderLineChars), ShownText(core_.line(n)),
-                        core_.prompter(), "the page header"))
+              TakeTyped(*e, static_cast<int>(kHeaderLineChars), ShownText(core_.Line(n)),
+                        core_.GetPrompter(), "the page header"))
         core_.EditLine(n, std::move(*ansi));
     });
   }
@@ -51,14 +51,14 @@ void CPageHeaderDlgUi::createControls() {
   RunOnClick(FindButton(phctl::kReset), &CPageHeaderDlg::OnReset);
 
   // The template's order: OK, Cancel, the four lines, Reset.
-  ChainTabs({FindButton(phctl::kOk), FindButton(phctl::kCancel), lineEdit(1), lineEdit(2), lineEdit(3),
-             lineEdit(4), FindButton(phctl::kReset)});
+  ChainTabs({FindButton(phctl::kOk), FindButton(phctl::kCancel), LineEdit(1), LineEdit(2), LineEdit(3),
+             LineEdit(4), FindButton(phctl::kReset)});
 }
 
 void CPageHeaderDlgUi::Reshow() {
   for (int n = 1; n <= kHeaderLineCount; ++n) {
-    QLineEdit* e = lineEdit(n);
-    const QString text = ShownText(core_.line(n));
+    QLineEdit* e = LineEdit(n);
+    const QString text = ShownText(core_.Line(n));
     if (e->text() == text) continue;
     // A longer line from the profile is shown whole; it may be shortened, never lengthened.
     e->setMaxLength(std::max<int>(static_cast<int>(kHeaderLineChars), text.size()));

@@ -18,10 +18,10 @@ class CPageHeaderDlgUi : public CoreDialog<CPageHeaderDlg> {
   explicit CPageHeaderDlgUi(CPageHeaderDlg& core, QWidget* parent = nullptr);
 
   // The edit of line n (1..4).
-  QLineEdit* lineEdit(int n) const;
+  QLineEdit* LineEdit(int n) const;
 
  private:
-  void createControls();
+  void CreateControls();
   void Reshow() override;
 };
 

@@ -77,12 +77,12 @@ TEST_F(NotesTest, TheEditShowsLineFeedsAndFocusesTheText) {
   doc.notes = "one\r\ntwo\nthree";
   RunNotes([](CNotesDlg& dialog) {
     EXPECT_EQ(dialog.editText(), "one\ntwo\nthree");
-    EXPECT_EQ(dialog.focusedControl(), notesctl::kEdit);
+    EXPECT_EQ(dialog.FocusedControl(), notesctl::kEdit);
     EXPECT_FALSE(dialog.changed());
     dialog.SetFocus(notesctl::kErase);
     dialog.OnErase();
     EXPECT_EQ(dialog.editText(), "");
-    EXPECT_EQ(dialog.focusedControl(), notesctl::kEdit);
+    EXPECT_EQ(dialog.FocusedControl(), notesctl::kEdit);
     EXPECT_TRUE(dialog.OnOK());
   });
   EXPECT_EQ(doc.notes, "");
@@ -128,7 +128,7 @@ TEST_F(NotesTest, NotesADocumentCannotHoldAreRefusedInTheDialog) {
     dialog.OnChangeEdit(most + "x");
     dialog.SetFocus(notesctl::kFinished);
     EXPECT_FALSE(dialog.OnOK());
-    EXPECT_EQ(dialog.focusedControl(), notesctl::kEdit);
+    EXPECT_EQ(dialog.FocusedControl(), notesctl::kEdit);
     EXPECT_EQ(dialog.editText(), most + "x");  // nothing typed is lost
     dialog.OnChangeEdit(most);
     EXPECT_TRUE(dialog.OnOK());

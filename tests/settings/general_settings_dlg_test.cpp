@@ -68,9 +68,9 @@ TEST_P(GeneralSettingsOpenTest, ShowsTheEntryAndSavesItBackUnchanged) {
   const OpenCase& c = GetParam();
   Open(c.file);
   EXPECT_EQ(Checked(), c.checked);
-  EXPECT_EQ(dlg.mealsText(), c.meals);
-  EXPECT_EQ(dlg.ratioText(), c.ratio);
-  EXPECT_EQ(dlg.focusedControl(), gsctl::kCancel);
+  EXPECT_EQ(dlg.MealsText(), c.meals);
+  EXPECT_EQ(dlg.RatioText(), c.ratio);
+  EXPECT_EQ(dlg.FocusedControl(), gsctl::kCancel);
   ASSERT_TRUE(dlg.OnOK());
   EXPECT_EQ(profile->GetProfileString("Settings", "Start"), c.savedAs);
 }
@@ -115,18 +115,18 @@ TEST_P(GeneralSettingsRefusalTest, RefusesWhileTypingAndOnSaveWritingNothing) {
   const Message& typed = prompter.Records().back().message;
   EXPECT_EQ(typed.text, r.message);
   EXPECT_EQ(typed.caption, kApplicationCaption);
-  EXPECT_EQ(dlg.focusedControl(), r.focus);
+  EXPECT_EQ(dlg.FocusedControl(), r.focus);
 
   prompter.Clear();
   dlg.SetFocus(gsctl::kSave);
   EXPECT_FALSE(dlg.OnOK());
   ASSERT_EQ(prompter.Records().size(), 1u);
   EXPECT_EQ(prompter.Records()[0].message.text, r.message);
-  EXPECT_EQ(dlg.focusedControl(), r.focus);
+  EXPECT_EQ(dlg.FocusedControl(), r.focus);
   EXPECT_EQ(ReadBytes(path), before);
   // The text stays for the user to correct.
-  EXPECT_EQ(dlg.mealsText(), r.meals);
-  EXPECT_EQ(dlg.ratioText(), r.ratio);
+  EXPECT_EQ(dlg.MealsText(), r.meals);
+  EXPECT_EQ(dlg.RatioText(), r.ratio);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -162,9 +162,9 @@ TEST_F(GeneralSettingsDlgTest, ResetShowsTheDefaultsAndSaveWritesThem) {
   Open("[Settings]\nStart=2,2,2,6,2.5\n");
   dlg.OnReset();
   EXPECT_TRUE(Checked().empty());
-  EXPECT_EQ(dlg.mealsText(), "3");
-  EXPECT_EQ(dlg.ratioText(), "4.");
-  EXPECT_EQ(dlg.focusedControl(), gsctl::kSave);
+  EXPECT_EQ(dlg.MealsText(), "3");
+  EXPECT_EQ(dlg.RatioText(), "4.");
+  EXPECT_EQ(dlg.FocusedControl(), gsctl::kSave);
   EXPECT_EQ(profile->GetProfileString("Settings", "Start"), "2,2,2,6,2.5");  // not yet
   ASSERT_TRUE(dlg.OnOK());
   EXPECT_EQ(profile->GetProfileString("Settings", "Start"), "0,0,0,3,4.00");
@@ -196,7 +196,7 @@ TEST_F(GeneralSettingsDlgTest, AFailedWriteIsReportedAndTheInputStays) {
   EXPECT_NE(text.find("No space left on device"), std::string::npos) << text;
   EXPECT_EQ(ReadBytes(path), before);
   EXPECT_TRUE(dlg.IsChecked(gsctl::kGirl));
-  EXPECT_EQ(dlg.mealsText(), "5");
+  EXPECT_EQ(dlg.MealsText(), "5");
   // Once the disk has room again, Save writes what the user entered.
   EXPECT_TRUE(dlg.OnOK());
   EXPECT_EQ(profile->GetProfileString("Settings", "Start"), "2,0,0,5,4.00");

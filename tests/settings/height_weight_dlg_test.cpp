@@ -42,10 +42,10 @@ class HeightWeightDlgTest : public ::testing::Test {
 TEST_F(HeightWeightDlgTest, OpensOnTheStoredTablesWritingNothing) {
   const std::string before = ReadBytes(path);
   dlg.OnInitDialog();
-  EXPECT_EQ(dlg.entryText(TableSex::Boys, 0), "3.25");
-  EXPECT_EQ(dlg.entryText(TableSex::Boys, 1), "4.35");
-  EXPECT_EQ(dlg.entryText(TableSex::Girls, k150cm), "41.");
-  EXPECT_EQ(dlg.focusedControl(), hwctl::kCancel);
+  EXPECT_EQ(dlg.EntryText(TableSex::Boys, 0), "3.25");
+  EXPECT_EQ(dlg.EntryText(TableSex::Boys, 1), "4.35");
+  EXPECT_EQ(dlg.EntryText(TableSex::Girls, k150cm), "41.");
+  EXPECT_EQ(dlg.FocusedControl(), hwctl::kCancel);
   EXPECT_EQ(ReadBytes(path), before);
 }
 
@@ -83,9 +83,9 @@ TEST_P(HeightWeightEntryTest, ChecksEachEntryAgainstZeroToOneHundred) {
   EXPECT_FALSE(saved);
   ASSERT_EQ(prompter.Records().size(), 1u);
   EXPECT_EQ(prompter.Records()[0].message.text, c.message);
-  EXPECT_EQ(dlg.focusedControl(), 157);
+  EXPECT_EQ(dlg.FocusedControl(), 157);
   EXPECT_EQ(ReadBytes(path), before);
-  EXPECT_EQ(dlg.entryText(TableSex::Girls, 3), c.text);
+  EXPECT_EQ(dlg.EntryText(TableSex::Girls, 3), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,7 +107,7 @@ TEST_F(HeightWeightDlgTest, TheFirstRefusedEntryTakesTheFocus) {
   dlg.EditEntry(TableSex::Boys, 20, "101");
   EXPECT_FALSE(dlg.OnOK());
   ASSERT_EQ(prompter.Records().size(), 1u);
-  EXPECT_EQ(dlg.focusedControl(), 151);  // boys are taken before girls
+  EXPECT_EQ(dlg.FocusedControl(), 151);  // boys are taken before girls
 }
 
 TEST_F(HeightWeightDlgTest, ResetBoysRestoresOnlyTheBoysColumn) {
@@ -116,11 +116,11 @@ TEST_F(HeightWeightDlgTest, ResetBoysRestoresOnlyTheBoysColumn) {
   dlg.EditEntry(TableSex::Boys, 0, "9");
   dlg.EditEntry(TableSex::Girls, 0, "8");
   dlg.OnResetBoys();
-  EXPECT_EQ(dlg.entryText(TableSex::Boys, 0), "3.25");
-  EXPECT_EQ(dlg.entryText(TableSex::Girls, 0), "8");
+  EXPECT_EQ(dlg.EntryText(TableSex::Boys, 0), "3.25");
+  EXPECT_EQ(dlg.EntryText(TableSex::Girls, 0), "8");
   EXPECT_EQ(ReadBytes(path), before);  // nothing written until Save
   dlg.OnResetGirls();
-  EXPECT_EQ(dlg.entryText(TableSex::Girls, 0), "3.5");
+  EXPECT_EQ(dlg.EntryText(TableSex::Girls, 0), "3.5");
 }
 
 TEST_F(HeightWeightDlgTest, AMissingTableIsWrittenWithItsDefaultsAndTheOtherKept) {
@@ -128,9 +128,9 @@ TEST_F(HeightWeightDlgTest, AMissingTableIsWrittenWithItsDefaultsAndTheOtherKept
   WriteBytes(path, "[Settings]\nBoys=" + custom + "\n");
   dlg.OnInitDialog();
   // The customised boys' table is shown as stored, its missing entries as defaults.
-  EXPECT_EQ(dlg.entryText(TableSex::Boys, 0), "3.");
-  EXPECT_EQ(dlg.entryText(TableSex::Boys, 2), "5.");
-  EXPECT_EQ(dlg.entryText(TableSex::Boys, 3), "7.");
+  EXPECT_EQ(dlg.EntryText(TableSex::Boys, 0), "3.");
+  EXPECT_EQ(dlg.EntryText(TableSex::Boys, 2), "5.");
+  EXPECT_EQ(dlg.EntryText(TableSex::Boys, 3), "7.");
   EXPECT_EQ(Boys(), custom);
   EXPECT_EQ(Girls(), FormatHeightWeightTable(DefaultGirlsTable(), 6));
   EXPECT_EQ(Girls().substr(0, 9), "3.500000,");
@@ -148,7 +148,7 @@ TEST_F(HeightWeightDlgTest, AFailedWriteIsReportedAndTheInputStays) {
   ASSERT_EQ(prompter.Records().size(), 1u);
   EXPECT_NE(prompter.Records()[0].message.text.find(path), std::string::npos);
   EXPECT_EQ(ReadBytes(path), before);  // neither table half saved
-  EXPECT_EQ(dlg.entryText(TableSex::Boys, k90cm), "12.5");
+  EXPECT_EQ(dlg.EntryText(TableSex::Boys, k90cm), "12.5");
   EXPECT_TRUE(dlg.OnOK());
   EXPECT_NE(Boys().find(",12.50,"), std::string::npos);
 }

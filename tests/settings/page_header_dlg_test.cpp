@@ -34,18 +34,18 @@ class PageHeaderDlgTest : public ::testing::Test {
 
 TEST_F(PageHeaderDlgTest, ShowsTheFourLinesWithTheFocusOnOk) {
   Open("[Header]\nLine1=St. Mary's Clinic\nline3=Ward 4\n");
-  EXPECT_EQ(dlg.line(1), "St. Mary's Clinic");
-  EXPECT_EQ(dlg.line(2), "");  // a missing key is an empty line
-  EXPECT_EQ(dlg.line(3), "Ward 4");
-  EXPECT_EQ(dlg.line(4), "");
-  EXPECT_EQ(dlg.focusedControl(), phctl::kOk);
+  EXPECT_EQ(dlg.Line(1), "St. Mary's Clinic");
+  EXPECT_EQ(dlg.Line(2), "");  // a missing key is an empty line
+  EXPECT_EQ(dlg.Line(3), "Ward 4");
+  EXPECT_EQ(dlg.Line(4), "");
+  EXPECT_EQ(dlg.FocusedControl(), phctl::kOk);
 }
 
 TEST_F(PageHeaderDlgTest, ResetThenOkWritesTheDefaultLineAndThreeEmptyOnes) {
   Open("[Settings]\nShowCmd=1\n[Header]\nLine1=Clinic\nLine2=Street\n");
   dlg.OnReset();
-  EXPECT_EQ(dlg.line(1), "Ketogenic Diet Menu");
-  EXPECT_EQ(dlg.line(2), "");
+  EXPECT_EQ(dlg.Line(1), "Ketogenic Diet Menu");
+  EXPECT_EQ(dlg.Line(2), "");
   EXPECT_EQ(profile->GetProfileString("Header", "Line1"), "Clinic");  // not before OK
   ASSERT_TRUE(dlg.OnOK());
   EXPECT_EQ(ReadBytes(path),
@@ -65,11 +65,11 @@ TEST_F(PageHeaderDlgTest, TakesAHundredCharactersAndRefusesMore) {
   const std::string hundred(100, 'x'), longer(101, 'y');
   Open("[Header]\nLine1=Clinic\nLine2=" + longer + "\n");
   const std::string before = ReadBytes(path);
-  EXPECT_EQ(dlg.line(2), longer);  // shown whole, as the profile holds it
+  EXPECT_EQ(dlg.Line(2), longer);  // shown whole, as the profile holds it
   EXPECT_FALSE(dlg.OnOK());
   ASSERT_EQ(prompter.Records().size(), 1u);
   EXPECT_EQ(prompter.Records()[0].message.text, "Please enter no more than 100 characters.");
-  EXPECT_EQ(dlg.focusedControl(), 253);
+  EXPECT_EQ(dlg.FocusedControl(), 253);
   EXPECT_EQ(ReadBytes(path), before);
 
   dlg.EditLine(2, hundred);
@@ -88,7 +88,7 @@ TEST_F(PageHeaderDlgTest, AFailedWriteIsReportedAndTheLinesStay) {
   ASSERT_EQ(prompter.Records().size(), 1u);
   EXPECT_NE(prompter.Records()[0].message.text.find("Permission denied"), std::string::npos);
   EXPECT_EQ(ReadBytes(path), before);
-  EXPECT_EQ(dlg.line(1), "Children's Hospital");
+  EXPECT_EQ(dlg.Line(1), "Children's Hospital");
 }
 
 }  // namespace

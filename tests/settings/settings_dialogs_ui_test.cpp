@@ -118,13 +118,13 @@ TEST_F(GeneralSettingsUiTest, SavesWhatTheUserClicksAndTypes) {
   Open("[Settings]\nStart=1,1,1,3,4.00\n");
   EXPECT_EQ(dialog->windowTitle(), "General Settings");
   ExpectCentredOnOwner(*dialog);
-  EXPECT_TRUE(dialog->radio(gsctl::kBoy)->isChecked());
-  Click(dialog->radio(gsctl::kGirl));
-  Click(dialog->radio(gsctl::kInches));
-  Click(dialog->radio(gsctl::kPounds));
-  EXPECT_FALSE(dialog->radio(gsctl::kBoy)->isChecked());
-  Type(dialog->edit(gsctl::kMeals), "4");
-  Type(dialog->edit(gsctl::kRatio), "3.5");
+  EXPECT_TRUE(dialog->Radio(gsctl::kBoy)->isChecked());
+  Click(dialog->Radio(gsctl::kGirl));
+  Click(dialog->Radio(gsctl::kInches));
+  Click(dialog->Radio(gsctl::kPounds));
+  EXPECT_FALSE(dialog->Radio(gsctl::kBoy)->isChecked());
+  Type(dialog->Edit(gsctl::kMeals), "4");
+  Type(dialog->Edit(gsctl::kRatio), "3.5");
   Click(dialog->FindButton(gsctl::kSave));
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
   EXPECT_FALSE(dialog->isVisible());
@@ -135,7 +135,7 @@ TEST_F(GeneralSettingsUiTest, SavesWhatTheUserClicksAndTypes) {
 TEST_F(GeneralSettingsUiTest, ARatioOfFourAndAHalfIsRefusedAsItIsTypedAndOnSave) {
   Open();
   const std::string before = ReadBytes(path);
-  QLineEdit* ratio = dialog->edit(gsctl::kRatio);
+  QLineEdit* ratio = dialog->Edit(gsctl::kRatio);
   Type(ratio, "4.5");
   ASSERT_EQ(prompter.Records().size(), 1u);  // at the 5, not before
   EXPECT_EQ(prompter.Records()[0].message.text, "Please enter a number between 1 and 4.");
@@ -156,8 +156,8 @@ TEST_F(GeneralSettingsUiTest, CancelEscapeAndTheCloseBoxLeaveTheProfileByteForBy
   };
   for (const auto& end : endings) {
     Open(before);
-    Click(dialog->radio(gsctl::kGirl));
-    Type(dialog->edit(gsctl::kMeals), "6");
+    Click(dialog->Radio(gsctl::kGirl));
+    Type(dialog->Edit(gsctl::kMeals), "6");
     Click(dialog->FindButton(gsctl::kReset));
     end(*dialog);
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
@@ -174,30 +174,30 @@ TEST_F(GeneralSettingsUiTest, KeyboardFocusMnemonicsAndTabOrder) {
 
   // A radio button's letter chooses it; a label's letter goes to its field.
   QTest::keyClick(dialog.get(), Qt::Key_G, Qt::AltModifier);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->radio(gsctl::kGirl)->isChecked(); }, 5000));
-  EXPECT_EQ(core.entry().sex, 2u);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->Radio(gsctl::kGirl)->isChecked(); }, 5000));
+  EXPECT_EQ(core.Entry().sex, 2u);
   QTest::keyClick(dialog.get(), Qt::Key_M, Qt::AltModifier);
-  EXPECT_EQ(Focus(), dialog->edit(gsctl::kMeals));
+  EXPECT_EQ(Focus(), dialog->Edit(gsctl::kMeals));
   QTest::keyClick(dialog.get(), Qt::Key_R, Qt::AltModifier);
-  EXPECT_EQ(Focus(), dialog->edit(gsctl::kRatio));
-  EXPECT_EQ(TabChain(dialog->edit(gsctl::kMeals), 5),
-            (std::vector<QWidget*>{dialog->edit(gsctl::kRatio), dialog->FindButton(gsctl::kSave),
+  EXPECT_EQ(Focus(), dialog->Edit(gsctl::kRatio));
+  EXPECT_EQ(TabChain(dialog->Edit(gsctl::kMeals), 5),
+            (std::vector<QWidget*>{dialog->Edit(gsctl::kRatio), dialog->FindButton(gsctl::kSave),
                                    dialog->FindButton(gsctl::kCancel), dialog->FindButton(gsctl::kReset),
                                    dialog->FindButton(gsctl::kHelp)}));
 
   // Reset clears the three choices and puts the focus on Save.
   QTest::keyClick(dialog.get(), Qt::Key_E, Qt::AltModifier);
   EXPECT_TRUE(QTest::qWaitFor([&] { return Focus() == dialog->FindButton(gsctl::kSave); }, 5000));
-  EXPECT_FALSE(dialog->radio(gsctl::kGirl)->isChecked());
-  EXPECT_EQ(dialog->edit(gsctl::kRatio)->text(), "4.");
+  EXPECT_FALSE(dialog->Radio(gsctl::kGirl)->isChecked());
+  EXPECT_EQ(dialog->Edit(gsctl::kRatio)->text(), "4.");
 
   QTest::keyClick(dialog.get(), Qt::Key_H, Qt::AltModifier);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !prompter.Records().empty(); }, 5000));
   EXPECT_EQ(prompter.Records()[0].message.caption, "DANGER, Zorbin...");
   // Enter in a field saves: Save is the default button.
-  dialog->edit(gsctl::kMeals)->setFocus(Qt::MouseFocusReason);
+  dialog->Edit(gsctl::kMeals)->setFocus(Qt::MouseFocusReason);
   EXPECT_TRUE(dialog->FindButton(gsctl::kSave)->isDefault());
-  QTest::keyClick(dialog->edit(gsctl::kMeals), Qt::Key_Return);
+  QTest::keyClick(dialog->Edit(gsctl::kMeals), Qt::Key_Return);
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
   EXPECT_EQ(profile->GetProfileString("Settings", "Start"), "0,0,0,3,4.00");
 }
@@ -225,8 +225,8 @@ TEST_F(HeightWeightUiTest, ShowsBothTablesAndSavesWhatIsTyped) {
   EXPECT_EQ(dialog->windowTitle(), "Height/Weight Tables");
   ExpectCentredOnOwner(*dialog);
   EXPECT_EQ(Focus(), dialog->FindButton(hwctl::kCancel));
-  EXPECT_EQ(dialog->edit(TableSex::Boys, 0)->text(), "3.25");
-  EXPECT_EQ(dialog->edit(TableSex::Girls, 20)->text(), "41.");
+  EXPECT_EQ(dialog->Edit(TableSex::Boys, 0)->text(), "3.25");
+  EXPECT_EQ(dialog->Edit(TableSex::Girls, 20)->text(), "41.");
   EXPECT_EQ(dialog->findChildren<QLineEdit*>().size(), 42);
   QStringList texts;
   for (const QLabel* l : dialog->findChildren<QLabel*>()) texts << l->text();
@@ -234,7 +234,7 @@ TEST_F(HeightWeightUiTest, ShowsBothTablesAndSavesWhatIsTyped) {
                              "but, any changes\nmust first be saved in order to take effect."));
   EXPECT_EQ(texts.count("Weights: (Kilograms)"), 4);
 
-  Type(dialog->edit(TableSex::Boys, 8), "12.345");  // 90 cm
+  Type(dialog->Edit(TableSex::Boys, 8), "12.345");  // 90 cm
   Click(dialog->FindButton(hwctl::kSave));
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
   EXPECT_NE(profile->GetProfileString("Settings", "Boys").find(",12.00,12.35,14.25,"),
@@ -244,7 +244,7 @@ TEST_F(HeightWeightUiTest, ShowsBothTablesAndSavesWhatIsTyped) {
 TEST_F(HeightWeightUiTest, AnEntryAboveOneHundredKeepsTheDialogOpenOnThatEntry) {
   Open();
   const std::string before = ReadBytes(path);
-  QLineEdit* entry = dialog->edit(TableSex::Girls, 12);
+  QLineEdit* entry = dialog->Edit(TableSex::Girls, 12);
   Type(entry, "100.01");
   EXPECT_TRUE(prompter.Records().empty());  // nothing is checked while typing
   Click(dialog->FindButton(hwctl::kSave));
@@ -259,26 +259,26 @@ TEST_F(HeightWeightUiTest, AnEntryAboveOneHundredKeepsTheDialogOpenOnThatEntry) 
 TEST_F(HeightWeightUiTest, ResetRestoresOneColumnAndEnterInAnEntryCancels) {
   Open();
   const std::string before = ReadBytes(path);
-  Type(dialog->edit(TableSex::Boys, 3), "8");
-  Type(dialog->edit(TableSex::Girls, 3), "9");
+  Type(dialog->Edit(TableSex::Boys, 3), "8");
+  Type(dialog->Edit(TableSex::Girls, 3), "9");
   Click(dialog->FindButton(hwctl::kResetBoys));
-  EXPECT_EQ(dialog->edit(TableSex::Boys, 3)->text(), "7.");
-  EXPECT_EQ(dialog->edit(TableSex::Girls, 3)->text(), "9");
+  EXPECT_EQ(dialog->Edit(TableSex::Boys, 3)->text(), "7.");
+  EXPECT_EQ(dialog->Edit(TableSex::Girls, 3)->text(), "9");
   // Cancel is the template's default button: Enter in an entry saves nothing.
-  dialog->edit(TableSex::Girls, 3)->setFocus(Qt::MouseFocusReason);
+  dialog->Edit(TableSex::Girls, 3)->setFocus(Qt::MouseFocusReason);
   EXPECT_TRUE(dialog->FindButton(hwctl::kCancel)->isDefault());
-  QTest::keyClick(dialog->edit(TableSex::Girls, 3), Qt::Key_Return);
+  QTest::keyClick(dialog->Edit(TableSex::Girls, 3), Qt::Key_Return);
   EXPECT_EQ(dialog->result(), QDialog::Rejected);
   EXPECT_EQ(ReadBytes(path), before);
 }
 
 TEST_F(HeightWeightUiTest, TabRunsDownTheBoysThenTheGirls) {
   Open();
-  const std::vector<QWidget*> chain = TabChain(dialog->edit(TableSex::Boys, 10), 12);
-  EXPECT_EQ(chain[0], dialog->edit(TableSex::Boys, 11));  // 100 cm to 105 cm
-  EXPECT_EQ(chain[9], dialog->edit(TableSex::Boys, 20));
+  const std::vector<QWidget*> chain = TabChain(dialog->Edit(TableSex::Boys, 10), 12);
+  EXPECT_EQ(chain[0], dialog->Edit(TableSex::Boys, 11));  // 100 cm to 105 cm
+  EXPECT_EQ(chain[9], dialog->Edit(TableSex::Boys, 20));
   EXPECT_EQ(chain[10], dialog->FindButton(hwctl::kResetBoys));
-  EXPECT_EQ(chain[11], dialog->edit(TableSex::Girls, 0));
+  EXPECT_EQ(chain[11], dialog->Edit(TableSex::Girls, 0));
   EXPECT_EQ(TabChain(dialog->FindButton(hwctl::kResetGirls), 2),
             (std::vector<QWidget*>{dialog->FindButton(hwctl::kSave), dialog->FindButton(hwctl::kCancel)}));
   ExpectDistinctMnemonics(*dialog);
@@ -305,10 +305,10 @@ TEST_F(PageHeaderUiTest, ResetThenOkWritesTheDefaultHeader) {
   Open("[Header]\nLine1=Clinic\nLine2=Street\n");
   EXPECT_EQ(dialog->windowTitle(), "Page Header");
   ExpectCentredOnOwner(*dialog);
-  EXPECT_EQ(dialog->lineEdit(2)->text(), "Street");
+  EXPECT_EQ(dialog->LineEdit(2)->text(), "Street");
   Click(dialog->FindButton(phctl::kReset));
-  EXPECT_EQ(dialog->lineEdit(1)->text(), "Ketogenic Diet Menu");
-  EXPECT_EQ(dialog->lineEdit(2)->text(), "");
+  EXPECT_EQ(dialog->LineEdit(1)->text(), "Ketogenic Diet Menu");
+  EXPECT_EQ(dialog->LineEdit(2)->text(), "");
   Click(dialog->FindButton(phctl::kOk));
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
   EXPECT_EQ(ReadBytes(path), "[Header]\nLine1=Ketogenic Diet Menu\nLine2=\nLine3=\nLine4=\n");
@@ -318,24 +318,24 @@ TEST_F(PageHeaderUiTest, TheTemplatesTabOrderFocusAndLimits) {
   Open("[Header]\nLine1=Clinic\n");
   EXPECT_EQ(Focus(), dialog->FindButton(phctl::kOk));
   EXPECT_EQ(TabChain(dialog->FindButton(phctl::kOk), 7),
-            (std::vector<QWidget*>{dialog->FindButton(phctl::kCancel), dialog->lineEdit(1),
-                                   dialog->lineEdit(2), dialog->lineEdit(3), dialog->lineEdit(4),
+            (std::vector<QWidget*>{dialog->FindButton(phctl::kCancel), dialog->LineEdit(1),
+                                   dialog->LineEdit(2), dialog->LineEdit(3), dialog->LineEdit(4),
                                    dialog->FindButton(phctl::kReset), dialog->FindButton(phctl::kOk)}));
   ExpectDistinctMnemonics(*dialog);
   QTest::keyClick(dialog.get(), Qt::Key_3, Qt::AltModifier);
-  EXPECT_EQ(Focus(), dialog->lineEdit(3));
+  EXPECT_EQ(Focus(), dialog->LineEdit(3));
   // At most 100 characters go in.
-  QTest::keyClicks(dialog->lineEdit(3), QString(105, QLatin1Char('w')));
-  EXPECT_EQ(dialog->lineEdit(3)->text().size(), 100);
+  QTest::keyClicks(dialog->LineEdit(3), QString(105, QLatin1Char('w')));
+  EXPECT_EQ(dialog->LineEdit(3)->text().size(), 100);
   // Enter presses OK, the default button.
-  QTest::keyClick(dialog->lineEdit(3), Qt::Key_Return);
+  QTest::keyClick(dialog->LineEdit(3), Qt::Key_Return);
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
   EXPECT_EQ(profile->GetProfileString("Header", "Line3"), std::string(100, 'w'));
 }
 
 TEST_F(PageHeaderUiTest, ACharacterTheProfileCannotHoldIsRefusedAsItIsTyped) {
   Open("[Header]\nLine1=Clinic\n");
-  QLineEdit* line = dialog->lineEdit(1);
+  QLineEdit* line = dialog->LineEdit(1);
   line->setFocus();
   line->end(false);
   KeyText(line, QString::fromUtf8(" Z\u00FCrich "));  // Western letters pass
@@ -346,7 +346,7 @@ TEST_F(PageHeaderUiTest, ACharacterTheProfileCannotHoldIsRefusedAsItIsTyped) {
   EXPECT_EQ(line->cursorPosition(), line->text().size());
   QTest::keyClick(dialog.get(), Qt::Key_Escape);
   EXPECT_EQ(profile->GetProfileString("Header", "Line1"), "Clinic");
-  EXPECT_EQ(core.line(1), "");  // Cancel dropped the lines
+  EXPECT_EQ(core.Line(1), "");  // Cancel dropped the lines
 }
 
 }  // namespace

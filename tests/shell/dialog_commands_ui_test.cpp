@@ -86,7 +86,7 @@ TEST_F(DialogCommandsTest, ANewDocumentTakesTheSavedSettingsAndAnOpenWindowKeeps
   Seen seen;
   frame().runDialog = Record(seen, [](QDialog& dialog) {
     auto& table = dynamic_cast<CHeightWeightDlgUi&>(dialog);
-    QLineEdit* at90cm = table.edit(TableSex::Boys, 8);
+    QLineEdit* at90cm = table.Edit(TableSex::Boys, 8);
     at90cm->selectAll();
     QTest::keyClicks(at90cm, "12.345");
     QTest::mouseClick(table.FindButton(hwctl::kSave), Qt::LeftButton);
@@ -95,9 +95,9 @@ TEST_F(DialogCommandsTest, ANewDocumentTakesTheSavedSettingsAndAnOpenWindowKeeps
   frame().runDialog = Record(seen, [](QDialog& dialog) {
     auto& settings = dynamic_cast<CGeneralSettingsDlgUi&>(dialog);
     for (int id : {gsctl::kGirl, gsctl::kInches, gsctl::kPounds})
-      QTest::mouseClick(settings.radio(id), Qt::LeftButton);
-    settings.edit(gsctl::kMeals)->selectAll();
-    QTest::keyClicks(settings.edit(gsctl::kMeals), "4");
+      QTest::mouseClick(settings.Radio(id), Qt::LeftButton);
+    settings.Edit(gsctl::kMeals)->selectAll();
+    QTest::keyClicks(settings.Edit(gsctl::kMeals), "4");
     QTest::mouseClick(settings.FindButton(gsctl::kSave), Qt::LeftButton);
   });
   frame().OnGeneralSettings();
