@@ -24,8 +24,8 @@ class CAboutDlg {
   void OnInitDialog();
 
   // "Foods: " and the count once the dialog is initialised.
-  const std::string& foodsText() const { return foodsText_; }
-  std::uint64_t foodCount() const { return count_; }
+  const std::string& FoodsText() const { return foodsText_; }
+  std::uint64_t FoodCount() const { return count_; }
 
  private:
   std::string path_;

@@ -58,7 +58,7 @@ CAboutDlgUi::CAboutDlgUi(CAboutDlg& core, QWidget* parent)
   icon_->SizeToContent();
 }
 
-void CAboutDlgUi::Reshow() { foods_->setText(ShownText(core_.foodsText())); }
+void CAboutDlgUi::Reshow() { foods_->setText(ShownText(core_.FoodsText())); }
 
 void CAboutDlgUi::keyPressEvent(QKeyEvent* event) {
   // Without buttons Enter has nothing to press; it ends the dialog as OK would.

@@ -34,8 +34,8 @@ class CAboutDlgUi : public CoreDialog<CAboutDlg> {
  public:
   explicit CAboutDlgUi(CAboutDlg& core, QWidget* parent = nullptr);
 
-  CIconButton* iconButton() const { return icon_; }
-  QLabel* foodsLabel() const { return foods_; }
+  CIconButton* IconButton() const { return icon_; }
+  QLabel* FoodsLabel() const { return foods_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -97,12 +97,12 @@ std::string TextOf(const Field& field) {
 }  // namespace
 
 bool InputForm::ReadField(int id) {
-  FormControls& controls = services().controls;
+  FormControls& controls = Services().controls;
   for (const Field& field : ExchangeOrder(plan)) {
     if (field.id != id) continue;
     const std::string failure = dietorix::ReadField(controls, field);
     if (failure.empty()) return true;
-    services().prompter.Tell(failure, kApplicationCaption, MessageIcon::Exclamation);
+    Services().prompter.Tell(failure, kApplicationCaption, MessageIcon::Exclamation);
     controls.SetFocus(field.id);
     controls.SelectAllText(field.id);
     return false;
@@ -111,11 +111,11 @@ bool InputForm::ReadField(int id) {
 }
 
 bool InputForm::FieldShowsModel(int id) {
-  return services().controls.GetText(id) == FieldText(id);
+  return Services().controls.GetText(id) == FieldText(id);
 }
 
 void InputForm::ShowFields() {
-  FormControls& controls = services().controls;
+  FormControls& controls = Services().controls;
   for (const Field& field : ExchangeOrder(plan)) {
     const std::string text = TextOf(field);
     if (controls.GetText(field.id) != text) controls.SetText(field.id, text);

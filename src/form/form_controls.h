@@ -36,7 +36,7 @@ class MemoryControls : public FormControls {
   }
   void SetCheck(int id, bool checked) override { checks_[id] = checked; }
   void SetFocus(int id) override { focus_ = id; }
-  int focus() const { return focus_; }
+  int Focus() const { return focus_; }
 
  private:
   std::map<int, std::string> text_;

@@ -108,7 +108,7 @@ std::vector<int> BuildReadingOrder() {
 }
 
 QString SansFamily() {
-  static const QString family = [] {
+  static const QString kFamily = [] {
     // A narrow face keeps numbers whole in the small boxes, and its lines fit their height.
     for (const char* name : {"DejaVu Sans Condensed", "Liberation Sans Narrow", "Arial Narrow",
                              "Nimbus Sans Narrow", "DejaVu Sans", "Liberation Sans", "Arial"}) {
@@ -118,7 +118,7 @@ QString SansFamily() {
     }
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
   }();
-  return family;
+  return kFamily;
 }
 
 QFont CaptionFont(bool bold = false) {
@@ -203,13 +203,13 @@ QRect DialogUnitsToPixels(int x, int y, int width, int height) {
 }
 
 const std::vector<ControlPlace>& FormControlPlaces() {
-  static const std::vector<ControlPlace> places = BuildPlaces();
-  return places;
+  static const std::vector<ControlPlace> kPlaces = BuildPlaces();
+  return kPlaces;
 }
 
 const std::vector<int>& FormReadingOrder() {
-  static const std::vector<int> order = BuildReadingOrder();
-  return order;
+  static const std::vector<int> kOrder = BuildReadingOrder();
+  return kOrder;
 }
 
 QRect FormControlRect(int id) {

@@ -55,7 +55,7 @@ class InputForm {
   InputForm& operator=(const InputForm&) = delete;
 
   CDietorixDoc& GetDocument() { return plan.document; }
-  FormServices& services() { return services_; }
+  FormServices& Services() { return services_; }
 
   Planner plan;
   // The print font, from the first paint on.

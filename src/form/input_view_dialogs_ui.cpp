@@ -13,15 +13,15 @@
 
 namespace dietorix {
 
-void CInputView::installDialogs() {
+void CInputView::InstallDialogs() {
   runDialog = [](QDialog& dialog) { dialog.exec(); };
-  form_.services().runNotes = [this](CNotesDlg& core) {
+  form_.Services().runNotes = [this](CNotesDlg& core) {
     CNotesDlgUi dialog(core, window());
-    runModal(dialog);
+    RunModal(dialog);
   };
 }
 
-void CInputView::runModal(QDialog& dialog) {
+void CInputView::RunModal(QDialog& dialog) {
   // The dialog takes the activation like a message box: the field that had the focus is not
   // left, and no handler runs for it.
   const Running handler(handlerDepth_);
@@ -34,15 +34,15 @@ void CInputView::runModal(QDialog& dialog) {
 void CInputView::OnNotes() { form_.OnNotes(); }
 
 void CInputView::OnAppAbout() {
-  CAboutDlg core(form_.services().foodDatabasePath);
+  CAboutDlg core(form_.Services().foodDatabasePath);
   CAboutDlgUi dialog(core, window());
-  runModal(dialog);
+  RunModal(dialog);
 }
 
 void CInputView::OnPageSetup() {
-  CPageHeaderDlg core(form_.services().profile, prompter_);
+  CPageHeaderDlg core(form_.Services().profile, prompter_);
   CPageHeaderDlgUi dialog(core, window());
-  runModal(dialog);
+  RunModal(dialog);
 }
 
 }  // namespace dietorix

@@ -52,22 +52,22 @@ class CInputView : public QWidget, public FormControls, public DocumentView {
   CInputView(CDietorixDoc& doc, Profile& profile, Prompter& prompter, QWidget* parent = nullptr);
   ~CInputView() override;
 
-  InputForm& form() { return form_; }
+  InputForm& Form() { return form_; }
 
   // The whole form, fonts included, at a zoom in percent (kZoomSteps' range; 100 at the start).
-  void setZoom(int percent);
-  int zoom() const { return zoom_; }
-  CDietorixDoc& document() { return doc_; }
+  void SetZoom(int percent);
+  int Zoom() const { return zoom_; }
+  CDietorixDoc& Document() { return doc_; }
 
   // Shows the model in the controls (ShowFields) without notifying any handler.
-  void refresh();
+  void Refresh();
 
   // Food Selections with the Qt dialog, modal over the form's window.
   void OnFoodSelections();
   // Printer Font with the font dialog.
   void OnPrinterFont();
   // Runs a dialog of the form's (print, preview): the field left for it is not handled again.
-  void runModal(const std::function<void()>& dialog);
+  void RunModal(const std::function<void()>& dialog);
   // Notes, About and Page Setup with their Qt dialogs, modal over the form's window
   // (form/input_view_dialogs_ui.cpp).
   void OnNotes();
@@ -88,12 +88,12 @@ class CInputView : public QWidget, public FormControls, public DocumentView {
   // before the command's own windows. False when the handler refused the field's text (its
   // message shown, the focus back in the field): the command stops there. Once the text is
   // accepted, the field's next focus loss with that same text runs no handler again.
-  bool leaveFocusedField();
+  bool LeaveFocusedField();
 
   // The controls by id, for the shell and for tests; nullptr for an unknown id.
-  QLineEdit* edit(int id) const;
-  QCheckBox* checkBox(int id) const;
-  QWidget* control(int id) const;
+  QLineEdit* Edit(int id) const;
+  QCheckBox* CheckBox(int id) const;
+  QWidget* Control(int id) const;
 
   // --- FormControls ---------------------------------------------------------------------------
   std::string GetText(int id) const override;
@@ -135,19 +135,19 @@ class CInputView : public QWidget, public FormControls, public DocumentView {
     CInputView& view_;
   };
 
-  void createControls();
-  void installDialogs();
-  void runModal(QDialog& dialog);
-  void initializeOnce();
-  void focusNameField();
+  void CreateControls();
+  void InstallDialogs();
+  void RunModal(QDialog& dialog);
+  void InitializeOnce();
+  void FocusNameField();
   // The form's handlers of a field's change, focus loss and click, from the table of fields
   // (nullptr: the field has none for that signal).
-  void onTextChanged(int id, bool (*handler)(InputForm&));
-  bool onFocusOut(int id, Qt::FocusReason reason, bool (*handler)(InputForm&));
-  void onCheckClicked(bool (*handler)(InputForm&));
-  void runChangeHandler(int id, bool (*handler)(InputForm&));
-  bool refuseUnstorableText(QLineEdit* edit, int id);
-  void setTextQuietly(QLineEdit* edit, const QString& text);
+  void OnTextChanged(int id, bool (*handler)(InputForm&));
+  bool OnFocusOut(int id, Qt::FocusReason reason, bool (*handler)(InputForm&));
+  void OnCheckClicked(bool (*handler)(InputForm&));
+  void RunChangeHandler(int id, bool (*handler)(InputForm&));
+  bool RefuseUnstorableText(QLineEdit* edit, int id);
+  void SetTextQuietly(QLineEdit* edit, const QString& text);
 
   CDietorixDoc& doc_;
   GuardedPrompter prompter_;

@@ -24,13 +24,13 @@ void ShowMenuNumber(FormControls& controls, int menu) {
 }  // namespace
 
 void InputForm::OnCalculateDietPlan() {
-  const DietPlanPrompts prompts = AskingPrompts(services().prompter, GetDocument());
+  const DietPlanPrompts prompts = AskingPrompts(Services().prompter, GetDocument());
   const bool complete = CanCalculateDietPlan(plan);
-  if (complete) services().waitCursor(true);
-  RecalculateDietPlan(plan, services().now(), prompts);
+  if (complete) Services().waitCursor(true);
+  RecalculateDietPlan(plan, Services().now(), prompts);
   if (complete) {
     ShowFields();
-    services().waitCursor(false);
+    Services().waitCursor(false);
   }
 }
 
@@ -38,7 +38,7 @@ void InputForm::ChangeToMenu(int menu) {
   dietorix::ChangeToMenu(plan, menu);
   // The number field is shown first: in the exchange order it comes last, and controls that
   // report the program's changes would otherwise find the old number beside the new menu.
-  ShowMenuNumber(services().controls, plan.menu.number);
+  ShowMenuNumber(Services().controls, plan.menu.number);
   ShowFields();
 }
 
@@ -81,7 +81,7 @@ bool InputForm::OnKillFocusMenuNumber() {
     // The field shows the menu in force again: a number left in it would be taken by the next
     // read of the field, and the current menu then stored under that number.
     plan.menu.number = static_cast<std::int16_t>(k);
-    ShowMenuNumber(services().controls, k);
+    ShowMenuNumber(Services().controls, k);
     return integer;
   }
   // The current menu is stored under its own number before the jump, as the navigation
@@ -94,15 +94,15 @@ bool InputForm::OnKillFocusMenuNumber() {
 
 void InputForm::Balance(const std::function<bool()>& command) {
   if (plan.menu.rows[1].empty()) return;
-  services().waitCursor(true);
+  Services().waitCursor(true);
   command();
   ShowFields();
-  services().waitCursor(false);
+  Services().waitCursor(false);
   ReportBalance();
 }
 
 void InputForm::ReportBalance() {
-  services().statusText(plan.balanceStoppedShort ? BudgetSpentText(plan.menu) : std::string());
+  Services().statusText(plan.balanceStoppedShort ? BudgetSpentText(plan.menu) : std::string());
 }
 
 void InputForm::OnResetMenu() {
@@ -114,30 +114,30 @@ void InputForm::OnRecalculateBalance() {
 }
 
 void InputForm::OnBalanceExactly() {
-  services().waitCursor(true);
+  Services().waitCursor(true);
   const ExactBalanceRun run = BalanceExactly(plan);
   ShowFields();
-  services().waitCursor(false);
+  Services().waitCursor(false);
   // Told after the menu is shown, so the user reads it beside the figures it speaks of.
-  if (run.message) services().prompter.Ask(*run.message);
+  if (run.message) Services().prompter.Ask(*run.message);
 }
 
 bool InputForm::CheckMealAllowance() {
   if (HasMealAllowance(plan)) return true;
-  services().prompter.Ask(NoMealAllowanceMessage());
+  Services().prompter.Ask(NoMealAllowanceMessage());
   return false;
 }
 
 void InputForm::OnFoodSelections() {
   if (!CheckMealAllowance()) return;
-  FoodDatabase database(services().foodDatabasePath);
+  FoodDatabase database(Services().foodDatabasePath);
   // The dialog still opens, empty, so that the menu's selections can be changed; every save
   // into the database is refused with its own message.
   if (std::string problem = database.ReadProblem(); !problem.empty())
-    services().prompter.Tell(problem, kApplicationCaption, MessageIcon::Exclamation);
-  CFoodSelectionDlg dialog(database, services().prompter);
+    Services().prompter.Tell(problem, kApplicationCaption, MessageIcon::Exclamation);
+  CFoodSelectionDlg dialog(database, Services().prompter);
   dialog.LoadSelections(plan.selections);
-  services().runFoodSelection(dialog);
+  Services().runFoodSelection(dialog);
   // However the dialog ended: Escape and the close box leave nothing to apply.
   if (const std::optional<FoodSelections> foods = dialog.Result()) ApplyFoodSelections(*foods);
 }
@@ -145,10 +145,10 @@ void InputForm::OnFoodSelections() {
 void InputForm::ApplyFoodSelections(const FoodSelections& foods) {
   // Two foods or more are scaled and balanced (the wait cursor meanwhile); fewer are only shown.
   const bool balances = !foods[1].name.empty();
-  if (balances) services().waitCursor(true);
+  if (balances) Services().waitCursor(true);
   const bool balanced = dietorix::ApplyFoodSelections(plan, foods);
   ShowFields();
-  if (balances) services().waitCursor(false);
+  if (balances) Services().waitCursor(false);
   if (balanced) ReportBalance();
 }
 

@@ -28,12 +28,12 @@ std::string NotesForEdit(std::string_view notes) {
 
 void CNotesDlg::LoadNotes(std::string notes) {
   loaded_ = notes;
-  m_strNotes = std::move(notes);
+  notes_ = std::move(notes);
 }
 
 void CNotesDlg::OnInitDialog() {
-  editText_ = NotesForEdit(m_strNotes);
-  m_bChanged = false;
+  editText_ = NotesForEdit(notes_);
+  changed_ = false;
   typed_ = false;
   finished_ = false;
   SetFocus(notesctl::kEdit);
@@ -41,14 +41,14 @@ void CNotesDlg::OnInitDialog() {
 
 void CNotesDlg::OnChangeEdit(std::string text) {
   editText_ = std::move(text);
-  m_bChanged = true;
+  changed_ = true;
   typed_ = true;
 }
 
 void CNotesDlg::OnErase() {
-  m_strNotes.clear();
+  notes_.clear();
   SetFocus(notesctl::kEdit);
-  if (!editText_.empty()) m_bChanged = true;
+  if (!editText_.empty()) changed_ = true;
   editText_.clear();
 }
 
@@ -63,20 +63,20 @@ bool CNotesDlg::OnOK() {
     SetFocus(notesctl::kEdit);
     return false;
   }
-  m_strNotes = std::move(taken);
+  notes_ = std::move(taken);
   finished_ = true;
   return true;
 }
 
 CNotesDlg::StoredNotes CNotesDlg::StoreNotes() const {
-  if (finished_) return {m_bChanged ? m_strNotes : loaded_, m_bChanged};
+  if (finished_) return {changed_ ? notes_ : loaded_, changed_};
   return {loaded_, typed_};
 }
 
 void InputForm::OnNotes() {
-  CNotesDlg dialog(services().prompter);
+  CNotesDlg dialog(Services().prompter);
   dialog.LoadNotes(GetDocument().notes);
-  services().runNotes(dialog);
+  Services().runNotes(dialog);
   CNotesDlg::StoredNotes stored = dialog.StoreNotes();
   SetNotes(plan, std::move(stored.notes), stored.changed);
 }

@@ -48,16 +48,16 @@ class CNotesDlg : public DialogFocus {
   StoredNotes StoreNotes() const;
 
   // The edit's text, line feeds as line breaks.
-  const std::string& editText() const { return editText_; }
-  bool changed() const { return m_bChanged; }
-  Prompter& prompter() { return prompter_; }
+  const std::string& EditText() const { return editText_; }
+  bool Changed() const { return changed_; }
+  Prompter& GetPrompter() { return prompter_; }
 
  private:
   Prompter& prompter_;
   std::string loaded_;     // the document's notes as they came
-  std::string m_strNotes;  // the text Finished takes, in the document's form
+  std::string notes_;  // the text Finished takes, in the document's form
   std::string editText_;
-  bool m_bChanged = false;
+  bool changed_ = false;
   bool typed_ = false;
   bool finished_ = false;
 };

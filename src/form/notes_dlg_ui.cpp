@@ -26,11 +26,11 @@ QString EditText(const QPlainTextEdit* edit) {
 
 CNotesDlgUi::CNotesDlgUi(CNotesDlg& core, QWidget* parent)
     : CoreDialog(core, {"Notes", "notes.html"}, parent) {
-  createControls();
+  CreateControls();
   Open();
 }
 
-void CNotesDlgUi::createControls() {
+void CNotesDlgUi::CreateControls() {
   const DialogUnits du(font());
   setFixedSize(du.X(250), du.Y(209));
 
@@ -41,7 +41,7 @@ void CNotesDlgUi::createControls() {
   edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
   edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   edit_->setTabChangesFocus(true);
-  connect(edit_, &QPlainTextEdit::textChanged, this, &CNotesDlgUi::onTextChanged);
+  connect(edit_, &QPlainTextEdit::textChanged, this, &CNotesDlgUi::OnTextChanged);
 
   AddButtonRow(du,
                {{notesctl::kFinished, "&Finished", 35},
@@ -58,14 +58,14 @@ void CNotesDlgUi::createControls() {
 }
 
 void CNotesDlgUi::Reshow() {
-  const QString text = ShownText(core_.editText());
+  const QString text = ShownText(core_.EditText());
   if (EditText(edit_) == text) return;
   programSetting_ = true;
   edit_->setPlainText(text);
   programSetting_ = false;
 }
 
-void CNotesDlgUi::onTextChanged() {
+void CNotesDlgUi::OnTextChanged() {
   if (programSetting_) return;
   const QString typed = EditText(edit_);
   if (std::optional<std::string> ansi = Utf8ToAnsi(typed.toStdString())) {
@@ -73,7 +73,7 @@ void CNotesDlgUi::onTextChanged() {
     return;
   }
   // Refused where it is typed: the notes get back what they held before the keystroke.
-  const QString previous = ShownText(core_.editText());
+  const QString previous = ShownText(core_.EditText());
   const int cursor = edit_->textCursor().position() - static_cast<int>(typed.size() - previous.size());
   programSetting_ = true;
   edit_->setPlainText(previous);
@@ -81,7 +81,7 @@ void CNotesDlgUi::onTextChanged() {
   QTextCursor at = edit_->textCursor();
   at.setPosition(std::clamp(cursor, 0, static_cast<int>(previous.size())));
   edit_->setTextCursor(at);
-  TellUnstorable(core_.prompter(), typed, "a Dietorix document");
+  TellUnstorable(core_.GetPrompter(), typed, "a Dietorix document");
 }
 
 }  // namespace dietorix

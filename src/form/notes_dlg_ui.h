@@ -18,12 +18,12 @@ class CNotesDlgUi : public CoreDialog<CNotesDlg> {
  public:
   explicit CNotesDlgUi(CNotesDlg& core, QWidget* parent = nullptr);
 
-  QPlainTextEdit* notesEdit() const { return edit_; }
+  QPlainTextEdit* NotesEdit() const { return edit_; }
 
  private:
-  void createControls();
+  void CreateControls();
   void Reshow() override;
-  void onTextChanged();
+  void OnTextChanged();
 
   QPlainTextEdit* edit_ = nullptr;
   bool programSetting_ = false;

@@ -96,13 +96,13 @@ void CChildFrame::SetZoom(int setting) {
   if (zoomSetting_ == kFitZoom)
     FitZoom();
   else
-    view_->setZoom(zoomSetting_);
+    view_->SetZoom(zoomSetting_);
 }
 
 void CChildFrame::FitZoom() {
   // Measured without scroll bars: at the zoom found none is needed, unless even the smallest
   // zoom does not fit.
-  if (view_ != nullptr) view_->setZoom(FittingZoom(area_->maximumViewportSize()));
+  if (view_ != nullptr) view_->SetZoom(FittingZoom(area_->maximumViewportSize()));
 }
 
 bool CChildFrame::eventFilter(QObject* watched, QEvent* event) {

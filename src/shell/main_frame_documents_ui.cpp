@@ -44,7 +44,7 @@ CChildFrame* CMainFrame::activeFrame() const {
 CChildFrame* CMainFrame::CreateFrame(DocumentEntry& entry) {
   auto* view = new InputViewWidget(entry.doc, profile_, prompter_);
   auto* frame = new CChildFrame(entry, view);
-  view->form().services().statusText = [this](const std::string& text) { ShowFormNote(text); };
+  view->Form().Services().statusText = [this](const std::string& text) { ShowFormNote(text); };
   documents_.AddView(entry);
   frame->canClose = [this](CChildFrame& f) { return CanCloseFrame(f); };
   frame->viewClosed = [this, frame](DocumentEntry& e) { ViewClosed(frame, e); };
@@ -76,7 +76,7 @@ bool CMainFrame::CanCloseFrame(CChildFrame& frame) {
   // edit made in it would be gone without a word.
   if (!LeaveFocusedField()) return false;
   if (FramesOf(frame.entry()).size() > 1) {
-    frame.view()->form().StoreCurrentMenuBeforeSave();
+    frame.view()->Form().StoreCurrentMenuBeforeSave();
     return true;
   }
   frame.entry().doc.StoreEdits();
@@ -93,12 +93,12 @@ void CMainFrame::NoteFrontWindow() {
   CChildFrame* active = activeFrame();
   if (active == nullptr) return;
   for (const auto& entry : documents_.Documents())
-    entry->doc.SetFrontCopy(entry.get() == &active->entry() ? &active->view()->form().plan : nullptr);
+    entry->doc.SetFrontCopy(entry.get() == &active->entry() ? &active->view()->Form().plan : nullptr);
 }
 
 bool CMainFrame::LeaveFocusedField() {
   for (CChildFrame* frame : frames())
-    if (!frame->view()->leaveFocusedField()) return false;
+    if (!frame->view()->LeaveFocusedField()) return false;
   return true;
 }
 
@@ -178,7 +178,7 @@ void CMainFrame::OnZoom(int direction) {
   CChildFrame* frame = activeFrame();
   if (!frame) return;
   const int setting =
-      direction == 0 ? kFitZoom : NextZoomStep(frame->view()->zoom(), direction > 0);
+      direction == 0 ? kFitZoom : NextZoomStep(frame->view()->Zoom(), direction > 0);
   frame->SetZoom(setting);
   Report(WriteZoom(profile_, setting));
 }

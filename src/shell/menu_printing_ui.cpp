@@ -35,7 +35,7 @@ void OnePageOptions(QPrintDialog& dialog) {
   dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
 }
 
-LogFont FontOf(CInputView& view) { return view.form().printFont.value_or(LogFont{}); }
+LogFont FontOf(CInputView& view) { return view.Form().printFont.value_or(LogFont{}); }
 
 }  // namespace
 
@@ -116,19 +116,19 @@ bool MenuPrinting::Setup(QWidget* parent) {
 }
 
 bool PrintForm(MenuPrinting& printing, CInputView& view) {
-  if (!view.leaveFocusedField()) return false;
-  const MenuPageContent page = view.form().PrintContent();
+  if (!view.LeaveFocusedField()) return false;
+  const MenuPageContent page = view.Form().PrintContent();
   bool printed = false;
-  view.runModal([&] {
-    printed = printing.Print(page, FontOf(view), view.form().services().prompter, view.window());
+  view.RunModal([&] {
+    printed = printing.Print(page, FontOf(view), view.Form().Services().prompter, view.window());
   });
   return printed;
 }
 
 void PreviewForm(MenuPrinting& printing, CInputView& view) {
-  if (!view.leaveFocusedField()) return;
-  const MenuPageContent page = view.form().PrintContent();
-  view.runModal([&] { printing.Preview(page, FontOf(view), view.window()); });
+  if (!view.LeaveFocusedField()) return;
+  const MenuPageContent page = view.Form().PrintContent();
+  view.RunModal([&] { printing.Preview(page, FontOf(view), view.window()); });
 }
 
 }  // namespace dietorix

@@ -41,7 +41,7 @@ class FoodSelectionsTest : public ::testing::Test {
     doc.allowance = {"6.08", "39.23", "3.72", "392.31"};
     doc.prescription.ratio = "4.";
     view = std::make_unique<CInputView>(doc, profile, prompter);
-    view->form().services().foodDatabasePath = dir / "sr.dat";
+    view->Form().Services().foodDatabasePath = dir / "sr.dat";
     view->show();
     QApplication::processEvents();
     doc.SetModifiedFlag(false);
@@ -102,7 +102,7 @@ TEST_F(FoodSelectionsTest, FoodsChosenAcrossCategoriesAreBalancedOnTheMenuAsTheC
                              LabelOf({"Egg", "50", "6.3", "5.0", "0.4", "72"})};
   ASSERT_TRUE(ApplyFoodSelections(expected, foods));
 
-  const Menu& menu = view->form().plan.menu;
+  const Menu& menu = view->Form().plan.menu;
   for (int r = 0; r < kRows; ++r) {
     EXPECT_EQ(menu.rows[r].label.name, expected.menu.rows[r].label.name) << r;
     EXPECT_EQ(menu.rows[r].grams, expected.menu.rows[r].grams) << r;
@@ -112,7 +112,7 @@ TEST_F(FoodSelectionsTest, FoodsChosenAcrossCategoriesAreBalancedOnTheMenuAsTheC
   EXPECT_EQ(menu.actualRatio, expected.menu.actualRatio);
   EXPECT_EQ(doc.MenuRecord(1), expectedDoc.MenuRecord(1));  // balanced and stored
   EXPECT_TRUE(doc.IsModified());
-  EXPECT_EQ(view->edit(208)->text(), QStringLiteral("Apple"));  // and shown
+  EXPECT_EQ(view->Edit(208)->text(), QStringLiteral("Apple"));  // and shown
 }
 
 TEST_F(FoodSelectionsTest, DoneWithoutAChangeAndEscapeLeaveTheMenuAndTheDocumentAlone) {
@@ -124,7 +124,7 @@ TEST_F(FoodSelectionsTest, DoneWithoutAChangeAndEscapeLeaveTheMenuAndTheDocument
       else
         QTest::mouseClick(d.FindButton(1), Qt::LeftButton);
     });
-    EXPECT_TRUE(view->form().plan.menu.rows[0].empty());
+    EXPECT_TRUE(view->Form().plan.menu.rows[0].empty());
     EXPECT_EQ(doc.MenuRecord(1), "");
     EXPECT_FALSE(doc.IsModified());
   }

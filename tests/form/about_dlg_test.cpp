@@ -17,9 +17,9 @@ TEST(AboutDlgTest, CountsTheFoodsOfEveryCategoryAsTheFileHoldsThemNow) {
   ScratchFolder folder;
   const std::string path = folder / "sr.dat";
   CAboutDlg before(path);
-  EXPECT_EQ(before.foodsText(), "(Foods)");
+  EXPECT_EQ(before.FoodsText(), "(Foods)");
   before.OnInitDialog();
-  EXPECT_EQ(before.foodsText(), "Foods: 0");  // no food database at all
+  EXPECT_EQ(before.FoodsText(), "Foods: 0");  // no food database at all
 
   // Fish has no count and Misc's does not begin with a number: they add nothing. A count is
   // read up to its first non-digit, and sections are found without regard to case.
@@ -29,8 +29,8 @@ TEST(AboutDlgTest, CountsTheFoodsOfEveryCategoryAsTheFileHoldsThemNow) {
              "[Snacks]\n0=50\n");
   CAboutDlg now(path);
   now.OnInitDialog();
-  EXPECT_EQ(now.foodCount(), 3u + 12u + 4u + 100u + 7u);
-  EXPECT_EQ(now.foodsText(), "Foods: 126");
+  EXPECT_EQ(now.FoodCount(), 3u + 12u + 4u + 100u + 7u);
+  EXPECT_EQ(now.FoodsText(), "Foods: 126");
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ const std::string kEmptyRows = "0.^0.^^0^0.^0.^0.^0.^0.^0.^^0^0.^0.^0.^0.^"
 class BalanceNoteTest : public FormTest {
  protected:
   void SetUp() override {
-    form.services().statusText = [this](const std::string& text) { notes.push_back(text); };
+    form.Services().statusText = [this](const std::string& text) { notes.push_back(text); };
     form.plan.allowance = {10, 40, 5, 400};
     form.plan.prescription.ratio = 4;
   }

@@ -50,7 +50,7 @@ TEST_F(BirthDateTest, EachKeyIsCheckedAndACutDateShownWithItsMessage) {
       EXPECT_EQ(record.message.caption, "Stop!");
       EXPECT_EQ(record.message.icon, MessageIcon::Stop);
     }
-    EXPECT_EQ(controls.focus(), c.message.empty() ? 0 : ctl::kBirthDate);
+    EXPECT_EQ(controls.Focus(), c.message.empty() ? 0 : ctl::kBirthDate);
   }
   // The check only shows; the document takes the date when the field is left.
   EXPECT_EQ(doc.particulars.birthDate, "");

@@ -40,7 +40,7 @@ TEST(DataExchange, ReadingAFieldTakesThatFieldAloneAndARefusalChangesNothing) {
         ASSERT_EQ(rig.prompter.Records().size(), 1u);
         EXPECT_EQ(rig.prompter.Records()[0].message.caption, kCaption);
         EXPECT_EQ(rig.prompter.Records()[0].message.icon, MessageIcon::Exclamation);
-        EXPECT_EQ(controls.focus(), readId);
+        EXPECT_EQ(controls.Focus(), readId);
       } else {
         EXPECT_TRUE(rig.prompter.Records().empty());
       }
@@ -102,7 +102,7 @@ TEST_F(DataExchangeTest, LettersInTheHeightAreRefusedAndLeaveTheHeightAlone) {
   controls.SetText(ctl::kHeight, "abc");
   EXPECT_FALSE(form.ReadField(ctl::kHeight));
   ASSERT_EQ(MessageTexts(), std::vector<std::string>{"Please enter a number."});
-  EXPECT_EQ(controls.focus(), ctl::kHeight);
+  EXPECT_EQ(controls.Focus(), ctl::kHeight);
   EXPECT_EQ(form.plan.child.height, 95.5);
   EXPECT_EQ(form.plan.child.weight, 0);
   EXPECT_EQ(controls.GetText(ctl::kWeight), "21.5");  // and what was typed there stays
@@ -118,7 +118,7 @@ TEST_F(DataExchangeTest, NameOfThirtySixCharactersIsRefusedWhole) {
   controls.SetText(ctl::kName, std::string(36, 'b'));
   EXPECT_FALSE(form.ReadField(ctl::kName));
   ASSERT_EQ(MessageTexts(), std::vector<std::string>{"Please enter no more than 35 characters."});
-  EXPECT_EQ(controls.focus(), ctl::kName);
+  EXPECT_EQ(controls.Focus(), ctl::kName);
   EXPECT_EQ(form.plan.child.name, std::string(35, 'a'));
 }
 
@@ -129,7 +129,7 @@ TEST_F(DataExchangeTest, MenuNumberOutsideOneToTwentyOneIsTakenThenReported) {
   ASSERT_EQ(MessageTexts(), std::vector<std::string>{"Please enter an integer between 1 and 21."});
   EXPECT_EQ(prompter.Records()[0].message.caption, kCaption);
   EXPECT_EQ(form.plan.menu.number, 25);
-  EXPECT_EQ(controls.focus(), ctl::kMenuNumber);
+  EXPECT_EQ(controls.Focus(), ctl::kMenuNumber);
 }
 
 TEST_F(DataExchangeTest, IntegerFieldsRefuseWhatIsNoSixteenBitInteger) {

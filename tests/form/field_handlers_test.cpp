@@ -211,7 +211,7 @@ TEST_F(FieldHandlersTest, LettersInTheHeightKeepTheHeightAndTheFocus) {
   controls.SetText(ctl::kHeight, "abc");
   form.OnKillFocusHeight();
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Please enter a number."});
-  EXPECT_EQ(controls.focus(), ctl::kHeight);
+  EXPECT_EQ(controls.Focus(), ctl::kHeight);
   EXPECT_EQ(form.plan.child.height, 95);
   EXPECT_EQ(controls.GetText(ctl::kHeight), "abc");
 }
@@ -262,7 +262,7 @@ TEST_F(FieldHandlersTest, MealsStoreTheMenuAndAreAtLeastOne) {
   // An emptied field cannot be read: the figure in force stays.
   controls.UserEdit(ctl::kMeals, "");
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Please enter an integer."});
-  EXPECT_EQ(controls.focus(), ctl::kMeals);
+  EXPECT_EQ(controls.Focus(), ctl::kMeals);
   EXPECT_EQ(form.plan.prescription.mealsPerDay, 1);
   EXPECT_EQ(doc.prescription.meals, "1");
 }
@@ -344,7 +344,7 @@ TEST_F(FieldHandlersTest, NameIsStoredAsTypedAndTheReservedCharacterRefusedWhere
   // The key is refused, the rest of the name stays.
   EXPECT_EQ(form.plan.child.name, "Ann");
   EXPECT_EQ(controls.GetText(ctl::kName), "Ann");
-  EXPECT_EQ(controls.focus(), ctl::kName);
+  EXPECT_EQ(controls.Focus(), ctl::kName);
   EXPECT_EQ(doc.particulars.name.find('^'), std::string::npos);
   EXPECT_EQ(doc.particulars.name, "Ann");
 }
@@ -363,7 +363,7 @@ TEST_F(FieldHandlersTest, MenuNameIsStoredWithTheMenuAndTheReservedCharacterRefu
   EXPECT_EQ(prompter.Records()[0].message.icon, MessageIcon::Stop);
   EXPECT_EQ(form.plan.menu.name, "Lunch");
   EXPECT_EQ(controls.GetText(ctl::kMenuName), "Lunch");
-  EXPECT_EQ(controls.focus(), ctl::kMenuName);
+  EXPECT_EQ(controls.Focus(), ctl::kMenuName);
   // The refused name never reaches the document: the menu stays stored as it was.
   EXPECT_EQ(form.stores.size(), 1u);
   EXPECT_EQ(doc.MenuRecord(1), EncodeMenuRecord(form.plan.menu));

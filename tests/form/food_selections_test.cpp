@@ -23,11 +23,11 @@ class FoodSelectionsTest : public FormTest {
  protected:
   FoodSelectionsTest() {
     WriteBytes(dir / "sr.dat", kFoods);
-    form.services().foodDatabasePath = dir / "sr.dat";
+    form.Services().foodDatabasePath = dir / "sr.dat";
     form.InitializeForm();
     form.plan.allowance = {6.08, 39.23, 3.72, 392.31};
     form.plan.prescription.ratio = 4;
-    form.services().runFoodSelection = [this](CFoodSelectionDlg& dialog) {
+    form.Services().runFoodSelection = [this](CFoodSelectionDlg& dialog) {
       ++opened;
       loadedNames.clear();
       dialog.OnInitDialog();

@@ -17,8 +17,8 @@ class ZoomStep : public InputViewTest, public ::testing::WithParamInterface<int>
 TEST_P(ZoomStep, ControlsFontsAndPictureScaleTogether) {
   const int percent = GetParam();
   Show();
-  view->setZoom(percent);
-  EXPECT_EQ(view->zoom(), percent);
+  view->SetZoom(percent);
+  EXPECT_EQ(view->Zoom(), percent);
   EXPECT_EQ(view->size(), QSize(static_cast<int>(std::lround(6.0 * percent)),
                                 static_cast<int>(std::lround(4.16 * percent))));
   const QImage picture = DrawFormPicture(percent);
@@ -28,7 +28,7 @@ TEST_P(ZoomStep, ControlsFontsAndPictureScaleTogether) {
     SCOPED_TRACE(place.id);
     const QRect zoomed = ZoomedRect(place.rect, percent);
     if (place.kind == ControlKind::CheckBox) {
-      QCheckBox* box = view->checkBox(place.id);
+      QCheckBox* box = view->CheckBox(place.id);
       EXPECT_TRUE(box->geometry().contains(zoomed.center()));
       EXPECT_GE(box->width(), zoomed.width());
       continue;
@@ -69,10 +69,10 @@ TEST(FormZoom, StepsAndFitting) {
 // anywhere on them is a click on the box.
 TEST_F(InputViewTest, ACheckBoxGrowsWithTheZoomAndTakesAClickAnywhere) {
   Show();
-  QCheckBox* girl = view->checkBox(ctl::kGirl);
+  QCheckBox* girl = view->CheckBox(ctl::kGirl);
   ASSERT_FALSE(girl->isChecked());
   const int actual = girl->width();
-  view->setZoom(200);
+  view->SetZoom(200);
   EXPECT_GE(girl->width(), 2 * actual - 2);
   QTest::mouseClick(girl, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
   EXPECT_TRUE(girl->isChecked());

@@ -62,7 +62,7 @@ TEST(OnKillFocusGrams, TextThatIsNotANumberIsRefusedAndTheRowStaysAsItWas) {
   EXPECT_FALSE(rig.form.OnKillFocusGrams(2));
   ASSERT_EQ(rig.prompter.Records().size(), 1u);
   EXPECT_EQ(rig.prompter.Records()[0].message.text, "Please enter a number.");
-  EXPECT_EQ(rig.controls.focus(), ctl::kGrams[1]);
+  EXPECT_EQ(rig.controls.Focus(), ctl::kGrams[1]);
   // Nothing is taken from the refused text: the user corrects it where it stands.
   EXPECT_EQ(rig.menu.rows[1].grams, 60);
   EXPECT_EQ(MenuNumbers(rig.menu), before);
@@ -83,7 +83,7 @@ TEST(OnKillFocusGrams, EmptyRowKeepsNoGramsAndReportsABadText) {
   rig.controls.SetText(ctl::kGrams[3], "abc");
   EXPECT_FALSE(rig.form.OnKillFocusGrams(4));
   EXPECT_EQ(rig.prompter.Records().size(), 1u);
-  EXPECT_EQ(rig.controls.focus(), ctl::kGrams[3]);
+  EXPECT_EQ(rig.controls.Focus(), ctl::kGrams[3]);
   EXPECT_EQ(MenuNumbers(rig.menu), before);
 }
 

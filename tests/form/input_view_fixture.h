@@ -59,13 +59,13 @@ class InputViewTest : public ::testing::Test {
 
   void Show() {
     view = std::make_unique<CInputView>(doc, profile, prompter);
-    view->form().services().now = [] { return kNow; };
+    view->Form().Services().now = [] { return kNow; };
     view->show();
     QApplication::setActiveWindow(view.get());
     QApplication::processEvents();
   }
 
-  QLineEdit* Edit(int id) { return view->edit(id); }
+  QLineEdit* Edit(int id) { return view->Edit(id); }
   QString Text(int id) { return Edit(id)->text(); }
   double Number(int id) { return Text(id).toDouble(); }
 

@@ -32,7 +32,7 @@ TEST_F(InputViewTest, TabIntoAFieldMarksItsTextSoTheKeysTypedReplaceIt) {
   QTest::keyClicks(Focus(), "100");
   QTest::keyClick(Focus(), Qt::Key_Tab);
   EXPECT_EQ(Number(ctl::kHeight), 100);
-  ASSERT_EQ(Focus(), view->control(ctl::kCentimetres));
+  ASSERT_EQ(Focus(), view->Control(ctl::kCentimetres));
   QTest::keyClick(Focus(), Qt::Key_Backtab);
   ASSERT_EQ(Focus(), Edit(ctl::kHeight));
   EXPECT_EQ(Edit(ctl::kHeight)->selectedText(), Text(ctl::kHeight));
@@ -46,11 +46,11 @@ TEST_F(InputViewTest, TabGoesRoundTheFormInsideAWindowWithOtherControls) {
   window.resize(600, 450);
   window.show();
   QApplication::setActiveWindow(&window);
-  form->edit(ctl::kMenuName)->setFocus(Qt::MouseFocusReason);
+  form->Edit(ctl::kMenuName)->setFocus(Qt::MouseFocusReason);
   QTest::keyClick(Focus(), Qt::Key_Tab);
-  EXPECT_EQ(Focus(), form->edit(ctl::kName));
+  EXPECT_EQ(Focus(), form->Edit(ctl::kName));
   QTest::keyClick(Focus(), Qt::Key_Backtab);
-  EXPECT_EQ(Focus(), form->edit(ctl::kMenuName));
+  EXPECT_EQ(Focus(), form->Edit(ctl::kMenuName));
 }
 
 // A field the exchange refused keeps its text, marked, so the next key replaces it: deleting the
@@ -70,10 +70,10 @@ TEST_F(InputViewTest, TheNextKeyReplacesTheTextOfARefusedField) {
   ASSERT_FALSE(Texts().empty());
   EXPECT_EQ(Texts().front(), "Please enter an integer.");
   EXPECT_EQ(meals->text(), "");  // refused: nothing taken, nothing recalculated
-  EXPECT_EQ(view->form().plan.prescription.mealsPerDay, 3);
+  EXPECT_EQ(view->Form().plan.prescription.mealsPerDay, 3);
   QTest::keyClicks(meals, "4");
   EXPECT_EQ(meals->text(), "4");
-  EXPECT_EQ(view->form().plan.prescription.mealsPerDay, 4);
+  EXPECT_EQ(view->Form().plan.prescription.mealsPerDay, 4);
 
   prompter.Clear();
   Type(ctl::kHeight, "abc");

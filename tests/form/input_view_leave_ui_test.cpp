@@ -32,8 +32,8 @@ TEST_F(InputViewTest, PassingThroughEveryFieldFiveTimesChangesNothing) {
   MakeCompleteDocument(doc);
   prompter.SetFallback([](const Message& m) { return m.defaultAnswer; });
   Show();
-  view->form().OnCalculateDietPlan();
-  view->form().OnRecalculateBalance();
+  view->Form().OnCalculateDietPlan();
+  view->Form().OnRecalculateBalance();
   doc.SetModifiedFlag(false);
   prompter.Clear();
   const DocumentStrings strings = StringsOf(doc);
@@ -60,7 +60,7 @@ TEST_F(InputViewTest, EachGramsFieldLeftSetsItsOwnRowAndNoOther) {
   for (int row = 0; row < 6; ++row) {
     Type(ctl::kGrams[row], QString::number(10 + row));
     LeaveTo(ctl::kMenuName);
-    const Menu& menu = view->form().plan.menu;
+    const Menu& menu = view->Form().plan.menu;
     for (int other = 0; other < 6; ++other)
       EXPECT_EQ(menu.rows[other].grams, other <= row ? 10 + other : 50) << "left row " << row + 1;
   }
@@ -80,7 +80,7 @@ TEST_F(InputViewTest, ABadGramsTextIsReportedWhereItIsAndNeverCostsTheRatioItsVa
   LeaveTo(ctl::kMeals);
   EXPECT_EQ(Text(ctl::kRatio), QStringLiteral("3.5"));
   EXPECT_EQ(doc.prescription.ratio, "3.5");
-  EXPECT_EQ(view->form().plan.prescription.ratio, 3.5);
+  EXPECT_EQ(view->Form().plan.prescription.ratio, 3.5);
   for (const std::string& text : Texts()) EXPECT_NE(text, "Please enter a number.");
 }
 
@@ -109,7 +109,7 @@ TEST_F(InputViewTest, EveryWindowOfTheDocumentShowsWhatAnotherOneChanged) {
   prompter.SetFallback([](const Message& m) { return m.defaultAnswer; });
   Show();
   CInputView other(doc, profile, prompter);
-  other.form().services().now = [] { return kNow; };
+  other.Form().Services().now = [] { return kNow; };
   other.show();
   QApplication::processEvents();
   QApplication::setActiveWindow(view.get());  // the user works in the first window
@@ -117,22 +117,22 @@ TEST_F(InputViewTest, EveryWindowOfTheDocumentShowsWhatAnotherOneChanged) {
   ASSERT_EQ(QApplication::activeWindow(), view.get());
 
   Type(ctl::kName, "Samuel");
-  EXPECT_EQ(other.edit(ctl::kName)->text(), QStringLiteral("Samuel"));
+  EXPECT_EQ(other.Edit(ctl::kName)->text(), QStringLiteral("Samuel"));
   Type(ctl::kRatio, "3");
   LeaveTo(ctl::kMeals);
   EXPECT_EQ(doc.prescription.ratio, "3.");
-  EXPECT_EQ(other.edit(ctl::kRatio)->text(), QStringLiteral("3."));
-  EXPECT_EQ(other.edit(ctl::kMealFat)->text(), Text(ctl::kMealFat));  // the new allowance
-  view->checkBox(ctl::kGirl)->click();
-  EXPECT_TRUE(other.checkBox(ctl::kGirl)->isChecked());
+  EXPECT_EQ(other.Edit(ctl::kRatio)->text(), QStringLiteral("3."));
+  EXPECT_EQ(other.Edit(ctl::kMealFat)->text(), Text(ctl::kMealFat));  // the new allowance
+  view->CheckBox(ctl::kGirl)->click();
+  EXPECT_TRUE(other.CheckBox(ctl::kGirl)->isChecked());
 
   // A menu stored in one window is shown by the other on the same menu.
   Type(ctl::kGrams[0], "80");
   LeaveTo(ctl::kMenuName);
   Type(ctl::kMenuName, "Lunch");  // stores the menu
-  EXPECT_EQ(other.edit(ctl::kMenuName)->text(), QStringLiteral("Lunch"));
-  EXPECT_EQ(other.edit(ctl::kGrams[0])->text(), QStringLiteral("80."));
-  EXPECT_EQ(other.form().plan.menu.rows[0].grams, 80);
+  EXPECT_EQ(other.Edit(ctl::kMenuName)->text(), QStringLiteral("Lunch"));
+  EXPECT_EQ(other.Edit(ctl::kGrams[0])->text(), QStringLiteral("80."));
+  EXPECT_EQ(other.Form().plan.menu.rows[0].grams, 80);
 }
 
 }  // namespace

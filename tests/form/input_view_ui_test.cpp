@@ -33,7 +33,7 @@ TEST_F(InputViewTest, ControlsSitOnTheirBoxesWithTheTemplatesKinds) {
   for (const ControlPlace& place : FormControlPlaces()) {
     SCOPED_TRACE(place.id);
     if (place.kind == ControlKind::CheckBox) {
-      QCheckBox* box = view->checkBox(place.id);
+      QCheckBox* box = view->CheckBox(place.id);
       ASSERT_NE(box, nullptr);
       EXPECT_TRUE(box->geometry().contains(place.rect.center()));
       EXPECT_TRUE(box->text().isEmpty());
@@ -89,11 +89,11 @@ TEST_F(InputViewTest, TabGoesThroughEveryFieldInReadingOrder) {
   ASSERT_EQ(Focus(), Edit(ctl::kName));
   for (size_t i = 1; i < stops.size(); ++i) {
     QTest::keyClick(Focus(), Qt::Key_Tab);
-    EXPECT_EQ(Focus(), view->control(stops[i])) << "after " << stops[i - 1];
+    EXPECT_EQ(Focus(), view->Control(stops[i])) << "after " << stops[i - 1];
   }
   for (size_t i = stops.size() - 1; i > 0; --i) {
     QTest::keyClick(Focus(), Qt::Key_Backtab);
-    EXPECT_EQ(Focus(), view->control(stops[i - 1])) << "before " << stops[i];
+    EXPECT_EQ(Focus(), view->Control(stops[i - 1])) << "before " << stops[i];
   }
   // From a field reached by the mouse, Tab goes on to the next tab stop in reading order.
   QTest::mouseClick(Edit(ctl::kFat[2]), Qt::LeftButton);
@@ -113,22 +113,22 @@ TEST_F(InputViewTest, SpaceOnABoxActsAsAClick) {
   Type(ctl::kName, "Sam");
   QTest::keyClick(Focus(), Qt::Key_Tab);
   QTest::keyClick(Focus(), Qt::Key_Tab);
-  ASSERT_EQ(Focus(), view->control(ctl::kGirl));
+  ASSERT_EQ(Focus(), view->Control(ctl::kGirl));
   QTest::keyClick(Focus(), Qt::Key_Space);
-  EXPECT_TRUE(view->checkBox(ctl::kGirl)->isChecked());
-  EXPECT_FALSE(view->checkBox(ctl::kBoy)->isChecked());
+  EXPECT_TRUE(view->CheckBox(ctl::kGirl)->isChecked());
+  EXPECT_FALSE(view->CheckBox(ctl::kBoy)->isChecked());
   EXPECT_EQ(doc.particulars.sex, "1");
   QTest::keyClick(Focus(), Qt::Key_Space);  // a second press keeps it, as a second click does
-  EXPECT_TRUE(view->checkBox(ctl::kGirl)->isChecked());
+  EXPECT_TRUE(view->CheckBox(ctl::kGirl)->isChecked());
 
   Type(ctl::kWeight, "44");
   QTest::keyClick(Focus(), Qt::Key_Tab);
   QTest::keyClick(Focus(), Qt::Key_Tab);
-  ASSERT_EQ(Focus(), view->control(ctl::kPounds));
+  ASSERT_EQ(Focus(), view->Control(ctl::kPounds));
   prompter.Plan(MessageAnswer::Yes);
   QTest::keyClick(Focus(), Qt::Key_Space);
   EXPECT_EQ(Texts(), std::vector<std::string>{"Change To Kilograms?"});
-  EXPECT_TRUE(view->checkBox(ctl::kKilograms)->isChecked());
+  EXPECT_TRUE(view->CheckBox(ctl::kKilograms)->isChecked());
   EXPECT_EQ(Text(ctl::kWeight), "19.95");
 }
 
@@ -146,14 +146,14 @@ TEST_F(InputViewTest, FieldsTakeTheTemplatesDialogUnits) {
 
 TEST_F(InputViewTest, FirstShowingAppliesDefaultsWithoutMarkingTheDocumentModified) {
   Show();
-  EXPECT_TRUE(view->form().plan.initialized);
+  EXPECT_TRUE(view->Form().plan.initialized);
   EXPECT_FALSE(doc.IsModified());
   EXPECT_TRUE(prompter.Records().empty());
   EXPECT_EQ(Focus(), Edit(ctl::kName));
-  EXPECT_TRUE(view->checkBox(ctl::kBoy)->isChecked());
-  EXPECT_FALSE(view->checkBox(ctl::kGirl)->isChecked());
-  EXPECT_TRUE(view->checkBox(ctl::kCentimetres)->isChecked());
-  EXPECT_TRUE(view->checkBox(ctl::kKilograms)->isChecked());
+  EXPECT_TRUE(view->CheckBox(ctl::kBoy)->isChecked());
+  EXPECT_FALSE(view->CheckBox(ctl::kGirl)->isChecked());
+  EXPECT_TRUE(view->CheckBox(ctl::kCentimetres)->isChecked());
+  EXPECT_TRUE(view->CheckBox(ctl::kKilograms)->isChecked());
   EXPECT_EQ(Text(ctl::kMeals), "3");
   EXPECT_EQ(Number(ctl::kRatio), 4.0);
   EXPECT_EQ(doc.particulars.sex, "0");
@@ -175,13 +175,13 @@ TEST_F(InputViewTest, OpenedDocumentShowsItsContentWithoutBeingMarkedModified) {
   EXPECT_EQ(Text(ctl::kBirthDate), "04/01/2019");
   EXPECT_EQ(Text(ctl::kMeals), "4");
   EXPECT_EQ(Text(ctl::kMenuName), "Breakfast");
-  EXPECT_TRUE(view->checkBox(ctl::kGirl)->isChecked());
+  EXPECT_TRUE(view->CheckBox(ctl::kGirl)->isChecked());
   EXPECT_TRUE(prompter.Records().empty());
   EXPECT_FALSE(doc.IsModified());
   EXPECT_EQ(StringsOf(doc), stored);
   // Moving to a menu with another name is no edit of the name: nothing is marked, and the menu
   // changed to keeps its record (the refreshes on the way notify nobody).
-  view->form().OnNextMenu();
+  view->Form().OnNextMenu();
   EXPECT_EQ(Text(ctl::kMenuName), "Lunch");
   EXPECT_EQ(Text(ctl::kFood[0]), "Butter");
   EXPECT_EQ(doc.MenuRecord(2), lunch);
@@ -217,7 +217,7 @@ TEST_F(InputViewTest, TypingAChildAndLeavingTheFieldsGivesTheMealAllowance) {
   ScriptedPrompter refPrompter;
   MemoryControls controls;
   InputForm ref(refDoc, FormServices{refPrompter, controls, profile});
-  ref.services().now = [] { return kNow; };
+  ref.Services().now = [] { return kNow; };
   ref.InitializeForm();
   controls.SetText(ctl::kName, "Sam Hill");
   ref.OnChangeName();
@@ -246,13 +246,13 @@ TEST_F(InputViewTest, TypingAChildAndLeavingTheFieldsGivesTheMealAllowance) {
 
 TEST_F(InputViewTest, NotANumberInHeightIsReportedOnceAndTheFocusGoesBack) {
   Show();
-  const double height = view->form().plan.child.height;
+  const double height = view->Form().plan.child.height;
   Type(ctl::kHeight, "abc");
   Tab(ctl::kHeight);
   ASSERT_EQ(prompter.Records().size(), 1u);
   EXPECT_EQ(prompter.Records()[0].message.text, "Please enter a number.");
   EXPECT_EQ(Focus(), Edit(ctl::kHeight));
-  EXPECT_EQ(view->form().plan.child.height, height);
+  EXPECT_EQ(view->Form().plan.child.height, height);
   EXPECT_EQ(Text(ctl::kHeight), "abc");
 }
 
@@ -260,7 +260,7 @@ TEST_F(InputViewTest, AValueTypedIntoAFieldNeverLeftReachesTheDocumentBeforeASav
   Show();
   Type(ctl::kHeight, "101.6");
   EXPECT_EQ(doc.particulars.height, "");
-  view->leaveFocusedField();
+  view->LeaveFocusedField();
   EXPECT_EQ(doc.particulars.height, "101.6");
   EXPECT_TRUE(doc.IsModified());
   EXPECT_EQ(Focus(), Edit(ctl::kHeight));
@@ -374,11 +374,11 @@ TEST_F(InputViewTest, NavigationStoresTheMenuAndReloadsIt) {
   Show();
   Type(ctl::kGrams[0], "80");
   LeaveTo(ctl::kGrams[1]);
-  view->form().OnNextMenu();
+  view->Form().OnNextMenu();
   EXPECT_EQ(Text(ctl::kMenuNumber), "2");
   EXPECT_EQ(Text(ctl::kFood[0]), "");
   EXPECT_EQ(Text(ctl::kMenuName), "");
-  view->form().OnPreviousMenu();
+  view->Form().OnPreviousMenu();
   EXPECT_EQ(Text(ctl::kMenuNumber), "1");
   EXPECT_EQ(Text(ctl::kFood[0]), "Egg");
   EXPECT_EQ(Number(ctl::kGrams[0]), 80);
@@ -387,7 +387,7 @@ TEST_F(InputViewTest, NavigationStoresTheMenuAndReloadsIt) {
   // The menu-number field jumps to the typed menu when it is left.
   Type(ctl::kMenuNumber, "2");
   LeaveTo(ctl::kName);
-  EXPECT_EQ(view->form().plan.menu.number, 2);
+  EXPECT_EQ(view->Form().plan.menu.number, 2);
   EXPECT_EQ(Text(ctl::kFood[0]), "");
   EXPECT_TRUE(prompter.Records().empty());
 
@@ -403,8 +403,8 @@ TEST_F(InputViewTest, NavigationStoresTheMenuAndReloadsIt) {
 TEST_F(InputViewTest, AClickOnAUnitBoxIsDecidedByItsHandler) {
   Show();
   Type(ctl::kWeight, "44");
-  QCheckBox* kilograms = view->checkBox(ctl::kKilograms);
-  QCheckBox* pounds = view->checkBox(ctl::kPounds);
+  QCheckBox* kilograms = view->CheckBox(ctl::kKilograms);
+  QCheckBox* pounds = view->CheckBox(ctl::kPounds);
 
   prompter.Plan(MessageAnswer::No);  // "Change To Kilograms?" - No: the weight is in pounds
   QTest::mouseClick(pounds, Qt::LeftButton);
@@ -434,11 +434,11 @@ TEST_F(InputViewTest, AClickOnAUnitBoxIsDecidedByItsHandler) {
   EXPECT_EQ(Text(ctl::kWeight), "19.95");
 
   // Girl after Boy: the handler checks one and clears the other.
-  QTest::mouseClick(view->checkBox(ctl::kGirl), Qt::LeftButton);
-  EXPECT_TRUE(view->checkBox(ctl::kGirl)->isChecked());
-  EXPECT_FALSE(view->checkBox(ctl::kBoy)->isChecked());
-  QTest::mouseClick(view->checkBox(ctl::kGirl), Qt::LeftButton);  // a second click keeps it
-  EXPECT_TRUE(view->checkBox(ctl::kGirl)->isChecked());
+  QTest::mouseClick(view->CheckBox(ctl::kGirl), Qt::LeftButton);
+  EXPECT_TRUE(view->CheckBox(ctl::kGirl)->isChecked());
+  EXPECT_FALSE(view->CheckBox(ctl::kBoy)->isChecked());
+  QTest::mouseClick(view->CheckBox(ctl::kGirl), Qt::LeftButton);  // a second click keeps it
+  EXPECT_TRUE(view->CheckBox(ctl::kGirl)->isChecked());
 }
 
 // --- the document's character set ----------------------------------------------------------------

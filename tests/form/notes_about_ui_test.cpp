@@ -49,7 +49,7 @@ TEST_F(NotesUiTest, TypedNotesAreStoredAndComeBackAfterSavingAndReopening) {
   Show();
   RunNotes([&](CNotesDlgUi& dialog) {
     EXPECT_EQ(dialog.windowTitle(), "Notes");
-    QPlainTextEdit* edit = dialog.notesEdit();
+    QPlainTextEdit* edit = dialog.NotesEdit();
     EXPECT_EQ(QApplication::focusWidget(), edit);
     EXPECT_EQ(edit->toPlainText(), "Seen on 3 May.");
     edit->moveCursor(QTextCursor::End);
@@ -71,7 +71,7 @@ TEST_F(NotesUiTest, TypedNotesAreStoredAndComeBackAfterSavingAndReopening) {
   EXPECT_EQ(reopened.notes, expected);
   doc = reopened;
   RunNotes([](CNotesDlgUi& dialog) {
-    EXPECT_EQ(dialog.notesEdit()->toPlainText(),
+    EXPECT_EQ(dialog.NotesEdit()->toPlainText(),
               QString::fromUtf8("Seen on 3 May.\nLikes cream \u00E0 la cr\u00E8me \u201Cfraiche\u201D"));
     QTest::keyClick(&dialog, Qt::Key_Escape);
   });
@@ -84,8 +84,8 @@ TEST_F(NotesUiTest, EraseThenCancelKeepsTheNotesAndTheDocumentUnmodified) {
   Show();
   RunNotes([](CNotesDlgUi& dialog) {
     Click(dialog.FindButton(notesctl::kErase));
-    EXPECT_EQ(dialog.notesEdit()->toPlainText(), "");
-    EXPECT_EQ(QApplication::focusWidget(), dialog.notesEdit());
+    EXPECT_EQ(dialog.NotesEdit()->toPlainText(), "");
+    EXPECT_EQ(QApplication::focusWidget(), dialog.NotesEdit());
     Click(dialog.FindButton(notesctl::kCancel));
   });
   EXPECT_TRUE(ended);
@@ -94,7 +94,7 @@ TEST_F(NotesUiTest, EraseThenCancelKeepsTheNotesAndTheDocumentUnmodified) {
 
   RunNotes([](CNotesDlgUi& dialog) {
     QTest::keyClick(&dialog, Qt::Key_E, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.notesEdit()->toPlainText().isEmpty(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.NotesEdit()->toPlainText().isEmpty(); }, 5000));
     QTest::keyClick(&dialog, Qt::Key_F, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 5000));
   });
@@ -105,7 +105,7 @@ TEST_F(NotesUiTest, EraseThenCancelKeepsTheNotesAndTheDocumentUnmodified) {
 TEST_F(NotesUiTest, TabOrderAndACharacterTheDocumentCannotHold) {
   Show();
   RunNotes([&](CNotesDlgUi& dialog) {
-    QPlainTextEdit* edit = dialog.notesEdit();
+    QPlainTextEdit* edit = dialog.NotesEdit();
     // The template's order: Finished, Cancel, the notes, Erase; Tab leaves the notes.
     dialog.FindButton(notesctl::kFinished)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(dialog.FindButton(notesctl::kFinished), Qt::Key_Tab);
@@ -154,7 +154,7 @@ class AboutUiTest : public InputViewTest {
       dialog.show();
       QApplication::setActiveWindow(&dialog);
       QApplication::processEvents();
-      foods = about->foodsLabel()->text();
+      foods = about->FoodsLabel()->text();
       if (user) user(*about);
     };
     view->OnAppAbout();
@@ -167,7 +167,7 @@ class AboutUiTest : public InputViewTest {
 
 TEST_F(AboutUiTest, ShowsTheFoodsTheDatabaseHoldsAtThatMoment) {
   Show();
-  view->form().services().foodDatabasePath = folder / "sr.dat";
+  view->Form().Services().foodDatabasePath = folder / "sr.dat";
   EXPECT_EQ(OpenAbout(), "Foods: 0");
   WriteBytes(folder / "sr.dat", "[Dairy]\n0=2\n[Meat]\n0=5\n");
   EXPECT_EQ(OpenAbout(), "Foods: 7");
@@ -185,7 +185,7 @@ TEST_F(AboutUiTest, TheIconSitsInAShadowedFrameAndEnterOrEscapeEndsTheDialog) {
       EXPECT_TRUE(texts.contains("Dietorix Windows Version 1.1.2"));
       EXPECT_TRUE(dialog.findChildren<QPushButton*>().isEmpty());
 
-      CIconButton* icon = dialog.iconButton();
+      CIconButton* icon = dialog.IconButton();
       EXPECT_EQ(icon->size(), QSize(72, 72));
       EXPECT_FALSE(icon->isEnabled());
       const QImage image = icon->grab().toImage();

@@ -21,7 +21,7 @@ class NotesTest : public FormTest {
  protected:
   // Runs the Notes command; `user` acts on the dialog in between.
   void RunNotes(const std::function<void(CNotesDlg&)>& user) {
-    form.services().runNotes = [&](CNotesDlg& dialog) {
+    form.Services().runNotes = [&](CNotesDlg& dialog) {
       dialog.OnInitDialog();
       user(dialog);
     };
@@ -76,12 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(NotesTest, TheEditShowsLineFeedsAndFocusesTheText) {
   doc.notes = "one\r\ntwo\nthree";
   RunNotes([](CNotesDlg& dialog) {
-    EXPECT_EQ(dialog.editText(), "one\ntwo\nthree");
+    EXPECT_EQ(dialog.EditText(), "one\ntwo\nthree");
     EXPECT_EQ(dialog.FocusedControl(), notesctl::kEdit);
-    EXPECT_FALSE(dialog.changed());
+    EXPECT_FALSE(dialog.Changed());
     dialog.SetFocus(notesctl::kErase);
     dialog.OnErase();
-    EXPECT_EQ(dialog.editText(), "");
+    EXPECT_EQ(dialog.EditText(), "");
     EXPECT_EQ(dialog.FocusedControl(), notesctl::kEdit);
     EXPECT_TRUE(dialog.OnOK());
   });
@@ -117,7 +117,7 @@ TEST_F(NotesTest, TypedNotesSurviveSavingAndReopeningByteForByte) {
   CNotesDlg again(prompter);
   again.LoadNotes(reopened.notes);
   again.OnInitDialog();
-  EXPECT_EQ(again.editText(), typed);
+  EXPECT_EQ(again.EditText(), typed);
 }
 
 TEST_F(NotesTest, NotesADocumentCannotHoldAreRefusedInTheDialog) {
@@ -129,7 +129,7 @@ TEST_F(NotesTest, NotesADocumentCannotHoldAreRefusedInTheDialog) {
     dialog.SetFocus(notesctl::kFinished);
     EXPECT_FALSE(dialog.OnOK());
     EXPECT_EQ(dialog.FocusedControl(), notesctl::kEdit);
-    EXPECT_EQ(dialog.editText(), most + "x");  // nothing typed is lost
+    EXPECT_EQ(dialog.EditText(), most + "x");  // nothing typed is lost
     dialog.OnChangeEdit(most);
     EXPECT_TRUE(dialog.OnOK());
   });

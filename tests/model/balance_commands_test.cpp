@@ -91,7 +91,7 @@ TEST(ApplyFoodSelections, UnchangedSelectionsLeaveMenuAndDocumentAlone) {
   PrescribeFourToOne(rig.plan);
   SetRow(rig.plan.menu, 1, kCream, 100);
   rig.plan.selections[0] = {"Butter", 100, 0.1, 81, 0, 717};
-  rig.form.services().runFoodSelection = [](CFoodSelectionDlg& dialog) {
+  rig.form.Services().runFoodSelection = [](CFoodSelectionDlg& dialog) {
     dialog.OnInitDialog();
     EXPECT_TRUE(dialog.OnOK());
   };

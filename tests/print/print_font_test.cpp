@@ -22,7 +22,7 @@ namespace {
 struct FormRig {
   FormRig(Profile& profile, PrintFontDescriptions& fonts)
       : form(doc, FormServices{prompter, controls, profile}) {
-    form.services().printFonts = &fonts;
+    form.Services().printFonts = &fonts;
   }
   CDietorixDoc doc;
   ScriptedPrompter prompter;
@@ -53,7 +53,7 @@ class ProgramRun {
   // Printer Font on `rig`'s form; the dialog answers `choice` (nullopt: Cancel) and records
   // what it was shown.
   void ChooseFont(FormRig& rig, const std::optional<LogFont>& choice) {
-    rig.form.services().chooseFont = [this, choice](const LogFont& initial) {
+    rig.form.Services().chooseFont = [this, choice](const LogFont& initial) {
       shown.push_back(initial);
       return choice;
     };

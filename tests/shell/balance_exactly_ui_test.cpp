@@ -23,7 +23,7 @@ using testing::AppTest;
 
 // Rows from labels at one serving, a 4:1 allowance of 450 kcal, shown in the window.
 void ShowMenu(CChildFrame& window, const std::vector<FoodLabel>& foods) {
-  Planner& plan = window.view()->form().plan;
+  Planner& plan = window.view()->Form().plan;
   plan.prescription.ratio = 4;
   const double units = 450.0 / 40;
   plan.allowance = {units * 0.4, units * 4, units * 0.6, 450};
@@ -34,7 +34,7 @@ void ShowMenu(CChildFrame& window, const std::vector<FoodLabel>& foods) {
     RecalculateRow(row);
   }
   UpdateMenuTotals(plan.menu);
-  window.view()->refresh();
+  window.view()->Refresh();
 }
 
 TEST_F(AppTest, BalanceExactlyByKeyboardAndByToolbarButton) {
@@ -43,18 +43,18 @@ TEST_F(AppTest, BalanceExactlyByKeyboardAndByToolbarButton) {
   ASSERT_NE(window, nullptr);
   frame().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
-  const Planner& plan = window->view()->form().plan;
-  QLineEdit* grams = window->view()->edit(ctl::kGrams[0]);
+  const Planner& plan = window->view()->Form().plan;
+  QLineEdit* grams = window->view()->Edit(ctl::kGrams[0]);
   ASSERT_NE(grams, nullptr);
 
   ShowMenu(*window, {{"Heavy cream", 100, 2.1, 36.1, 2.8, 340}, {"Egg", 50, 6.3, 5.0, 0.4, 72},
                      {"Strawberries", 100, 0.7, 0.3, 7.7, 32}});
-  window->view()->edit(ctl::kName)->setFocus();
-  QTest::keyClick(window->view()->edit(ctl::kName), Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+  window->view()->Edit(ctl::kName)->setFocus();
+  QTest::keyClick(window->view()->Edit(ctl::kName), Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_TRUE(prompter.Records().empty()) << ::testing::PrintToString(Messages());
   EXPECT_TRUE(MeetsPrescription(plan.menu, plan.allowance, plan.prescription.ratio));
   EXPECT_NE(plan.menu.rows[0].grams, 100);
-  EXPECT_EQ(grams->text().toStdString(), window->view()->form().FieldText(ctl::kGrams[0]));
+  EXPECT_EQ(grams->text().toStdString(), window->view()->Form().FieldText(ctl::kGrams[0]));
 
   // The button stands right after Recalculate Balance's.
   QToolBar* bar = frame().toolBar();

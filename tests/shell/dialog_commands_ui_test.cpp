@@ -81,7 +81,7 @@ TEST_F(DialogCommandsTest, ANewDocumentTakesTheSavedSettingsAndAnOpenWindowKeeps
   Start("");
   CChildFrame* before = frame().activeFrame();
   ASSERT_NE(before, nullptr);
-  ASSERT_TRUE(before->view()->form().plan.initialized);
+  ASSERT_TRUE(before->view()->Form().plan.initialized);
 
   Seen seen;
   frame().runDialog = Record(seen, [](QDialog& dialog) {
@@ -106,8 +106,8 @@ TEST_F(DialogCommandsTest, ANewDocumentTakesTheSavedSettingsAndAnOpenWindowKeeps
   CChildFrame* after = frame().OnFileNew();
   ASSERT_NE(after, nullptr);
   QApplication::processEvents();
-  const InputForm& newForm = after->view()->form();
-  const InputForm& openForm = before->view()->form();
+  const InputForm& newForm = after->view()->Form();
+  const InputForm& openForm = before->view()->Form();
   ASSERT_TRUE(newForm.plan.initialized);
   EXPECT_DOUBLE_EQ(IdealWeightAt90cm(newForm), 12.35);
   EXPECT_DOUBLE_EQ(IdealWeightAt90cm(openForm), 13.0);
@@ -126,7 +126,7 @@ TEST_F(DialogCommandsTest, NotesFinishedMarksTheDocumentForSaving) {
   Seen seen;
   window->view()->runDialog = Record(seen, [](QDialog& dialog) {
     auto& notes = dynamic_cast<CNotesDlgUi&>(dialog);
-    QTest::keyClicks(notes.notesEdit(), "Allergic to nuts");
+    QTest::keyClicks(notes.NotesEdit(), "Allergic to nuts");
     QTest::mouseClick(notes.FindButton(notesctl::kFinished), Qt::LeftButton);
   });
   Trigger(cmd::kNotes);

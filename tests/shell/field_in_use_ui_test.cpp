@@ -85,11 +85,11 @@ class FieldInUse : public ShellTest, public ::testing::WithParamInterface<Comman
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
     first_ = frame().activeFrame();
     ASSERT_NE(first_, nullptr);
-    first_->view()->form().services().now = [] { return std::time_t{1749988800}; };
+    first_->view()->Form().Services().now = [] { return std::time_t{1749988800}; };
   }
   // Clicks into the field and types over its text.
   QLineEdit* TypeInto(int id, const char* text) {
-    field_ = first_->view()->edit(id);
+    field_ = first_->view()->Edit(id);
     field_->setFocus(Qt::MouseFocusReason);
     field_->selectAll();
     QTest::keyClicks(field_, text);

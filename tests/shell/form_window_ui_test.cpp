@@ -44,7 +44,7 @@ TEST_F(FormWindow, ASmallWindowScrollsTheFormAndBringsTheFieldInUseIntoSight) {
   CChildFrame* window = StartIn(QSize(480, 360));
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(window->isMaximized());
-  EXPECT_EQ(window->view()->zoom(), kMinZoom);
+  EXPECT_EQ(window->view()->Zoom(), kMinZoom);
   QScrollArea* area = window->scrollArea();
   EXPECT_TRUE(area->verticalScrollBar()->isVisible());
   EXPECT_EQ(area->verticalScrollBar()->value(), 0);
@@ -52,8 +52,8 @@ TEST_F(FormWindow, ASmallWindowScrollsTheFormAndBringsTheFieldInUseIntoSight) {
             window->view()->height() - area->viewport()->height());
 
   // Tab on from the meal allowance to the grams and the menu name: each is scrolled into sight.
-  QLineEdit* menuName = window->view()->edit(ctl::kMenuName);
-  window->view()->edit(ctl::kMealCalories)->setFocus(Qt::MouseFocusReason);
+  QLineEdit* menuName = window->view()->Edit(ctl::kMenuName);
+  window->view()->Edit(ctl::kMealCalories)->setFocus(Qt::MouseFocusReason);
   for (int i = 0; i < 8; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), menuName);
   EXPECT_GT(area->verticalScrollBar()->value(), 0);
@@ -64,14 +64,14 @@ TEST_F(FormWindow, ASmallWindowScrollsTheFormAndBringsTheFieldInUseIntoSight) {
 TEST_F(FormWindow, ANewWindowOpensAtTheLargestZoomThatFitsAndFollowsItsWindow) {
   CChildFrame* window = StartIn(QSize(1920, 1200));
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(window->view()->zoom(), kMaxZoom);
+  EXPECT_EQ(window->view()->Zoom(), kMaxZoom);
   EXPECT_TRUE(Fits(kMaxZoom, Room(window)));
   EXPECT_FALSE(window->scrollArea()->verticalScrollBar()->isVisible());
 
   for (const QSize size : {QSize(1024, 768), QSize(800, 600), QSize(1366, 700)}) {
     frame().setGeometry(QRect(QPoint(0, 0), size));
     QApplication::processEvents();
-    const int zoom = window->view()->zoom();
+    const int zoom = window->view()->Zoom();
     EXPECT_TRUE(Fits(zoom, Room(window))) << size.width() << "x" << size.height();
     EXPECT_FALSE(Fits(NextZoomStep(zoom, true), Room(window))) << size.width() << "x" << size.height();
     EXPECT_FALSE(window->scrollArea()->verticalScrollBar()->isVisible());
@@ -79,7 +79,7 @@ TEST_F(FormWindow, ANewWindowOpensAtTheLargestZoomThatFitsAndFollowsItsWindow) {
   // A normal window at its standard place shows the form at its actual size.
   window->showNormal();
   QApplication::processEvents();
-  EXPECT_EQ(window->view()->zoom(), kActualSize);
+  EXPECT_EQ(window->view()->Zoom(), kActualSize);
   EXPECT_FALSE(window->scrollArea()->verticalScrollBar()->isVisible());
   EXPECT_FALSE(window->scrollArea()->horizontalScrollBar()->isVisible());
 }
@@ -89,34 +89,34 @@ TEST_F(FormWindow, ZoomKeysScaleTheFormWithinTheirLimitsAndTheProfileKeepsTheCho
   ASSERT_NE(window, nullptr);
   frame().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
-  QLineEdit* name = window->view()->edit(ctl::kName);
+  QLineEdit* name = window->view()->Edit(ctl::kName);
   name->setFocus();
-  const int fitted = window->view()->zoom();
+  const int fitted = window->view()->Zoom();
 
   QTest::keyClick(name, Qt::Key_Plus, Qt::ControlModifier);
-  EXPECT_EQ(window->view()->zoom(), NextZoomStep(fitted, true));
+  EXPECT_EQ(window->view()->Zoom(), NextZoomStep(fitted, true));
   EXPECT_EQ(ReadZoom(profile), NextZoomStep(fitted, true));
-  EXPECT_EQ(name->font().pixelSize(), static_cast<int>(std::lround(11 * window->view()->zoom() / 100.0)));
+  EXPECT_EQ(name->font().pixelSize(), static_cast<int>(std::lround(11 * window->view()->Zoom() / 100.0)));
   for (int i = 0; i < 12; ++i) QTest::keyClick(name, Qt::Key_Minus, Qt::ControlModifier);
-  EXPECT_EQ(window->view()->zoom(), kMinZoom);
+  EXPECT_EQ(window->view()->Zoom(), kMinZoom);
   EXPECT_EQ(profile.GetProfileString("Settings", "Zoom"), "75");
   for (int i = 0; i < 12; ++i) QTest::keyClick(name, Qt::Key_Equal, Qt::ControlModifier);
-  EXPECT_EQ(window->view()->zoom(), kMaxZoom);
+  EXPECT_EQ(window->view()->Zoom(), kMaxZoom);
   QApplication::processEvents();
   EXPECT_TRUE(window->scrollArea()->verticalScrollBar()->isVisible());
   EXPECT_TRUE(prompter.Records().empty());
 
   // The chosen zoom holds for the next window, whatever its size, and for the next run.
   Trigger(cmd::kFileNew);
-  EXPECT_EQ(frame().activeFrame()->view()->zoom(), kMaxZoom);
+  EXPECT_EQ(frame().activeFrame()->view()->Zoom(), kMaxZoom);
   frame().setGeometry(0, 0, 1100, 800);
   QApplication::processEvents();
-  EXPECT_EQ(frame().activeFrame()->view()->zoom(), kMaxZoom);
+  EXPECT_EQ(frame().activeFrame()->view()->Zoom(), kMaxZoom);
 
   // Ctrl+0: the largest that fits again, for this window and the next ones.
-  QTest::keyClick(frame().activeFrame()->view()->edit(ctl::kName), Qt::Key_0, Qt::ControlModifier);
+  QTest::keyClick(frame().activeFrame()->view()->Edit(ctl::kName), Qt::Key_0, Qt::ControlModifier);
   EXPECT_EQ(ReadZoom(profile), kFitZoom);
-  const int zoom = frame().activeFrame()->view()->zoom();
+  const int zoom = frame().activeFrame()->view()->Zoom();
   EXPECT_TRUE(Fits(zoom, Room(frame().activeFrame())));
   EXPECT_FALSE(Fits(NextZoomStep(zoom, true), Room(frame().activeFrame())));
 }
@@ -133,7 +133,7 @@ TEST_F(FormWindow, WindowsOpenCascadedAndTheWindowMenuCascadesAndTiles) {
   EXPECT_GT(step, 0);
   for (int i = 1; i < 3; ++i) {
     EXPECT_EQ(windows[i]->geometry(), standard.translated(i * step, i * step)) << i;
-    EXPECT_EQ(windows[i]->view()->zoom(), kActualSize) << i;
+    EXPECT_EQ(windows[i]->view()->Zoom(), kActualSize) << i;
   }
   // A window closed leaves its place to the next one.
   windows[1]->close();
@@ -150,7 +150,7 @@ TEST_F(FormWindow, WindowsOpenCascadedAndTheWindowMenuCascadesAndTiles) {
   Trigger(cmd::kWindowCascade);
   for (CChildFrame* window : frame().frames()) {
     EXPECT_EQ(window->size(), standard.size());
-    EXPECT_EQ(window->view()->zoom(), kActualSize);
+    EXPECT_EQ(window->view()->Zoom(), kActualSize);
   }
   QList<QPoint> corners;
   for (CChildFrame* window : frame().frames()) corners << window->pos();

@@ -32,7 +32,7 @@ TEST_F(AppTest, SavedDocumentReopensWithItsContent) {
   Start("");
   CChildFrame* window = frame().activeFrame();
   ASSERT_NE(window, nullptr);
-  QLineEdit* name = window->view()->edit(ctl::kName);
+  QLineEdit* name = window->view()->Edit(ctl::kName);
   ASSERT_NE(name, nullptr);
   QTest::keyClicks(name, "Anna");
   EXPECT_EQ(window->entry().doc.particulars.name, "Anna");
@@ -58,7 +58,7 @@ TEST_F(AppTest, SavedDocumentReopensWithItsContent) {
   ASSERT_EQ(Titles(), QStringList{QStringLiteral("anna.dtx")});
   const CDietorixDoc& reopened = frame().activeFrame()->entry().doc;
   EXPECT_EQ(reopened.particulars.name, "Anna");
-  EXPECT_EQ(frame().activeFrame()->view()->edit(ctl::kName)->text(), QStringLiteral("Anna"));
+  EXPECT_EQ(frame().activeFrame()->view()->Edit(ctl::kName)->text(), QStringLiteral("Anna"));
   EXPECT_EQ(reopened.notes, "no nuts");
   EXPECT_FALSE(reopened.IsModified());
 
@@ -126,7 +126,7 @@ TEST_F(AppTest, SecondWindowOnTheSameDocument) {
   Trigger(cmd::kWindowNew);
   EXPECT_EQ(Titles(), (QStringList{"Dieto  1:1", "Dieto  1:2"}));
   EXPECT_EQ(&frame().activeFrame()->entry(), entry);
-  EXPECT_EQ(&frame().frames()[1]->view()->document(), &entry->doc);
+  EXPECT_EQ(&frame().frames()[1]->view()->Document(), &entry->doc);
 
   // Closing one of two windows asks nothing, even with changes: the document stays open.
   entry->doc.SetModifiedFlag();
@@ -152,7 +152,7 @@ TEST_F(AppTest, ASecondWindowLeavesNoFieldOfTheFirstThatTheUserWasNotIn) {
   ASSERT_EQ(Titles(), QStringList{QStringLiteral("anna.dtx")});
   CDietorixDoc& doc = frame().activeFrame()->entry().doc;
   CInputView* first = frame().activeFrame()->view();
-  first->edit(ctl::kName)->setFocus();
+  first->Edit(ctl::kName)->setFocus();
   QApplication::processEvents();
   ASSERT_FALSE(doc.IsModified());
 
@@ -188,8 +188,8 @@ TEST_F(AppTest, SaveStoresTheMenuOfEveryWindowFirst) {
   Start("");
   Trigger(cmd::kWindowNew);
   ASSERT_EQ(frame().frames().size(), 2);
-  InputForm& first = frame().frames()[0]->view()->form();
-  InputForm& second = frame().frames()[1]->view()->form();
+  InputForm& first = frame().frames()[0]->view()->Form();
+  InputForm& second = frame().frames()[1]->view()->Form();
   ASSERT_TRUE(first.plan.initialized);
   ASSERT_TRUE(second.plan.initialized);
   first.plan.menu.number = 1;
@@ -218,7 +218,7 @@ TEST_F(AppTest, TheWindowInFrontIsSavedWhenTwoEditedTheSameMenu) {
   for (int front : {0, 1, 0}) {
     const bool first = doc.MenuRecord(1).empty();
     for (int k : {0, 1}) {
-      InputForm& form = frame().frames()[k]->view()->form();
+      InputForm& form = frame().frames()[k]->view()->Form();
       ASSERT_TRUE(form.plan.initialized);
       form.plan.menu.name = k == 0 ? "Breakfast" : "Supper";
       MarkMenuEdited(form.plan);
@@ -241,7 +241,7 @@ TEST_F(AppTest, ClosingOneOfTwoWindowsKeepsTheMenuItHeld) {
   Start("");
   Trigger(cmd::kWindowNew);
   ASSERT_EQ(frame().frames().size(), 2);
-  InputForm& first = frame().frames()[0]->view()->form();
+  InputForm& first = frame().frames()[0]->view()->Form();
   ASSERT_TRUE(first.plan.initialized);
   first.plan.menu.number = 2;
   first.plan.menu.name = "Supper";
@@ -272,14 +272,14 @@ TEST_F(AppTest, RecentFileThatCannotBeOpenedLeavesTheList) {
 TEST_F(AppTest, GramsStillBeingTypedAreSaved) {
   Start("");
   CChildFrame* window = frame().activeFrame();
-  InputForm& form = window->view()->form();
+  InputForm& form = window->view()->Form();
   // One food on the menu, stored as the menu record holds it.
   SetRowFromFood(form.plan.menu.rows[0], kEgg);
   UpdateMenuTotals(form.plan.menu);
   form.StoreCurrentMenu();
-  window->view()->refresh();
+  window->view()->Refresh();
 
-  QLineEdit* grams = window->view()->edit(ctl::kGrams[0]);
+  QLineEdit* grams = window->view()->Edit(ctl::kGrams[0]);
   ASSERT_NE(grams, nullptr);
   frame().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
@@ -301,13 +301,13 @@ TEST_F(AppTest, GramsStillBeingTypedAreSaved) {
 TEST_F(AppTest, ClosingWhileGramsAreBeingTypedAsks) {
   Start("");
   CChildFrame* window = frame().activeFrame();
-  InputForm& form = window->view()->form();
+  InputForm& form = window->view()->Form();
   SetRowFromFood(form.plan.menu.rows[0], kEgg);
   UpdateMenuTotals(form.plan.menu);
-  window->view()->refresh();
+  window->view()->Refresh();
   window->entry().doc.SetModifiedFlag(false);
 
-  QLineEdit* grams = window->view()->edit(ctl::kGrams[0]);
+  QLineEdit* grams = window->view()->Edit(ctl::kGrams[0]);
   frame().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
   grams->setFocus();
@@ -352,7 +352,7 @@ TEST_F(AppTest, ChangingToAnotherDocumentWindowLeavesTheFieldBeingTyped) {
   frame().workArea()->setActiveSubWindow(first);
   QApplication::processEvents();
 
-  QLineEdit* height = first->view()->edit(ctl::kHeight);
+  QLineEdit* height = first->view()->Edit(ctl::kHeight);
   height->setFocus();
   ASSERT_TRUE(height->hasFocus());
   height->selectAll();

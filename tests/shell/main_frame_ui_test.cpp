@@ -129,7 +129,7 @@ TEST_F(AppTest, EveryAltLetterOpensTheMenuShownAtTheFirstPress) {
   // The title of the menu the key opened, with "+Save" when it holds the Save command.
   auto opened = [this](Qt::Key key) {
     QWidget* focus = &frame();
-    if (CChildFrame* child = frame().activeFrame()) focus = child->view()->edit(ctl::kName);
+    if (CChildFrame* child = frame().activeFrame()) focus = child->view()->Edit(ctl::kName);
     focus->setFocus();
     QTest::keyClick(focus, key, Qt::AltModifier);
     QString title;
@@ -261,7 +261,7 @@ TEST_F(AppTest, DocumentWindowsOpenAtTheirPlaceInTheLastState) {
   EXPECT_EQ(window->geometry(), standard);
   EXPECT_EQ(window->contentsRect().size(), QSize(600, 416));
   EXPECT_EQ(window->view()->size(), QSize(600, 416));
-  EXPECT_TRUE(window->view()->form().plan.initialized);
+  EXPECT_TRUE(window->view()->Form().plan.initialized);
 
   // The Maximize button (and the window menu) put the window back at its place.
   window->OnSysCommand(kSysCommandMaximize);
@@ -411,7 +411,7 @@ TEST_F(AppTest, AcceleratorsReachTheirCommandsFromTheForm) {
   Start("");
   frame().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
-  QLineEdit* name = frame().activeFrame()->view()->edit(ctl::kName);
+  QLineEdit* name = frame().activeFrame()->view()->Edit(ctl::kName);
   name->setFocus();
   // The Notes dialog closes again at once instead of waiting for the user.
   frame().activeFrame()->view()->runDialog = [](QDialog&) {};

@@ -73,7 +73,7 @@ class MenuPrintingTest : public ::testing::Test {
 
   // Types grams into row 1 and leaves the focus in the field, as a user who prints at once.
   void TypeGramsWithoutLeaving(const QString& grams) {
-    QLineEdit* e = view->edit(ctl::kGrams[0]);
+    QLineEdit* e = view->Edit(ctl::kGrams[0]);
     e->setFocus(Qt::MouseFocusReason);
     e->selectAll();
     QTest::keyClicks(e, grams);
@@ -113,8 +113,8 @@ TEST_F(MenuPrintingTest, PreviewShowsOnePageAndLeavesTheFormWithItsUnstoredEdit)
   EXPECT_GE(painted, 1);
   EXPECT_EQ(pages, 1);
   // The edit typed before the preview is what the form shows and holds afterwards.
-  const Menu& menu = view->form().plan.menu;
-  EXPECT_EQ(view->edit(ctl::kGrams[0])->text(), QStringLiteral("45."));
+  const Menu& menu = view->Form().plan.menu;
+  EXPECT_EQ(view->Edit(ctl::kGrams[0])->text(), QStringLiteral("45."));
   EXPECT_EQ(menu.rows[0].grams, 45);
   EXPECT_EQ(menu.rows[0].protein, 5.67);
   EXPECT_EQ(menu.rows[1].grams, 90);
@@ -122,7 +122,7 @@ TEST_F(MenuPrintingTest, PreviewShowsOnePageAndLeavesTheFormWithItsUnstoredEdit)
   EXPECT_EQ(doc.MenuRecord(1), stored);
   EXPECT_TRUE(prompter.Records().empty());
   // Save stores it.
-  view->form().StoreCurrentMenuBeforeSave();
+  view->Form().StoreCurrentMenuBeforeSave();
   EXPECT_EQ(doc.MenuRecord(1).substr(0, 4), "45.^");
 }
 
@@ -147,7 +147,7 @@ TEST_F(MenuPrintingTest, PrintGoesAtOnceToThePrinterSetupChose) {
     ASSERT_NE(found, std::string::npos) << piece << "\n" << text;
     at = found;
   }
-  EXPECT_EQ(view->form().plan.menu.rows[0].grams, 45);
+  EXPECT_EQ(view->Form().plan.menu.rows[0].grams, 45);
 }
 
 TEST_F(MenuPrintingTest, WithoutAnyPrinterPrintAsksThePrintDialogFirst) {
@@ -251,9 +251,9 @@ TEST_F(PrintCommandsTest, FileCommandsRouteToTheActiveForm) {
 
   // This run's own descriptions, so that no other test's font is changed.
   PrintFontDescriptions fonts;
-  view.form().services().printFonts = &fonts;
+  view.Form().Services().printFonts = &fonts;
   int asked = 0;
-  view.form().services().chooseFont = [&](const LogFont&) {
+  view.Form().Services().chooseFont = [&](const LogFont&) {
     ++asked;
     LogFont chosen;
     chosen.height = -19;
@@ -262,7 +262,7 @@ TEST_F(PrintCommandsTest, FileCommandsRouteToTheActiveForm) {
   };
   frame.action(cmd::kPrinterFont)->trigger();
   EXPECT_EQ(asked, 1);
-  EXPECT_EQ(view.form().printFont->height, -76);
+  EXPECT_EQ(view.Form().printFont->height, -76);
   EXPECT_EQ(profile.GetProfileString("Font", "Height"), "-76");
 }
 

@@ -39,7 +39,7 @@ TEST_F(AppTest, BalancingThatStopsShortSaysSoInTheStatusBar) {
   Start("");
   CMainFrame& main = frame();
   ASSERT_NE(main.activeFrame(), nullptr);
-  InputForm& form = main.activeFrame()->view()->form();
+  InputForm& form = main.activeFrame()->view()->Form();
   form.plan.allowance = {10, 40, 5, 400};
   form.plan.prescription.ratio = 4;
   LoadMenuRecord(form.plan, kHostileMenu);
