@@ -137,8 +137,8 @@ QString WhatsThisFor(const QWidget* widget) {
     if (widget->objectName().isEmpty()) return {};
     return DialogControlText(page, widget->objectName());
   }
-  static const QRegularExpression named(QStringLiteral("^control(\\d+)$"));
-  const auto match = named.match(widget->objectName());
+  static const QRegularExpression kNamed(QStringLiteral("^control(\\d+)$"));
+  const auto match = kNamed.match(widget->objectName());
   return match.hasMatch() ? FormTexts().value(match.captured(1).toInt()) : QString();
 }
 

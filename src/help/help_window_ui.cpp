@@ -18,8 +18,8 @@ static void InitGuideResources() { Q_INIT_RESOURCE(resources); }
 namespace dietorix {
 
 void LoadGuide() {
-  static const bool loaded = (InitGuideResources(), true);
-  (void)loaded;
+  static const bool kLoaded = (InitGuideResources(), true);
+  (void)kLoaded;
 }
 
 CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {

@@ -17,8 +17,8 @@ class CHelpWindow : public QWidget {
 
   // Shows a page of the guide ("index.html", "food-selection.html", ...), the window raised.
   void ShowPage(const QString& page);
-  QTextBrowser* browser() const { return browser_; }
-  QLineEdit* searchField() const { return search_; }
+  QTextBrowser* Browser() const { return browser_; }
+  QLineEdit* SearchField() const { return search_; }
   // Finds the search text from the cursor on, wrapping once; false when the page lacks it.
   bool FindNext();
 

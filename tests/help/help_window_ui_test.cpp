@@ -173,8 +173,8 @@ TEST_F(DialogsHelpTest, F1OpensEachDialogsPageAndShiftF1ShowsItsControlsTexts) {
       ASSERT_NE(help, nullptr);
       EXPECT_EQ(help->parentWidget(), &dialog) << "a window outside the modal dialog could not be used";
       EXPECT_TRUE(help->isVisible());
-      EXPECT_EQ(help->browser()->source().fileName(), QString::fromLatin1(c.page));
-      EXPECT_EQ(help->browser()->source().fragment(), QString::fromLatin1(c.fragment));
+      EXPECT_EQ(help->Browser()->source().fileName(), QString::fromLatin1(c.page));
+      EXPECT_EQ(help->Browser()->source().fragment(), QString::fromLatin1(c.fragment));
       help->close();
     });
   }
@@ -191,7 +191,7 @@ TEST_F(AppTest, F1IndexAndUsingHelpOpenTheirPages) {
     field->setFocus();
     Trigger(c.command);
     ASSERT_NE(CurrentHelpWindow(), nullptr) << c.page;
-    EXPECT_EQ(CurrentHelpWindow()->browser()->source().fileName(), QString::fromLatin1(c.page));
+    EXPECT_EQ(CurrentHelpWindow()->Browser()->source().fileName(), QString::fromLatin1(c.page));
   }
 }
 
@@ -222,14 +222,14 @@ TEST(HelpWindow, BackForwardAndSearch) {
   CHelpWindow help;
   help.ShowPage(QStringLiteral("index.html"));
   help.ShowPage(QStringLiteral("balancing.html"));
-  help.browser()->backward();
-  EXPECT_EQ(help.browser()->source().fileName(), QStringLiteral("index.html"));
-  help.browser()->forward();
-  EXPECT_EQ(help.browser()->source().fileName(), QStringLiteral("balancing.html"));
-  help.searchField()->setText(QStringLiteral("ratio"));
+  help.Browser()->backward();
+  EXPECT_EQ(help.Browser()->source().fileName(), QStringLiteral("index.html"));
+  help.Browser()->forward();
+  EXPECT_EQ(help.Browser()->source().fileName(), QStringLiteral("balancing.html"));
+  help.SearchField()->setText(QStringLiteral("ratio"));
   EXPECT_TRUE(help.FindNext());
-  EXPECT_EQ(help.browser()->textCursor().selectedText().toLower(), QStringLiteral("ratio"));
-  help.searchField()->setText(QStringLiteral("no such words here"));
+  EXPECT_EQ(help.Browser()->textCursor().selectedText().toLower(), QStringLiteral("ratio"));
+  help.SearchField()->setText(QStringLiteral("no such words here"));
   EXPECT_FALSE(help.FindNext());
 }
 
