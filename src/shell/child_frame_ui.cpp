@@ -31,8 +31,8 @@ class FormScrollArea : public QScrollArea {
 
 }  // namespace
 
-int g_nChildShowCmd = kShowMaximized;
-int g_nChildShowCmdSaved = kShowMaximized;
+int childShowCommand = kShowMaximized;
+int childShowCommandSaved = kShowMaximized;
 
 CChildFrame::CChildFrame(DocumentEntry& entry, InputViewWidget* view, QWidget* parent)
     : QMdiSubWindow(parent), entry_(entry), view_(view) {
@@ -138,7 +138,7 @@ void CChildFrame::HookSystemMenu() {
 }
 
 void CChildFrame::ActivateFrame(int showCmd) {
-  if (showCmd == -1) showCmd = g_nChildShowCmd;
+  if (showCmd == -1) showCmd = childShowCommand;
   if (isMaximized() || isMinimized()) showNormal();
   setGeometry(CascadedPlacement());
   if (showCmd == kShowMaximized)
@@ -175,7 +175,7 @@ void CChildFrame::changeEvent(QEvent* event) {
   if (event->type() != QEvent::WindowStateChange) return;
   if (stateChanged) stateChanged();
   if (!isVisible() || isMinimized()) return;
-  g_nChildShowCmd = isMaximized() ? kShowMaximized : kShowNormal;
+  childShowCommand = isMaximized() ? kShowMaximized : kShowNormal;
 }
 
 void CChildFrame::closeEvent(QCloseEvent* event) {

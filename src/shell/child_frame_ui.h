@@ -16,9 +16,9 @@ namespace dietorix {
 struct DocumentEntry;
 
 // Show command for new document windows: 1 normal, 3 maximized.
-extern int g_nChildShowCmd;
+extern int childShowCommand;
 // The value last read from or written to the profile.
-extern int g_nChildShowCmdSaved;
+extern int childShowCommandSaved;
 
 inline constexpr int kShowNormal = 1, kShowMaximized = 3;
 inline constexpr unsigned kSysCommandMaximize = 0xF030;
@@ -36,8 +36,8 @@ class CChildFrame : public QMdiSubWindow {
   CChildFrame(DocumentEntry& entry, InputViewWidget* view, QWidget* parent = nullptr);
   ~CChildFrame() override;
 
-  DocumentEntry& entry() { return entry_; }
-  InputViewWidget* view() { return view_; }
+  DocumentEntry& Entry() { return entry_; }
+  InputViewWidget* View() { return view_; }
 
   // Shows the window at the standard placement; -1 uses g_nChildShowCmd.
   void ActivateFrame(int showCmd = -1);
@@ -47,8 +47,8 @@ class CChildFrame : public QMdiSubWindow {
   // The form's zoom: a percent, or kFitZoom for the largest zoom at which the form fits the
   // window, found again whenever the window's size changes.
   void SetZoom(int setting);
-  int zoomSetting() const { return zoomSetting_; }
-  QScrollArea* scrollArea() const { return area_; }
+  int ZoomSetting() const { return zoomSetting_; }
+  QScrollArea* ScrollArea() const { return area_; }
 
   // Asked before the window closes; false keeps it open.
   std::function<bool(CChildFrame&)> canClose;

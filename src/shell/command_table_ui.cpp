@@ -23,9 +23,9 @@ using Check = Command::Check;
 // Minimized document windows in a row along the bottom of the work area.
 void ArrangeIcons(CMainFrame& window) {
   int x = 0;
-  for (CChildFrame* frame : window.frames()) {
+  for (CChildFrame* frame : window.Frames()) {
     if (!frame->isMinimized()) continue;
-    frame->move(x, window.workArea()->viewport()->height() - frame->height());
+    frame->move(x, window.WorkArea()->viewport()->height() - frame->height());
     x += frame->width();
   }
 }
@@ -77,7 +77,7 @@ const Command kCommands[] = {
      .icon = ToolbarImage::Printer,
      .run =
          [](CMainFrame& w) {
-           if (CChildFrame* frame = w.activeFrame()) PrintForm(w.printing(), *frame->view());
+           if (CChildFrame* frame = w.ActiveFrame()) PrintForm(w.Printing(), *frame->View());
          },
      .needsDocument = true,
      .whatsThis = "Print: prints the menu shown for the family."},
@@ -86,23 +86,23 @@ const Command kCommands[] = {
      .statusTip = "Display full pages",
      .run =
          [](CMainFrame& w) {
-           if (CChildFrame* frame = w.activeFrame()) PreviewForm(w.printing(), *frame->view());
+           if (CChildFrame* frame = w.ActiveFrame()) PreviewForm(w.Printing(), *frame->View());
          },
      .needsDocument = true},
     {.id = kFilePrintSetup,
      .text = "P&rinter Setup",
      .statusTip = "Change the printer and printing options",
-     .run = [](CMainFrame& w) { w.printing().Setup(&w); },
+     .run = [](CMainFrame& w) { w.Printing().Setup(&w); },
      .needsDocument = true},
     {.id = kPrinterFont,
      .text = "Printer &Font",
      .statusTip = "Select the printer font",
-     .runOnForm = [](CChildFrame& f) { f.view()->OnPrinterFont(); },
+     .runOnForm = [](CChildFrame& f) { f.View()->OnPrinterFont(); },
      .needsDocument = true},
     {.id = kPageSetup,
      .text = "Pa&ge Setup",
      .statusTip = "Set page header information",
-     .runOnForm = [](CChildFrame& f) { f.view()->OnPageSetup(); },
+     .runOnForm = [](CChildFrame& f) { f.View()->OnPageSetup(); },
      .needsDocument = true},
     {.id = kAppExit,
      .text = "E&xit",
@@ -116,7 +116,7 @@ const Command kCommands[] = {
      .toolTip = "Food Selections",
      .keys = {"Ctrl+F"},
      .icon = ToolbarImage::Apple,
-     .runOnForm = [](CChildFrame& f) { f.view()->OnFoodSelections(); },
+     .runOnForm = [](CChildFrame& f) { f.View()->OnFoodSelections(); },
      .needsDocument = true,
      .whatsThis = "Food Selections: opens the food database to choose the foods of this menu, and "
                   "to add, change or remove foods."},
@@ -126,7 +126,7 @@ const Command kCommands[] = {
      .toolTip = "Recalculate Balance",
      .keys = {"Ctrl+R"},
      .icon = ToolbarImage::Balance,
-     .runOnForm = [](CChildFrame& f) { f.view()->Form().OnRecalculateBalance(); },
+     .runOnForm = [](CChildFrame& f) { f.View()->Form().OnRecalculateBalance(); },
      .needsDocument = true,
      .whatsThis = "Recalculate Balance: scales the menu to the meal's calories and moves the grams "
                   "towards the allowance, pass by pass, until the ratio lies within 2 % of the "
@@ -137,7 +137,7 @@ const Command kCommands[] = {
      .toolTip = "Balance Exactly",
      .keys = {"Ctrl+Shift+R"},
      .icon = ToolbarImage::BalanceExactly,
-     .runOnForm = [](CChildFrame& f) { f.view()->Form().OnBalanceExactly(); },
+     .runOnForm = [](CChildFrame& f) { f.View()->Form().OnBalanceExactly(); },
      .needsDocument = true,
      .whatsThis = "Balance Exactly: finds whole grams for which the menu's ratio and calories both "
                   "lie within 2 % of the prescription, or says why the foods cannot meet it."},
@@ -147,7 +147,7 @@ const Command kCommands[] = {
      .toolTip = "Reset Menu",
      .keys = {"Alt+R"},
      .icon = ToolbarImage::LetterR,
-     .runOnForm = [](CChildFrame& f) { f.view()->Form().OnResetMenu(); },
+     .runOnForm = [](CChildFrame& f) { f.View()->Form().OnResetMenu(); },
      .needsDocument = true,
      .whatsThis = "Reset Menu: puts every food back to one serving, then scales and balances the "
                   "menu again."},
@@ -157,7 +157,7 @@ const Command kCommands[] = {
      .toolTip = "Clear Menu",
      .keys = {"Alt+C"},
      .icon = ToolbarImage::WasteBin,
-     .runOnForm = [](CChildFrame& f) { f.view()->Form().OnClearMenu(); },
+     .runOnForm = [](CChildFrame& f) { f.View()->Form().OnClearMenu(); },
      .needsDocument = true,
      .whatsThis = "Clear Menu: removes every food from this menu."},
     {.id = kCalculateDietPlan,
@@ -166,7 +166,7 @@ const Command kCommands[] = {
      .toolTip = "Calculate Diet Plan",
      .keys = {"Ctrl+D"},
      .icon = ToolbarImage::Calculator,
-     .runOnForm = [](CChildFrame& f) { f.view()->Form().OnCalculateDietPlan(); },
+     .runOnForm = [](CChildFrame& f) { f.View()->Form().OnCalculateDietPlan(); },
      .needsDocument = true,
      .whatsThis = "Calculate Diet Plan: computes the meal allowance from the child's age, weight, "
                   "ratio and calories, asking about ideal weight where it matters."},
@@ -176,14 +176,14 @@ const Command kCommands[] = {
      .toolTip = "Notes",
      .keys = {"Ctrl+W"},
      .icon = ToolbarImage::Notepad,
-     .runOnForm = [](CChildFrame& f) { f.view()->OnNotes(); },
+     .runOnForm = [](CChildFrame& f) { f.View()->OnNotes(); },
      .needsDocument = true,
      .whatsThis = "Notes: the document's free notes, kept with the child's file."},
     {.id = kFirstMenu,
      .text = "&First Menu ",
      .toolTip = "First Menu",
      .icon = ToolbarImage::First,
-     .runOnForm = [](CChildFrame& f) { f.view()->Form().OnFirstMenu(); },
+     .runOnForm = [](CChildFrame& f) { f.View()->Form().OnFirstMenu(); },
      .check = Check::Fixed,
      .needsDocument = true,
      .whatsThis = "First Menu: shows menu 1."},
@@ -191,21 +191,21 @@ const Command kCommands[] = {
      .text = "&Previous Menu",
      .toolTip = "Previous Menu",
      .icon = ToolbarImage::Previous,
-     .runOnForm = [](CChildFrame& f) { f.view()->Form().OnPreviousMenu(); },
+     .runOnForm = [](CChildFrame& f) { f.View()->Form().OnPreviousMenu(); },
      .needsDocument = true,
      .whatsThis = "Previous Menu: shows the menu before this one."},
     {.id = kNextMenu,
      .text = "&Next Menu",
      .toolTip = "Next Menu",
      .icon = ToolbarImage::Next,
-     .runOnForm = [](CChildFrame& f) { f.view()->Form().OnNextMenu(); },
+     .runOnForm = [](CChildFrame& f) { f.View()->Form().OnNextMenu(); },
      .needsDocument = true,
      .whatsThis = "Next Menu: shows the menu after this one."},
     {.id = kLastMenu,
      .text = "&Last Menu",
      .toolTip = "Last Menu",
      .icon = ToolbarImage::Last,
-     .runOnForm = [](CChildFrame& f) { f.view()->Form().OnLastMenu(); },
+     .runOnForm = [](CChildFrame& f) { f.View()->Form().OnLastMenu(); },
      .needsDocument = true,
      .whatsThis = "Last Menu: moves on from this menu to the first one not yet used (menu 21 at "
                   "most)."},
@@ -216,7 +216,7 @@ const Command kCommands[] = {
      .statusTip = "Show or hide the toolbar",
      .toggled =
          [](CMainFrame& w, bool on) {
-           if (w.toolBar()) w.toolBar()->setVisible(on);
+           if (w.ToolBar()) w.ToolBar()->setVisible(on);
          },
      .check = Check::Toggle},
     {.id = kViewStatusBar,
@@ -232,12 +232,12 @@ const Command kCommands[] = {
     {.id = kWindowCascade,
      .text = "&Cascade",
      .statusTip = "Arrange windows so they overlap",
-     .run = [](CMainFrame& w) { w.workArea()->cascadeSubWindows(); },
+     .run = [](CMainFrame& w) { w.WorkArea()->cascadeSubWindows(); },
      .needsDocument = true},
     {.id = kWindowTile,
      .text = "&Tile",
      .statusTip = "Arrange windows as non-overlapping tiles",
-     .run = [](CMainFrame& w) { w.workArea()->tileSubWindows(); },
+     .run = [](CMainFrame& w) { w.WorkArea()->tileSubWindows(); },
      .needsDocument = true},
     // Ctrl and the key that carries "+" without Shift on most keyboards.
     {.id = kZoomIn,
@@ -298,7 +298,7 @@ const Command kCommands[] = {
      .statusTip = "Display program information, version number and copyright",
      .toolTip = "About",
      .icon = ToolbarImage::QuestionMark,
-     .runOnForm = [](CChildFrame& f) { f.view()->OnAppAbout(); },
+     .runOnForm = [](CChildFrame& f) { f.View()->OnAppAbout(); },
      .needsDocument = true,
      .whatsThis = "About: the program's version and the number of foods in the database."},
     {.id = kHomePage,

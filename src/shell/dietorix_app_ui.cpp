@@ -40,7 +40,7 @@ bool CDietorixApp::InitInstance(const std::string& commandLine) {
 void CDietorixApp::ShowMainWindow() {
   SetDialogBkColor();
   documents_->RecentFiles().Assign(ReadRecentFiles(profile_));
-  g_nChildShowCmd = g_nChildShowCmdSaved = ReadShowCmd(profile_);
+  childShowCommand = childShowCommandSaved = ReadShowCmd(profile_);
   mainFrame_ = std::make_unique<CMainFrame>(*documents_, profile_, prompter_);
   mainFrame_->ShowWithStoredPlacement(kShowMaximized);
 }
@@ -68,9 +68,9 @@ bool CDietorixApp::CompleteStart(const std::string& commandLine) {
 }
 
 int CDietorixApp::ExitInstance() {
-  if (g_nChildShowCmd != g_nChildShowCmdSaved) {
-    WriteResult result = WriteShowCmd(profile_, g_nChildShowCmd);
-    if (result) g_nChildShowCmdSaved = g_nChildShowCmd;
+  if (childShowCommand != childShowCommandSaved) {
+    WriteResult result = WriteShowCmd(profile_, childShowCommand);
+    if (result) childShowCommandSaved = childShowCommand;
     Report(result);
   }
   // The profile gives back at most 259 characters of an entry: a longer path would come back

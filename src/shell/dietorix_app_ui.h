@@ -33,8 +33,8 @@ class CDietorixApp {
   // After the main window closed: the document-window show state and the recent-file list.
   int ExitInstance();
 
-  CMainFrame* mainFrame() { return mainFrame_.get(); }
-  DocumentManager& documents() { return *documents_; }
+  CMainFrame* MainFrame() { return mainFrame_.get(); }
+  DocumentManager& Documents() { return *documents_; }
 
  private:
   void Report(const WriteResult& result);

@@ -21,9 +21,9 @@ namespace dietorix {
 
 // --- document windows -------------------------------------------------------------------------
 
-QAction* CMainFrame::action(int commandId) const { return actions_.value(commandId); }
+QAction* CMainFrame::Action(int commandId) const { return actions_.value(commandId); }
 
-QList<CChildFrame*> CMainFrame::frames() const {
+QList<CChildFrame*> CMainFrame::Frames() const {
   QList<CChildFrame*> list;
   for (QMdiSubWindow* window : mdiArea_->subWindowList(QMdiArea::CreationOrder))
     if (auto* frame = qobject_cast<CChildFrame*>(window)) list.append(frame);
@@ -32,12 +32,12 @@ QList<CChildFrame*> CMainFrame::frames() const {
 
 QList<CChildFrame*> CMainFrame::FramesOf(const DocumentEntry& entry) const {
   QList<CChildFrame*> list;
-  for (CChildFrame* frame : frames())
-    if (&frame->entry() == &entry) list.append(frame);
+  for (CChildFrame* frame : Frames())
+    if (&frame->Entry() == &entry) list.append(frame);
   return list;
 }
 
-CChildFrame* CMainFrame::activeFrame() const {
+CChildFrame* CMainFrame::ActiveFrame() const {
   return qobject_cast<CChildFrame*>(mdiArea_->currentSubWindow());
 }
 
@@ -75,12 +75,12 @@ bool CMainFrame::CanCloseFrame(CChildFrame& frame) {
   // window holds goes to the document first, as leaving the menu would store it; otherwise an
   // edit made in it would be gone without a word.
   if (!LeaveFocusedField()) return false;
-  if (FramesOf(frame.entry()).size() > 1) {
-    frame.view()->Form().StoreCurrentMenuBeforeSave();
+  if (FramesOf(frame.Entry()).size() > 1) {
+    frame.View()->Form().StoreCurrentMenuBeforeSave();
     return true;
   }
-  frame.entry().doc.StoreEdits();
-  return documents_.SaveModified(frame.entry());
+  frame.Entry().doc.StoreEdits();
+  return documents_.SaveModified(frame.Entry());
 }
 
 void CMainFrame::ViewClosed(CChildFrame* frame, DocumentEntry& entry) {
@@ -90,23 +90,23 @@ void CMainFrame::ViewClosed(CChildFrame* frame, DocumentEntry& entry) {
 
 void CMainFrame::NoteFrontWindow() {
   // The program losing the activation leaves the window in front as it was.
-  CChildFrame* active = activeFrame();
+  CChildFrame* active = ActiveFrame();
   if (active == nullptr) return;
   for (const auto& entry : documents_.Documents())
-    entry->doc.SetFrontCopy(entry.get() == &active->entry() ? &active->view()->Form().plan : nullptr);
+    entry->doc.SetFrontCopy(entry.get() == &active->Entry() ? &active->View()->Form().plan : nullptr);
 }
 
 bool CMainFrame::LeaveFocusedField() {
-  for (CChildFrame* frame : frames())
-    if (!frame->view()->LeaveFocusedField()) return false;
+  for (CChildFrame* frame : Frames())
+    if (!frame->View()->LeaveFocusedField()) return false;
   return true;
 }
 
 void CMainFrame::RouteToForm(void (*command)(CChildFrame&)) {
-  CChildFrame* frame = activeFrame();
+  CChildFrame* frame = ActiveFrame();
   if (frame == nullptr) return;
   command(*frame);
-  frame->view()->NotifyOtherViews();
+  frame->View()->NotifyOtherViews();
 }
 
 CChildFrame* CMainFrame::OnFileNew() {
@@ -149,44 +149,44 @@ void CMainFrame::CloseDocumentFrames(DocumentEntry& entry) {
 }
 
 void CMainFrame::OnFileClose() {
-  CChildFrame* frame = activeFrame();
+  CChildFrame* frame = ActiveFrame();
   if (!frame || !LeaveFocusedField()) return;
-  frame->entry().doc.StoreEdits();
-  if (documents_.SaveModified(frame->entry())) CloseDocumentFrames(frame->entry());
+  frame->Entry().doc.StoreEdits();
+  if (documents_.SaveModified(frame->Entry())) CloseDocumentFrames(frame->Entry());
   UpdateRecentFileMenus();
 }
 
 bool CMainFrame::OnFileSave() {
-  CChildFrame* frame = activeFrame();
+  CChildFrame* frame = ActiveFrame();
   if (!frame || !LeaveFocusedField()) return false;
-  const bool saved = documents_.Save(frame->entry());
+  const bool saved = documents_.Save(frame->Entry());
   UpdateTitles();
   UpdateRecentFileMenus();
   return saved;
 }
 
 bool CMainFrame::OnFileSaveAs() {
-  CChildFrame* frame = activeFrame();
+  CChildFrame* frame = ActiveFrame();
   if (!frame || !LeaveFocusedField()) return false;
-  const bool saved = documents_.SaveAs(frame->entry());
+  const bool saved = documents_.SaveAs(frame->Entry());
   UpdateTitles();
   UpdateRecentFileMenus();
   return saved;
 }
 
 void CMainFrame::OnZoom(int direction) {
-  CChildFrame* frame = activeFrame();
+  CChildFrame* frame = ActiveFrame();
   if (!frame) return;
   const int setting =
-      direction == 0 ? kFitZoom : NextZoomStep(frame->view()->Zoom(), direction > 0);
+      direction == 0 ? kFitZoom : NextZoomStep(frame->View()->Zoom(), direction > 0);
   frame->SetZoom(setting);
   Report(WriteZoom(profile_, setting));
 }
 
 CChildFrame* CMainFrame::OnWindowNewWindow() {
-  CChildFrame* frame = activeFrame();
+  CChildFrame* frame = ActiveFrame();
   if (!frame || !LeaveFocusedField()) return nullptr;
-  return CreateFrame(frame->entry());
+  return CreateFrame(frame->Entry());
 }
 
 // --- settings ---------------------------------------------------------------------------------

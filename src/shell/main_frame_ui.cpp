@@ -305,7 +305,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     return;
   }
   closing_ = true;
-  for (CChildFrame* frame : frames()) {
+  for (CChildFrame* frame : Frames()) {
     frame->canClose = nullptr;
     frame->close();
   }
@@ -315,7 +315,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 // --- menus and titles -------------------------------------------------------------------------
 
 void CMainFrame::UpdateMenus(const CChildFrame* leaving) {
-  QList<CChildFrame*> open = frames();
+  QList<CChildFrame*> open = Frames();
   open.removeAll(const_cast<CChildFrame*>(leaving));
   const bool hasDocument = !open.isEmpty();
   // Only the set shown stays in the menu bar: a hidden File, View or Help menu would still
@@ -330,7 +330,7 @@ void CMainFrame::UpdateMenus(const CChildFrame* leaving) {
     menuBar()->addActions(shown);
   }
   for (QAction* a : documentActions_) a->setEnabled(hasDocument);
-  CChildFrame* active = activeFrame();
+  CChildFrame* active = ActiveFrame();
   if (active == leaving) active = open.isEmpty() ? nullptr : open.last();
   // A maximized document window has no caption of its own: its title goes in brackets.
   QString title = Latin(kMainWindowTitle);
@@ -378,10 +378,10 @@ void CMainFrame::UpdateRecentFileMenus() {
 void CMainFrame::UpdateWindowMenu() {
   for (QAction* a : windowListActions_) delete a;
   windowListActions_.clear();
-  const QList<CChildFrame*> list = frames();
+  const QList<CChildFrame*> list = Frames();
   if (list.isEmpty()) return;
   windowListActions_.append(windowMenu_->addSeparator());
-  CChildFrame* active = activeFrame();
+  CChildFrame* active = ActiveFrame();
   for (int i = 0; i < list.size(); ++i) {
     QString title = list[i]->windowTitle();
     auto* a = windowMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(title.replace(QLatin1Char('&'), QStringLiteral("&&"))));
@@ -390,7 +390,7 @@ void CMainFrame::UpdateWindowMenu() {
     a->setStatusTip(QStringLiteral("Activate this window"));
     CChildFrame* target = list[i];
     connect(a, &QAction::triggered, this, [this, target] {
-      if (frames().contains(target)) mdiArea_->setActiveSubWindow(target);
+      if (Frames().contains(target)) mdiArea_->setActiveSubWindow(target);
     });
     windowListActions_.append(a);
   }

@@ -66,13 +66,13 @@ class CMainFrame : public QMainWindow {
   std::function<void(QDialog& dialog)> runDialog;
 
   // --- what the window shows ----------------------------------------------------------------
-  QAction* action(int commandId) const;
+  QAction* Action(int commandId) const;
   // Print, Print Preview and Printer Setup, with the printer chosen for the run.
-  MenuPrinting& printing() { return *printing_; }
-  QMdiArea* workArea() const { return mdiArea_; }
-  QToolBar* toolBar() const { return toolBar_; }
-  CChildFrame* activeFrame() const;
-  QList<CChildFrame*> frames() const;
+  MenuPrinting& Printing() { return *printing_; }
+  QMdiArea* WorkArea() const { return mdiArea_; }
+  QToolBar* ToolBar() const { return toolBar_; }
+  CChildFrame* ActiveFrame() const;
+  QList<CChildFrame*> Frames() const;
   // Frames of one document, first opened first.
   QList<CChildFrame*> FramesOf(const DocumentEntry& entry) const;
   // Menu titles of the visible menu bar, ampersands kept.

@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
   // start, which was queued first.
   const bool listening = instance.Listen([&app](const QString& path) {
     QTimer::singleShot(0, qApp, [&app, path] {
-      dietorix::CMainFrame* frame = app.mainFrame();
+      dietorix::CMainFrame* frame = app.MainFrame();
       if (!frame) return;
       if (!path.isEmpty()) frame->OpenDocumentFile(QFile::encodeName(path).toStdString());
       frame->raise();
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
   // earlier, it would slow down the setting up of the display connection beside it.
   app.ShowMainWindow();
   std::thread fontConfiguration([] { FcInit(); });
-  fileNames.SetParent(app.mainFrame());
+  fileNames.SetParent(app.MainFrame());
   bool started = false;
   QTimer::singleShot(0, qApp, [&] {
     fontConfiguration.join();

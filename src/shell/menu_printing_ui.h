@@ -27,7 +27,7 @@ class MenuPrinting {
   MenuPrinting& operator=(const MenuPrinting&) = delete;
 
   // The printer of the run, made on first use at kPrintDpi.
-  QPrinter& printer();
+  QPrinter& Printer();
 
   // The page in `font` on the printer at once. With no printer to print on (none in the system,
   // and none chosen in Printer Setup), the print dialog comes first, over `owner`; it offers a PDF

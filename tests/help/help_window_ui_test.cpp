@@ -182,7 +182,7 @@ TEST_F(DialogsHelpTest, F1OpensEachDialogsPageAndShiftF1ShowsItsControlsTexts) {
 
 TEST_F(AppTest, F1IndexAndUsingHelpOpenTheirPages) {
   Start("");
-  QWidget* field = frame().activeFrame()->findChild<QWidget*>(QStringLiteral("control128"));
+  QWidget* field = frame().ActiveFrame()->findChild<QWidget*>(QStringLiteral("control128"));
   ASSERT_NE(field, nullptr);
   struct Case { int command; const char* page; } cases[] = {
       {cmd::kHelpIndex, "index.html"}, {cmd::kHelpUsing, "using-help.html"}, {cmd::kHelp, "form.html"}};
@@ -198,7 +198,7 @@ TEST_F(AppTest, F1IndexAndUsingHelpOpenTheirPages) {
 TEST_F(AppTest, WhatsThisModeShowsTheBalanceButtonsText) {
   Start("");
   QToolButton* balance = nullptr;
-  for (QToolButton* b : frame().toolBar()->findChildren<QToolButton*>())
+  for (QToolButton* b : frame().ToolBar()->findChildren<QToolButton*>())
     if (b->defaultAction() && b->defaultAction()->data().toInt() == cmd::kRecalculateBalance) balance = b;
   ASSERT_NE(balance, nullptr);
   Trigger(cmd::kContextHelp);
@@ -209,11 +209,11 @@ TEST_F(AppTest, WhatsThisModeShowsTheBalanceButtonsText) {
       << balance->whatsThis().toStdString();
   QWhatsThis::hideText();
   // Every toolbar button and every form field has its text.
-  for (QToolButton* b : frame().toolBar()->findChildren<QToolButton*>())
+  for (QToolButton* b : frame().ToolBar()->findChildren<QToolButton*>())
     if (b->defaultAction() && !b->defaultAction()->isSeparator()) {
       EXPECT_FALSE(WhatsThisFor(b).isEmpty()) << b->defaultAction()->text().toStdString();
     }
-  for (QWidget* w : frame().activeFrame()->findChildren<QWidget*>(
+  for (QWidget* w : frame().ActiveFrame()->findChildren<QWidget*>(
            QRegularExpression(QStringLiteral("^control\\d+$"))))
     EXPECT_FALSE(WhatsThisFor(w).isEmpty()) << w->objectName().toStdString();
 }

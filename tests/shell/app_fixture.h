@@ -25,18 +25,18 @@ class AppTest : public ShellTest {
   CMainFrame& Start(const std::string& commandLine) {
     app_ = std::make_unique<CDietorixApp>(profile, prompter, fileNames);
     EXPECT_TRUE(app_->InitInstance(commandLine));
-    return *app_->mainFrame();
+    return *app_->MainFrame();
   }
-  CMainFrame& frame() { return *app_->mainFrame(); }
+  CMainFrame& frame() { return *app_->MainFrame(); }
   void Trigger(int id) {
-    QAction* action = frame().action(id);
+    QAction* action = frame().Action(id);
     ASSERT_NE(action, nullptr) << id;
     action->trigger();
     FlushDeletes();
   }
   QStringList Titles() {
     QStringList titles;
-    for (CChildFrame* f : frame().frames()) titles << f->windowTitle();
+    for (CChildFrame* f : frame().Frames()) titles << f->windowTitle();
     return titles;
   }
 

@@ -23,7 +23,7 @@ using testing::AppTest;
 
 // Rows from labels at one serving, a 4:1 allowance of 450 kcal, shown in the window.
 void ShowMenu(CChildFrame& window, const std::vector<FoodLabel>& foods) {
-  Planner& plan = window.view()->Form().plan;
+  Planner& plan = window.View()->Form().plan;
   plan.prescription.ratio = 4;
   const double units = 450.0 / 40;
   plan.allowance = {units * 0.4, units * 4, units * 0.6, 450};
@@ -34,34 +34,34 @@ void ShowMenu(CChildFrame& window, const std::vector<FoodLabel>& foods) {
     RecalculateRow(row);
   }
   UpdateMenuTotals(plan.menu);
-  window.view()->Refresh();
+  window.View()->Refresh();
 }
 
 TEST_F(AppTest, BalanceExactlyByKeyboardAndByToolbarButton) {
   Start("");
-  CChildFrame* window = frame().activeFrame();
+  CChildFrame* window = frame().ActiveFrame();
   ASSERT_NE(window, nullptr);
   frame().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
-  const Planner& plan = window->view()->Form().plan;
-  QLineEdit* grams = window->view()->Edit(ctl::kGrams[0]);
+  const Planner& plan = window->View()->Form().plan;
+  QLineEdit* grams = window->View()->Edit(ctl::kGrams[0]);
   ASSERT_NE(grams, nullptr);
 
   ShowMenu(*window, {{"Heavy cream", 100, 2.1, 36.1, 2.8, 340}, {"Egg", 50, 6.3, 5.0, 0.4, 72},
                      {"Strawberries", 100, 0.7, 0.3, 7.7, 32}});
-  window->view()->Edit(ctl::kName)->setFocus();
-  QTest::keyClick(window->view()->Edit(ctl::kName), Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+  window->View()->Edit(ctl::kName)->setFocus();
+  QTest::keyClick(window->View()->Edit(ctl::kName), Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_TRUE(prompter.Records().empty()) << ::testing::PrintToString(Messages());
   EXPECT_TRUE(MeetsPrescription(plan.menu, plan.allowance, plan.prescription.ratio));
   EXPECT_NE(plan.menu.rows[0].grams, 100);
-  EXPECT_EQ(grams->text().toStdString(), window->view()->Form().FieldText(ctl::kGrams[0]));
+  EXPECT_EQ(grams->text().toStdString(), window->View()->Form().FieldText(ctl::kGrams[0]));
 
   // The button stands right after Recalculate Balance's.
-  QToolBar* bar = frame().toolBar();
+  QToolBar* bar = frame().ToolBar();
   const QList<QAction*> buttons = bar->actions();
-  const int at = buttons.indexOf(frame().action(cmd::kBalanceExactly));
+  const int at = buttons.indexOf(frame().Action(cmd::kBalanceExactly));
   ASSERT_GT(at, 0);
-  EXPECT_EQ(buttons[at - 1], frame().action(cmd::kRecalculateBalance));
+  EXPECT_EQ(buttons[at - 1], frame().Action(cmd::kRecalculateBalance));
   auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(buttons[at]));
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->toolTip(), QStringLiteral("Balance Exactly"));

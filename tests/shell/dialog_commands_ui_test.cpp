@@ -59,9 +59,9 @@ TEST_F(DialogCommandsTest, EachCommandOpensItsDialogOverTheMainWindow) {
   EXPECT_EQ(seen.title, "Height/Weight Tables");
 
   Trigger(cmd::kFileNew);
-  CChildFrame* window = frame().activeFrame();
+  CChildFrame* window = frame().ActiveFrame();
   ASSERT_NE(window, nullptr);
-  window->view()->runDialog = Record(seen);
+  window->View()->runDialog = Record(seen);
   const std::pair<int, const char*> commands[] = {
       {cmd::kNotes, "Notes"},
       {cmd::kAppAbout, "Dietorix - The Ketogenic Diet Menu Planner"},
@@ -73,15 +73,15 @@ TEST_F(DialogCommandsTest, EachCommandOpensItsDialogOverTheMainWindow) {
     EXPECT_EQ(seen.title, title) << id;
     EXPECT_EQ(seen.owner, &frame()) << id;
   }
-  EXPECT_FALSE(window->entry().doc.IsModified());
+  EXPECT_FALSE(window->Entry().doc.IsModified());
   EXPECT_TRUE(prompter.Records().empty());
 }
 
 TEST_F(DialogCommandsTest, ANewDocumentTakesTheSavedSettingsAndAnOpenWindowKeepsItsOwn) {
   Start("");
-  CChildFrame* before = frame().activeFrame();
+  CChildFrame* before = frame().ActiveFrame();
   ASSERT_NE(before, nullptr);
-  ASSERT_TRUE(before->view()->Form().plan.initialized);
+  ASSERT_TRUE(before->View()->Form().plan.initialized);
 
   Seen seen;
   frame().runDialog = Record(seen, [](QDialog& dialog) {
@@ -106,8 +106,8 @@ TEST_F(DialogCommandsTest, ANewDocumentTakesTheSavedSettingsAndAnOpenWindowKeeps
   CChildFrame* after = frame().OnFileNew();
   ASSERT_NE(after, nullptr);
   QApplication::processEvents();
-  const InputForm& newForm = after->view()->Form();
-  const InputForm& openForm = before->view()->Form();
+  const InputForm& newForm = after->View()->Form();
+  const InputForm& openForm = before->View()->Form();
   ASSERT_TRUE(newForm.plan.initialized);
   EXPECT_DOUBLE_EQ(IdealWeightAt90cm(newForm), 12.35);
   EXPECT_DOUBLE_EQ(IdealWeightAt90cm(openForm), 13.0);
@@ -121,17 +121,17 @@ TEST_F(DialogCommandsTest, ANewDocumentTakesTheSavedSettingsAndAnOpenWindowKeeps
 
 TEST_F(DialogCommandsTest, NotesFinishedMarksTheDocumentForSaving) {
   Start("");
-  CChildFrame* window = frame().activeFrame();
+  CChildFrame* window = frame().ActiveFrame();
   ASSERT_NE(window, nullptr);
   Seen seen;
-  window->view()->runDialog = Record(seen, [](QDialog& dialog) {
+  window->View()->runDialog = Record(seen, [](QDialog& dialog) {
     auto& notes = dynamic_cast<CNotesDlgUi&>(dialog);
     QTest::keyClicks(notes.NotesEdit(), "Allergic to nuts");
     QTest::mouseClick(notes.FindButton(notesctl::kFinished), Qt::LeftButton);
   });
   Trigger(cmd::kNotes);
-  EXPECT_EQ(window->entry().doc.notes, "Allergic to nuts");
-  EXPECT_TRUE(window->entry().doc.IsModified());
+  EXPECT_EQ(window->Entry().doc.notes, "Allergic to nuts");
+  EXPECT_TRUE(window->Entry().doc.IsModified());
 }
 
 }  // namespace

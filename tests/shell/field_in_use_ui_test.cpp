@@ -83,13 +83,13 @@ class FieldInUse : public ShellTest, public ::testing::WithParamInterface<Comman
     ASSERT_TRUE(app_->InitInstance(Path("sam.dtx")));
     frame().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
-    first_ = frame().activeFrame();
+    first_ = frame().ActiveFrame();
     ASSERT_NE(first_, nullptr);
-    first_->view()->Form().Services().now = [] { return std::time_t{1749988800}; };
+    first_->View()->Form().Services().now = [] { return std::time_t{1749988800}; };
   }
   // Clicks into the field and types over its text.
   QLineEdit* TypeInto(int id, const char* text) {
-    field_ = first_->view()->Edit(id);
+    field_ = first_->View()->Edit(id);
     field_->setFocus(Qt::MouseFocusReason);
     field_->selectAll();
     QTest::keyClicks(field_, text);
@@ -101,12 +101,12 @@ class FieldInUse : public ShellTest, public ::testing::WithParamInterface<Comman
     FlushDeletes();
   }
 
-  CMainFrame& frame() { return *app_->mainFrame(); }
+  CMainFrame& frame() { return *app_->MainFrame(); }
   void Give(Command command) {
     switch (command) {
-      case Command::Close: frame().action(cmd::kFileClose)->trigger(); break;
+      case Command::Close: frame().Action(cmd::kFileClose)->trigger(); break;
       case Command::New: QTest::keyClick(field_, Qt::Key_N, Qt::ControlModifier); break;
-      case Command::Exit: frame().action(cmd::kAppExit)->trigger(); break;
+      case Command::Exit: frame().Action(cmd::kAppExit)->trigger(); break;
     }
     QApplication::processEvents();
     FlushDeletes();
@@ -122,7 +122,7 @@ TEST_P(FieldInUse, TheCommandGoesOnAfterTheHandlersQuestion) {
   TypeInto(ctl::kRatio, "5");
   int framesWhenAsked = -1;
   boxes_.whenAsked = [&] {
-    if (framesWhenAsked < 0) framesWhenAsked = static_cast<int>(frame().frames().size());
+    if (framesWhenAsked < 0) framesWhenAsked = static_cast<int>(frame().Frames().size());
   };
   prompter.Plan(MessageAnswer::Cancel);  // keep the actual weight
   prompter.Plan(MessageAnswer::No);      // do not save the changes
@@ -134,7 +134,7 @@ TEST_P(FieldInUse, TheCommandGoesOnAfterTheHandlersQuestion) {
   EXPECT_EQ(prompter.Unplanned(), 0) << ::testing::PrintToString(Messages());
   switch (GetParam().command) {
     case Command::Close:
-      EXPECT_TRUE(frame().frames().isEmpty());
+      EXPECT_TRUE(frame().Frames().isEmpty());
       EXPECT_EQ(Messages().size(), 2u);
       break;
     case Command::Exit:
@@ -142,12 +142,12 @@ TEST_P(FieldInUse, TheCommandGoesOnAfterTheHandlersQuestion) {
       EXPECT_EQ(Messages().size(), 2u);
       break;
     case Command::New: {
-      ASSERT_EQ(frame().frames().size(), 2);
-      CChildFrame* created = frame().frames()[1];
-      EXPECT_EQ(frame().activeFrame(), created);
-      EXPECT_EQ(frame().workArea()->subWindowList(QMdiArea::StackingOrder).last(), created);
+      ASSERT_EQ(frame().Frames().size(), 2);
+      CChildFrame* created = frame().Frames()[1];
+      EXPECT_EQ(frame().ActiveFrame(), created);
+      EXPECT_EQ(frame().WorkArea()->subWindowList(QMdiArea::StackingOrder).last(), created);
       EXPECT_EQ(Messages().size(), 1u);
-      EXPECT_EQ(first_->entry().doc.prescription.ratio, "5.");
+      EXPECT_EQ(first_->Entry().doc.prescription.ratio, "5.");
       break;
     }
   }
@@ -159,8 +159,8 @@ TEST_P(FieldInUse, ARefusedTextStopsTheCommandAndKeepsTheField) {
 
   EXPECT_EQ(Messages(), std::vector<std::string>{"Please enter a number."});
   EXPECT_TRUE(frame().isVisible());
-  ASSERT_EQ(frame().frames().size(), 1);
-  EXPECT_EQ(frame().activeFrame(), first_);
+  ASSERT_EQ(frame().Frames().size(), 1);
+  EXPECT_EQ(frame().ActiveFrame(), first_);
   EXPECT_EQ(frame().focusWidget(), height);
 }
 

@@ -30,35 +30,35 @@ const FoodLabel kEgg{"Egg", 100, 12.5, 10, 1, 140};
 
 TEST_F(AppTest, SavedDocumentReopensWithItsContent) {
   Start("");
-  CChildFrame* window = frame().activeFrame();
+  CChildFrame* window = frame().ActiveFrame();
   ASSERT_NE(window, nullptr);
-  QLineEdit* name = window->view()->Edit(ctl::kName);
+  QLineEdit* name = window->View()->Edit(ctl::kName);
   ASSERT_NE(name, nullptr);
   QTest::keyClicks(name, "Anna");
-  EXPECT_EQ(window->entry().doc.particulars.name, "Anna");
-  EXPECT_TRUE(window->entry().doc.IsModified());
-  window->entry().doc.notes = "no nuts";
+  EXPECT_EQ(window->Entry().doc.particulars.name, "Anna");
+  EXPECT_TRUE(window->Entry().doc.IsModified());
+  window->Entry().doc.notes = "no nuts";
 
   fileNames.PlanSave(Path("anna"));
   Trigger(cmd::kFileSaveAs);
   ASSERT_EQ(Titles(), QStringList{QStringLiteral("anna.dtx")}) << ::testing::PrintToString(Messages());
-  EXPECT_FALSE(window->entry().doc.IsModified());
+  EXPECT_FALSE(window->Entry().doc.IsModified());
   EXPECT_EQ(frame().windowTitle(),
             QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner - [anna.dtx]"));
-  EXPECT_EQ(app_->documents().RecentFiles().Files(), std::vector<std::string>{Path("anna.dtx")});
+  EXPECT_EQ(app_->Documents().RecentFiles().Files(), std::vector<std::string>{Path("anna.dtx")});
   EXPECT_EQ(frame().MenuItems("&File").at(12), QString::fromStdString("&1 " + Path("anna.dtx")));
 
   Trigger(cmd::kFileClose);
   EXPECT_TRUE(Titles().isEmpty());
-  EXPECT_TRUE(app_->documents().Documents().empty());
+  EXPECT_TRUE(app_->Documents().Documents().empty());
   EXPECT_TRUE(prompter.Records().empty());
 
   fileNames.PlanOpen(Path("anna.dtx"));
   Trigger(cmd::kFileOpen);
   ASSERT_EQ(Titles(), QStringList{QStringLiteral("anna.dtx")});
-  const CDietorixDoc& reopened = frame().activeFrame()->entry().doc;
+  const CDietorixDoc& reopened = frame().ActiveFrame()->Entry().doc;
   EXPECT_EQ(reopened.particulars.name, "Anna");
-  EXPECT_EQ(frame().activeFrame()->view()->Edit(ctl::kName)->text(), QStringLiteral("Anna"));
+  EXPECT_EQ(frame().ActiveFrame()->View()->Edit(ctl::kName)->text(), QStringLiteral("Anna"));
   EXPECT_EQ(reopened.notes, "no nuts");
   EXPECT_FALSE(reopened.IsModified());
 
@@ -75,9 +75,9 @@ TEST_F(AppTest, SavedDocumentReopensWithItsContent) {
 
 TEST_F(AppTest, ClosingAModifiedDocumentAsks) {
   Start("");
-  CChildFrame* window = frame().activeFrame();
-  window->entry().doc.particulars.name = "Ben";
-  window->entry().doc.SetModifiedFlag();
+  CChildFrame* window = frame().ActiveFrame();
+  window->Entry().doc.particulars.name = "Ben";
+  window->Entry().doc.SetModifiedFlag();
 
   prompter.Plan(MessageAnswer::Cancel);
   window->close();
@@ -92,7 +92,7 @@ TEST_F(AppTest, ClosingAModifiedDocumentAsks) {
   EXPECT_EQ(ReadBytes(Path("ben.dtx")).substr(0, 4), std::string("\x03" "Ben", 4));
 
   Trigger(cmd::kFileNew);
-  frame().activeFrame()->entry().doc.SetModifiedFlag();
+  frame().ActiveFrame()->Entry().doc.SetModifiedFlag();
   prompter.Plan(MessageAnswer::No);
   Trigger(cmd::kFileClose);
   EXPECT_TRUE(Titles().isEmpty());
@@ -103,12 +103,12 @@ TEST_F(AppTest, ClosingAModifiedDocumentAsks) {
 
 TEST_F(AppTest, FailedSaveOnCloseKeepsTheWindow) {
   Start("");
-  frame().activeFrame()->entry().doc.SetModifiedFlag();
+  frame().ActiveFrame()->Entry().doc.SetModifiedFlag();
   prompter.Plan(MessageAnswer::Yes);
   fileNames.PlanSave(Path("no-such-folder/x.dtx"));
   Trigger(cmd::kFileClose);
   EXPECT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
-  EXPECT_TRUE(frame().activeFrame()->entry().doc.IsModified());
+  EXPECT_TRUE(frame().ActiveFrame()->Entry().doc.IsModified());
   ASSERT_EQ(prompter.Records().size(), 2u);
   EXPECT_EQ(prompter.Records()[1].message.icon, MessageIcon::Exclamation);
 }
@@ -122,25 +122,25 @@ TEST_F(AppTest, UntouchedDocumentClosesWithoutQuestion) {
 
 TEST_F(AppTest, SecondWindowOnTheSameDocument) {
   Start("");
-  DocumentEntry* entry = &frame().activeFrame()->entry();
+  DocumentEntry* entry = &frame().ActiveFrame()->Entry();
   Trigger(cmd::kWindowNew);
   EXPECT_EQ(Titles(), (QStringList{"Dieto  1:1", "Dieto  1:2"}));
-  EXPECT_EQ(&frame().activeFrame()->entry(), entry);
-  EXPECT_EQ(&frame().frames()[1]->view()->Document(), &entry->doc);
+  EXPECT_EQ(&frame().ActiveFrame()->Entry(), entry);
+  EXPECT_EQ(&frame().Frames()[1]->View()->Document(), &entry->doc);
 
   // Closing one of two windows asks nothing, even with changes: the document stays open.
   entry->doc.SetModifiedFlag();
-  frame().frames()[0]->close();
+  frame().Frames()[0]->close();
   FlushDeletes();
   EXPECT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
   EXPECT_TRUE(prompter.Records().empty());
-  EXPECT_EQ(app_->documents().Documents().size(), 1u);
+  EXPECT_EQ(app_->Documents().Documents().size(), 1u);
 
   prompter.Plan(MessageAnswer::No);
-  frame().frames()[0]->close();
+  frame().Frames()[0]->close();
   FlushDeletes();
   EXPECT_TRUE(Titles().isEmpty());
-  EXPECT_TRUE(app_->documents().Documents().empty());
+  EXPECT_TRUE(app_->Documents().Documents().empty());
   EXPECT_EQ(prompter.Records().size(), 1u);
 }
 
@@ -150,8 +150,8 @@ TEST_F(AppTest, ASecondWindowLeavesNoFieldOfTheFirstThatTheUserWasNotIn) {
   WriteBytes(Path("anna.dtx"), std::string("\x04" "Anna", 5) + std::string(36, '\0'));
   Start(Path("anna.dtx"));
   ASSERT_EQ(Titles(), QStringList{QStringLiteral("anna.dtx")});
-  CDietorixDoc& doc = frame().activeFrame()->entry().doc;
-  CInputView* first = frame().activeFrame()->view();
+  CDietorixDoc& doc = frame().ActiveFrame()->Entry().doc;
+  CInputView* first = frame().ActiveFrame()->View();
   first->Edit(ctl::kName)->setFocus();
   QApplication::processEvents();
   ASSERT_FALSE(doc.IsModified());
@@ -166,7 +166,7 @@ TEST_F(AppTest, ASecondWindowLeavesNoFieldOfTheFirstThatTheUserWasNotIn) {
 TEST_F(AppTest, ClosingTheProgramAsksForEachModifiedDocument) {
   Start("");
   Trigger(cmd::kFileNew);
-  frame().frames()[1]->entry().doc.SetModifiedFlag();
+  frame().Frames()[1]->Entry().doc.SetModifiedFlag();
 
   prompter.Plan(MessageAnswer::Cancel);
   EXPECT_FALSE(frame().close());
@@ -181,22 +181,22 @@ TEST_F(AppTest, ClosingTheProgramAsksForEachModifiedDocument) {
   EXPECT_TRUE(frame().close());
   FlushDeletes();
   EXPECT_TRUE(Titles().isEmpty());
-  EXPECT_TRUE(app_->documents().Documents().empty());
+  EXPECT_TRUE(app_->Documents().Documents().empty());
 }
 
 TEST_F(AppTest, SaveStoresTheMenuOfEveryWindowFirst) {
   Start("");
   Trigger(cmd::kWindowNew);
-  ASSERT_EQ(frame().frames().size(), 2);
-  InputForm& first = frame().frames()[0]->view()->Form();
-  InputForm& second = frame().frames()[1]->view()->Form();
+  ASSERT_EQ(frame().Frames().size(), 2);
+  InputForm& first = frame().Frames()[0]->View()->Form();
+  InputForm& second = frame().Frames()[1]->View()->Form();
   ASSERT_TRUE(first.plan.initialized);
   ASSERT_TRUE(second.plan.initialized);
   first.plan.menu.number = 1;
   first.plan.menu.name = "Breakfast";
   second.plan.menu.number = 2;
   second.plan.menu.name = "Supper";
-  CDietorixDoc& doc = frame().frames()[0]->entry().doc;
+  CDietorixDoc& doc = frame().Frames()[0]->Entry().doc;
   MarkMenuEdited(first.plan);
   MarkMenuEdited(second.plan);
 
@@ -213,20 +213,20 @@ TEST_F(AppTest, SaveStoresTheMenuOfEveryWindowFirst) {
 TEST_F(AppTest, TheWindowInFrontIsSavedWhenTwoEditedTheSameMenu) {
   Start("");
   Trigger(cmd::kWindowNew);
-  ASSERT_EQ(frame().frames().size(), 2);
-  CDietorixDoc& doc = frame().frames()[0]->entry().doc;
+  ASSERT_EQ(frame().Frames().size(), 2);
+  CDietorixDoc& doc = frame().Frames()[0]->Entry().doc;
   for (int front : {0, 1, 0}) {
     const bool first = doc.MenuRecord(1).empty();
     for (int k : {0, 1}) {
-      InputForm& form = frame().frames()[k]->view()->Form();
+      InputForm& form = frame().Frames()[k]->View()->Form();
       ASSERT_TRUE(form.plan.initialized);
       form.plan.menu.name = k == 0 ? "Breakfast" : "Supper";
       MarkMenuEdited(form.plan);
     }
-    CChildFrame* inFront = frame().frames()[front];
+    CChildFrame* inFront = frame().Frames()[front];
     inFront->mdiArea()->setActiveSubWindow(inFront);
     QApplication::processEvents();
-    ASSERT_EQ(frame().activeFrame(), inFront);
+    ASSERT_EQ(frame().ActiveFrame(), inFront);
 
     if (first) fileNames.PlanSave(Path("menus.dtx"));
     Trigger(cmd::kFileSave);
@@ -240,16 +240,16 @@ TEST_F(AppTest, TheWindowInFrontIsSavedWhenTwoEditedTheSameMenu) {
 TEST_F(AppTest, ClosingOneOfTwoWindowsKeepsTheMenuItHeld) {
   Start("");
   Trigger(cmd::kWindowNew);
-  ASSERT_EQ(frame().frames().size(), 2);
-  InputForm& first = frame().frames()[0]->view()->Form();
+  ASSERT_EQ(frame().Frames().size(), 2);
+  InputForm& first = frame().Frames()[0]->View()->Form();
   ASSERT_TRUE(first.plan.initialized);
   first.plan.menu.number = 2;
   first.plan.menu.name = "Supper";
   MarkMenuEdited(first.plan);
 
-  frame().frames()[0]->close();
+  frame().Frames()[0]->close();
   FlushDeletes();
-  ASSERT_EQ(frame().frames().size(), 1);
+  ASSERT_EQ(frame().Frames().size(), 1);
   EXPECT_TRUE(prompter.Records().empty());
   fileNames.PlanSave(Path("menus.dtx"));
   Trigger(cmd::kFileSave);
@@ -263,7 +263,7 @@ TEST_F(AppTest, RecentFileThatCannotBeOpenedLeavesTheList) {
   Start("/e");
   ASSERT_EQ(frame().MenuItems("&File").at(5), QString::fromStdString("&1 " + Path("gone.dtx")));
   frame().OnOpenRecentFile(0);
-  EXPECT_TRUE(frame().frames().isEmpty());
+  EXPECT_TRUE(frame().Frames().isEmpty());
   EXPECT_EQ(prompter.Records().size(), 1u);
   EXPECT_EQ(frame().MenuItems("&File").at(5), QStringLiteral("Recent File"));
   EXPECT_FALSE(frame().menuBar()->actions().isEmpty());
@@ -271,15 +271,15 @@ TEST_F(AppTest, RecentFileThatCannotBeOpenedLeavesTheList) {
 
 TEST_F(AppTest, GramsStillBeingTypedAreSaved) {
   Start("");
-  CChildFrame* window = frame().activeFrame();
-  InputForm& form = window->view()->Form();
+  CChildFrame* window = frame().ActiveFrame();
+  InputForm& form = window->View()->Form();
   // One food on the menu, stored as the menu record holds it.
   SetRowFromFood(form.plan.menu.rows[0], kEgg);
   UpdateMenuTotals(form.plan.menu);
   form.StoreCurrentMenu();
-  window->view()->Refresh();
+  window->View()->Refresh();
 
-  QLineEdit* grams = window->view()->Edit(ctl::kGrams[0]);
+  QLineEdit* grams = window->View()->Edit(ctl::kGrams[0]);
   ASSERT_NE(grams, nullptr);
   frame().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
@@ -294,20 +294,20 @@ TEST_F(AppTest, GramsStillBeingTypedAreSaved) {
   EXPECT_EQ(form.plan.menu.rows[0].grams, 50);
   CDietorixDoc saved;
   ASSERT_TRUE(LoadDocument(Path("egg.dtx"), saved));
-  EXPECT_EQ(saved.MenuRecord(1), window->entry().doc.MenuRecord(1));
+  EXPECT_EQ(saved.MenuRecord(1), window->Entry().doc.MenuRecord(1));
   EXPECT_EQ(saved.MenuRecord(1).rfind("50", 0), 0u) << saved.MenuRecord(1);
 }
 
 TEST_F(AppTest, ClosingWhileGramsAreBeingTypedAsks) {
   Start("");
-  CChildFrame* window = frame().activeFrame();
-  InputForm& form = window->view()->Form();
+  CChildFrame* window = frame().ActiveFrame();
+  InputForm& form = window->View()->Form();
   SetRowFromFood(form.plan.menu.rows[0], kEgg);
   UpdateMenuTotals(form.plan.menu);
-  window->view()->Refresh();
-  window->entry().doc.SetModifiedFlag(false);
+  window->View()->Refresh();
+  window->Entry().doc.SetModifiedFlag(false);
 
-  QLineEdit* grams = window->view()->Edit(ctl::kGrams[0]);
+  QLineEdit* grams = window->View()->Edit(ctl::kGrams[0]);
   frame().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
   grams->setFocus();
@@ -323,8 +323,8 @@ TEST_F(AppTest, ClosingWhileGramsAreBeingTypedAsks) {
 TEST_F(AppTest, RecentFilesTooLongForTheProfileAreNotKept) {
   Start("/e");
   const std::string longPath = "/" + std::string(300, 'a') + ".dtx";
-  app_->documents().RecentFiles().Add(Path("short.dtx"));
-  app_->documents().RecentFiles().Add(longPath);
+  app_->Documents().RecentFiles().Add(Path("short.dtx"));
+  app_->Documents().RecentFiles().Add(longPath);
   frame().close();
   FlushDeletes();
   app_->ExitInstance();
@@ -343,23 +343,23 @@ TEST_F(AppTest, UntouchedNewDocumentSavesAsThirtySevenZeroBytes) {
 // own document at once.
 TEST_F(AppTest, ChangingToAnotherDocumentWindowLeavesTheFieldBeingTyped) {
   Start("");
-  CChildFrame* first = frame().activeFrame();
+  CChildFrame* first = frame().ActiveFrame();
   Trigger(cmd::kFileNew);
-  CChildFrame* second = frame().activeFrame();
+  CChildFrame* second = frame().ActiveFrame();
   ASSERT_NE(first, second);
   frame().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
-  frame().workArea()->setActiveSubWindow(first);
+  frame().WorkArea()->setActiveSubWindow(first);
   QApplication::processEvents();
 
-  QLineEdit* height = first->view()->Edit(ctl::kHeight);
+  QLineEdit* height = first->View()->Edit(ctl::kHeight);
   height->setFocus();
   ASSERT_TRUE(height->hasFocus());
   height->selectAll();
   QTest::keyClicks(height, "111");
-  frame().workArea()->setActiveSubWindow(second);
+  frame().WorkArea()->setActiveSubWindow(second);
   QApplication::processEvents();
-  EXPECT_EQ(first->entry().doc.particulars.height, "111.");
+  EXPECT_EQ(first->Entry().doc.particulars.height, "111.");
 }
 
 }  // namespace

@@ -36,10 +36,10 @@ TEST_F(AppTest, EmptyCommandLineOpensOneNewDocument) {
   // A maximized document window gives its title to the main window's.
   EXPECT_EQ(frame().windowTitle(),
             QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner - [Dieto  1]"));
-  frame().activeFrame()->showNormal();
+  frame().ActiveFrame()->showNormal();
   EXPECT_EQ(frame().windowTitle(),
             QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner - Dieto  1"));
-  frame().activeFrame()->showMaximized();
+  frame().ActiveFrame()->showMaximized();
   EXPECT_EQ(frame().windowTitle(),
             QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner - [Dieto  1]"));
 }
@@ -50,13 +50,13 @@ TEST_F(AppTest, EmptyCommandLineOpensOneNewDocument) {
 TEST_F(AppTest, AWindowShownBeforeItIsFilledHasItsBarsAtOnce) {
   app_ = std::make_unique<CDietorixApp>(profile, prompter, fileNames);
   app_->ShowMainWindow();
-  ASSERT_NE(app_->mainFrame(), nullptr);
+  ASSERT_NE(app_->MainFrame(), nullptr);
   EXPECT_TRUE(frame().isVisible());
   ASSERT_TRUE(app_->CompleteStart(""));
   EXPECT_TRUE(frame().menuBar()->isVisible());
-  EXPECT_TRUE(frame().toolBar()->isVisible());
+  EXPECT_TRUE(frame().ToolBar()->isVisible());
   EXPECT_TRUE(frame().statusBar()->isVisible());
-  EXPECT_TRUE(frame().action(cmd::kViewToolbar)->isChecked());
+  EXPECT_TRUE(frame().Action(cmd::kViewToolbar)->isChecked());
   EXPECT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
   EXPECT_EQ(frame().MenuTitles(), (QStringList{"&File", "&Edit", "&View", "&Window", "&Help"}));
 }
@@ -72,7 +72,7 @@ TEST_F(AppTest, PathOnCommandLineIsOpened) {
   WriteBytes(Path("anna.dtx"), std::string("\x04" "Anna", 5) + std::string(36, '\0'));
   Start(Path("anna.dtx"));
   ASSERT_EQ(Titles(), QStringList{QStringLiteral("anna.dtx")}) << ::testing::PrintToString(Messages());
-  EXPECT_EQ(frame().activeFrame()->entry().doc.particulars.name, "Anna");
+  EXPECT_EQ(frame().ActiveFrame()->Entry().doc.particulars.name, "Anna");
 }
 
 TEST_F(AppTest, UnreadablePathOnCommandLineLeavesNoWindow) {
@@ -91,8 +91,8 @@ TEST_F(AppTest, MenusFollowTheDocumentWindows) {
   EXPECT_EQ(frame().MenuItems("&View"), (QStringList{"&Toolbar", "&Status Bar"}));
   EXPECT_EQ(frame().MenuItems("&Settings"), (QStringList{"&General Settings", "&Height-Weight Table"}));
   EXPECT_EQ(frame().MenuItems("&Help"), (QStringList{"&Index", "&Using Help", "-"}));
-  EXPECT_FALSE(frame().action(cmd::kFileSave)->isEnabled());
-  EXPECT_FALSE(frame().action(cmd::kRecalculateBalance)->isEnabled());
+  EXPECT_FALSE(frame().Action(cmd::kFileSave)->isEnabled());
+  EXPECT_FALSE(frame().Action(cmd::kRecalculateBalance)->isEnabled());
 
   Trigger(cmd::kFileNew);
   EXPECT_EQ(frame().MenuTitles(), (QStringList{"&File", "&Edit", "&View", "&Window", "&Help"}));
@@ -112,8 +112,8 @@ TEST_F(AppTest, MenusFollowTheDocumentWindows) {
   EXPECT_EQ(frame().MenuItems("&Help"),
             (QStringList{"&Index", "&Using Help", "-", "&About Dietorix...", "-", "&Dietorix Home Page",
                          "U&pgrade", "&Technical Support"}));
-  EXPECT_TRUE(frame().action(cmd::kFirstMenu)->isChecked());
-  EXPECT_TRUE(frame().action(cmd::kFileSave)->isEnabled());
+  EXPECT_TRUE(frame().Action(cmd::kFirstMenu)->isChecked());
+  EXPECT_TRUE(frame().Action(cmd::kFileSave)->isEnabled());
 
   Trigger(cmd::kFileClose);
   EXPECT_TRUE(Titles().isEmpty());
@@ -129,13 +129,13 @@ TEST_F(AppTest, EveryAltLetterOpensTheMenuShownAtTheFirstPress) {
   // The title of the menu the key opened, with "+Save" when it holds the Save command.
   auto opened = [this](Qt::Key key) {
     QWidget* focus = &frame();
-    if (CChildFrame* child = frame().activeFrame()) focus = child->view()->Edit(ctl::kName);
+    if (CChildFrame* child = frame().ActiveFrame()) focus = child->View()->Edit(ctl::kName);
     focus->setFocus();
     QTest::keyClick(focus, key, Qt::AltModifier);
     QString title;
     if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
       title = menu->title();
-      if (menu->actions().contains(frame().action(cmd::kFileSave))) title += "+Save";
+      if (menu->actions().contains(frame().Action(cmd::kFileSave))) title += "+Save";
       QTest::keyClick(menu, Qt::Key_Escape);
     }
     if (QApplication::focusWidget() == frame().menuBar())
@@ -168,7 +168,7 @@ TEST_F(AppTest, ToolbarHasItsTwentyThreeEntriesInOrder) {
                             kClearMenu, kSeparator, kFirstMenu, kPreviousMenu, kNextMenu, kLastMenu,
                             kSeparator, kFilePrint, kSeparator, kAppAbout, kContextHelp};
   QList<int> entries;
-  for (QAction* a : frame().toolBar()->actions()) {
+  for (QAction* a : frame().ToolBar()->actions()) {
     entries << (a->isSeparator() ? kSeparator : a->data().toInt());
     if (!a->isSeparator()) {
       EXPECT_FALSE(a->icon().isNull()) << a->data().toInt();
@@ -205,7 +205,7 @@ TEST_F(AppTest, AcceleratorsAndPrompts) {
       {cmd::kTechnicalSupport, "", "Email technical support from Dietorix"},
   };
   for (const Case& c : cases) {
-    QAction* a = frame().action(c.id);
+    QAction* a = frame().Action(c.id);
     ASSERT_NE(a, nullptr) << c.id;
     EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(c.keys))) << c.id;
     EXPECT_EQ(a->statusTip(), QString::fromLatin1(c.tip)) << c.id;
@@ -243,16 +243,16 @@ TEST_F(AppTest, ClosingWritesTheMaximizedPlacement) {
 TEST_F(AppTest, ShowCmdFromTheProfileDecidesTheFirstWindow) {
   ASSERT_TRUE(WriteShowCmd(profile, 1));
   Start("");
-  ASSERT_NE(frame().activeFrame(), nullptr);
-  EXPECT_FALSE(frame().activeFrame()->isMaximized());
-  EXPECT_EQ(g_nChildShowCmd, 1);
+  ASSERT_NE(frame().ActiveFrame(), nullptr);
+  EXPECT_FALSE(frame().ActiveFrame()->isMaximized());
+  EXPECT_EQ(childShowCommand, 1);
 }
 
 TEST_F(AppTest, DocumentWindowsOpenAtTheirPlaceInTheLastState) {
   Start("/e");
-  g_nChildShowCmd = 1;
+  childShowCommand = 1;
   Trigger(cmd::kFileNew);
-  CChildFrame* window = frame().activeFrame();
+  CChildFrame* window = frame().ActiveFrame();
   ASSERT_NE(window, nullptr);
   EXPECT_FALSE(window->isMaximized());
   // At its place, just large enough for the whole form at its actual size.
@@ -260,14 +260,14 @@ TEST_F(AppTest, DocumentWindowsOpenAtTheirPlaceInTheLastState) {
   EXPECT_EQ(standard.topLeft(), QPoint(96, 34));
   EXPECT_EQ(window->geometry(), standard);
   EXPECT_EQ(window->contentsRect().size(), QSize(600, 416));
-  EXPECT_EQ(window->view()->size(), QSize(600, 416));
-  EXPECT_TRUE(window->view()->Form().plan.initialized);
+  EXPECT_EQ(window->View()->size(), QSize(600, 416));
+  EXPECT_TRUE(window->View()->Form().plan.initialized);
 
   // The Maximize button (and the window menu) put the window back at its place.
   window->OnSysCommand(kSysCommandMaximize);
   EXPECT_FALSE(window->isMaximized());
   EXPECT_EQ(window->geometry(), standard);
-  EXPECT_EQ(g_nChildShowCmd, 1);
+  EXPECT_EQ(childShowCommand, 1);
 
   // A double click on the caption maximizes, and the next window opens maximized.
   const int captionY = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window) / 2;
@@ -275,13 +275,13 @@ TEST_F(AppTest, DocumentWindowsOpenAtTheirPlaceInTheLastState) {
   QTest::mouseMove(window, caption);
   QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, caption);
   EXPECT_TRUE(window->isMaximized());
-  EXPECT_EQ(g_nChildShowCmd, 3);
+  EXPECT_EQ(childShowCommand, 3);
   Trigger(cmd::kFileNew);
-  EXPECT_TRUE(frame().activeFrame()->isMaximized());
+  EXPECT_TRUE(frame().ActiveFrame()->isMaximized());
 
   // Restoring it and exiting keeps the normal state for the next run.
-  frame().activeFrame()->showNormal();
-  EXPECT_EQ(g_nChildShowCmd, 1);
+  frame().ActiveFrame()->showNormal();
+  EXPECT_EQ(childShowCommand, 1);
   frame().close();
   FlushDeletes();
   app_->ExitInstance();
@@ -290,9 +290,9 @@ TEST_F(AppTest, DocumentWindowsOpenAtTheirPlaceInTheLastState) {
 
 TEST_F(AppTest, MaximizeButtonKeepsTheStandardPlacement) {
   Start("/e");
-  g_nChildShowCmd = g_nChildShowCmdSaved = 1;
+  childShowCommand = childShowCommandSaved = 1;
   Trigger(cmd::kFileNew);
-  CChildFrame* window = frame().activeFrame();
+  CChildFrame* window = frame().ActiveFrame();
   ASSERT_NE(window, nullptr);
   QStyleOptionTitleBar option;
   option.initFrom(window);
@@ -391,16 +391,16 @@ TEST_F(AppTest, DialogsAndMessageBoxesAreLightGrey) {
 
 TEST_F(AppTest, ArrangeIconsLinesUpMinimizedWindowsAtTheBottom) {
   Start("/e");
-  g_nChildShowCmd = 1;
+  childShowCommand = 1;
   Trigger(cmd::kFileNew);
   Trigger(cmd::kFileNew);
-  for (CChildFrame* window : frame().frames()) {
+  for (CChildFrame* window : frame().Frames()) {
     window->showMinimized();
     window->move(200, 100);
   }
   Trigger(cmd::kWindowArrange);
-  const QList<CChildFrame*> windows = frame().frames();
-  const int bottom = frame().workArea()->viewport()->height();
+  const QList<CChildFrame*> windows = frame().Frames();
+  const int bottom = frame().WorkArea()->viewport()->height();
   EXPECT_EQ(windows[0]->geometry().bottom() + 1, bottom);
   EXPECT_EQ(windows[1]->geometry().bottom() + 1, bottom);
   EXPECT_EQ(windows[0]->x(), 0);
@@ -411,10 +411,10 @@ TEST_F(AppTest, AcceleratorsReachTheirCommandsFromTheForm) {
   Start("");
   frame().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
-  QLineEdit* name = frame().activeFrame()->view()->Edit(ctl::kName);
+  QLineEdit* name = frame().ActiveFrame()->View()->Edit(ctl::kName);
   name->setFocus();
   // The Notes dialog closes again at once instead of waiting for the user.
-  frame().activeFrame()->view()->runDialog = [](QDialog&) {};
+  frame().ActiveFrame()->View()->runDialog = [](QDialog&) {};
   struct Case {
     int id;
     Qt::Key key;
@@ -431,7 +431,7 @@ TEST_F(AppTest, AcceleratorsReachTheirCommandsFromTheForm) {
   for (const Case& c : cases) {
     int triggered = 0;
     QMetaObject::Connection connection =
-        QObject::connect(frame().action(c.id), &QAction::triggered, [&] { ++triggered; });
+        QObject::connect(frame().Action(c.id), &QAction::triggered, [&] { ++triggered; });
     QTest::keyClick(name, c.key, c.modifiers);
     QObject::disconnect(connection);
     EXPECT_EQ(triggered, 1) << c.id;

@@ -187,7 +187,7 @@ TEST_F(MenuPrintingTest, PrinterSetupChoosesWithoutPrintingAndAFailedPrintIsTold
   EXPECT_EQ(title, QStringLiteral("Printer Setup"));
   EXPECT_EQ(okText, QStringLiteral("OK"));
   EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("no"))));
-  EXPECT_EQ(printing.printer().resolution(), kPrintDpi);
+  EXPECT_EQ(printing.Printer().resolution(), kPrintDpi);
 
   EXPECT_FALSE(PrintForm(printing, *view));
   ASSERT_EQ(prompter.Records().size(), 1u);
@@ -234,18 +234,18 @@ class PrintCommandsTest : public testing::ShellTest {
 TEST_F(PrintCommandsTest, FileCommandsRouteToTheActiveForm) {
   app_ = std::make_unique<CDietorixApp>(profile, prompter, fileNames);
   ASSERT_TRUE(app_->InitInstance(""));
-  CMainFrame& frame = *app_->mainFrame();
-  CInputView& view = *frame.activeFrame()->view();
-  MenuPrinting& printing = frame.printing();
+  CMainFrame& frame = *app_->MainFrame();
+  CInputView& view = *frame.ActiveFrame()->View();
+  MenuPrinting& printing = frame.Printing();
   printing.systemHasPrinter = [] { return false; };
   QStringList shown;
   printing.runDialog = [&](QDialog& dialog) {
     shown << QString::fromLatin1(dialog.metaObject()->className());
     return int(QDialog::Rejected);
   };
-  frame.action(cmd::kFilePrintPreview)->trigger();
-  frame.action(cmd::kFilePrint)->trigger();
-  frame.action(cmd::kFilePrintSetup)->trigger();
+  frame.Action(cmd::kFilePrintPreview)->trigger();
+  frame.Action(cmd::kFilePrint)->trigger();
+  frame.Action(cmd::kFilePrintSetup)->trigger();
   EXPECT_EQ(shown, (QStringList{QStringLiteral("QPrintPreviewDialog"), QStringLiteral("QPrintDialog"),
                                 QStringLiteral("QPrintDialog")}));
 
@@ -260,7 +260,7 @@ TEST_F(PrintCommandsTest, FileCommandsRouteToTheActiveForm) {
     chosen.faceName = "DejaVu Sans";
     return std::optional<LogFont>(chosen);
   };
-  frame.action(cmd::kPrinterFont)->trigger();
+  frame.Action(cmd::kPrinterFont)->trigger();
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(view.Form().printFont->height, -76);
   EXPECT_EQ(profile.GetProfileString("Font", "Height"), "-76");

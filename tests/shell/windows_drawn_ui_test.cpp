@@ -38,8 +38,8 @@ void Keep(QWidget& window, const char* name) {
 TEST_F(AppTest, BalancingThatStopsShortSaysSoInTheStatusBar) {
   Start("");
   CMainFrame& main = frame();
-  ASSERT_NE(main.activeFrame(), nullptr);
-  InputForm& form = main.activeFrame()->view()->Form();
+  ASSERT_NE(main.ActiveFrame(), nullptr);
+  InputForm& form = main.ActiveFrame()->View()->Form();
   form.plan.allowance = {10, 40, 5, 400};
   form.plan.prescription.ratio = 4;
   LoadMenuRecord(form.plan, kHostileMenu);
