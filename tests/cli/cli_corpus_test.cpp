@@ -104,12 +104,12 @@ std::string Hex(std::uint64_t value) {
 class CliCorpus : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_FALSE(folder.path().empty());
-    ::setenv("DIETORIX_PROFILE", (folder / "profile.ini").c_str(), 1);
+    ASSERT_FALSE(folder_.Path().empty());
+    ::setenv("DIETORIX_PROFILE", (folder_ / "profile.ini").c_str(), 1);
     ::setenv("TZ", "UTC", 1);
   }
 
-  std::string Path(const std::string& name) const { return (folder / name); }
+  std::string Path(const std::string& name) const { return (folder_ / name); }
 
   std::string WriteDocument(const std::string& name, const std::string& bytes) const {
     std::string path = Path(name);
@@ -118,18 +118,18 @@ class CliCorpus : public ::testing::Test {
   }
 
   void Add(std::string name, std::vector<std::string> args, std::string output = {}) {
-    cases.push_back({std::move(name), std::move(args), std::move(output)});
+    cases_.push_back({std::move(name), std::move(args), std::move(output)});
   }
 
   // The record of one run, as hashed and as written when recording.
   std::string Record(const Case& c) {
-    const std::string root = folder.path();
+    const std::string root = folder_.Path();
     // What the run could touch and must not: every argument naming a file in the folder.
     std::map<std::string, std::string> before;
     for (const std::string& a : c.args)
       if (a.rfind(root + "/", 0) == 0 && std::filesystem::is_regular_file(a)) before[a] = ReadBytes(a);
 
-    const testing::CliResult result = testing::RunCli(folder, c.args);
+    const testing::CliResult result = testing::RunCli(folder_, c.args);
 
     std::string record;
     for (const std::string& a : c.args) record += "arg: " + Escaped(ReplaceAll(a, root, kPlaceholder)) + "\n";
@@ -159,9 +159,9 @@ class CliCorpus : public ::testing::Test {
   void BuildUnreadableCases();
   void BuildUsageCases();
 
-  ScratchFolder folder;
-  std::vector<Case> cases;
-  int generated = 0;
+  ScratchFolder folder_;
+  std::vector<Case> cases_;
+  int generated_ = 0;
 };
 
 constexpr int kGeneratedDocuments = 150;
@@ -175,7 +175,7 @@ void CliCorpus::BuildGeneratedCases() {
     std::snprintf(prefix, sizeof prefix, "d%03d-", i);
     const std::string p = prefix;
     const std::string doc = WriteDocument(p + "child.dtx", EncodeDocument(g.strings));
-    ++generated;
+    ++generated_;
 
     const int menu = g.menus.empty() ? 1 + dice.Below(21) : g.menus[static_cast<std::size_t>(dice.Below(
                                                                 static_cast<int>(g.menus.size())))];
@@ -444,7 +444,7 @@ void CliCorpus::BuildUsageCases() {
   Add("inline-values-out", {"balance", doc, "--menu=1", "--output=" + out}, out);
   Add("output-missing-folder", {"plan", doc, "--today", kToday, "--output", Path("none/out.dtx")},
       Path("none/out.dtx"));
-  Add("output-is-folder", {"reset", doc, "--menu", "1", "--output", folder.path()});
+  Add("output-is-folder", {"reset", doc, "--menu", "1", "--output", folder_.Path()});
   Add("plan-default-answer", {"plan", doc, "--today", kToday});
 }
 
@@ -457,11 +457,11 @@ TEST_F(CliCorpus, OutputIsByteForByteTheRecordedOne) {
   BuildUsageCases();
 
   std::set<std::string> names;
-  for (const Case& c : cases) ASSERT_TRUE(names.insert(c.name).second) << "two cases named " << c.name;
+  for (const Case& c : cases_) ASSERT_TRUE(names.insert(c.name).second) << "two cases named " << c.name;
 
   std::vector<std::pair<std::string, std::string>> actual;
   const char* recordFolder = std::getenv("DIETORIX_CORPUS_RECORD");
-  for (const Case& c : cases) {
+  for (const Case& c : cases_) {
     const std::string record = Record(c);
     actual.emplace_back(c.name, Hex(Fnv1a64(record)));
     if (recordFolder) WriteBytes(std::string(recordFolder) + "/" + c.name + ".record", record);
@@ -472,7 +472,7 @@ TEST_F(CliCorpus, OutputIsByteForByteTheRecordedOne) {
   for (const auto& [name, hash] : actual) listing += name + " " + hash + "\n";
   if (recordFolder) {
     WriteBytes(std::string(recordFolder) + "/cli_corpus.expected", listing);
-    std::printf("recorded %zu cases (%d generated documents) in %s\n", actual.size(), generated,
+    std::printf("recorded %zu cases (%d generated documents) in %s\n", actual.size(), generated_,
                 recordFolder);
     return;
   }

@@ -37,14 +37,14 @@ const std::string kLunch = "4.^100.^Butter^0^0.85^81.11^0.06^717.^30.^100.^Cream
 
 class CliShow : public ::testing::Test {
  protected:
-  ScratchFolder folder;
-  std::string profilePath = folder / "profile.ini";
+  ScratchFolder folder_;
+  std::string profilePath_ = folder_ / "profile.ini";
 
-  void SetUp() override { ::setenv("DIETORIX_PROFILE", profilePath.c_str(), 1); }
+  void SetUp() override { ::setenv("DIETORIX_PROFILE", profilePath_.c_str(), 1); }
   void TearDown() override { ::unsetenv("DIETORIX_PROFILE"); }
 
   std::string Fixture(const std::string& name, const std::string& bytes) {
-    std::string file = folder / name;
+    std::string file = folder_ / name;
     WriteBytes(file, bytes);
     return file;
   }
@@ -53,11 +53,11 @@ class CliShow : public ::testing::Test {
   }
   // The document texts the output shows, each at its place in the document.
   static CDietorixDoc ShownDocument(const JsonValue& json) {
-    const auto& shown = json["strings"].array();
+    const auto& shown = json["strings"].AsArray();
     DocumentStrings strings;
     EXPECT_EQ(shown.size(), strings.size());
     for (std::size_t i = 0; i < shown.size() && i < strings.size(); ++i)
-      strings[i] = shown[i].string();
+      strings[i] = shown[i].AsString();
     CDietorixDoc doc;
     SetStrings(doc, strings);
     return doc;
@@ -65,36 +65,36 @@ class CliShow : public ::testing::Test {
   JsonValue Show(const std::vector<std::string>& args) {
     std::vector<std::string> all{"show"};
     all.insert(all.end(), args.begin(), args.end());
-    CliResult result = RunCli(folder, all);
+    CliResult result = RunCli(folder_, all);
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.err, "");
     return JsonValue::Parse(result.out);
   }
 
   static void ExpectNumbers(const JsonValue& list, std::vector<double> expected, const char* what) {
-    ASSERT_EQ(list.array().size(), expected.size()) << what;
-    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(list[i].number(), expected[i]) << what << " " << i;
+    ASSERT_EQ(list.AsArray().size(), expected.size()) << what;
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(list[i].AsNumber(), expected[i]) << what << " " << i;
   }
   static void ExpectEmptyForm(const JsonValue& json) {
-    ASSERT_EQ(json["strings"].array().size(), static_cast<std::size_t>(kDocumentStringCount));
-    for (const JsonValue& s : json["strings"].array()) EXPECT_EQ(s.string(), "");
+    ASSERT_EQ(json["strings"].AsArray().size(), static_cast<std::size_t>(kDocumentStringCount));
+    for (const JsonValue& s : json["strings"].AsArray()) EXPECT_EQ(s.AsString(), "");
     const JsonValue& menu = json["menu"];
-    EXPECT_EQ(menu["number"].number(), 1);
-    EXPECT_EQ(menu["name"].string(), "");
-    ASSERT_EQ(menu["rows"].array().size(), 6u);
-    for (const JsonValue& row : menu["rows"].array()) {
-      EXPECT_EQ(row["food"].string(), "");
-      EXPECT_EQ(row["grams"].number(), 0);
-      EXPECT_EQ(row["servingGrams"].number(), 0);
-      EXPECT_EQ(row["reserved"].number(), 0);
+    EXPECT_EQ(menu["number"].AsNumber(), 1);
+    EXPECT_EQ(menu["name"].AsString(), "");
+    ASSERT_EQ(menu["rows"].AsArray().size(), 6u);
+    for (const JsonValue& row : menu["rows"].AsArray()) {
+      EXPECT_EQ(row["food"].AsString(), "");
+      EXPECT_EQ(row["grams"].AsNumber(), 0);
+      EXPECT_EQ(row["servingGrams"].AsNumber(), 0);
+      EXPECT_EQ(row["reserved"].AsNumber(), 0);
       ExpectNumbers(row["perServing"], {0, 0, 0, 0}, "perServing");
       ExpectNumbers(row["values"], {0, 0, 0, 0}, "values");
     }
     ExpectNumbers(menu["totals"], {0, 0, 0, 0}, "totals");
-    EXPECT_EQ(menu["actualRatio"].number(), 0);
-    EXPECT_TRUE(json["passes"].isNull());
-    EXPECT_TRUE(json["plan"].isNull());
-    EXPECT_TRUE(json["messages"].array().empty());
+    EXPECT_EQ(menu["actualRatio"].AsNumber(), 0);
+    EXPECT_TRUE(json["passes"].IsNull());
+    EXPECT_TRUE(json["plan"].IsNull());
+    EXPECT_TRUE(json["messages"].AsArray().empty());
   }
 };
 
@@ -107,13 +107,13 @@ TEST_F(CliShow, FortyZeroBytesReadAsEmpty) {
 }
 
 TEST_F(CliShow, UnreadableDocumentsExitOneWithTheMessage) {
-  CliResult shortFile = RunCli(folder, {"show", Fixture("short.dtx", std::string(36, '\0'))});
+  CliResult shortFile = RunCli(folder_, {"show", Fixture("short.dtx", std::string(36, '\0'))});
   EXPECT_EQ(shortFile.status, 1);
   EXPECT_EQ(shortFile.err, "Unexpected file format.\n");
   EXPECT_EQ(shortFile.out, "");
 
-  std::string missing = folder / "missing.dtx";
-  CliResult notThere = RunCli(folder, {"show", missing});
+  std::string missing = folder_ / "missing.dtx";
+  CliResult notThere = RunCli(folder_, {"show", missing});
   EXPECT_EQ(notThere.status, 1);
   EXPECT_EQ(notThere.err, missing +
                               "\nCannot find this file.\nPlease verify that the correct path and "
@@ -123,10 +123,10 @@ TEST_F(CliShow, UnreadableDocumentsExitOneWithTheMessage) {
 
 // A FIFO given as the document would block the open until someone writes into it.
 TEST_F(CliShow, WhatIsNotARegularFileExitsOneAtOnce) {
-  std::string fifo = folder / "pipe.dtx";
+  std::string fifo = folder_ / "pipe.dtx";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   for (const std::string& path : {fifo, std::string("/dev/zero")}) {
-    CliResult shown = RunCli(folder, {"show", path}, 20);
+    CliResult shown = RunCli(folder_, {"show", path}, 20);
     EXPECT_FALSE(shown.timedOut) << path;
     EXPECT_EQ(shown.status, 1) << path;
     EXPECT_EQ(shown.err, "Unable to read from " + path + ", it is not a regular file.\n");
@@ -146,19 +146,19 @@ TEST_F(CliShow, UsageErrorsExitTwo) {
       {"show", doc, "--menu", "22"},
       {"show", doc, "--menu", "2x"},
       {"show", doc, "--menu", "1", "--menu", "2"},
-      {"show", doc, "--output", folder / "out.dtx"},  // show changes nothing
+      {"show", doc, "--output", folder_ / "out.dtx"},  // show changes nothing
       {"show", doc, "--bogus"},
       {"show", doc, "-m", "1"},
   };
   for (const auto& args : cases) {
-    CliResult result = RunCli(folder, args);
+    CliResult result = RunCli(folder_, args);
     std::string shown;
     for (const auto& a : args) shown += a + " ";
     EXPECT_EQ(result.status, 2) << shown;
     EXPECT_NE(result.err.find("usage:"), std::string::npos) << shown;
     EXPECT_EQ(result.out, "") << shown;
   }
-  EXPECT_FALSE(std::filesystem::exists(folder / "out.dtx"));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "out.dtx"));
 }
 
 TEST_F(CliShow, StringsAreDecodedFromWindows1252) {
@@ -174,7 +174,7 @@ TEST_F(CliShow, StringsAreDecodedFromWindows1252) {
   EXPECT_EQ(shown.particulars.height, "101.6");
   // show writes nothing: neither the document nor a profile.
   EXPECT_EQ(ReadBytes(file), before);
-  EXPECT_FALSE(std::filesystem::exists(profilePath));
+  EXPECT_FALSE(std::filesystem::exists(profilePath_));
 }
 
 TEST_F(CliShow, ShowsMenuOneAsTheFormReadsIt) {
@@ -182,17 +182,17 @@ TEST_F(CliShow, ShowsMenuOneAsTheFormReadsIt) {
   doc.MenuRecord(1) = kBreakfast;
   JsonValue json = Show({Document("breakfast.dtx", doc)});
   const JsonValue& menu = json["menu"];
-  EXPECT_EQ(menu["number"].number(), 1);
-  EXPECT_EQ(menu["name"].string(), "Breakfast");
+  EXPECT_EQ(menu["number"].AsNumber(), 1);
+  EXPECT_EQ(menu["name"].AsString(), "Breakfast");
   const JsonValue& egg = menu["rows"][0];
-  EXPECT_EQ(egg["food"].string(), "Egg");
-  EXPECT_EQ(egg["grams"].numberText(), "50");
-  EXPECT_EQ(egg["servingGrams"].number(), 100);
+  EXPECT_EQ(egg["food"].AsString(), "Egg");
+  EXPECT_EQ(egg["grams"].NumberText(), "50");
+  EXPECT_EQ(egg["servingGrams"].AsNumber(), 100);
   ExpectNumbers(egg["perServing"], {12.5, 10, 1, 140}, "perServing");
   ExpectNumbers(egg["values"], {6.25, 5, 0.5, 70}, "values");
   ExpectNumbers(menu["totals"], {6.25, 5, 0.5, 70}, "totals");
-  EXPECT_EQ(menu["actualRatio"].numberText(), "0.74");
-  EXPECT_EQ(menu["rows"][1]["food"].string(), "");
+  EXPECT_EQ(menu["actualRatio"].NumberText(), "0.74");
+  EXPECT_EQ(menu["rows"][1]["food"].AsString(), "");
 }
 
 TEST_F(CliShow, MenuOptionChangesToThatMenu) {
@@ -201,39 +201,39 @@ TEST_F(CliShow, MenuOptionChangesToThatMenu) {
   doc.MenuRecord(2) = kLunch;
   JsonValue json = Show({Document("two.dtx", doc), "--menu", "2"});
   const JsonValue& menu = json["menu"];
-  EXPECT_EQ(menu["number"].number(), 2);
-  EXPECT_EQ(menu["name"].string(), "Lunch");
-  EXPECT_EQ(menu["rows"][0]["food"].string(), "Butter");
-  EXPECT_EQ(menu["rows"][1]["food"].string(), "Cream");
+  EXPECT_EQ(menu["number"].AsNumber(), 2);
+  EXPECT_EQ(menu["name"].AsString(), "Lunch");
+  EXPECT_EQ(menu["rows"][0]["food"].AsString(), "Butter");
+  EXPECT_EQ(menu["rows"][1]["food"].AsString(), "Cream");
   // Every number is the shortest text of the form's double.
   double butterFat = RowNutrient(81.11, 4.0 / 100, 100);
   double creamFat = RowNutrient(36.08, 30.0 / 100, 100);
-  EXPECT_EQ(menu["rows"][0]["values"][1].number(), butterFat);
-  EXPECT_EQ(menu["rows"][0]["values"][1].numberText(), "3.24");
-  EXPECT_EQ(menu["rows"][1]["values"][1].numberText(), "10.82");
-  EXPECT_EQ(menu["totals"][1].number(), butterFat + creamFat);
-  EXPECT_EQ(menu["rows"][2]["food"].string(), "");
+  EXPECT_EQ(menu["rows"][0]["values"][1].AsNumber(), butterFat);
+  EXPECT_EQ(menu["rows"][0]["values"][1].NumberText(), "3.24");
+  EXPECT_EQ(menu["rows"][1]["values"][1].NumberText(), "10.82");
+  EXPECT_EQ(menu["totals"][1].AsNumber(), butterFat + creamFat);
+  EXPECT_EQ(menu["rows"][2]["food"].AsString(), "");
 
   // An empty menu slot shows an empty menu.
   JsonValue empty = Show({Document("two.dtx", doc), "--menu=21"});
-  EXPECT_EQ(empty["menu"]["number"].number(), 21);
-  EXPECT_EQ(empty["menu"]["rows"][0]["food"].string(), "");
-  EXPECT_EQ(empty["menu"]["actualRatio"].number(), 0);
+  EXPECT_EQ(empty["menu"]["number"].AsNumber(), 21);
+  EXPECT_EQ(empty["menu"]["rows"][0]["food"].AsString(), "");
+  EXPECT_EQ(empty["menu"]["actualRatio"].AsNumber(), 0);
 }
 
 // JSON has no NaN or infinity; the output writes null for one, so a null inside the menu means a
 // non-finite member.
 void ExpectOnlyFiniteNumbers(const JsonValue& value, const std::string& where) {
-  if (value.isNull()) {
+  if (value.IsNull()) {
     ADD_FAILURE() << "null at " << where;
-  } else if (value.isNumber()) {
-    EXPECT_TRUE(std::isfinite(value.number())) << where;
-  } else if (!value.isString()) {
+  } else if (value.IsNumber()) {
+    EXPECT_TRUE(std::isfinite(value.AsNumber())) << where;
+  } else if (!value.IsString()) {
     try {
-      for (std::size_t i = 0; i < value.array().size(); ++i)
+      for (std::size_t i = 0; i < value.AsArray().size(); ++i)
         ExpectOnlyFiniteNumbers(value[i], where + "[" + std::to_string(i) + "]");
     } catch (const std::runtime_error&) {
-      for (const auto& [key, member] : value.object()) ExpectOnlyFiniteNumbers(member, where + "." + key);
+      for (const auto& [key, member] : value.AsObject()) ExpectOnlyFiniteNumbers(member, where + "." + key);
     }
   }
 }
@@ -256,7 +256,7 @@ TEST_F(CliShow, HostileTextsNeverShowNonFiniteNumbers) {
 }
 
 TEST_F(CliShow, ProfileDefaultsReachANewDocument) {
-  WriteBytes(profilePath, "[Settings]\nStart=1,2,1,3,4.00\n");
+  WriteBytes(profilePath_, "[Settings]\nStart=1,2,1,3,4.00\n");
   const CDietorixDoc shown = ShownDocument(Show({Fixture("empty.dtx", std::string(37, '\0'))}));
   EXPECT_EQ(shown.particulars.sex, "0");
   EXPECT_EQ(shown.particulars.heightUnit, "1");

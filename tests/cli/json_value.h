@@ -27,23 +27,23 @@ class JsonValue {
     return value;
   }
 
-  bool isNull() const { return std::holds_alternative<std::monostate>(v_); }
-  bool isNumber() const { return std::holds_alternative<double>(v_); }
-  bool isString() const { return std::holds_alternative<std::string>(v_); }
+  bool IsNull() const { return std::holds_alternative<std::monostate>(v_); }
+  bool IsNumber() const { return std::holds_alternative<double>(v_); }
+  bool IsString() const { return std::holds_alternative<std::string>(v_); }
   // The number's text as written, to check the shortest-form rule.
-  const std::string& numberText() const { return numberText_; }
-  double number() const { return Get<double>("number"); }
-  bool boolean() const { return Get<bool>("boolean"); }
-  const std::string& string() const { return Get<std::string>("string"); }
-  const Array& array() const { return *Get<std::shared_ptr<Array>>("array"); }
-  const Object& object() const { return *Get<std::shared_ptr<Object>>("object"); }
+  const std::string& NumberText() const { return numberText_; }
+  double AsNumber() const { return Get<double>("number"); }
+  bool AsBoolean() const { return Get<bool>("boolean"); }
+  const std::string& AsString() const { return Get<std::string>("string"); }
+  const Array& AsArray() const { return *Get<std::shared_ptr<Array>>("array"); }
+  const Object& AsObject() const { return *Get<std::shared_ptr<Object>>("object"); }
   const JsonValue& operator[](const std::string& key) const {
-    auto it = object().find(key);
-    if (it == object().end()) throw std::runtime_error("no key " + key);
+    auto it = AsObject().find(key);
+    if (it == AsObject().end()) throw std::runtime_error("no key " + key);
     return it->second;
   }
-  const JsonValue& operator[](std::size_t index) const { return array().at(index); }
-  bool has(const std::string& key) const { return object().count(key) != 0; }
+  const JsonValue& operator[](std::size_t index) const { return AsArray().at(index); }
+  bool Has(const std::string& key) const { return AsObject().count(key) != 0; }
 
  private:
   template <typename T>

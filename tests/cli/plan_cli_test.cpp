@@ -27,7 +27,7 @@ std::vector<std::string> ResultTexts(const CDietorixDoc& d) {
 class PlanCommand : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_FALSE(folder_.path().empty());
+    ASSERT_FALSE(folder_.Path().empty());
     doc_ = folder_ / "boy.dtx";
     CDietorixDoc boy;
     boy.particulars = {"Sam", "0", "01/01/2015", "110.", "0", "20.", "0"};
@@ -122,7 +122,7 @@ TEST_F(PlanCommand, HostileDocumentFiguresGiveFiniteFigures) {
     const testing::JsonValue plan = testing::JsonValue::Parse(r.out)["plan"];
     for (const char* key : {"caloriesPerKg", "caloriesPerDay", "mealProtein", "mealFat",
                             "mealCarb", "mealCalories"})
-      EXPECT_TRUE(std::isfinite(plan[key].number())) << text << " " << key;
+      EXPECT_TRUE(std::isfinite(plan[key].AsNumber())) << text << " " << key;
     CDietorixDoc saved;
     ASSERT_TRUE(LoadDocument(out, saved));
     const bool complete = i + 1 < hostile.size();

@@ -78,8 +78,8 @@ class PrintCli : public ::testing::Test {
   void SetUp() override {
     if (std::system("command -v pdftotext > /dev/null 2>&1") != 0)
       GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-    WriteBytes(folder / "dietorix.ini", "[Header]\nLine1=Ketogenic Diet Menu\n");
-    ::setenv("DIETORIX_PROFILE", (folder / "dietorix.ini").c_str(), 1);
+    WriteBytes(folder_ / "dietorix.ini", "[Header]\nLine1=Ketogenic Diet Menu\n");
+    ::setenv("DIETORIX_PROFILE", (folder_ / "dietorix.ini").c_str(), 1);
   }
 
   std::string Document(const std::string& name, const std::vector<std::pair<int, Menu>>& menus) {
@@ -88,24 +88,24 @@ class PrintCli : public ::testing::Test {
     doc.prescription = {"4.", "3", "62.77", "1060.5"};
     doc.allowance = {"5.63", "35.36", "3.21", "353.4"};
     for (const auto& [number, menu] : menus) doc.MenuRecord(number) = EncodeMenuRecord(menu);
-    std::string path = folder / name;
+    std::string path = folder_ / name;
     EXPECT_TRUE(SaveDocument(path, doc));
     return path;
   }
 
-  ScratchFolder folder;
+  ScratchFolder folder_;
 };
 
 const Menu kBreakfast = MenuOf("Breakfast", {{kEgg, 30}, {kCream, 90}, {kStrawberries, 8}});
 
 TEST_F(PrintCli, TheMenuPageReadsInTheOrderOfThePrintedPage) {
   const std::string doc = Document("anna.dtx", {{1, kBreakfast}});
-  const std::string pdf = folder / "anna.pdf";
-  const CliResult r = testing::RunCli(folder, {"print", doc, "--menu", "1", "--pdf", pdf});
+  const std::string pdf = folder_ / "anna.pdf";
+  const CliResult r = testing::RunCli(folder_, {"print", doc, "--menu", "1", "--pdf", pdf});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "");
-  const std::vector<std::string> pages = PdfPages(folder, pdf);
+  const std::vector<std::string> pages = PdfPages(folder_, pdf);
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_TRUE(InOrder(pages[0], {
       "Ketogenic Diet Menu",
@@ -135,10 +135,10 @@ TEST_F(PrintCli, AllPrintsOnePagePerMenuWithAFoodInMenuOrder) {
                            {1, kBreakfast},
                            {3, cleared},
                            {2, MenuOf("Lunch", {{kEgg, 50}, {kButter, 20}})}});
-  const std::string pdf = folder / "kid.pdf";
-  const CliResult r = testing::RunCli(folder, {"print", doc, "--all", "--pdf", pdf});
+  const std::string pdf = folder_ / "kid.pdf";
+  const CliResult r = testing::RunCli(folder_, {"print", doc, "--all", "--pdf", pdf});
   ASSERT_EQ(r.status, 0) << r.err;
-  const std::vector<std::string> pages = PdfPages(folder, pdf);
+  const std::vector<std::string> pages = PdfPages(folder_, pdf);
   ASSERT_EQ(pages.size(), 3u);
   const char* names[] = {"Menu: Breakfast", "Menu: Lunch", "Menu: Supper"};
   for (int i = 0; i < 3; ++i) {
@@ -157,8 +157,8 @@ TEST_F(PrintCli, AllPrintsOnePagePerMenuWithAFoodInMenuOrder) {
 TEST_F(PrintCli, RefusedOrFailedPrintsWriteNoFile) {
   const std::string doc = Document("anna.dtx", {{1, kBreakfast}});
   const std::string empty = Document("empty.dtx", {});
-  const std::string pdf = folder / "out.pdf";
-  WriteBytes(folder / "broken.dtx", "\x03" "abc");
+  const std::string pdf = folder_ / "out.pdf";
+  WriteBytes(folder_ / "broken.dtx", "\x03" "abc");
   const struct {
     std::vector<std::string> args;
     int status;
@@ -168,13 +168,13 @@ TEST_F(PrintCli, RefusedOrFailedPrintsWriteNoFile) {
       {{"print", doc, "--menu", "1"}, 2},
       {{"print", doc, "--menu", "22", "--pdf", pdf}, 2},
       {{"print", doc, "--all", "--pdf", pdf, "--pdf", pdf}, 2},
-      {{"print", folder / "absent.dtx", "--menu", "1", "--pdf", pdf}, 1},
-      {{"print", folder / "broken.dtx", "--menu", "1", "--pdf", pdf}, 1},
+      {{"print", folder_ / "absent.dtx", "--menu", "1", "--pdf", pdf}, 1},
+      {{"print", folder_ / "broken.dtx", "--menu", "1", "--pdf", pdf}, 1},
       {{"print", empty, "--all", "--pdf", pdf}, 1},
-      {{"print", doc, "--menu", "1", "--pdf", folder / "no/such/folder/out.pdf"}, 1},
+      {{"print", doc, "--menu", "1", "--pdf", folder_ / "no/such/folder/out.pdf"}, 1},
   };
   for (const auto& c : cases) {
-    const CliResult r = testing::RunCli(folder, c.args);
+    const CliResult r = testing::RunCli(folder_, c.args);
     EXPECT_EQ(r.status, c.status) << c.args.back() << "\n" << r.err;
     EXPECT_FALSE(r.err.empty());
     EXPECT_FALSE(std::filesystem::exists(pdf)) << c.args.back();
@@ -183,12 +183,12 @@ TEST_F(PrintCli, RefusedOrFailedPrintsWriteNoFile) {
 
 TEST_F(PrintCli, ANewPrintReplacesTheOldFileWhole) {
   const std::string doc = Document("anna.dtx", {{1, kBreakfast}, {2, MenuOf("Lunch", {{kEgg, 50}})}});
-  const std::string pdf = folder / "anna.pdf";
+  const std::string pdf = folder_ / "anna.pdf";
   WriteBytes(pdf, "an older file");
-  const int entries = folder.EntryCount();
-  ASSERT_EQ(testing::RunCli(folder, {"print", doc, "--menu", "2", "--pdf", pdf}).status, 0);
-  EXPECT_EQ(folder.EntryCount(), entries);  // no temporary file left beside it
-  const std::vector<std::string> pages = PdfPages(folder, pdf);
+  const int entries = folder_.EntryCount();
+  ASSERT_EQ(testing::RunCli(folder_, {"print", doc, "--menu", "2", "--pdf", pdf}).status, 0);
+  EXPECT_EQ(folder_.EntryCount(), entries);  // no temporary file left beside it
+  const std::vector<std::string> pages = PdfPages(folder_, pdf);
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_TRUE(InOrder(pages[0], {"Menu: Lunch", "50 Egg 6.30 5.00 0.40 72"}));
 }

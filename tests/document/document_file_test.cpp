@@ -167,15 +167,15 @@ TEST(FileErrorMessage, TheFrameworksMessages) {
 
 class DocumentFiles : public ::testing::Test {
  protected:
-  ScratchFolder folder;
+  ScratchFolder folder_;
 };
 
 TEST_F(DocumentFiles, NewDocumentSavesAsThirtySevenZeroBytes) {
   CDietorixDoc doc;
-  std::string file = folder / "new.dtx";
+  std::string file = folder_ / "new.dtx";
   ASSERT_TRUE(SaveDocument(file, doc)) << SaveDocument(file, doc).message;
   EXPECT_EQ(ReadBytes(file), Zeros(37));
-  EXPECT_EQ(folder.EntryCount(), 1);
+  EXPECT_EQ(folder_.EntryCount(), 1);
 }
 
 TEST_F(DocumentFiles, SaveAndLoadRoundTrip) {
@@ -184,7 +184,7 @@ TEST_F(DocumentFiles, SaveAndLoadRoundTrip) {
   doc.particulars.height = "101.6";
   doc.MenuRecord(1) = "50.^100.^Egg^0^12.5^10.^1.^140.^";
   doc.notes = std::string(300, 'n') + "\r\nend";
-  std::string file = folder / "anna.dtx";
+  std::string file = folder_ / "anna.dtx";
   ASSERT_TRUE(SaveDocument(file, doc));
 
   CDietorixDoc loaded;
@@ -200,19 +200,19 @@ TEST_F(DocumentFiles, FailedLoadLeavesTheDocumentAlone) {
   doc.particulars.name = "kept";
   doc.SetModifiedFlag(true);
 
-  std::string shortFile = folder / "short.dtx";
+  std::string shortFile = folder_ / "short.dtx";
   WriteBytes(shortFile, Zeros(36));
   EXPECT_EQ(LoadDocument(shortFile, doc).message, "Unexpected file format.");
 
-  std::string missing = folder / "missing.dtx";
+  std::string missing = folder_ / "missing.dtx";
   auto result = LoadDocument(missing, doc);
   EXPECT_FALSE(result);
   EXPECT_EQ(result.message, missing +
                                 "\nCannot find this file.\nPlease verify that the correct path "
                                 "and file name are given.");
 
-  EXPECT_EQ(LoadDocument(folder.path(), doc).message,
-            "Unable to read from " + folder.path() + ", it is opened by someone else.");
+  EXPECT_EQ(LoadDocument(folder_.Path(), doc).message,
+            "Unable to read from " + folder_.Path() + ", it is opened by someone else.");
 
   EXPECT_EQ(doc.particulars.name, "kept");
   EXPECT_TRUE(doc.IsModified());
@@ -222,9 +222,9 @@ TEST_F(DocumentFiles, FailedLoadLeavesTheDocumentAlone) {
 // strings, a document that is not there. Both are refused at once.
 TEST_F(DocumentFiles, OpeningWhatIsNotARegularFileIsRefusedAtOnce) {
   testing::Watchdog watchdog(20);
-  std::string fifo = folder / "pipe.dtx";
+  std::string fifo = folder_ / "pipe.dtx";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  std::string link = folder / "zero.dtx";
+  std::string link = folder_ / "zero.dtx";
   std::filesystem::create_symlink("/dev/zero", link);
   for (const std::string& path : {fifo, std::string("/dev/zero"), std::string("/dev/null"), link}) {
     CDietorixDoc doc;
@@ -237,7 +237,7 @@ TEST_F(DocumentFiles, OpeningWhatIsNotARegularFileIsRefusedAtOnce) {
 }
 
 TEST_F(DocumentFiles, FortyZeroBytesOpenAsEmpty) {
-  std::string file = folder / "forty.dtx";
+  std::string file = folder_ / "forty.dtx";
   WriteBytes(file, Zeros(40));
   CDietorixDoc doc;
   doc.particulars.name = "x";
@@ -247,17 +247,17 @@ TEST_F(DocumentFiles, FortyZeroBytesOpenAsEmpty) {
 
 TEST_F(DocumentFiles, SaveIntoAMissingFolderWritesNothing) {
   CDietorixDoc doc;
-  std::string file = folder / "no-such-folder/anna.dtx";
+  std::string file = folder_ / "no-such-folder/anna.dtx";
   auto result = SaveDocument(file, doc);
   EXPECT_FALSE(result);
   EXPECT_EQ(result.message, file +
                                 "\nCannot find this file.\nPlease verify that the correct path "
                                 "and file name are given.");
-  EXPECT_EQ(folder.EntryCount(), 0);
+  EXPECT_EQ(folder_.EntryCount(), 0);
 }
 
 TEST_F(DocumentFiles, SaveOverAFolderFailsAndLeavesNoTemporaryFile) {
-  std::string target = folder / "taken.dtx";
+  std::string target = folder_ / "taken.dtx";
   std::filesystem::create_directory(target);
   WriteBytes(target + "/inside", "keep");
   CDietorixDoc doc;
@@ -266,12 +266,12 @@ TEST_F(DocumentFiles, SaveOverAFolderFailsAndLeavesNoTemporaryFile) {
   EXPECT_EQ(result.message, "Unable to write to " + target + ", it is read-only or opened by someone else.");
   EXPECT_TRUE(std::filesystem::is_directory(target));
   EXPECT_EQ(ReadBytes(target + "/inside"), "keep");
-  EXPECT_EQ(folder.EntryCount(), 1);
+  EXPECT_EQ(folder_.EntryCount(), 1);
 }
 
 // Replacing a FIFO or a device node with a regular file would break whatever relies on it.
 TEST_F(DocumentFiles, SaveOverAFileThatIsNotARegularFileIsRefused) {
-  std::string target = folder / "pipe.dtx";
+  std::string target = folder_ / "pipe.dtx";
   ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0);
   CDietorixDoc doc;
   auto result = SaveDocument(target, doc);
@@ -280,13 +280,13 @@ TEST_F(DocumentFiles, SaveOverAFileThatIsNotARegularFileIsRefused) {
   struct stat info{};
   ASSERT_EQ(::lstat(target.c_str(), &info), 0);
   EXPECT_TRUE(S_ISFIFO(info.st_mode));
-  EXPECT_EQ(folder.EntryCount(), 1);
+  EXPECT_EQ(folder_.EntryCount(), 1);
 }
 
 // Whatever step of a save fails, the old document stays, the user reads why, and no temporary
 // file is left beside it.
 TEST_F(DocumentFiles, FailureAtEveryStepOfTheSaveKeepsTheOldFile) {
-  std::string file = folder / "anna.dtx";
+  std::string file = folder_ / "anna.dtx";
   const std::string old = "\x04" "Anna" + Zeros(36);
   struct Case {
     WriteStep step;
@@ -312,18 +312,18 @@ TEST_F(DocumentFiles, FailureAtEveryStepOfTheSaveKeepsTheOldFile) {
     EXPECT_FALSE(result) << static_cast<int>(c.step);
     EXPECT_EQ(result.message, c.message);
     EXPECT_EQ(ReadBytes(file), old);
-    EXPECT_EQ(folder.EntryCount(), 1) << "temporary file left behind";
+    EXPECT_EQ(folder_.EntryCount(), 1) << "temporary file left behind";
   }
 }
 
 // A file the user may not write stays as it is, although the folder would allow replacing it.
 // Root writes any file, so the save then runs in a child process as an ordinary user.
 TEST_F(DocumentFiles, SaveOverAFileThatCannotBeWrittenKeepsIt) {
-  std::string file = folder / "kept.dtx";
+  std::string file = folder_ / "kept.dtx";
   const std::string old = "\x04" "Anna" + Zeros(36);
   WriteBytes(file, old);
   ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
-  ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
+  ASSERT_EQ(::chmod(folder_.Path().c_str(), 0777), 0);
 
   auto save = [&] {
     CDietorixDoc doc;
@@ -335,11 +335,11 @@ TEST_F(DocumentFiles, SaveOverAFileThatCannotBeWrittenKeepsIt) {
   const testing::AsUser refused = testing::RunAsOrdinaryUser(save);
   EXPECT_EQ(refused, testing::AsUser::Yes);
   EXPECT_EQ(ReadBytes(file), old);
-  EXPECT_EQ(folder.EntryCount(), 1);
+  EXPECT_EQ(folder_.EntryCount(), 1);
 }
 
 TEST_F(DocumentFiles, StringTooLongForTheFormatIsRefusedAndTheOldFileKept) {
-  std::string file = folder / "anna.dtx";
+  std::string file = folder_ / "anna.dtx";
   const std::string old = "\x04" "Anna" + Zeros(36);
   WriteBytes(file, old);
   CDietorixDoc doc;
@@ -350,7 +350,7 @@ TEST_F(DocumentFiles, StringTooLongForTheFormatIsRefusedAndTheOldFileKept) {
             "Failed to save document.\nThe notes are too long: a Dietorix document cannot store "
             "65,535 characters or more in one text.\nShorten it and save again; nothing was written.");
   EXPECT_EQ(ReadBytes(file), old);
-  EXPECT_EQ(folder.EntryCount(), 1);
+  EXPECT_EQ(folder_.EntryCount(), 1);
 
   doc.notes.pop_back();  // 65,534 bytes fit
   EXPECT_TRUE(SaveDocument(file, doc));
@@ -362,7 +362,7 @@ TEST_F(DocumentFiles, StringTooLongForTheFormatIsRefusedAndTheOldFileKept) {
 // A write that fails half-way (the file-size limit stands in for a full disk, which cannot be
 // staged for a test running as root) must leave the previous file as it was.
 TEST_F(DocumentFiles, WriteFailingHalfWayKeepsTheOldFile) {
-  std::string file = folder / "anna.dtx";
+  std::string file = folder_ / "anna.dtx";
   const std::string old = "\x04" "Anna" + Zeros(36);
   WriteBytes(file, old);
   CDietorixDoc doc;
@@ -381,12 +381,12 @@ TEST_F(DocumentFiles, WriteFailingHalfWayKeepsTheOldFile) {
   EXPECT_FALSE(result);
   EXPECT_EQ(result.message, "An unexpected error occured while writing " + file + ".");
   EXPECT_EQ(ReadBytes(file), old);
-  EXPECT_EQ(folder.EntryCount(), 1);
+  EXPECT_EQ(folder_.EntryCount(), 1);
 }
 
 TEST_F(DocumentFiles, SaveKeepsPermissionsAndSymbolicLinks) {
-  std::string real = folder / "real.dtx";
-  std::string link = folder / "link.dtx";
+  std::string real = folder_ / "real.dtx";
+  std::string link = folder_ / "link.dtx";
   WriteBytes(real, Zeros(37));
   ::chmod(real.c_str(), 0640);
   std::filesystem::create_symlink(real, link);
@@ -398,7 +398,7 @@ TEST_F(DocumentFiles, SaveKeepsPermissionsAndSymbolicLinks) {
   struct stat info{};
   ASSERT_EQ(::stat(real.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
-  EXPECT_EQ(folder.EntryCount(), 2);
+  EXPECT_EQ(folder_.EntryCount(), 2);
 }
 
 }  // namespace

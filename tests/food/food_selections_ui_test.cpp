@@ -37,14 +37,14 @@ const std::string kFoods =
 class FoodSelectionsTest : public ::testing::Test {
  protected:
   FoodSelectionsTest() {
-    WriteBytes(dir / "sr.dat", kFoods);
-    doc.allowance = {"6.08", "39.23", "3.72", "392.31"};
-    doc.prescription.ratio = "4.";
-    view = std::make_unique<CInputView>(doc, profile, prompter);
-    view->Form().Services().foodDatabasePath = dir / "sr.dat";
-    view->show();
+    WriteBytes(dir_ / "sr.dat", kFoods);
+    doc_.allowance = {"6.08", "39.23", "3.72", "392.31"};
+    doc_.prescription.ratio = "4.";
+    view_ = std::make_unique<CInputView>(doc_, profile_, prompter_);
+    view_->Form().Services().foodDatabasePath = dir_ / "sr.dat";
+    view_->show();
     QApplication::processEvents();
-    doc.SetModifiedFlag(false);
+    doc_.SetModifiedFlag(false);
   }
 
   // Runs the command; `user` acts in the dialog once it is open and modal.
@@ -59,7 +59,7 @@ class FoodSelectionsTest : public ::testing::Test {
       user(*dialog);
       if (dialog->isVisible()) dialog->reject();  // a failed step must not leave it open
     });
-    view->OnFoodSelections();
+    view_->OnFoodSelections();
     EXPECT_TRUE(acted);
   }
 
@@ -69,11 +69,11 @@ class FoodSelectionsTest : public ::testing::Test {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
   }
 
-  ScratchFolder dir;
-  CDietorixDoc doc;
-  MemoryProfile profile;
-  ScriptedPrompter prompter;
-  std::unique_ptr<CInputView> view;
+  ScratchFolder dir_;
+  CDietorixDoc doc_;
+  MemoryProfile profile_;
+  ScriptedPrompter prompter_;
+  std::unique_ptr<CInputView> view_;
 };
 
 TEST_F(FoodSelectionsTest, FoodsChosenAcrossCategoriesAreBalancedOnTheMenuAsTheCommandDoes) {
@@ -93,16 +93,16 @@ TEST_F(FoodSelectionsTest, FoodsChosenAcrossCategoriesAreBalancedOnTheMenuAsTheC
 
   // The same foods through the working copy's command, as dietorix-cli compose runs it.
   CDietorixDoc expectedDoc;
-  expectedDoc.allowance = doc.allowance;
-  expectedDoc.prescription.ratio = doc.prescription.ratio;
+  expectedDoc.allowance = doc_.allowance;
+  expectedDoc.prescription.ratio = doc_.prescription.ratio;
   Planner expected(expectedDoc);
-  InitializeFromDocument(expected, profile);
+  InitializeFromDocument(expected, profile_);
   const FoodSelections foods{LabelOf({"Apple", "100", "0.3", "0.2", "13.8", "52"}),
                              LabelOf({"Butter", "10", "0.1", "8.1", "0.1", "72"}),
                              LabelOf({"Egg", "50", "6.3", "5.0", "0.4", "72"})};
   ASSERT_TRUE(ApplyFoodSelections(expected, foods));
 
-  const Menu& menu = view->Form().plan.menu;
+  const Menu& menu = view_->Form().plan.menu;
   for (int r = 0; r < kRows; ++r) {
     EXPECT_EQ(menu.rows[r].label.name, expected.menu.rows[r].label.name) << r;
     EXPECT_EQ(menu.rows[r].grams, expected.menu.rows[r].grams) << r;
@@ -110,9 +110,9 @@ TEST_F(FoodSelectionsTest, FoodsChosenAcrossCategoriesAreBalancedOnTheMenuAsTheC
   EXPECT_EQ(menu.rows[0].label.name, "Apple");
   EXPECT_EQ(menu.rows[2].label.name, "Egg");
   EXPECT_EQ(menu.actualRatio, expected.menu.actualRatio);
-  EXPECT_EQ(doc.MenuRecord(1), expectedDoc.MenuRecord(1));  // balanced and stored
-  EXPECT_TRUE(doc.IsModified());
-  EXPECT_EQ(view->Edit(208)->text(), QStringLiteral("Apple"));  // and shown
+  EXPECT_EQ(doc_.MenuRecord(1), expectedDoc.MenuRecord(1));  // balanced and stored
+  EXPECT_TRUE(doc_.IsModified());
+  EXPECT_EQ(view_->Edit(208)->text(), QStringLiteral("Apple"));  // and shown
 }
 
 TEST_F(FoodSelectionsTest, DoneWithoutAChangeAndEscapeLeaveTheMenuAndTheDocumentAlone) {
@@ -124,23 +124,23 @@ TEST_F(FoodSelectionsTest, DoneWithoutAChangeAndEscapeLeaveTheMenuAndTheDocument
       else
         QTest::mouseClick(d.FindButton(1), Qt::LeftButton);
     });
-    EXPECT_TRUE(view->Form().plan.menu.rows[0].empty());
-    EXPECT_EQ(doc.MenuRecord(1), "");
-    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(view_->Form().plan.menu.rows[0].empty());
+    EXPECT_EQ(doc_.MenuRecord(1), "");
+    EXPECT_FALSE(doc_.IsModified());
   }
 }
 
 TEST_F(FoodSelectionsTest, WithoutAMealAllowanceTheDialogDoesNotOpen) {
-  doc.allowance.carbohydrate = "0";
-  view = std::make_unique<CInputView>(doc, profile, prompter);
-  view->show();
+  doc_.allowance.carbohydrate = "0";
+  view_ = std::make_unique<CInputView>(doc_, profile_, prompter_);
+  view_->show();
   QApplication::processEvents();
-  view->OnFoodSelections();
-  ASSERT_EQ(prompter.Records().size(), 1u);
-  EXPECT_EQ(prompter.Records()[0].message.caption, "No Meal Allowance!");
-  EXPECT_EQ(prompter.Records()[0].message.text,
+  view_->OnFoodSelections();
+  ASSERT_EQ(prompter_.Records().size(), 1u);
+  EXPECT_EQ(prompter_.Records()[0].message.caption, "No Meal Allowance!");
+  EXPECT_EQ(prompter_.Records()[0].message.text,
             "Please enter the child's information, ratio, and meals...");
-  EXPECT_EQ(prompter.Records()[0].message.icon, MessageIcon::Stop);
+  EXPECT_EQ(prompter_.Records()[0].message.icon, MessageIcon::Stop);
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST(StarterOffer, ACopyThatFailsPartwayLeavesNoDatabase) {
     EXPECT_EQ(OfferStarterDatabase(food, {starter}, prompter), StarterOutcome::Failed);
   }
   EXPECT_FALSE(std::filesystem::exists(food));
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
     const std::string name = entry.path().filename().string();
     EXPECT_TRUE(name == "starter.dat" || name == ".sr.dat.lock") << name << " was left behind";
   }

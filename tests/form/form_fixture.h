@@ -126,10 +126,10 @@ struct FormRig {
 class FormTest : public ::testing::Test {
  protected:
   // Shows the model, as the form does once it is painted, so that every field holds text.
-  void Show() { form.ShowFields(); }
+  void Show() { form_.ShowFields(); }
 
   // Particulars and prescription complete enough for the diet plan.
-  void MakeComplete() { MakeComplete(form); }
+  void MakeComplete() { MakeComplete(form_); }
   static void MakeComplete(InputForm& form) {
     ChildInfo& child = form.plan.child;
     child.name = "Ann";
@@ -145,17 +145,17 @@ class FormTest : public ::testing::Test {
 
   std::vector<std::string> MessageTexts() const {
     std::vector<std::string> texts;
-    for (const auto& record : prompter.Records()) texts.push_back(record.message.text);
+    for (const auto& record : prompter_.Records()) texts.push_back(record.message.text);
     return texts;
   }
 
-  CDietorixDoc doc;
-  FormRig rig{doc};
-  ScriptedPrompter& prompter = rig.prompter;
-  NotifyingControls& controls = rig.controls;
-  MemoryProfile& profile = rig.profile;
-  std::time_t& now = rig.now;
-  SpyForm& form = rig.form;
+  CDietorixDoc doc_;
+  FormRig rig_{doc_};
+  ScriptedPrompter& prompter_ = rig_.prompter;
+  NotifyingControls& controls_ = rig_.controls;
+  MemoryProfile& profile_ = rig_.profile;
+  std::time_t& now_ = rig_.now;
+  SpyForm& form_ = rig_.form;
 };
 
 }  // namespace dietorix::testing

@@ -17,18 +17,18 @@ class ZoomStep : public InputViewTest, public ::testing::WithParamInterface<int>
 TEST_P(ZoomStep, ControlsFontsAndPictureScaleTogether) {
   const int percent = GetParam();
   Show();
-  view->SetZoom(percent);
-  EXPECT_EQ(view->Zoom(), percent);
-  EXPECT_EQ(view->size(), QSize(static_cast<int>(std::lround(6.0 * percent)),
+  view_->SetZoom(percent);
+  EXPECT_EQ(view_->Zoom(), percent);
+  EXPECT_EQ(view_->size(), QSize(static_cast<int>(std::lround(6.0 * percent)),
                                 static_cast<int>(std::lround(4.16 * percent))));
   const QImage picture = DrawFormPicture(percent);
-  ASSERT_EQ(picture.size(), view->size());
+  ASSERT_EQ(picture.size(), view_->size());
   const QRgb white = qRgb(255, 255, 255);
   for (const ControlPlace& place : FormControlPlaces()) {
     SCOPED_TRACE(place.id);
     const QRect zoomed = ZoomedRect(place.rect, percent);
     if (place.kind == ControlKind::CheckBox) {
-      QCheckBox* box = view->CheckBox(place.id);
+      QCheckBox* box = view_->CheckBox(place.id);
       EXPECT_TRUE(box->geometry().contains(zoomed.center()));
       EXPECT_GE(box->width(), zoomed.width());
       continue;
@@ -69,14 +69,14 @@ TEST(FormZoom, StepsAndFitting) {
 // anywhere on them is a click on the box.
 TEST_F(InputViewTest, ACheckBoxGrowsWithTheZoomAndTakesAClickAnywhere) {
   Show();
-  QCheckBox* girl = view->CheckBox(ctl::kGirl);
+  QCheckBox* girl = view_->CheckBox(ctl::kGirl);
   ASSERT_FALSE(girl->isChecked());
   const int actual = girl->width();
-  view->SetZoom(200);
+  view_->SetZoom(200);
   EXPECT_GE(girl->width(), 2 * actual - 2);
   QTest::mouseClick(girl, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
   EXPECT_TRUE(girl->isChecked());
-  EXPECT_EQ(doc.particulars.sex, "1");
+  EXPECT_EQ(doc_.particulars.sex, "1");
 }
 
 }  // namespace

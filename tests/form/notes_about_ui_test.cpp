@@ -28,24 +28,24 @@ class NotesUiTest : public InputViewTest {
  protected:
   // Runs the Notes command with `user` acting on the dialog as it is shown.
   void RunNotes(const std::function<void(CNotesDlgUi&)>& user) {
-    view->runDialog = [&](QDialog& dialog) {
+    view_->runDialog = [&](QDialog& dialog) {
       auto* notes = qobject_cast<CNotesDlgUi*>(&dialog);
       ASSERT_NE(notes, nullptr);
       dialog.show();
       QApplication::setActiveWindow(&dialog);
       QApplication::processEvents();
       user(*notes);
-      ended = !dialog.isVisible();
+      ended_ = !dialog.isVisible();
     };
-    view->OnNotes();
+    view_->OnNotes();
   }
   static void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
-  bool ended = false;
+  bool ended_ = false;
 };
 
 TEST_F(NotesUiTest, TypedNotesAreStoredAndComeBackAfterSavingAndReopening) {
-  doc.notes = "Seen on 3 May.";
+  doc_.notes = "Seen on 3 May.";
   Show();
   RunNotes([&](CNotesDlgUi& dialog) {
     EXPECT_EQ(dialog.windowTitle(), "Notes");
@@ -59,28 +59,28 @@ TEST_F(NotesUiTest, TypedNotesAreStoredAndComeBackAfterSavingAndReopening) {
     KeyText(edit, QString::fromUtf8(" \u00E0 la cr\u00E8me \u201Cfraiche\u201D"));
     Click(dialog.FindButton(notesctl::kFinished));
   });
-  EXPECT_TRUE(ended);
+  EXPECT_TRUE(ended_);
   const std::string expected = "Seen on 3 May.\r\nLikes cream \xE0 la cr\xE8me \x93" "fraiche\x94";
-  EXPECT_EQ(doc.notes, expected);
-  EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(doc_.notes, expected);
+  EXPECT_TRUE(doc_.IsModified());
 
   ScratchFolder folder;
-  ASSERT_TRUE(SaveDocument(folder / "ann.dtx", doc));
+  ASSERT_TRUE(SaveDocument(folder / "ann.dtx", doc_));
   CDietorixDoc reopened;
   ASSERT_TRUE(LoadDocument(folder / "ann.dtx", reopened));
   EXPECT_EQ(reopened.notes, expected);
-  doc = reopened;
+  doc_ = reopened;
   RunNotes([](CNotesDlgUi& dialog) {
     EXPECT_EQ(dialog.NotesEdit()->toPlainText(),
               QString::fromUtf8("Seen on 3 May.\nLikes cream \u00E0 la cr\u00E8me \u201Cfraiche\u201D"));
     QTest::keyClick(&dialog, Qt::Key_Escape);
   });
-  EXPECT_EQ(doc.notes, expected);
-  EXPECT_FALSE(doc.IsModified());
+  EXPECT_EQ(doc_.notes, expected);
+  EXPECT_FALSE(doc_.IsModified());
 }
 
 TEST_F(NotesUiTest, EraseThenCancelKeepsTheNotesAndTheDocumentUnmodified) {
-  doc.notes = "Keep this.";
+  doc_.notes = "Keep this.";
   Show();
   RunNotes([](CNotesDlgUi& dialog) {
     Click(dialog.FindButton(notesctl::kErase));
@@ -88,9 +88,9 @@ TEST_F(NotesUiTest, EraseThenCancelKeepsTheNotesAndTheDocumentUnmodified) {
     EXPECT_EQ(QApplication::focusWidget(), dialog.NotesEdit());
     Click(dialog.FindButton(notesctl::kCancel));
   });
-  EXPECT_TRUE(ended);
-  EXPECT_EQ(doc.notes, "Keep this.");
-  EXPECT_FALSE(doc.IsModified());
+  EXPECT_TRUE(ended_);
+  EXPECT_EQ(doc_.notes, "Keep this.");
+  EXPECT_FALSE(doc_.IsModified());
 
   RunNotes([](CNotesDlgUi& dialog) {
     QTest::keyClick(&dialog, Qt::Key_E, Qt::AltModifier);
@@ -98,8 +98,8 @@ TEST_F(NotesUiTest, EraseThenCancelKeepsTheNotesAndTheDocumentUnmodified) {
     QTest::keyClick(&dialog, Qt::Key_F, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 5000));
   });
-  EXPECT_EQ(doc.notes, "");
-  EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(doc_.notes, "");
+  EXPECT_TRUE(doc_.IsModified());
 }
 
 TEST_F(NotesUiTest, TabOrderAndACharacterTheDocumentCannotHold) {
@@ -113,15 +113,15 @@ TEST_F(NotesUiTest, TabOrderAndACharacterTheDocumentCannotHold) {
     EXPECT_EQ(QApplication::focusWidget(), edit);
     QTest::keyClicks(edit, "Dose 2");
     KeyText(edit, QString(QChar(0x03BC)));  // a Greek mu, not Windows-1252's micro sign
-    ASSERT_EQ(prompter.Records().size(), 1u);
-    EXPECT_NE(prompter.Records()[0].message.text.find("U+03BC"), std::string::npos);
+    ASSERT_EQ(prompter_.Records().size(), 1u);
+    EXPECT_NE(prompter_.Records()[0].message.text.find("U+03BC"), std::string::npos);
     EXPECT_EQ(edit->toPlainText(), "Dose 2");
     KeyText(edit, QString(QChar(0x00B5)) + "g");  // the micro sign is one
     QTest::keyClick(edit, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), dialog.FindButton(notesctl::kErase));
     Click(dialog.FindButton(notesctl::kFinished));
   });
-  EXPECT_EQ(doc.notes, "Dose 2\xB5g");
+  EXPECT_EQ(doc_.notes, "Dose 2\xB5g");
 }
 
 // --- About -------------------------------------------------------------------------------------
@@ -138,17 +138,17 @@ class AboutUiTest : public InputViewTest {
     p.setPen(Qt::NoPen);
     p.drawEllipse(4, 4, 24, 24);
     p.end();
-    previousIcon = QApplication::windowIcon();
+    previousIcon_ = QApplication::windowIcon();
     QApplication::setWindowIcon(QIcon(pixmap));
   }
   void TearDown() override {
-    QApplication::setWindowIcon(previousIcon);
+    QApplication::setWindowIcon(previousIcon_);
     InputViewTest::TearDown();
   }
   // Opens About from the form and gives back its food line; `user` may look at it first.
   QString OpenAbout(const std::function<void(CAboutDlgUi&)>& user = {}) {
     QString foods;
-    view->runDialog = [&](QDialog& dialog) {
+    view_->runDialog = [&](QDialog& dialog) {
       auto* about = qobject_cast<CAboutDlgUi*>(&dialog);
       ASSERT_NE(about, nullptr);
       dialog.show();
@@ -157,21 +157,21 @@ class AboutUiTest : public InputViewTest {
       foods = about->FoodsLabel()->text();
       if (user) user(*about);
     };
-    view->OnAppAbout();
+    view_->OnAppAbout();
     return foods;
   }
 
-  ScratchFolder folder;
-  QIcon previousIcon;
+  ScratchFolder folder_;
+  QIcon previousIcon_;
 };
 
 TEST_F(AboutUiTest, ShowsTheFoodsTheDatabaseHoldsAtThatMoment) {
   Show();
-  view->Form().Services().foodDatabasePath = folder / "sr.dat";
+  view_->Form().Services().foodDatabasePath = folder_ / "sr.dat";
   EXPECT_EQ(OpenAbout(), "Foods: 0");
-  WriteBytes(folder / "sr.dat", "[Dairy]\n0=2\n[Meat]\n0=5\n");
+  WriteBytes(folder_ / "sr.dat", "[Dairy]\n0=2\n[Meat]\n0=5\n");
   EXPECT_EQ(OpenAbout(), "Foods: 7");
-  WriteBytes(folder / "sr.dat", "[Dairy]\n0=3\n[Meat]\n0=5\n[Misc]\n0=1\n");
+  WriteBytes(folder_ / "sr.dat", "[Dairy]\n0=3\n[Meat]\n0=5\n[Misc]\n0=1\n");
   EXPECT_EQ(OpenAbout(), "Foods: 9");
 }
 

@@ -21,11 +21,11 @@ class NotesTest : public FormTest {
  protected:
   // Runs the Notes command; `user` acts on the dialog in between.
   void RunNotes(const std::function<void(CNotesDlg&)>& user) {
-    form.Services().runNotes = [&](CNotesDlg& dialog) {
+    form_.Services().runNotes = [&](CNotesDlg& dialog) {
       dialog.OnInitDialog();
       user(dialog);
     };
-    form.OnNotes();
+    form_.OnNotes();
   }
 };
 
@@ -40,7 +40,7 @@ class NotesFlowTest : public NotesTest, public ::testing::WithParamInterface<Flo
 
 TEST_P(NotesFlowTest, StoresWhatTheDialogEndedWith) {
   const Flow& flow = GetParam();
-  doc.notes = "Likes cream.\r\nNo nuts.";
+  doc_.notes = "Likes cream.\r\nNo nuts.";
   RunNotes([&](CNotesDlg& dialog) {
     for (const std::string& step : flow.steps) {
       if (step.rfind("type:", 0) == 0) dialog.OnChangeEdit(step.substr(5));
@@ -51,9 +51,9 @@ TEST_P(NotesFlowTest, StoresWhatTheDialogEndedWith) {
       if (step == "cancel") dialog.OnCancel();
     }
   });
-  EXPECT_EQ(doc.notes, flow.notes);
-  EXPECT_EQ(doc.IsModified(), flow.modified);
-  EXPECT_TRUE(prompter.Records().empty());
+  EXPECT_EQ(doc_.notes, flow.notes);
+  EXPECT_EQ(doc_.IsModified(), flow.modified);
+  EXPECT_TRUE(prompter_.Records().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NotesTest, TheEditShowsLineFeedsAndFocusesTheText) {
-  doc.notes = "one\r\ntwo\nthree";
+  doc_.notes = "one\r\ntwo\nthree";
   RunNotes([](CNotesDlg& dialog) {
     EXPECT_EQ(dialog.EditText(), "one\ntwo\nthree");
     EXPECT_EQ(dialog.FocusedControl(), notesctl::kEdit);
@@ -85,14 +85,14 @@ TEST_F(NotesTest, TheEditShowsLineFeedsAndFocusesTheText) {
     EXPECT_EQ(dialog.FocusedControl(), notesctl::kEdit);
     EXPECT_TRUE(dialog.OnOK());
   });
-  EXPECT_EQ(doc.notes, "");
+  EXPECT_EQ(doc_.notes, "");
 }
 
 TEST_F(NotesTest, UntouchedNotesKeepTheirBytesWhateverTheirLineBreaks) {
-  doc.notes = "bare\nfeed and\r\npair\rand return";
+  doc_.notes = "bare\nfeed and\r\npair\rand return";
   RunNotes([](CNotesDlg& dialog) { EXPECT_TRUE(dialog.OnOK()); });
-  EXPECT_EQ(doc.notes, "bare\nfeed and\r\npair\rand return");
-  EXPECT_FALSE(doc.IsModified());
+  EXPECT_EQ(doc_.notes, "bare\nfeed and\r\npair\rand return");
+  EXPECT_FALSE(doc_.IsModified());
 }
 
 TEST_F(NotesTest, EraseOnEmptyNotesChangesNothing) {
@@ -100,7 +100,7 @@ TEST_F(NotesTest, EraseOnEmptyNotesChangesNothing) {
     dialog.OnErase();
     EXPECT_TRUE(dialog.OnOK());
   });
-  EXPECT_FALSE(doc.IsModified());
+  EXPECT_FALSE(doc_.IsModified());
 }
 
 TEST_F(NotesTest, TypedNotesSurviveSavingAndReopeningByteForByte) {
@@ -110,18 +110,18 @@ TEST_F(NotesTest, TypedNotesSurviveSavingAndReopeningByteForByte) {
     EXPECT_TRUE(dialog.OnOK());
   });
   testing::ScratchFolder folder;
-  ASSERT_TRUE(SaveDocument(folder / "ann.dtx", doc));
+  ASSERT_TRUE(SaveDocument(folder / "ann.dtx", doc_));
   CDietorixDoc reopened;
   ASSERT_TRUE(LoadDocument(folder / "ann.dtx", reopened));
   EXPECT_EQ(reopened.notes, NotesForDocument(typed));
-  CNotesDlg again(prompter);
+  CNotesDlg again(prompter_);
   again.LoadNotes(reopened.notes);
   again.OnInitDialog();
   EXPECT_EQ(again.EditText(), typed);
 }
 
 TEST_F(NotesTest, NotesADocumentCannotHoldAreRefusedInTheDialog) {
-  doc.notes = "short";
+  doc_.notes = "short";
   // 32,767 line breaks are 65,534 characters in the document: the most it holds.
   const std::string most(32767, '\n');
   RunNotes([&](CNotesDlg& dialog) {
@@ -133,14 +133,14 @@ TEST_F(NotesTest, NotesADocumentCannotHoldAreRefusedInTheDialog) {
     dialog.OnChangeEdit(most);
     EXPECT_TRUE(dialog.OnOK());
   });
-  ASSERT_EQ(prompter.Records().size(), 1u);
-  const Message& m = prompter.Records()[0].message;
+  ASSERT_EQ(prompter_.Records().size(), 1u);
+  const Message& m = prompter_.Records()[0].message;
   EXPECT_EQ(m.caption, kStopCaption);
   EXPECT_NE(m.text.find("65,535"), std::string::npos) << m.text;
   EXPECT_NE(m.text.find("by 1 characters"), std::string::npos) << m.text;
-  EXPECT_EQ(doc.notes.size(), kMaxDocumentString);
+  EXPECT_EQ(doc_.notes.size(), kMaxDocumentString);
   testing::ScratchFolder folder;
-  EXPECT_TRUE(SaveDocument(folder / "long.dtx", doc));
+  EXPECT_TRUE(SaveDocument(folder / "long.dtx", doc_));
 }
 
 }  // namespace

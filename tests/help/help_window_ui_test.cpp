@@ -55,12 +55,12 @@ TEST(Guide, EveryLinkLeadsToAPageOfTheGuide) {
                              "safety.html", "general-settings.html", "height-weight.html",
                              "page-header.html", "notes.html", "about.html", "printing.html"})
     EXPECT_TRUE(pages.contains(QString::fromLatin1(needed))) << needed;
-  static const QRegularExpression link(QStringLiteral("(?:href|src)=\"([^\"]*)\""));
+  static const QRegularExpression kLink(QStringLiteral("(?:href|src)=\"([^\"]*)\""));
   QSet<QString> reached{QStringLiteral("index.html")};
   for (const QString& page : pages) {
     const QString html = Read(QStringLiteral(":/help/") + page);
     ASSERT_FALSE(html.isEmpty()) << page.toStdString();
-    for (auto m = link.globalMatch(html); m.hasNext();) {
+    for (auto m = kLink.globalMatch(html); m.hasNext();) {
       const QString target = m.next().captured(1);
       const std::string where = page.toStdString() + " -> " + target.toStdString();
       if (target.startsWith(QLatin1String("http")) || target.startsWith(QLatin1String("mailto:")))
@@ -93,7 +93,7 @@ class DialogsHelpTest : public AppTest {
 
   // Runs `check` on the dialog shown modally over the main window.
   void WithDialog(const std::string& which, const std::function<void(QDialog&)>& check) {
-    QWidget* owner = &frame();
+    QWidget* owner = &Frame();
     auto shown = [&](QDialog& dialog) {
       dialog.setModal(true);
       dialog.show();
@@ -107,11 +107,11 @@ class DialogsHelpTest : public AppTest {
       return;
     }
     FoodDatabase db(Path("sr.dat"));
-    CFoodSelectionDlg food{db, prompter};
-    CGeneralSettingsDlg general(profile, prompter);
-    CHeightWeightDlg heights(profile, prompter);
-    CPageHeaderDlg header(profile, prompter);
-    CNotesDlg notes(prompter);
+    CFoodSelectionDlg food{db, prompter_};
+    CGeneralSettingsDlg general(profile_, prompter_);
+    CHeightWeightDlg heights(profile_, prompter_);
+    CPageHeaderDlg header(profile_, prompter_);
+    CNotesDlg notes(prompter_);
     CAboutDlg about(Path("sr.dat"));
     std::unique_ptr<QDialog> dialog;
     if (which == "Food Selection") dialog = std::make_unique<CFoodSelectionDlgUi>(food, owner);
@@ -156,9 +156,9 @@ TEST_F(DialogsHelpTest, F1OpensEachDialogsPageAndShiftF1ShowsItsControlsTexts) {
 
       // Every named control, every caption of a field and the dialog itself have a text.
       EXPECT_FALSE(WhatsThisFor(&dialog).isEmpty());
-      static const QRegularExpression named(QStringLiteral("^(control|button|list|edit|static|font)"));
+      static const QRegularExpression kNamed(QStringLiteral("^(control|button|list|edit|static|font)"));
       int controls = 0;
-      for (QWidget* w : dialog.findChildren<QWidget*>(named)) {
+      for (QWidget* w : dialog.findChildren<QWidget*>(kNamed)) {
         ++controls;
         EXPECT_FALSE(WhatsThisFor(w).isEmpty()) << w->objectName().toStdString();
       }
@@ -182,12 +182,12 @@ TEST_F(DialogsHelpTest, F1OpensEachDialogsPageAndShiftF1ShowsItsControlsTexts) {
 
 TEST_F(AppTest, F1IndexAndUsingHelpOpenTheirPages) {
   Start("");
-  QWidget* field = frame().ActiveFrame()->findChild<QWidget*>(QStringLiteral("control128"));
+  QWidget* field = Frame().ActiveFrame()->findChild<QWidget*>(QStringLiteral("control128"));
   ASSERT_NE(field, nullptr);
   struct Case { int command; const char* page; } cases[] = {
       {cmd::kHelpIndex, "index.html"}, {cmd::kHelpUsing, "using-help.html"}, {cmd::kHelp, "form.html"}};
   for (const Case& c : cases) {
-    frame().activateWindow();
+    Frame().activateWindow();
     field->setFocus();
     Trigger(c.command);
     ASSERT_NE(CurrentHelpWindow(), nullptr) << c.page;
@@ -198,7 +198,7 @@ TEST_F(AppTest, F1IndexAndUsingHelpOpenTheirPages) {
 TEST_F(AppTest, WhatsThisModeShowsTheBalanceButtonsText) {
   Start("");
   QToolButton* balance = nullptr;
-  for (QToolButton* b : frame().ToolBar()->findChildren<QToolButton*>())
+  for (QToolButton* b : Frame().ToolBar()->findChildren<QToolButton*>())
     if (b->defaultAction() && b->defaultAction()->data().toInt() == cmd::kRecalculateBalance) balance = b;
   ASSERT_NE(balance, nullptr);
   Trigger(cmd::kContextHelp);
@@ -209,11 +209,11 @@ TEST_F(AppTest, WhatsThisModeShowsTheBalanceButtonsText) {
       << balance->whatsThis().toStdString();
   QWhatsThis::hideText();
   // Every toolbar button and every form field has its text.
-  for (QToolButton* b : frame().ToolBar()->findChildren<QToolButton*>())
+  for (QToolButton* b : Frame().ToolBar()->findChildren<QToolButton*>())
     if (b->defaultAction() && !b->defaultAction()->isSeparator()) {
       EXPECT_FALSE(WhatsThisFor(b).isEmpty()) << b->defaultAction()->text().toStdString();
     }
-  for (QWidget* w : frame().ActiveFrame()->findChildren<QWidget*>(
+  for (QWidget* w : Frame().ActiveFrame()->findChildren<QWidget*>(
            QRegularExpression(QStringLiteral("^control\\d+$"))))
     EXPECT_FALSE(WhatsThisFor(w).isEmpty()) << w->objectName().toStdString();
 }

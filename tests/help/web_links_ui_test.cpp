@@ -39,7 +39,7 @@ TEST_F(AppTest, LinkCommandsHandOverExactlyTheConfiguredAddresses) {
     Trigger(c.command);
     EXPECT_EQ(recorder.urls, QStringList{c.url}) << c.command;
   }
-  EXPECT_TRUE(frame().statusBar()->currentMessage().isEmpty());
+  EXPECT_TRUE(Frame().statusBar()->currentMessage().isEmpty());
   EXPECT_TRUE(Messages().empty());
   for (const char* scheme : {"http", "https", "mailto"})
     QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
@@ -49,11 +49,11 @@ TEST_F(AppTest, AFailedLaunchIsReportedInTheStatusBar) {
   Start("");
   // The offscreen platform has no URL handler, so the desktop refuses the launch.
   Trigger(cmd::kHomePage);
-  const QString message = frame().statusBar()->currentMessage();
+  const QString message = Frame().statusBar()->currentMessage();
   EXPECT_TRUE(message.contains(QStringLiteral("could not be started"))) << message.toStdString();
   EXPECT_TRUE(message.contains(QStringLiteral(DIETORIX_HOME_PAGE_URL))) << message.toStdString();
   Trigger(cmd::kTechnicalSupport);
-  EXPECT_TRUE(frame().statusBar()->currentMessage().startsWith(QStringLiteral("The mail program")));
+  EXPECT_TRUE(Frame().statusBar()->currentMessage().startsWith(QStringLiteral("The mail program")));
 }
 
 }  // namespace

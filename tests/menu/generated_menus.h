@@ -86,14 +86,14 @@ inline MenuCase SlowMenu(Draw& draw) {
 
 // The benchmark's set: 1,000 realistic menus.
 inline const std::vector<MenuCase>& BenchMenus() {
-  static const std::vector<MenuCase> menus = [] {
+  static const std::vector<MenuCase> kMenus = [] {
     Draw draw(20261222);
     std::vector<MenuCase> v;
     v.reserve(1000);
     for (int i = 0; i < 1000; ++i) v.push_back(RealisticMenu(draw));
     return v;
   }();
-  return menus;
+  return kMenus;
 }
 
 struct LoadedMenu {

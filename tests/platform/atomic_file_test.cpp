@@ -30,7 +30,7 @@ using testing::WriteBytes;
 
 std::set<std::string> Entries(const ScratchFolder& folder) {
   std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
     names.insert(entry.path().filename().string());
   return names;
 }
@@ -143,10 +143,10 @@ TEST(AtomicFile, AFolderThatCannotBeWrittenKeepsTheOldFile) {
     const std::string path = folder / writer.file;
     WriteBytes(path, "old content\n");
     ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
-    ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
+    ASSERT_EQ(::chmod(folder.Path().c_str(), 0555), 0);
     const testing::AsUser refused =
         testing::RunAsOrdinaryUser([&] { return !writer.save(path, "4"); });
-    ::chmod(folder.path().c_str(), 0700);
+    ::chmod(folder.Path().c_str(), 0700);
     EXPECT_EQ(refused, testing::AsUser::Yes);
     EXPECT_EQ(ReadBytes(path), "old content\n");
     EXPECT_EQ(Entries(folder), std::set<std::string>{writer.file});
@@ -159,7 +159,7 @@ TEST(AtomicFile, StagesAndErrorsAreReported) {
   AtomicWriteResult r = AtomicWriteFile(path, "new");
   ASSERT_TRUE(r);
   EXPECT_EQ(ReadBytes(path), "new");
-  EXPECT_EQ(r.folder, folder.path());
+  EXPECT_EQ(r.folder, folder.Path());
 
   {
     ScopedWriteFault fault([](WriteStep s) { return s == WriteStep::Sync ? EIO : 0; });

@@ -192,7 +192,7 @@ TEST_P(KillDuringSave, LeavesTheOldOrTheNewFileAndOnlyItsOwnTemporaries) {
     kind.readBack(path, bytes);
 
     std::set<std::string> now;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
       const std::string name = entry.path().filename().string();
       if (name == file || name == lockFile) continue;
       EXPECT_TRUE(IsTemporaryFileName(name, file)) << "kill " << kill << " left " << name;
@@ -211,7 +211,7 @@ TEST_P(KillDuringSave, LeavesTheOldOrTheNewFileAndOnlyItsOwnTemporaries) {
   // An hour later, the next save clears them up.
   for (const std::string& name : strays) AgeFile(folder / name, kStaleTemporarySeconds + 60);
   ASSERT_TRUE(kind.saveOnce(path));
-  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
     const std::string name = entry.path().filename().string();
     EXPECT_TRUE(name == file || name == lockFile) << name << " is still there";
   }

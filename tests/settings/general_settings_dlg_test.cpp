@@ -22,34 +22,34 @@ using testing::WriteBytes;
 class GeneralSettingsDlgTest : public ::testing::Test {
  protected:
   void Open(const std::string& fileText) {
-    WriteBytes(path, fileText);
-    dlg.OnInitDialog();
+    WriteBytes(path_, fileText);
+    dlg_.OnInitDialog();
   }
   std::vector<int> Checked() const {
     std::vector<int> ids;
     for (int id : {gsctl::kBoy, gsctl::kGirl, gsctl::kCentimeters, gsctl::kInches,
                    gsctl::kKilograms, gsctl::kPounds})
-      if (dlg.IsChecked(id)) ids.push_back(id);
+      if (dlg_.IsChecked(id)) ids.push_back(id);
     return ids;
   }
 
-  ScratchFolder folder;
-  std::string path = folder / "dietorix.ini";
-  std::unique_ptr<Profile> profile = OpenProfileFile(path);
-  ScriptedPrompter prompter;
-  CGeneralSettingsDlg dlg{*profile, prompter};
+  ScratchFolder folder_;
+  std::string path_ = folder_ / "dietorix.ini";
+  std::unique_ptr<Profile> profile_ = OpenProfileFile(path_);
+  ScriptedPrompter prompter_;
+  CGeneralSettingsDlg dlg_{*profile_, prompter_};
 };
 
 TEST_F(GeneralSettingsDlgTest, SavesTheChoicesMealsAndRatioAsTheStartEntry) {
   Open("[Settings]\nStart=0,0,0,3,4.00\nBoys=1\n");
-  dlg.OnGirl();
-  dlg.OnInches();
-  dlg.OnPounds();
-  dlg.OnChangeMeals("4");
-  dlg.OnChangeRatio("3.5");
-  EXPECT_TRUE(dlg.OnOK());
-  EXPECT_EQ(ReadBytes(path), "[Settings]\nStart=2,2,2,4,3.50\nBoys=1\n");
-  EXPECT_TRUE(prompter.Records().empty());
+  dlg_.OnGirl();
+  dlg_.OnInches();
+  dlg_.OnPounds();
+  dlg_.OnChangeMeals("4");
+  dlg_.OnChangeRatio("3.5");
+  EXPECT_TRUE(dlg_.OnOK());
+  EXPECT_EQ(ReadBytes(path_), "[Settings]\nStart=2,2,2,4,3.50\nBoys=1\n");
+  EXPECT_TRUE(prompter_.Records().empty());
 }
 
 struct OpenCase {
@@ -68,11 +68,11 @@ TEST_P(GeneralSettingsOpenTest, ShowsTheEntryAndSavesItBackUnchanged) {
   const OpenCase& c = GetParam();
   Open(c.file);
   EXPECT_EQ(Checked(), c.checked);
-  EXPECT_EQ(dlg.MealsText(), c.meals);
-  EXPECT_EQ(dlg.RatioText(), c.ratio);
-  EXPECT_EQ(dlg.FocusedControl(), gsctl::kCancel);
-  ASSERT_TRUE(dlg.OnOK());
-  EXPECT_EQ(profile->GetProfileString("Settings", "Start"), c.savedAs);
+  EXPECT_EQ(dlg_.MealsText(), c.meals);
+  EXPECT_EQ(dlg_.RatioText(), c.ratio);
+  EXPECT_EQ(dlg_.FocusedControl(), gsctl::kCancel);
+  ASSERT_TRUE(dlg_.OnOK());
+  EXPECT_EQ(profile_->GetProfileString("Settings", "Start"), c.savedAs);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,24 +109,24 @@ TEST_P(GeneralSettingsRefusalTest, RefusesWhileTypingAndOnSaveWritingNothing) {
   const Refusal& r = GetParam();
   const std::string before = "[Settings]\nStart=1,1,1,3,4.00\n";
   Open(before);
-  dlg.OnChangeMeals(r.meals);
-  dlg.OnChangeRatio(r.ratio);
-  ASSERT_FALSE(prompter.Records().empty());
-  const Message& typed = prompter.Records().back().message;
+  dlg_.OnChangeMeals(r.meals);
+  dlg_.OnChangeRatio(r.ratio);
+  ASSERT_FALSE(prompter_.Records().empty());
+  const Message& typed = prompter_.Records().back().message;
   EXPECT_EQ(typed.text, r.message);
   EXPECT_EQ(typed.caption, kApplicationCaption);
-  EXPECT_EQ(dlg.FocusedControl(), r.focus);
+  EXPECT_EQ(dlg_.FocusedControl(), r.focus);
 
-  prompter.Clear();
-  dlg.SetFocus(gsctl::kSave);
-  EXPECT_FALSE(dlg.OnOK());
-  ASSERT_EQ(prompter.Records().size(), 1u);
-  EXPECT_EQ(prompter.Records()[0].message.text, r.message);
-  EXPECT_EQ(dlg.FocusedControl(), r.focus);
-  EXPECT_EQ(ReadBytes(path), before);
+  prompter_.Clear();
+  dlg_.SetFocus(gsctl::kSave);
+  EXPECT_FALSE(dlg_.OnOK());
+  ASSERT_EQ(prompter_.Records().size(), 1u);
+  EXPECT_EQ(prompter_.Records()[0].message.text, r.message);
+  EXPECT_EQ(dlg_.FocusedControl(), r.focus);
+  EXPECT_EQ(ReadBytes(path_), before);
   // The text stays for the user to correct.
-  EXPECT_EQ(dlg.MealsText(), r.meals);
-  EXPECT_EQ(dlg.RatioText(), r.ratio);
+  EXPECT_EQ(dlg_.MealsText(), r.meals);
+  EXPECT_EQ(dlg_.RatioText(), r.ratio);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,34 +147,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GeneralSettingsDlgTest, AcceptsTheRangeEndsAndBlanksAroundTheNumbers) {
   Open("[Settings]\nStart=1,1,1,3,4.00\n");
-  dlg.OnChangeMeals(" 8\t");
-  dlg.OnChangeRatio("1");
-  EXPECT_TRUE(dlg.OnOK());
-  EXPECT_EQ(profile->GetProfileString("Settings", "Start"), "1,1,1,8,1.00");
-  dlg.OnChangeMeals("1");
-  dlg.OnChangeRatio("4.000");
-  EXPECT_TRUE(dlg.OnOK());
-  EXPECT_EQ(profile->GetProfileString("Settings", "Start"), "1,1,1,1,4.00");
-  EXPECT_TRUE(prompter.Records().empty());
+  dlg_.OnChangeMeals(" 8\t");
+  dlg_.OnChangeRatio("1");
+  EXPECT_TRUE(dlg_.OnOK());
+  EXPECT_EQ(profile_->GetProfileString("Settings", "Start"), "1,1,1,8,1.00");
+  dlg_.OnChangeMeals("1");
+  dlg_.OnChangeRatio("4.000");
+  EXPECT_TRUE(dlg_.OnOK());
+  EXPECT_EQ(profile_->GetProfileString("Settings", "Start"), "1,1,1,1,4.00");
+  EXPECT_TRUE(prompter_.Records().empty());
 }
 
 TEST_F(GeneralSettingsDlgTest, ResetShowsTheDefaultsAndSaveWritesThem) {
   Open("[Settings]\nStart=2,2,2,6,2.5\n");
-  dlg.OnReset();
+  dlg_.OnReset();
   EXPECT_TRUE(Checked().empty());
-  EXPECT_EQ(dlg.MealsText(), "3");
-  EXPECT_EQ(dlg.RatioText(), "4.");
-  EXPECT_EQ(dlg.FocusedControl(), gsctl::kSave);
-  EXPECT_EQ(profile->GetProfileString("Settings", "Start"), "2,2,2,6,2.5");  // not yet
-  ASSERT_TRUE(dlg.OnOK());
-  EXPECT_EQ(profile->GetProfileString("Settings", "Start"), "0,0,0,3,4.00");
+  EXPECT_EQ(dlg_.MealsText(), "3");
+  EXPECT_EQ(dlg_.RatioText(), "4.");
+  EXPECT_EQ(dlg_.FocusedControl(), gsctl::kSave);
+  EXPECT_EQ(profile_->GetProfileString("Settings", "Start"), "2,2,2,6,2.5");  // not yet
+  ASSERT_TRUE(dlg_.OnOK());
+  EXPECT_EQ(profile_->GetProfileString("Settings", "Start"), "0,0,0,3,4.00");
 }
 
 TEST_F(GeneralSettingsDlgTest, HelpWarnsWithTheStopIcon) {
   Open("");
-  dlg.OnHelp();
-  ASSERT_EQ(prompter.Records().size(), 1u);
-  const Message& m = prompter.Records()[0].message;
+  dlg_.OnHelp();
+  ASSERT_EQ(prompter_.Records().size(), 1u);
+  const Message& m = prompter_.Records()[0].message;
   EXPECT_EQ(m.text, "Be Careful: If you don't know what you're doing, don't do it!");
   EXPECT_EQ(m.caption, "DANGER, Zorbin...");
   EXPECT_EQ(m.icon, MessageIcon::Stop);
@@ -184,22 +184,22 @@ TEST_F(GeneralSettingsDlgTest, HelpWarnsWithTheStopIcon) {
 TEST_F(GeneralSettingsDlgTest, AFailedWriteIsReportedAndTheInputStays) {
   const std::string before = "[Settings]\nStart=0,0,0,3,4.00\n";
   Open(before);
-  dlg.OnGirl();
-  dlg.OnChangeMeals("5");
+  dlg_.OnGirl();
+  dlg_.OnChangeMeals("5");
   {
     ScopedWriteFault fault([](WriteStep step) { return step == WriteStep::Rename ? ENOSPC : 0; });
-    EXPECT_FALSE(dlg.OnOK());
+    EXPECT_FALSE(dlg_.OnOK());
   }
-  ASSERT_EQ(prompter.Records().size(), 1u);
-  const std::string& text = prompter.Records()[0].message.text;
-  EXPECT_NE(text.find(path), std::string::npos) << text;
+  ASSERT_EQ(prompter_.Records().size(), 1u);
+  const std::string& text = prompter_.Records()[0].message.text;
+  EXPECT_NE(text.find(path_), std::string::npos) << text;
   EXPECT_NE(text.find("No space left on device"), std::string::npos) << text;
-  EXPECT_EQ(ReadBytes(path), before);
-  EXPECT_TRUE(dlg.IsChecked(gsctl::kGirl));
-  EXPECT_EQ(dlg.MealsText(), "5");
+  EXPECT_EQ(ReadBytes(path_), before);
+  EXPECT_TRUE(dlg_.IsChecked(gsctl::kGirl));
+  EXPECT_EQ(dlg_.MealsText(), "5");
   // Once the disk has room again, Save writes what the user entered.
-  EXPECT_TRUE(dlg.OnOK());
-  EXPECT_EQ(profile->GetProfileString("Settings", "Start"), "2,0,0,5,4.00");
+  EXPECT_TRUE(dlg_.OnOK());
+  EXPECT_EQ(profile_->GetProfileString("Settings", "Start"), "2,0,0,5,4.00");
 }
 
 }  // namespace

@@ -23,20 +23,20 @@ class AppTest : public ShellTest {
   }
 
   CMainFrame& Start(const std::string& commandLine) {
-    app_ = std::make_unique<CDietorixApp>(profile, prompter, fileNames);
+    app_ = std::make_unique<CDietorixApp>(profile_, prompter_, fileNames_);
     EXPECT_TRUE(app_->InitInstance(commandLine));
     return *app_->MainFrame();
   }
-  CMainFrame& frame() { return *app_->MainFrame(); }
+  CMainFrame& Frame() { return *app_->MainFrame(); }
   void Trigger(int id) {
-    QAction* action = frame().Action(id);
+    QAction* action = Frame().Action(id);
     ASSERT_NE(action, nullptr) << id;
     action->trigger();
     FlushDeletes();
   }
   QStringList Titles() {
     QStringList titles;
-    for (CChildFrame* f : frame().Frames()) titles << f->windowTitle();
+    for (CChildFrame* f : Frame().Frames()) titles << f->windowTitle();
     return titles;
   }
 

@@ -39,10 +39,10 @@ void ShowMenu(CChildFrame& window, const std::vector<FoodLabel>& foods) {
 
 TEST_F(AppTest, BalanceExactlyByKeyboardAndByToolbarButton) {
   Start("");
-  CChildFrame* window = frame().ActiveFrame();
+  CChildFrame* window = Frame().ActiveFrame();
   ASSERT_NE(window, nullptr);
-  frame().activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+  Frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
   const Planner& plan = window->View()->Form().plan;
   QLineEdit* grams = window->View()->Edit(ctl::kGrams[0]);
   ASSERT_NE(grams, nullptr);
@@ -51,17 +51,17 @@ TEST_F(AppTest, BalanceExactlyByKeyboardAndByToolbarButton) {
                      {"Strawberries", 100, 0.7, 0.3, 7.7, 32}});
   window->View()->Edit(ctl::kName)->setFocus();
   QTest::keyClick(window->View()->Edit(ctl::kName), Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_TRUE(prompter.Records().empty()) << ::testing::PrintToString(Messages());
+  EXPECT_TRUE(prompter_.Records().empty()) << ::testing::PrintToString(Messages());
   EXPECT_TRUE(MeetsPrescription(plan.menu, plan.allowance, plan.prescription.ratio));
   EXPECT_NE(plan.menu.rows[0].grams, 100);
   EXPECT_EQ(grams->text().toStdString(), window->View()->Form().FieldText(ctl::kGrams[0]));
 
   // The button stands right after Recalculate Balance's.
-  QToolBar* bar = frame().ToolBar();
+  QToolBar* bar = Frame().ToolBar();
   const QList<QAction*> buttons = bar->actions();
-  const int at = buttons.indexOf(frame().Action(cmd::kBalanceExactly));
+  const int at = buttons.indexOf(Frame().Action(cmd::kBalanceExactly));
   ASSERT_GT(at, 0);
-  EXPECT_EQ(buttons[at - 1], frame().Action(cmd::kRecalculateBalance));
+  EXPECT_EQ(buttons[at - 1], Frame().Action(cmd::kRecalculateBalance));
   auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(buttons[at]));
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->toolTip(), QStringLiteral("Balance Exactly"));

@@ -51,15 +51,15 @@ class DialogCommandsTest : public AppTest {
 TEST_F(DialogCommandsTest, EachCommandOpensItsDialogOverTheMainWindow) {
   Start("/e");
   Seen seen;
-  frame().runDialog = Record(seen);
+  Frame().runDialog = Record(seen);
   Trigger(cmd::kGeneralSettings);
   EXPECT_EQ(seen.title, "General Settings");
-  EXPECT_EQ(seen.owner, &frame());
+  EXPECT_EQ(seen.owner, &Frame());
   Trigger(cmd::kHeightWeightTable);
   EXPECT_EQ(seen.title, "Height/Weight Tables");
 
   Trigger(cmd::kFileNew);
-  CChildFrame* window = frame().ActiveFrame();
+  CChildFrame* window = Frame().ActiveFrame();
   ASSERT_NE(window, nullptr);
   window->View()->runDialog = Record(seen);
   const std::pair<int, const char*> commands[] = {
@@ -71,28 +71,28 @@ TEST_F(DialogCommandsTest, EachCommandOpensItsDialogOverTheMainWindow) {
     seen = {};
     Trigger(id);
     EXPECT_EQ(seen.title, title) << id;
-    EXPECT_EQ(seen.owner, &frame()) << id;
+    EXPECT_EQ(seen.owner, &Frame()) << id;
   }
   EXPECT_FALSE(window->Entry().doc.IsModified());
-  EXPECT_TRUE(prompter.Records().empty());
+  EXPECT_TRUE(prompter_.Records().empty());
 }
 
 TEST_F(DialogCommandsTest, ANewDocumentTakesTheSavedSettingsAndAnOpenWindowKeepsItsOwn) {
   Start("");
-  CChildFrame* before = frame().ActiveFrame();
+  CChildFrame* before = Frame().ActiveFrame();
   ASSERT_NE(before, nullptr);
   ASSERT_TRUE(before->View()->Form().plan.initialized);
 
   Seen seen;
-  frame().runDialog = Record(seen, [](QDialog& dialog) {
+  Frame().runDialog = Record(seen, [](QDialog& dialog) {
     auto& table = dynamic_cast<CHeightWeightDlgUi&>(dialog);
     QLineEdit* at90cm = table.Edit(TableSex::Boys, 8);
     at90cm->selectAll();
     QTest::keyClicks(at90cm, "12.345");
     QTest::mouseClick(table.FindButton(hwctl::kSave), Qt::LeftButton);
   });
-  frame().OnHeightWeightTable();
-  frame().runDialog = Record(seen, [](QDialog& dialog) {
+  Frame().OnHeightWeightTable();
+  Frame().runDialog = Record(seen, [](QDialog& dialog) {
     auto& settings = dynamic_cast<CGeneralSettingsDlgUi&>(dialog);
     for (int id : {gsctl::kGirl, gsctl::kInches, gsctl::kPounds})
       QTest::mouseClick(settings.Radio(id), Qt::LeftButton);
@@ -100,10 +100,10 @@ TEST_F(DialogCommandsTest, ANewDocumentTakesTheSavedSettingsAndAnOpenWindowKeeps
     QTest::keyClicks(settings.Edit(gsctl::kMeals), "4");
     QTest::mouseClick(settings.FindButton(gsctl::kSave), Qt::LeftButton);
   });
-  frame().OnGeneralSettings();
-  EXPECT_EQ(profile.GetProfileString("Settings", "Start"), "2,2,2,4,4.00");
+  Frame().OnGeneralSettings();
+  EXPECT_EQ(profile_.GetProfileString("Settings", "Start"), "2,2,2,4,4.00");
 
-  CChildFrame* after = frame().OnFileNew();
+  CChildFrame* after = Frame().OnFileNew();
   ASSERT_NE(after, nullptr);
   QApplication::processEvents();
   const InputForm& newForm = after->View()->Form();
@@ -116,12 +116,12 @@ TEST_F(DialogCommandsTest, ANewDocumentTakesTheSavedSettingsAndAnOpenWindowKeeps
   EXPECT_EQ(newForm.plan.prescription.mealsPerDay, 4);
   EXPECT_NE(openForm.plan.child.sex, Sex::Girl);
   EXPECT_EQ(openForm.plan.prescription.mealsPerDay, 3);
-  EXPECT_TRUE(prompter.Records().empty());
+  EXPECT_TRUE(prompter_.Records().empty());
 }
 
 TEST_F(DialogCommandsTest, NotesFinishedMarksTheDocumentForSaving) {
   Start("");
-  CChildFrame* window = frame().ActiveFrame();
+  CChildFrame* window = Frame().ActiveFrame();
   ASSERT_NE(window, nullptr);
   Seen seen;
   window->View()->runDialog = Record(seen, [](QDialog& dialog) {

@@ -79,11 +79,11 @@ class FieldInUse : public ShellTest, public ::testing::WithParamInterface<Comman
     sam.particulars = {"Sam", "0", "04/01/2019", "110.", "0", "30.", "0"};
     sam.prescription = {"4.", "3", "", ""};
     ASSERT_TRUE(SaveDocument(Path("sam.dtx"), sam));
-    app_ = std::make_unique<CDietorixApp>(profile, boxes_, fileNames);
+    app_ = std::make_unique<CDietorixApp>(profile_, boxes_, fileNames_);
     ASSERT_TRUE(app_->InitInstance(Path("sam.dtx")));
-    frame().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
-    first_ = frame().ActiveFrame();
+    Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    first_ = Frame().ActiveFrame();
     ASSERT_NE(first_, nullptr);
     first_->View()->Form().Services().now = [] { return std::time_t{1749988800}; };
   }
@@ -101,18 +101,18 @@ class FieldInUse : public ShellTest, public ::testing::WithParamInterface<Comman
     FlushDeletes();
   }
 
-  CMainFrame& frame() { return *app_->MainFrame(); }
+  CMainFrame& Frame() { return *app_->MainFrame(); }
   void Give(Command command) {
     switch (command) {
-      case Command::Close: frame().Action(cmd::kFileClose)->trigger(); break;
+      case Command::Close: Frame().Action(cmd::kFileClose)->trigger(); break;
       case Command::New: QTest::keyClick(field_, Qt::Key_N, Qt::ControlModifier); break;
-      case Command::Exit: frame().Action(cmd::kAppExit)->trigger(); break;
+      case Command::Exit: Frame().Action(cmd::kAppExit)->trigger(); break;
     }
     QApplication::processEvents();
     FlushDeletes();
   }
 
-  AnsweredBoxes boxes_{prompter};
+  AnsweredBoxes boxes_{prompter_};
   std::unique_ptr<CDietorixApp> app_;
   CChildFrame* first_ = nullptr;
   QLineEdit* field_ = nullptr;
@@ -122,30 +122,30 @@ TEST_P(FieldInUse, TheCommandGoesOnAfterTheHandlersQuestion) {
   TypeInto(ctl::kRatio, "5");
   int framesWhenAsked = -1;
   boxes_.whenAsked = [&] {
-    if (framesWhenAsked < 0) framesWhenAsked = static_cast<int>(frame().Frames().size());
+    if (framesWhenAsked < 0) framesWhenAsked = static_cast<int>(Frame().Frames().size());
   };
-  prompter.Plan(MessageAnswer::Cancel);  // keep the actual weight
-  prompter.Plan(MessageAnswer::No);      // do not save the changes
+  prompter_.Plan(MessageAnswer::Cancel);  // keep the actual weight
+  prompter_.Plan(MessageAnswer::No);      // do not save the changes
   Give(GetParam().command);
 
-  ASSERT_FALSE(prompter.Records().empty());
-  EXPECT_EQ(prompter.Records()[0].message.text, kIdealWeightText);
+  ASSERT_FALSE(prompter_.Records().empty());
+  EXPECT_EQ(prompter_.Records()[0].message.text, kIdealWeightText);
   EXPECT_EQ(framesWhenAsked, 1) << "the question comes before any new window";
-  EXPECT_EQ(prompter.Unplanned(), 0) << ::testing::PrintToString(Messages());
+  EXPECT_EQ(prompter_.Unplanned(), 0) << ::testing::PrintToString(Messages());
   switch (GetParam().command) {
     case Command::Close:
-      EXPECT_TRUE(frame().Frames().isEmpty());
+      EXPECT_TRUE(Frame().Frames().isEmpty());
       EXPECT_EQ(Messages().size(), 2u);
       break;
     case Command::Exit:
-      EXPECT_FALSE(frame().isVisible());
+      EXPECT_FALSE(Frame().isVisible());
       EXPECT_EQ(Messages().size(), 2u);
       break;
     case Command::New: {
-      ASSERT_EQ(frame().Frames().size(), 2);
-      CChildFrame* created = frame().Frames()[1];
-      EXPECT_EQ(frame().ActiveFrame(), created);
-      EXPECT_EQ(frame().WorkArea()->subWindowList(QMdiArea::StackingOrder).last(), created);
+      ASSERT_EQ(Frame().Frames().size(), 2);
+      CChildFrame* created = Frame().Frames()[1];
+      EXPECT_EQ(Frame().ActiveFrame(), created);
+      EXPECT_EQ(Frame().WorkArea()->subWindowList(QMdiArea::StackingOrder).last(), created);
       EXPECT_EQ(Messages().size(), 1u);
       EXPECT_EQ(first_->Entry().doc.prescription.ratio, "5.");
       break;
@@ -158,10 +158,10 @@ TEST_P(FieldInUse, ARefusedTextStopsTheCommandAndKeepsTheField) {
   Give(GetParam().command);
 
   EXPECT_EQ(Messages(), std::vector<std::string>{"Please enter a number."});
-  EXPECT_TRUE(frame().isVisible());
-  ASSERT_EQ(frame().Frames().size(), 1);
-  EXPECT_EQ(frame().ActiveFrame(), first_);
-  EXPECT_EQ(frame().focusWidget(), height);
+  EXPECT_TRUE(Frame().isVisible());
+  ASSERT_EQ(Frame().Frames().size(), 1);
+  EXPECT_EQ(Frame().ActiveFrame(), first_);
+  EXPECT_EQ(Frame().focusWidget(), height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, FieldInUse,

@@ -26,12 +26,12 @@ class FormWindow : public AppTest {
   CChildFrame* StartIn(QSize size, int showCmd = kShowMaximized) {
     Start("/e");
     childShowCommand = showCmd;
-    frame().showNormal();
-    frame().setGeometry(QRect(QPoint(0, 0), size));
+    Frame().showNormal();
+    Frame().setGeometry(QRect(QPoint(0, 0), size));
     QApplication::processEvents();
     Trigger(cmd::kFileNew);
     QApplication::processEvents();
-    return frame().ActiveFrame();
+    return Frame().ActiveFrame();
   }
   static QSize Room(CChildFrame* window) { return window->ScrollArea()->maximumViewportSize(); }
   static bool Fits(int percent, QSize room) {
@@ -69,7 +69,7 @@ TEST_F(FormWindow, ANewWindowOpensAtTheLargestZoomThatFitsAndFollowsItsWindow) {
   EXPECT_FALSE(window->ScrollArea()->verticalScrollBar()->isVisible());
 
   for (const QSize size : {QSize(1024, 768), QSize(800, 600), QSize(1366, 700)}) {
-    frame().setGeometry(QRect(QPoint(0, 0), size));
+    Frame().setGeometry(QRect(QPoint(0, 0), size));
     QApplication::processEvents();
     const int zoom = window->View()->Zoom();
     EXPECT_TRUE(Fits(zoom, Room(window))) << size.width() << "x" << size.height();
@@ -87,45 +87,45 @@ TEST_F(FormWindow, ANewWindowOpensAtTheLargestZoomThatFitsAndFollowsItsWindow) {
 TEST_F(FormWindow, ZoomKeysScaleTheFormWithinTheirLimitsAndTheProfileKeepsTheChoice) {
   CChildFrame* window = StartIn(QSize(1024, 768));
   ASSERT_NE(window, nullptr);
-  frame().activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+  Frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
   QLineEdit* name = window->View()->Edit(ctl::kName);
   name->setFocus();
   const int fitted = window->View()->Zoom();
 
   QTest::keyClick(name, Qt::Key_Plus, Qt::ControlModifier);
   EXPECT_EQ(window->View()->Zoom(), NextZoomStep(fitted, true));
-  EXPECT_EQ(ReadZoom(profile), NextZoomStep(fitted, true));
+  EXPECT_EQ(ReadZoom(profile_), NextZoomStep(fitted, true));
   EXPECT_EQ(name->font().pixelSize(), static_cast<int>(std::lround(11 * window->View()->Zoom() / 100.0)));
   for (int i = 0; i < 12; ++i) QTest::keyClick(name, Qt::Key_Minus, Qt::ControlModifier);
   EXPECT_EQ(window->View()->Zoom(), kMinZoom);
-  EXPECT_EQ(profile.GetProfileString("Settings", "Zoom"), "75");
+  EXPECT_EQ(profile_.GetProfileString("Settings", "Zoom"), "75");
   for (int i = 0; i < 12; ++i) QTest::keyClick(name, Qt::Key_Equal, Qt::ControlModifier);
   EXPECT_EQ(window->View()->Zoom(), kMaxZoom);
   QApplication::processEvents();
   EXPECT_TRUE(window->ScrollArea()->verticalScrollBar()->isVisible());
-  EXPECT_TRUE(prompter.Records().empty());
+  EXPECT_TRUE(prompter_.Records().empty());
 
   // The chosen zoom holds for the next window, whatever its size, and for the next run.
   Trigger(cmd::kFileNew);
-  EXPECT_EQ(frame().ActiveFrame()->View()->Zoom(), kMaxZoom);
-  frame().setGeometry(0, 0, 1100, 800);
+  EXPECT_EQ(Frame().ActiveFrame()->View()->Zoom(), kMaxZoom);
+  Frame().setGeometry(0, 0, 1100, 800);
   QApplication::processEvents();
-  EXPECT_EQ(frame().ActiveFrame()->View()->Zoom(), kMaxZoom);
+  EXPECT_EQ(Frame().ActiveFrame()->View()->Zoom(), kMaxZoom);
 
   // Ctrl+0: the largest that fits again, for this window and the next ones.
-  QTest::keyClick(frame().ActiveFrame()->View()->Edit(ctl::kName), Qt::Key_0, Qt::ControlModifier);
-  EXPECT_EQ(ReadZoom(profile), kFitZoom);
-  const int zoom = frame().ActiveFrame()->View()->Zoom();
-  EXPECT_TRUE(Fits(zoom, Room(frame().ActiveFrame())));
-  EXPECT_FALSE(Fits(NextZoomStep(zoom, true), Room(frame().ActiveFrame())));
+  QTest::keyClick(Frame().ActiveFrame()->View()->Edit(ctl::kName), Qt::Key_0, Qt::ControlModifier);
+  EXPECT_EQ(ReadZoom(profile_), kFitZoom);
+  const int zoom = Frame().ActiveFrame()->View()->Zoom();
+  EXPECT_TRUE(Fits(zoom, Room(Frame().ActiveFrame())));
+  EXPECT_FALSE(Fits(NextZoomStep(zoom, true), Room(Frame().ActiveFrame())));
 }
 
 TEST_F(FormWindow, WindowsOpenCascadedAndTheWindowMenuCascadesAndTiles) {
   StartIn(QSize(1280, 900), kShowNormal);
   Trigger(cmd::kFileNew);
   Trigger(cmd::kFileNew);
-  const QList<CChildFrame*> windows = frame().Frames();
+  const QList<CChildFrame*> windows = Frame().Frames();
   ASSERT_EQ(windows.size(), 3);
   const QRect standard = windows[0]->StandardPlacement();
   EXPECT_EQ(windows[0]->geometry(), standard);
@@ -139,21 +139,21 @@ TEST_F(FormWindow, WindowsOpenCascadedAndTheWindowMenuCascadesAndTiles) {
   windows[1]->close();
   FlushDeletes();
   Trigger(cmd::kFileNew);
-  EXPECT_EQ(frame().ActiveFrame()->geometry(), standard.translated(step, step));
+  EXPECT_EQ(Frame().ActiveFrame()->geometry(), standard.translated(step, step));
 
   Trigger(cmd::kWindowTile);
-  const QList<CChildFrame*> tiled = frame().Frames();
+  const QList<CChildFrame*> tiled = Frame().Frames();
   for (int i = 0; i < tiled.size(); ++i)
     for (int j = i + 1; j < tiled.size(); ++j)
       EXPECT_FALSE(tiled[i]->geometry().intersects(tiled[j]->geometry())) << i << " " << j;
 
   Trigger(cmd::kWindowCascade);
-  for (CChildFrame* window : frame().Frames()) {
+  for (CChildFrame* window : Frame().Frames()) {
     EXPECT_EQ(window->size(), standard.size());
     EXPECT_EQ(window->View()->Zoom(), kActualSize);
   }
   QList<QPoint> corners;
-  for (CChildFrame* window : frame().Frames()) corners << window->pos();
+  for (CChildFrame* window : Frame().Frames()) corners << window->pos();
   EXPECT_NE(corners[0], corners[1]);
   EXPECT_NE(corners[1], corners[2]);
 }

@@ -32,15 +32,15 @@ using testing::WriteBytes;
 TEST_F(AppTest, EmptyCommandLineOpensOneNewDocument) {
   Start("");
   EXPECT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
-  EXPECT_TRUE(frame().isMaximized());
+  EXPECT_TRUE(Frame().isMaximized());
   // A maximized document window gives its title to the main window's.
-  EXPECT_EQ(frame().windowTitle(),
+  EXPECT_EQ(Frame().windowTitle(),
             QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner - [Dieto  1]"));
-  frame().ActiveFrame()->showNormal();
-  EXPECT_EQ(frame().windowTitle(),
+  Frame().ActiveFrame()->showNormal();
+  EXPECT_EQ(Frame().windowTitle(),
             QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner - Dieto  1"));
-  frame().ActiveFrame()->showMaximized();
-  EXPECT_EQ(frame().windowTitle(),
+  Frame().ActiveFrame()->showMaximized();
+  EXPECT_EQ(Frame().windowTitle(),
             QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner - [Dieto  1]"));
 }
 
@@ -48,31 +48,31 @@ TEST_F(AppTest, EmptyCommandLineOpensOneNewDocument) {
 // adds then are on the screen at once, not a turn later, and the start ends as a start in one
 // step does.
 TEST_F(AppTest, AWindowShownBeforeItIsFilledHasItsBarsAtOnce) {
-  app_ = std::make_unique<CDietorixApp>(profile, prompter, fileNames);
+  app_ = std::make_unique<CDietorixApp>(profile_, prompter_, fileNames_);
   app_->ShowMainWindow();
   ASSERT_NE(app_->MainFrame(), nullptr);
-  EXPECT_TRUE(frame().isVisible());
+  EXPECT_TRUE(Frame().isVisible());
   ASSERT_TRUE(app_->CompleteStart(""));
-  EXPECT_TRUE(frame().menuBar()->isVisible());
-  EXPECT_TRUE(frame().ToolBar()->isVisible());
-  EXPECT_TRUE(frame().statusBar()->isVisible());
-  EXPECT_TRUE(frame().Action(cmd::kViewToolbar)->isChecked());
+  EXPECT_TRUE(Frame().menuBar()->isVisible());
+  EXPECT_TRUE(Frame().ToolBar()->isVisible());
+  EXPECT_TRUE(Frame().statusBar()->isVisible());
+  EXPECT_TRUE(Frame().Action(cmd::kViewToolbar)->isChecked());
   EXPECT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
-  EXPECT_EQ(frame().MenuTitles(), (QStringList{"&File", "&Edit", "&View", "&Window", "&Help"}));
+  EXPECT_EQ(Frame().MenuTitles(), (QStringList{"&File", "&Edit", "&View", "&Window", "&Help"}));
 }
 
 TEST_F(AppTest, SlashEOpensNothing) {
   Start("/E");
   EXPECT_TRUE(Titles().isEmpty());
-  EXPECT_EQ(frame().windowTitle(), QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner"));
-  EXPECT_TRUE(prompter.Records().empty());
+  EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner"));
+  EXPECT_TRUE(prompter_.Records().empty());
 }
 
 TEST_F(AppTest, PathOnCommandLineIsOpened) {
   WriteBytes(Path("anna.dtx"), std::string("\x04" "Anna", 5) + std::string(36, '\0'));
   Start(Path("anna.dtx"));
   ASSERT_EQ(Titles(), QStringList{QStringLiteral("anna.dtx")}) << ::testing::PrintToString(Messages());
-  EXPECT_EQ(frame().ActiveFrame()->Entry().doc.particulars.name, "Anna");
+  EXPECT_EQ(Frame().ActiveFrame()->Entry().doc.particulars.name, "Anna");
 }
 
 TEST_F(AppTest, UnreadablePathOnCommandLineLeavesNoWindow) {
@@ -84,62 +84,62 @@ TEST_F(AppTest, UnreadablePathOnCommandLineLeavesNoWindow) {
 
 TEST_F(AppTest, MenusFollowTheDocumentWindows) {
   Start("/e");
-  EXPECT_EQ(frame().MenuTitles(), (QStringList{"&File", "&View", "&Settings", "&Help"}));
-  EXPECT_EQ(frame().MenuItems("&File"),
+  EXPECT_EQ(Frame().MenuTitles(), (QStringList{"&File", "&View", "&Settings", "&Help"}));
+  EXPECT_EQ(Frame().MenuItems("&File"),
             (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "-", "P&rint Setup...", "-", "Recent File",
                          "-", "E&xit"}));
-  EXPECT_EQ(frame().MenuItems("&View"), (QStringList{"&Toolbar", "&Status Bar"}));
-  EXPECT_EQ(frame().MenuItems("&Settings"), (QStringList{"&General Settings", "&Height-Weight Table"}));
-  EXPECT_EQ(frame().MenuItems("&Help"), (QStringList{"&Index", "&Using Help", "-"}));
-  EXPECT_FALSE(frame().Action(cmd::kFileSave)->isEnabled());
-  EXPECT_FALSE(frame().Action(cmd::kRecalculateBalance)->isEnabled());
+  EXPECT_EQ(Frame().MenuItems("&View"), (QStringList{"&Toolbar", "&Status Bar"}));
+  EXPECT_EQ(Frame().MenuItems("&Settings"), (QStringList{"&General Settings", "&Height-Weight Table"}));
+  EXPECT_EQ(Frame().MenuItems("&Help"), (QStringList{"&Index", "&Using Help", "-"}));
+  EXPECT_FALSE(Frame().Action(cmd::kFileSave)->isEnabled());
+  EXPECT_FALSE(Frame().Action(cmd::kRecalculateBalance)->isEnabled());
 
   Trigger(cmd::kFileNew);
-  EXPECT_EQ(frame().MenuTitles(), (QStringList{"&File", "&Edit", "&View", "&Window", "&Help"}));
-  EXPECT_EQ(frame().MenuItems("&File"),
+  EXPECT_EQ(Frame().MenuTitles(), (QStringList{"&File", "&Edit", "&View", "&Window", "&Help"}));
+  EXPECT_EQ(Frame().MenuItems("&File"),
             (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...", "-",
                          "&Print...\tCtrl+P", "Print Pre&view", "P&rinter Setup", "Printer &Font",
                          "Pa&ge Setup", "-", "Recent File", "-", "E&xit"}));
-  EXPECT_EQ(frame().MenuItems("&Edit"),
+  EXPECT_EQ(Frame().MenuItems("&Edit"),
             (QStringList{"&Food Selections\tCtrl+F", "&Recalculate Balance\tCtrl+R",
                          "Balance E&xactly\tCtrl+Shift+R", "Reset &Menu\tALT+R", "C&lear Menu\tALT+C", "-",
                          "Calculate &Diet Plan\tCtrl+D", "-", "&Notes\tCtrl+W"}));
-  EXPECT_EQ(frame().MenuItems("&View"),
+  EXPECT_EQ(Frame().MenuItems("&View"),
             (QStringList{"&Toolbar", "&Status Bar", "-", "&First Menu ", "&Previous Menu", "&Next Menu",
                          "&Last Menu", "-", "&Zoom"}));
-  EXPECT_EQ(frame().MenuItems("&Window"),
+  EXPECT_EQ(Frame().MenuItems("&Window"),
             (QStringList{"&New Window", "&Cascade", "&Tile", "&Arrange Icons"}));
-  EXPECT_EQ(frame().MenuItems("&Help"),
+  EXPECT_EQ(Frame().MenuItems("&Help"),
             (QStringList{"&Index", "&Using Help", "-", "&About Dietorix...", "-", "&Dietorix Home Page",
                          "U&pgrade", "&Technical Support"}));
-  EXPECT_TRUE(frame().Action(cmd::kFirstMenu)->isChecked());
-  EXPECT_TRUE(frame().Action(cmd::kFileSave)->isEnabled());
+  EXPECT_TRUE(Frame().Action(cmd::kFirstMenu)->isChecked());
+  EXPECT_TRUE(Frame().Action(cmd::kFileSave)->isEnabled());
 
   Trigger(cmd::kFileClose);
   EXPECT_TRUE(Titles().isEmpty());
-  EXPECT_EQ(frame().MenuTitles(), (QStringList{"&File", "&View", "&Settings", "&Help"}));
+  EXPECT_EQ(Frame().MenuTitles(), (QStringList{"&File", "&View", "&Settings", "&Help"}));
 }
 
 // Both menu sets have a File, View and Help menu: each Alt+letter opens the menu shown, every
 // time it is pressed.
 TEST_F(AppTest, EveryAltLetterOpensTheMenuShownAtTheFirstPress) {
   Start("");
-  frame().activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+  Frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
   // The title of the menu the key opened, with "+Save" when it holds the Save command.
   auto opened = [this](Qt::Key key) {
-    QWidget* focus = &frame();
-    if (CChildFrame* child = frame().ActiveFrame()) focus = child->View()->Edit(ctl::kName);
+    QWidget* focus = &Frame();
+    if (CChildFrame* child = Frame().ActiveFrame()) focus = child->View()->Edit(ctl::kName);
     focus->setFocus();
     QTest::keyClick(focus, key, Qt::AltModifier);
     QString title;
     if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
       title = menu->title();
-      if (menu->actions().contains(frame().Action(cmd::kFileSave))) title += "+Save";
+      if (menu->actions().contains(Frame().Action(cmd::kFileSave))) title += "+Save";
       QTest::keyClick(menu, Qt::Key_Escape);
     }
-    if (QApplication::focusWidget() == frame().menuBar())
-      QTest::keyClick(frame().menuBar(), Qt::Key_Escape);
+    if (QApplication::focusWidget() == Frame().menuBar())
+      QTest::keyClick(Frame().menuBar(), Qt::Key_Escape);
     return title;
   };
   for (int round = 0; round < 2; ++round) {
@@ -168,7 +168,7 @@ TEST_F(AppTest, ToolbarHasItsTwentyThreeEntriesInOrder) {
                             kClearMenu, kSeparator, kFirstMenu, kPreviousMenu, kNextMenu, kLastMenu,
                             kSeparator, kFilePrint, kSeparator, kAppAbout, kContextHelp};
   QList<int> entries;
-  for (QAction* a : frame().ToolBar()->actions()) {
+  for (QAction* a : Frame().ToolBar()->actions()) {
     entries << (a->isSeparator() ? kSeparator : a->data().toInt());
     if (!a->isSeparator()) {
       EXPECT_FALSE(a->icon().isNull()) << a->data().toInt();
@@ -205,35 +205,35 @@ TEST_F(AppTest, AcceleratorsAndPrompts) {
       {cmd::kTechnicalSupport, "", "Email technical support from Dietorix"},
   };
   for (const Case& c : cases) {
-    QAction* a = frame().Action(c.id);
+    QAction* a = Frame().Action(c.id);
     ASSERT_NE(a, nullptr) << c.id;
     EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(c.keys))) << c.id;
     EXPECT_EQ(a->statusTip(), QString::fromLatin1(c.tip)) << c.id;
   }
-  EXPECT_EQ(frame().IdleMessage(), QStringLiteral("For Help, press F1"));
-  EXPECT_EQ(frame().IndicatorTexts(), (QStringList{"CAP", "NUM", "SCRL"}));
+  EXPECT_EQ(Frame().IdleMessage(), QStringLiteral("For Help, press F1"));
+  EXPECT_EQ(Frame().IndicatorTexts(), (QStringList{"CAP", "NUM", "SCRL"}));
 }
 
 TEST_F(AppTest, StoredPlacementNeedsAllTenNumbers) {
-  ASSERT_TRUE(profile.WriteProfileString("Settings", "WindowPos", "0,1,-1,-1,-1,-1,40,30,840,630"));
+  ASSERT_TRUE(profile_.WriteProfileString("Settings", "WindowPos", "0,1,-1,-1,-1,-1,40,30,840,630"));
   Start("/e");
-  EXPECT_TRUE(frame().isMaximized());
-  EXPECT_EQ(frame().normalGeometry(), QRect(40, 30, 800, 600));
-  frame().close();
+  EXPECT_TRUE(Frame().isMaximized());
+  EXPECT_EQ(Frame().normalGeometry(), QRect(40, 30, 800, 600));
+  Frame().close();
   FlushDeletes();
 
-  ASSERT_TRUE(profile.WriteProfileString("Settings", "WindowPos", "0,1,-1,-1,-1,-1,40,30,840"));
+  ASSERT_TRUE(profile_.WriteProfileString("Settings", "WindowPos", "0,1,-1,-1,-1,-1,40,30,840"));
   Start("/e");
-  EXPECT_TRUE(frame().isMaximized());
-  EXPECT_NE(frame().normalGeometry(), QRect(40, 30, 800, 600));
+  EXPECT_TRUE(Frame().isMaximized());
+  EXPECT_NE(Frame().normalGeometry(), QRect(40, 30, 800, 600));
 }
 
 TEST_F(AppTest, ClosingWritesTheMaximizedPlacement) {
-  ASSERT_TRUE(profile.WriteProfileString("Settings", "WindowPos", "0,1,-1,-1,-1,-1,40,30,840,630"));
+  ASSERT_TRUE(profile_.WriteProfileString("Settings", "WindowPos", "0,1,-1,-1,-1,-1,40,30,840,630"));
   Start("/e");
-  frame().close();
+  Frame().close();
   WindowPlacement placement;
-  ASSERT_TRUE(ReadWindowPos(profile, placement));
+  ASSERT_TRUE(ReadWindowPos(profile_, placement));
   EXPECT_EQ(placement.flags, 2u);
   EXPECT_EQ(placement.showCmd, 3u);
   EXPECT_EQ(QRect(QPoint(placement.left, placement.top), QPoint(placement.right - 1, placement.bottom - 1)),
@@ -241,10 +241,10 @@ TEST_F(AppTest, ClosingWritesTheMaximizedPlacement) {
 }
 
 TEST_F(AppTest, ShowCmdFromTheProfileDecidesTheFirstWindow) {
-  ASSERT_TRUE(WriteShowCmd(profile, 1));
+  ASSERT_TRUE(WriteShowCmd(profile_, 1));
   Start("");
-  ASSERT_NE(frame().ActiveFrame(), nullptr);
-  EXPECT_FALSE(frame().ActiveFrame()->isMaximized());
+  ASSERT_NE(Frame().ActiveFrame(), nullptr);
+  EXPECT_FALSE(Frame().ActiveFrame()->isMaximized());
   EXPECT_EQ(childShowCommand, 1);
 }
 
@@ -252,7 +252,7 @@ TEST_F(AppTest, DocumentWindowsOpenAtTheirPlaceInTheLastState) {
   Start("/e");
   childShowCommand = 1;
   Trigger(cmd::kFileNew);
-  CChildFrame* window = frame().ActiveFrame();
+  CChildFrame* window = Frame().ActiveFrame();
   ASSERT_NE(window, nullptr);
   EXPECT_FALSE(window->isMaximized());
   // At its place, just large enough for the whole form at its actual size.
@@ -277,22 +277,22 @@ TEST_F(AppTest, DocumentWindowsOpenAtTheirPlaceInTheLastState) {
   EXPECT_TRUE(window->isMaximized());
   EXPECT_EQ(childShowCommand, 3);
   Trigger(cmd::kFileNew);
-  EXPECT_TRUE(frame().ActiveFrame()->isMaximized());
+  EXPECT_TRUE(Frame().ActiveFrame()->isMaximized());
 
   // Restoring it and exiting keeps the normal state for the next run.
-  frame().ActiveFrame()->showNormal();
+  Frame().ActiveFrame()->showNormal();
   EXPECT_EQ(childShowCommand, 1);
-  frame().close();
+  Frame().close();
   FlushDeletes();
   app_->ExitInstance();
-  EXPECT_EQ(ReadShowCmd(profile), 1);
+  EXPECT_EQ(ReadShowCmd(profile_), 1);
 }
 
 TEST_F(AppTest, MaximizeButtonKeepsTheStandardPlacement) {
   Start("/e");
   childShowCommand = childShowCommandSaved = 1;
   Trigger(cmd::kFileNew);
-  CChildFrame* window = frame().ActiveFrame();
+  CChildFrame* window = Frame().ActiveFrame();
   ASSERT_NE(window, nullptr);
   QStyleOptionTitleBar option;
   option.initFrom(window);
@@ -336,20 +336,20 @@ TEST_F(AppTest, MaximizeButtonKeepsTheStandardPlacement) {
   EXPECT_EQ(window->geometry(), standard);
 
   // Nothing changed during the run: ShowCmd is not written at exit.
-  frame().close();
+  Frame().close();
   FlushDeletes();
-  const size_t writesBefore = profile.Writes().size();
+  const size_t writesBefore = profile_.Writes().size();
   app_->ExitInstance();
-  for (size_t i = writesBefore; i < profile.Writes().size(); ++i)
-    EXPECT_NE(profile.Writes()[i], "Settings/ShowCmd");
+  for (size_t i = writesBefore; i < profile_.Writes().size(); ++i)
+    EXPECT_NE(profile_.Writes()[i], "Settings/ShowCmd");
 }
 
 TEST_F(AppTest, FirstStartWritesTheMissingDefaults) {
   Start("/e");
-  EXPECT_EQ(profile.GetProfileString("Settings", "Start"), "0,0,0,3,4.00");
-  EXPECT_EQ(profile.GetProfileString("Header", "Line1"), "Ketogenic Diet Menu");
-  EXPECT_FALSE(profile.GetProfileString("Settings", "Boys").empty());
-  EXPECT_FALSE(profile.Has("Settings", "WindowPos"));
+  EXPECT_EQ(profile_.GetProfileString("Settings", "Start"), "0,0,0,3,4.00");
+  EXPECT_EQ(profile_.GetProfileString("Header", "Line1"), "Ketogenic Diet Menu");
+  EXPECT_FALSE(profile_.GetProfileString("Settings", "Boys").empty());
+  EXPECT_FALSE(profile_.Has("Settings", "WindowPos"));
 }
 
 // A profile that refuses every write, as a read-only settings file does.
@@ -362,15 +362,15 @@ class ReadOnlyProfile : public MemoryProfile {
 
 TEST_F(AppTest, RefusedProfileWritesAreReported) {
   ReadOnlyProfile readOnly;
-  app_ = std::make_unique<CDietorixApp>(readOnly, prompter, fileNames);
+  app_ = std::make_unique<CDietorixApp>(readOnly, prompter_, fileNames_);
   ASSERT_TRUE(app_->InitInstance(""));
   EXPECT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
-  prompter.Clear();
-  frame().close();
+  prompter_.Clear();
+  Frame().close();
   FlushDeletes();
   app_->ExitInstance();
-  ASSERT_FALSE(prompter.Records().empty());
-  for (const auto& record : prompter.Records()) {
+  ASSERT_FALSE(prompter_.Records().empty());
+  for (const auto& record : prompter_.Records()) {
     EXPECT_EQ(record.message.text, "Cannot write the settings file.");
     EXPECT_EQ(record.message.icon, MessageIcon::Exclamation);
   }
@@ -382,11 +382,11 @@ TEST_F(AppTest, DialogsAndMessageBoxesAreLightGrey) {
   QDialog dialog;
   box.ensurePolished();
   dialog.ensurePolished();
-  frame().ensurePolished();
+  Frame().ensurePolished();
   EXPECT_EQ(box.palette().color(QPalette::Window), QColor(192, 192, 192));
   EXPECT_EQ(box.palette().color(QPalette::WindowText), QColor(Qt::black));
   EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(192, 192, 192));
-  EXPECT_NE(frame().palette().color(QPalette::Window), QColor(192, 192, 192));
+  EXPECT_NE(Frame().palette().color(QPalette::Window), QColor(192, 192, 192));
 }
 
 TEST_F(AppTest, ArrangeIconsLinesUpMinimizedWindowsAtTheBottom) {
@@ -394,13 +394,13 @@ TEST_F(AppTest, ArrangeIconsLinesUpMinimizedWindowsAtTheBottom) {
   childShowCommand = 1;
   Trigger(cmd::kFileNew);
   Trigger(cmd::kFileNew);
-  for (CChildFrame* window : frame().Frames()) {
+  for (CChildFrame* window : Frame().Frames()) {
     window->showMinimized();
     window->move(200, 100);
   }
   Trigger(cmd::kWindowArrange);
-  const QList<CChildFrame*> windows = frame().Frames();
-  const int bottom = frame().WorkArea()->viewport()->height();
+  const QList<CChildFrame*> windows = Frame().Frames();
+  const int bottom = Frame().WorkArea()->viewport()->height();
   EXPECT_EQ(windows[0]->geometry().bottom() + 1, bottom);
   EXPECT_EQ(windows[1]->geometry().bottom() + 1, bottom);
   EXPECT_EQ(windows[0]->x(), 0);
@@ -409,12 +409,12 @@ TEST_F(AppTest, ArrangeIconsLinesUpMinimizedWindowsAtTheBottom) {
 
 TEST_F(AppTest, AcceleratorsReachTheirCommandsFromTheForm) {
   Start("");
-  frame().activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
-  QLineEdit* name = frame().ActiveFrame()->View()->Edit(ctl::kName);
+  Frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+  QLineEdit* name = Frame().ActiveFrame()->View()->Edit(ctl::kName);
   name->setFocus();
   // The Notes dialog closes again at once instead of waiting for the user.
-  frame().ActiveFrame()->View()->runDialog = [](QDialog&) {};
+  Frame().ActiveFrame()->View()->runDialog = [](QDialog&) {};
   struct Case {
     int id;
     Qt::Key key;
@@ -431,7 +431,7 @@ TEST_F(AppTest, AcceleratorsReachTheirCommandsFromTheForm) {
   for (const Case& c : cases) {
     int triggered = 0;
     QMetaObject::Connection connection =
-        QObject::connect(frame().Action(c.id), &QAction::triggered, [&] { ++triggered; });
+        QObject::connect(Frame().Action(c.id), &QAction::triggered, [&] { ++triggered; });
     QTest::keyClick(name, c.key, c.modifiers);
     QObject::disconnect(connection);
     EXPECT_EQ(triggered, 1) << c.id;

@@ -59,47 +59,47 @@ bool HavePdfToText() { return std::system("command -v pdftotext > /dev/null 2>&1
 class MenuPrintingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    doc.particulars = {"Anna Example", "1", "04/15/2019", "105.5", "0", "20.", "0"};
-    doc.allowance = {"5.63", "35.36", "3.21", "353.4"};
-    doc.MenuRecord(1) = EncodeMenuRecord(Breakfast());
-    view = std::make_unique<CInputView>(doc, profile, prompter);
-    view->show();
-    QApplication::setActiveWindow(view.get());
+    ASSERT_TRUE(dir_.isValid());
+    doc_.particulars = {"Anna Example", "1", "04/15/2019", "105.5", "0", "20.", "0"};
+    doc_.allowance = {"5.63", "35.36", "3.21", "353.4"};
+    doc_.MenuRecord(1) = EncodeMenuRecord(Breakfast());
+    view_ = std::make_unique<CInputView>(doc_, profile_, prompter_);
+    view_->show();
+    QApplication::setActiveWindow(view_.get());
     QApplication::processEvents();
-    printing.systemHasPrinter = [] { return false; };
+    printing_.systemHasPrinter = [] { return false; };
   }
-  void TearDown() override { view.reset(); }
+  void TearDown() override { view_.reset(); }
 
   // Types grams into row 1 and leaves the focus in the field, as a user who prints at once.
   void TypeGramsWithoutLeaving(const QString& grams) {
-    QLineEdit* e = view->Edit(ctl::kGrams[0]);
+    QLineEdit* e = view_->Edit(ctl::kGrams[0]);
     e->setFocus(Qt::MouseFocusReason);
     e->selectAll();
     QTest::keyClicks(e, grams);
   }
   // Printer Setup answered with a PDF file: later prints go there at once.
   void ChoosePdfFile(const QString& pdf) {
-    printing.runDialog = [pdf](QDialog& dialog) {
+    printing_.runDialog = [pdf](QDialog& dialog) {
       static_cast<QPrintDialog&>(dialog).printer()->setOutputFileName(pdf);
       return int(QDialog::Accepted);
     };
-    ASSERT_TRUE(printing.Setup(view.get()));
+    ASSERT_TRUE(printing_.Setup(view_.get()));
   }
 
-  QTemporaryDir dir;
-  CDietorixDoc doc;
-  MemoryProfile profile;
-  ScriptedPrompter prompter;
-  std::unique_ptr<CInputView> view;
-  MenuPrinting printing;
+  QTemporaryDir dir_;
+  CDietorixDoc doc_;
+  MemoryProfile profile_;
+  ScriptedPrompter prompter_;
+  std::unique_ptr<CInputView> view_;
+  MenuPrinting printing_;
 };
 
 TEST_F(MenuPrintingTest, PreviewShowsOnePageAndLeavesTheFormWithItsUnstoredEdit) {
-  const std::string stored = doc.MenuRecord(1);
+  const std::string stored = doc_.MenuRecord(1);
   TypeGramsWithoutLeaving(QStringLiteral("45"));
   int painted = 0, pages = 0;
-  printing.runDialog = [&](QDialog& dialog) {
+  printing_.runDialog = [&](QDialog& dialog) {
     auto& preview = dynamic_cast<QPrintPreviewDialog&>(dialog);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&] { ++painted; });
     preview.show();
@@ -108,32 +108,32 @@ TEST_F(MenuPrintingTest, PreviewShowsOnePageAndLeavesTheFormWithItsUnstoredEdit)
     preview.reject();
     return int(QDialog::Rejected);
   };
-  PreviewForm(printing, *view);
+  PreviewForm(printing_, *view_);
 
   EXPECT_GE(painted, 1);
   EXPECT_EQ(pages, 1);
   // The edit typed before the preview is what the form shows and holds afterwards.
-  const Menu& menu = view->Form().plan.menu;
-  EXPECT_EQ(view->Edit(ctl::kGrams[0])->text(), QStringLiteral("45."));
+  const Menu& menu = view_->Form().plan.menu;
+  EXPECT_EQ(view_->Edit(ctl::kGrams[0])->text(), QStringLiteral("45."));
   EXPECT_EQ(menu.rows[0].grams, 45);
   EXPECT_EQ(menu.rows[0].protein, 5.67);
   EXPECT_EQ(menu.rows[1].grams, 90);
   EXPECT_EQ(menu.name, "Breakfast");
-  EXPECT_EQ(doc.MenuRecord(1), stored);
-  EXPECT_TRUE(prompter.Records().empty());
+  EXPECT_EQ(doc_.MenuRecord(1), stored);
+  EXPECT_TRUE(prompter_.Records().empty());
   // Save stores it.
-  view->Form().StoreCurrentMenuBeforeSave();
-  EXPECT_EQ(doc.MenuRecord(1).substr(0, 4), "45.^");
+  view_->Form().StoreCurrentMenuBeforeSave();
+  EXPECT_EQ(doc_.MenuRecord(1).substr(0, 4), "45.^");
 }
 
 TEST_F(MenuPrintingTest, PrintGoesAtOnceToThePrinterSetupChose) {
   if (!HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-  const QString pdf = dir.filePath(QStringLiteral("anna.pdf"));
+  const QString pdf = dir_.filePath(QStringLiteral("anna.pdf"));
   ChoosePdfFile(pdf);
   int dialogs = 0;
-  printing.runDialog = [&](QDialog&) { return ++dialogs, int(QDialog::Rejected); };
+  printing_.runDialog = [&](QDialog&) { return ++dialogs, int(QDialog::Rejected); };
   TypeGramsWithoutLeaving(QStringLiteral("45"));
-  ASSERT_TRUE(PrintForm(printing, *view));
+  ASSERT_TRUE(PrintForm(printing_, *view_));
   EXPECT_EQ(dialogs, 0);
   const std::string text = PdfText(pdf);
   // The page in reading order, with the edit typed just before printing.
@@ -147,51 +147,51 @@ TEST_F(MenuPrintingTest, PrintGoesAtOnceToThePrinterSetupChose) {
     ASSERT_NE(found, std::string::npos) << piece << "\n" << text;
     at = found;
   }
-  EXPECT_EQ(view->Form().plan.menu.rows[0].grams, 45);
+  EXPECT_EQ(view_->Form().plan.menu.rows[0].grams, 45);
 }
 
 TEST_F(MenuPrintingTest, WithoutAnyPrinterPrintAsksThePrintDialogFirst) {
-  const QString pdf = dir.filePath(QStringLiteral("asked.pdf"));
+  const QString pdf = dir_.filePath(QStringLiteral("asked.pdf"));
   QString dialogType;
   bool offersFile = false;
-  printing.runDialog = [&](QDialog& dialog) {
+  printing_.runDialog = [&](QDialog& dialog) {
     dialogType = QString::fromLatin1(dialog.metaObject()->className());
     auto& print = static_cast<QPrintDialog&>(dialog);
     offersFile = print.testOption(QAbstractPrintDialog::PrintToFile);
     return int(QDialog::Rejected);
   };
-  EXPECT_FALSE(PrintForm(printing, *view));
+  EXPECT_FALSE(PrintForm(printing_, *view_));
   EXPECT_EQ(dialogType, QStringLiteral("QPrintDialog"));
   EXPECT_TRUE(offersFile);
-  EXPECT_TRUE(prompter.Records().empty());  // Cancel is no failure
+  EXPECT_TRUE(prompter_.Records().empty());  // Cancel is no failure
 
-  printing.runDialog = [pdf](QDialog& dialog) {
+  printing_.runDialog = [pdf](QDialog& dialog) {
     static_cast<QPrintDialog&>(dialog).printer()->setOutputFileName(pdf);
     return int(QDialog::Accepted);
   };
-  EXPECT_TRUE(PrintForm(printing, *view));
+  EXPECT_TRUE(PrintForm(printing_, *view_));
   EXPECT_TRUE(QFile::exists(pdf));
 }
 
 TEST_F(MenuPrintingTest, PrinterSetupChoosesWithoutPrintingAndAFailedPrintIsTold) {
   QString title, okText;
-  printing.runDialog = [&](QDialog& dialog) {
+  printing_.runDialog = [&](QDialog& dialog) {
     title = dialog.windowTitle();
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
       okText = buttons->button(QDialogButtonBox::Ok)->text();
     static_cast<QPrintDialog&>(dialog).printer()->setOutputFileName(
-        dir.filePath(QStringLiteral("no/such/folder/out.pdf")));
+        dir_.filePath(QStringLiteral("no/such/folder/out.pdf")));
     return int(QDialog::Accepted);
   };
-  ASSERT_TRUE(printing.Setup(view.get()));
+  ASSERT_TRUE(printing_.Setup(view_.get()));
   EXPECT_EQ(title, QStringLiteral("Printer Setup"));
   EXPECT_EQ(okText, QStringLiteral("OK"));
-  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("no"))));
-  EXPECT_EQ(printing.Printer().resolution(), kPrintDpi);
+  EXPECT_FALSE(QFile::exists(dir_.filePath(QStringLiteral("no"))));
+  EXPECT_EQ(printing_.Printer().resolution(), kPrintDpi);
 
-  EXPECT_FALSE(PrintForm(printing, *view));
-  ASSERT_EQ(prompter.Records().size(), 1u);
-  EXPECT_EQ(prompter.Records()[0].message.text, "The menu could not be printed.");
+  EXPECT_FALSE(PrintForm(printing_, *view_));
+  ASSERT_EQ(prompter_.Records().size(), 1u);
+  EXPECT_EQ(prompter_.Records()[0].message.text, "The menu could not be printed.");
 }
 
 // The printing needs no form: a page the core made and the prompter to tell a failure to.
@@ -232,7 +232,7 @@ class PrintCommandsTest : public testing::ShellTest {
 };
 
 TEST_F(PrintCommandsTest, FileCommandsRouteToTheActiveForm) {
-  app_ = std::make_unique<CDietorixApp>(profile, prompter, fileNames);
+  app_ = std::make_unique<CDietorixApp>(profile_, prompter_, fileNames_);
   ASSERT_TRUE(app_->InitInstance(""));
   CMainFrame& frame = *app_->MainFrame();
   CInputView& view = *frame.ActiveFrame()->View();
@@ -263,7 +263,7 @@ TEST_F(PrintCommandsTest, FileCommandsRouteToTheActiveForm) {
   frame.Action(cmd::kPrinterFont)->trigger();
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(view.Form().printFont->height, -76);
-  EXPECT_EQ(profile.GetProfileString("Font", "Height"), "-76");
+  EXPECT_EQ(profile_.GetProfileString("Font", "Height"), "-76");
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ namespace dietorix::testing {
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_FALSE(folder_.path().empty());
+    ASSERT_FALSE(folder_.Path().empty());
     ::setenv("DIETORIX_PROFILE", Path("dietorix.ini").c_str(), 1);
   }
 
@@ -41,14 +41,14 @@ class ShellTest : public ::testing::Test {
   // Texts of every message shown so far.
   std::vector<std::string> Messages() const {
     std::vector<std::string> texts;
-    for (const auto& record : prompter.Records()) texts.push_back(record.message.text);
+    for (const auto& record : prompter_.Records()) texts.push_back(record.message.text);
     return texts;
   }
 
   ScratchFolder folder_;
-  MemoryProfile profile;
-  ScriptedPrompter prompter;
-  ScriptedFileNames fileNames;
+  MemoryProfile profile_;
+  ScriptedPrompter prompter_;
+  ScriptedFileNames fileNames_;
 };
 
 }  // namespace dietorix::testing

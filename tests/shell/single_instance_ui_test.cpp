@@ -105,7 +105,7 @@ TEST(SingleInstance, TheSocketIsTheOwnersAloneAndStaysWithItsProgram) {
   EXPECT_FALSE(std::filesystem::exists(dir / "sock"));
   // Nothing left of the making; the replacement's lock file stays, as lock files do.
   std::vector<std::string> left;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
     left.push_back(entry.path().filename().string());
   EXPECT_EQ(left, std::vector<std::string>{"sock.lock"});
 }

@@ -37,7 +37,7 @@ void Keep(QWidget& window, const char* name) {
 
 TEST_F(AppTest, BalancingThatStopsShortSaysSoInTheStatusBar) {
   Start("");
-  CMainFrame& main = frame();
+  CMainFrame& main = Frame();
   ASSERT_NE(main.ActiveFrame(), nullptr);
   InputForm& form = main.ActiveFrame()->View()->Form();
   form.plan.allowance = {10, 40, 5, 400};
@@ -47,7 +47,7 @@ TEST_F(AppTest, BalancingThatStopsShortSaysSoInTheStatusBar) {
   Trigger(cmd::kRecalculateBalance);
   EXPECT_EQ(main.statusBar()->currentMessage(),
             QStringLiteral("The menu could not be balanced: a food has no calories."));
-  EXPECT_TRUE(prompter.Records().empty());
+  EXPECT_TRUE(prompter_.Records().empty());
   Keep(main, "balance-stopped-short.png");
 
   // A balancing that ends normally takes the note away.
