@@ -57,8 +57,8 @@ std::vector<LoadedMenu> Loaded(const std::vector<MenuCase>& cases) {
 }
 
 const std::vector<LoadedMenu>& BenchMenus() {
-  static const std::vector<LoadedMenu> menus = Loaded(generated::BenchMenus());
-  return menus;
+  static const std::vector<LoadedMenu> kMenus = Loaded(generated::BenchMenus());
+  return kMenus;
 }
 
 std::vector<LoadedMenu> HostileMenus() {
@@ -77,7 +77,7 @@ std::vector<LoadedMenu> HostileMenus() {
 // The worst menu for the drivers' cycles: the most cycles in one balance among the generated
 // set, a further 4,000 generated menus and 2,000 of the slowest family.
 const LoadedMenu& WorstMenu() {
-  static const LoadedMenu worst = [] {
+  static const LoadedMenu kWorst = [] {
     std::vector<MenuCase> candidates = generated::BenchMenus();
     generated::Draw draw(4);
     for (int i = 0; i < 4000; ++i) candidates.push_back(generated::RealisticMenu(draw));
@@ -94,7 +94,7 @@ const LoadedMenu& WorstMenu() {
     }
     return best;
   }();
-  return worst;
+  return kWorst;
 }
 
 struct Stats {

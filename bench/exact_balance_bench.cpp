@@ -116,14 +116,14 @@ Case Generate(Draw& draw) {
 }
 
 const std::vector<Case>& Cases() {
-  static const std::vector<Case> cases = [] {
+  static const std::vector<Case> kCases = [] {
     Draw draw(20261224);
     std::vector<Case> v;
     v.reserve(1000);
     for (int i = 0; i < 1000; ++i) v.push_back(Generate(draw));
     return v;
   }();
-  return cases;
+  return kCases;
 }
 
 bool Within(double target, double value) {

@@ -48,7 +48,7 @@ class BenchFile {
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }
-  const std::string& path() const { return path_; }
+  const std::string& Path() const { return path_; }
 
  private:
   std::string dir_, path_;
@@ -59,7 +59,7 @@ constexpr char kSection[] = "Dairy";
 void BM_ReadAndParseFile(benchmark::State& state) {
   BenchFile file(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    dietorix::PrivateProfileFile fresh(file.path());
+    dietorix::PrivateProfileFile fresh(file.Path());
     benchmark::DoNotOptimize(fresh.Current().Find(kSection, "0"));
   }
 }
@@ -74,7 +74,7 @@ void ListCategory(FoodDatabase& db) {
 
 void BM_ListFoods(benchmark::State& state) {
   BenchFile file(static_cast<int>(state.range(0)));
-  FoodDatabase db(file.path());
+  FoodDatabase db(file.Path());
   db.GetFoodCount(kSection);
   for (auto _ : state) ListCategory(db);
 }
@@ -82,7 +82,7 @@ void BM_ListFoods(benchmark::State& state) {
 // Every food of the category read in turn, in one look at the file.
 void BM_ReadEveryLabel(benchmark::State& state) {
   BenchFile file(static_cast<int>(state.range(0)));
-  FoodDatabase db(file.path());
+  FoodDatabase db(file.Path());
   for (auto _ : state) {
     const FoodDatabase::View view = db.Read();
     unsigned n = view.GetFoodCount(kSection);
@@ -94,7 +94,7 @@ void BM_ReadEveryLabel(benchmark::State& state) {
 void BM_SaveFood(benchmark::State& state) {
   int n = static_cast<int>(state.range(0));
   BenchFile file(n);
-  FoodDatabase db(file.path());
+  FoodDatabase db(file.Path());
   FoodFields food{"Dairy food " + std::to_string(n / 2), "100", "12.5", "30.25", "4.75", "338"};
   bool flip = false;
   for (auto _ : state) {
@@ -107,7 +107,7 @@ void BM_SaveFood(benchmark::State& state) {
 void BM_RemoveFood(benchmark::State& state) {
   int n = static_cast<int>(state.range(0));
   BenchFile file(n);
-  FoodDatabase db(file.path());
+  FoodDatabase db(file.Path());
   int next = n / 2;
   for (auto _ : state) {
     auto removed = db.RemoveFood(kSection, "Dairy food " + std::to_string(next));
@@ -152,10 +152,10 @@ Costs Measure(int foods) {
   BenchFile file(foods);
   Costs c{};
   c.parse = MedianMicros(kRuns, [&] {
-    dietorix::PrivateProfileFile fresh(file.path());
+    dietorix::PrivateProfileFile fresh(file.Path());
     benchmark::DoNotOptimize(fresh.Current().Find(kSection, "0"));
   });
-  FoodDatabase db(file.path());
+  FoodDatabase db(file.Path());
   db.GetFoodCount(kSection);
   c.readAll = MedianMicros(kRuns, [&] {
     const FoodDatabase::View view = db.Read();
@@ -195,7 +195,7 @@ void EvictCaches() {
 void MeasureListing(Costs& small, Costs& large) {
   constexpr int kRuns = 31;
   BenchFile smallFile(10000), largeFile(100000);
-  FoodDatabase smallDb(smallFile.path()), largeDb(largeFile.path());
+  FoodDatabase smallDb(smallFile.Path()), largeDb(largeFile.Path());
   ListCategory(smallDb);
   ListCategory(largeDb);
   std::vector<double> smallRuns, largeRuns;

@@ -74,8 +74,8 @@ class Display {
   Display(const Display&) = delete;
   Display& operator=(const Display&) = delete;
 
-  bool ok() const { return connection_ != nullptr; }
-  const std::string& name() const { return name_; }
+  bool Ok() const { return connection_ != nullptr; }
+  const std::string& Name() const { return name_; }
 
   // Waits until a top-level window of process `pid` is mapped; false when the process ends first
   // or after ten seconds.
@@ -168,7 +168,7 @@ class Home {
     ::chmod((dir_ + "/runtime").c_str(), 0700);
     for (const char* keep : {"PATH", "HOME", "LANG"})
       if (const char* v = std::getenv(keep)) env_.push_back(std::string(keep) + "=" + v);
-    env_.push_back("DISPLAY=" + TheDisplay().name());
+    env_.push_back("DISPLAY=" + TheDisplay().Name());
     env_.push_back("QT_QPA_PLATFORM=xcb");
     env_.push_back("XDG_RUNTIME_DIR=" + dir_ + "/runtime");
     env_.push_back("XDG_CONFIG_HOME=" + dir_);
@@ -178,7 +178,7 @@ class Home {
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);
   }
-  const std::string& dir() const { return dir_; }
+  const std::string& Dir() const { return dir_; }
   std::vector<char*> Environment() {
     std::vector<char*> env;
     for (std::string& e : env_) env.push_back(e.data());
@@ -208,7 +208,7 @@ Start StartProgram(const char* program, std::chrono::milliseconds linger = {}) {
   std::vector<char*> env = home.Environment();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, home.dir().c_str());
+  posix_spawn_file_actions_addchdir_np(&actions, home.Dir().c_str());
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   char* argv[] = {const_cast<char*>(program), nullptr};
@@ -237,15 +237,15 @@ const char* Program() {
 
 // The first start writes the missing defaults into the settings file; every later one reads them.
 void Prepare() {
-  static const bool prepared = [] {
+  static const bool kPrepared = [] {
     StartProgram(Program(), std::chrono::milliseconds(1500));
     return true;
   }();
-  (void)prepared;
+  (void)kPrepared;
 }
 
 void Run(benchmark::State& state, const char* program) {
-  if (!TheDisplay().ok()) {
+  if (!TheDisplay().Ok()) {
     state.SkipWithError("no X display (Xvfb missing?)");
     return;
   }
@@ -277,7 +277,7 @@ double Median(std::vector<double> v) {
 }
 
 void Goals() {
-  if (!TheDisplay().ok()) return;
+  if (!TheDisplay().Ok()) return;
   Prepare();
   std::vector<double> bareMs, bareMb, ownMs, ownMb;
   for (int i = 0; i < 15; ++i) {
