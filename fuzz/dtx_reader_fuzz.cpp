@@ -17,7 +17,7 @@ namespace {
 
 // Open and save: the working copy built, its current menu stored, the texts a save writes.
 DocumentStrings OpenAndSave(const DocumentStrings& strings) {
-  CDietorixDoc document;
+  ChildDocument document;
   SetStrings(document, strings);
   MemoryProfile profile;
   Planner planner(document);
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(again && *again == *strings, "a written document reads back as it was");
   }
 
-  CDietorixDoc document;
+  ChildDocument document;
   SetStrings(document, *strings);
   FUZZ_CHECK(StringsOf(document) == *strings, "the document holds the file's texts");
 

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   DecodeMenuRecord(written, reread, rereadGrams);
   FUZZ_CHECK(EncodeMenuRecord(reread) == written, "a menu record the program wrote reads back to itself");
 
-  CDietorixDoc document;
+  ChildDocument document;
   document.particulars = {"Fuzz", "1", "04/01/2019", "100", "0", "16", "0"};
   document.prescription = {"4", "3", "80", "1280"};
   document.allowance = {"5.7", "39.3", "4.2", "393.3"};

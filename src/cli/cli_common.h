@@ -65,7 +65,7 @@ std::optional<int> ParseMenuNumber(const std::string& text);
 
 // One command's working copy of one document, built like a document window's at its first paint.
 struct CliRun {
-  CDietorixDoc document;
+  ChildDocument document;
   ScriptedPrompter prompter;  // the command plans its answers; unplanned: the default button
   std::unique_ptr<Profile> profile;
   std::unique_ptr<Planner> planner;

@@ -159,7 +159,7 @@ int RunFoodAdd(const FoodArgs& args) {
   if (int failed = FoodTarget(args, "add", "LINE", section, line)) return failed;
   FoodDatabase db(args.database);
   ScriptedPrompter prompter;
-  CFoodSelectionDlg dialog(db, prompter);
+  FoodSelectionPresenter dialog(db, prompter);
   dialog.ShowCategory(section);
   const FoodFields label = LabelOf(line);
   const std::string* texts[6] = {&label.name, &label.serving,      &label.protein,
@@ -176,7 +176,7 @@ int RunFoodRemove(const FoodArgs& args) {
   if (!DatabaseExists(args.database)) return 1;
   FoodDatabase db(args.database);
   ScriptedPrompter prompter;
-  CFoodSelectionDlg dialog(db, prompter);
+  FoodSelectionPresenter dialog(db, prompter);
   dialog.ShowCategory(section);
   dialog.SetChoice(name);
   prompter.Plan(MessageAnswer::Ok);  // "Are you sure you want to delete …?"

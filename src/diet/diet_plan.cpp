@@ -157,7 +157,7 @@ DietPlanPrompts AskingPrompts(Prompter& prompter) {
   return prompts;
 }
 
-DietPlanPrompts AskingPrompts(Prompter& prompter, CDietorixDoc& document) {
+DietPlanPrompts AskingPrompts(Prompter& prompter, ChildDocument& document) {
   DietPlanPrompts prompts = AskingPrompts(prompter);
   prompts.useIdealWeight = [&prompter, &document](const DietPlanInputs& in) {
     KeptIdealWeightAnswer answer;

@@ -14,7 +14,7 @@
 
 namespace dietorix {
 
-class CDietorixDoc;
+class ChildDocument;
 
 // Calories per kilogram for an age in whole days (not yet cut to hundredths).
 double CaloriesPerKgForAge(long long ageDays);
@@ -94,6 +94,6 @@ DietPlanPrompts AskingPrompts(Prompter& prompter);
 // kept with it holds (the height, weight and sex, with their units, are those it was given for)
 // that answer is taken without asking. A question for other particulars drops the kept answer.
 // The document must outlive the prompts.
-DietPlanPrompts AskingPrompts(Prompter& prompter, CDietorixDoc& document);
+DietPlanPrompts AskingPrompts(Prompter& prompter, ChildDocument& document);
 
 }  // namespace dietorix

@@ -65,13 +65,13 @@ class WorkingCopy {
   ~WorkingCopy() = default;
 };
 
-class CDietorixDoc {
+class ChildDocument {
  public:
-  CDietorixDoc() = default;
+  ChildDocument() = default;
   // A copy is a document of its own: the windows and their working copies stay with the
   // original.
-  CDietorixDoc(const CDietorixDoc& other) { *this = other; }
-  CDietorixDoc& operator=(const CDietorixDoc& other) {
+  ChildDocument(const ChildDocument& other) { *this = other; }
+  ChildDocument& operator=(const ChildDocument& other) {
     if (this == &other) return *this;
     particulars = other.particulars;
     prescription = other.prescription;

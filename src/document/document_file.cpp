@@ -148,7 +148,7 @@ std::optional<std::string> EncodeDocument(const DocumentStrings& strings) {
   return bytes;
 }
 
-DocumentIoResult LoadDocument(const std::string& path, CDietorixDoc& document) {
+DocumentIoResult LoadDocument(const std::string& path, ChildDocument& document) {
   // A FIFO would block the open until someone writes into it and a device may never end, so
   // neither is opened as a document; a device is not even opened (that alone may act on it).
   struct stat info{};
@@ -180,17 +180,17 @@ DocumentIoResult LoadDocument(const std::string& path, CDietorixDoc& document) {
   return {};
 }
 
-DocumentStrings StringsOf(const CDietorixDoc& document) {
+DocumentStrings StringsOf(const ChildDocument& document) {
   DocumentStrings strings;
   ForEachString(document, [&](int i, const std::string& text) { strings[i] = text; });
   return strings;
 }
 
-void SetStrings(CDietorixDoc& document, DocumentStrings strings) {
+void SetStrings(ChildDocument& document, DocumentStrings strings) {
   ForEachString(document, [&](int i, std::string& text) { text = std::move(strings[i]); });
 }
 
-DocumentIoResult SaveDocument(const std::string& path, const CDietorixDoc& document) {
+DocumentIoResult SaveDocument(const std::string& path, const ChildDocument& document) {
   const DocumentStrings strings = StringsOf(document);
   for (int i = 0; i < kDocumentStringCount; ++i) {
     if (strings[i].size() > kMaxDocumentString)

@@ -70,7 +70,7 @@ class RecentFileList {
 };
 
 struct DocumentEntry {
-  CDietorixDoc doc;
+  ChildDocument doc;
   std::string pathName;  // absolute; empty until the document was opened or saved
   std::string title;     // UTF-8: "Dieto  1" or the file name
   int views = 0;

@@ -52,36 +52,36 @@ int CategoryButtonId(std::string_view section) {
 
 }  // namespace
 
-CFoodSelectionDlg::CFoodSelectionDlg(FoodDatabase& database, Prompter& prompter)
+FoodSelectionPresenter::FoodSelectionPresenter(FoodDatabase& database, Prompter& prompter)
     : db_(database), prompter_(prompter) {}
 
-void CFoodSelectionDlg::LoadSelections(const FoodSelections& selections) {
+void FoodSelectionPresenter::LoadSelections(const FoodSelections& selections) {
   selection_ = selections;
   loaded_ = selections;
 }
 
-std::optional<FoodSelections> CFoodSelectionDlg::Result() const {
+std::optional<FoodSelections> FoodSelectionPresenter::Result() const {
   if (!selectionsChanged_) return std::nullopt;
   return selection_;
 }
 
-void CFoodSelectionDlg::SetFocus(int controlId) {
+void FoodSelectionPresenter::SetFocus(int controlId) {
   focused_ = controlId;
   if (focus_) focus_(controlId);
 }
 
-void CFoodSelectionDlg::FocusCategoryButton() { SetFocus(CategoryButtonId(category_)); }
+void FoodSelectionPresenter::FocusCategoryButton() { SetFocus(CategoryButtonId(category_)); }
 
-const std::string& CFoodSelectionDlg::GetLabelField(LabelField field) const {
+const std::string& FoodSelectionPresenter::GetLabelField(LabelField field) const {
   return FieldOf(label_, field);
 }
 
-void CFoodSelectionDlg::EditLabel(LabelField field, std::string text) {
+void FoodSelectionPresenter::EditLabel(LabelField field, std::string text) {
   FieldOf(label_, field) = std::move(text);
   labelEdited_ = true;
 }
 
-void CFoodSelectionDlg::OnInitDialog() {
+void FoodSelectionPresenter::OnInitDialog() {
   selectionsChanged_ = false;
   labelEdited_ = false;
   ShowCategory("Dairy");
@@ -97,7 +97,7 @@ void CFoodSelectionDlg::OnInitDialog() {
   FocusCategoryButton();
 }
 
-void CFoodSelectionDlg::FillChoices() {
+void FoodSelectionPresenter::FillChoices() {
   // The count and the names from one look at the file.
   const FoodDatabase::View view = db_.Read();
   foodCount_ = view.GetFoodCount(category_);
@@ -120,19 +120,19 @@ void CFoodSelectionDlg::FillChoices() {
   choice_.clear();  // a refilled list has nothing chosen
 }
 
-void CFoodSelectionDlg::ShowCategory(std::string_view section) {
+void FoodSelectionPresenter::ShowCategory(std::string_view section) {
   category_ = std::string(section);
   EmptyLabel();
   FillChoices();
 }
 
-void CFoodSelectionDlg::ShowLabel() {
+void FoodSelectionPresenter::ShowLabel() {
   // The last food of that name wins, as it is the one Delete and Cut take.
   const std::vector<FoodFields> found = db_.FindFood(category_, choice_);
   if (!found.empty()) label_ = found.back();
 }
 
-void CFoodSelectionDlg::AddSelection() {
+void FoodSelectionPresenter::AddSelection() {
   selectionsChanged_ = true;
   if (choice_.empty()) return;
   auto freeSlot = std::find_if(selection_.begin(), selection_.end(),
@@ -154,7 +154,7 @@ void CFoodSelectionDlg::AddSelection() {
   *freeSlot = LabelOf(food);
 }
 
-void CFoodSelectionDlg::RemoveSelection() {
+void FoodSelectionPresenter::RemoveSelection() {
   selectionsChanged_ = true;
   if (selected_.empty()) return;
   for (FoodLabel& slot : selection_)
@@ -164,20 +164,20 @@ void CFoodSelectionDlg::RemoveSelection() {
   selected_.clear();
 }
 
-void CFoodSelectionDlg::ClearSelections() {
+void FoodSelectionPresenter::ClearSelections() {
   selectionList_.clear();
   selected_.clear();
   selectionsChanged_ = true;
   for (FoodLabel& slot : selection_) Free(slot);
 }
 
-void CFoodSelectionDlg::ReportWriteFailure(const WriteResult& result) {
+void FoodSelectionPresenter::ReportWriteFailure(const WriteResult& result) {
   prompter_.Tell(result.error.empty() ? "The food database " + db_.Path() + " could not be written."
                                       : result.error,
                  kFileCaption, MessageIcon::Exclamation);
 }
 
-bool CFoodSelectionDlg::SaveLabel() {
+bool FoodSelectionPresenter::SaveLabel() {
   if (!labelEdited_) {
     SetFocus(foodctl::kLabel[0]);
     prompter_.Tell("There is nothing NEW to save!\r\rFirst edit the Food Label,\rthen click Save.",
@@ -204,12 +204,12 @@ bool CFoodSelectionDlg::SaveLabel() {
   return result.ok;
 }
 
-bool CFoodSelectionDlg::Confirm(const std::string& question, const char* caption) {
+bool FoodSelectionPresenter::Confirm(const std::string& question, const char* caption) {
   return prompter_.Ask(Message{question, caption, MessageIcon::Question, MessageButtons::OkCancel,
                                MessageAnswer::Cancel}) == MessageAnswer::Ok;
 }
 
-std::optional<std::string> CFoodSelectionDlg::RemoveFood(const std::string& name) {
+std::optional<std::string> FoodSelectionPresenter::RemoveFood(const std::string& name) {
   const RemovedFood removed = db_.RemoveFood(category_, name);
   FillChoices();
   if (!removed.result) {
@@ -221,7 +221,7 @@ std::optional<std::string> CFoodSelectionDlg::RemoveFood(const std::string& name
   return removed.line;
 }
 
-bool CFoodSelectionDlg::DeleteFood() {
+bool FoodSelectionPresenter::DeleteFood() {
   if (choice_.empty()) return false;
   const std::string name = choice_;
   bool removed = false;
@@ -233,7 +233,7 @@ bool CFoodSelectionDlg::DeleteFood() {
   return removed;
 }
 
-void CFoodSelectionDlg::CutFood() {
+void FoodSelectionPresenter::CutFood() {
   if (choice_.empty()) return;
   const std::string name = choice_;
   // A second cut would drop the first food: that one goes back where it came from first.
@@ -249,7 +249,7 @@ void CFoodSelectionDlg::CutFood() {
   FocusCategoryButton();
 }
 
-void CFoodSelectionDlg::PasteFood() {
+void FoodSelectionPresenter::PasteFood() {
   if (clipboard_.empty()) {
     prompter_.Tell("There is nothing to paste!", "Paste?", MessageIcon::Exclamation);
     FocusCategoryButton();
@@ -267,7 +267,7 @@ void CFoodSelectionDlg::PasteFood() {
   FocusCategoryButton();
 }
 
-bool CFoodSelectionDlg::PutBackClipboard(bool closing) {
+bool FoodSelectionPresenter::PutBackClipboard(bool closing) {
   if (clipboard_.empty()) return true;
   const std::string name = SplitFoodLine(clipboard_).name;
   const WriteResult result = db_.AppendLine(clipboardSection_, clipboard_);
@@ -296,7 +296,7 @@ bool CFoodSelectionDlg::PutBackClipboard(bool closing) {
   return true;
 }
 
-bool CFoodSelectionDlg::OnOK() {
+bool FoodSelectionPresenter::OnOK() {
   if (!PutBackClipboard(/*closing=*/true)) return false;
   // The selections take the list's order; each entry takes a slot of its own, so two foods of
   // one name (a menu may hold them) stay two.
@@ -316,7 +316,7 @@ bool CFoodSelectionDlg::OnOK() {
   return true;
 }
 
-bool CFoodSelectionDlg::OnCancel() {
+bool FoodSelectionPresenter::OnCancel() {
   if (!PutBackClipboard(/*closing=*/true)) return false;
   selection_ = loaded_;
   selectionsChanged_ = false;

@@ -1,5 +1,5 @@
 #pragma once
-// CFoodSelectionDlg: the Food Selection dialog without its widgets. It holds what the dialog
+// FoodSelectionPresenter: the Food Selection dialog without its widgets. It holds what the dialog
 // shows (the category, the Food Choices and Selections lists, the Food Label) and the six
 // selection slots, and runs every button's operation on the food database, asking the user
 // through the Prompter. The Qt dialog (food_selection_dlg_ui.h) only moves text between its
@@ -41,12 +41,12 @@ inline constexpr std::array<int, 6> kLabel{212, 207, 208, 209, 210, 211};
 // A Food Label field, in the order of FoodFields.
 enum class LabelField { Name, Serving, Protein, Fat, Carbohydrate, Calories };
 
-class CFoodSelectionDlg {
+class FoodSelectionPresenter {
  public:
-  CFoodSelectionDlg(FoodDatabase& database, Prompter& prompter);
+  FoodSelectionPresenter(FoodDatabase& database, Prompter& prompter);
   // The choices are views into the object's own text.
-  CFoodSelectionDlg(const CFoodSelectionDlg&) = delete;
-  CFoodSelectionDlg& operator=(const CFoodSelectionDlg&) = delete;
+  FoodSelectionPresenter(const FoodSelectionPresenter&) = delete;
+  FoodSelectionPresenter& operator=(const FoodSelectionPresenter&) = delete;
 
   // The window's six foods in slot order, before the dialog opens. OnInitDialog takes every slot
   // with a name as used and empties the others.

@@ -49,7 +49,7 @@ void ShowChoice(QListWidget* list, const std::string& chosen) {
 
 }  // namespace
 
-CFoodSelectionDlgUi::CFoodSelectionDlgUi(CFoodSelectionDlg& core, QWidget* parent)
+FoodSelectionDialog::FoodSelectionDialog(FoodSelectionPresenter& core, QWidget* parent)
     : CoreDialog(core,
                  {.title = "Ketogenic Diet Food Selection",
                   .helpPage = "food-selection.html",
@@ -60,7 +60,7 @@ CFoodSelectionDlgUi::CFoodSelectionDlgUi(CFoodSelectionDlg& core, QWidget* paren
   Open();
 }
 
-void CFoodSelectionDlgUi::CreateControls() {
+void FoodSelectionDialog::CreateControls() {
   const QFontMetrics fm(font());
 
   // Food Categories: the eight buttons in a column, as tall together as the lists beside them.
@@ -71,7 +71,7 @@ void CFoodSelectionDlgUi::CreateControls() {
     QPushButton* b =
         AddButton(info.buttonId,
                   QString::fromLatin1(kMnemonicCaptions[static_cast<std::size_t>(info.category)]));
-    RunOnClick(b, [section = std::string(info.section)](CFoodSelectionDlg& c) {
+    RunOnClick(b, [section = std::string(info.section)](FoodSelectionPresenter& c) {
       c.ShowCategory(section);
     });
     categoryColumn->addWidget(b);
@@ -100,7 +100,7 @@ void CFoodSelectionDlgUi::CreateControls() {
     ReshowLabel();
   });
   connect(choices_, &QListWidget::itemDoubleClicked, this,
-          [this] { Run(&CFoodSelectionDlg::AddSelection); });
+          [this] { Run(&FoodSelectionPresenter::AddSelection); });
   connect(selections_, &QListWidget::itemSelectionChanged, this, [this] {
     const int row = selections_->currentRow();
     const bool chosen = row >= 0 && selections_->item(row)->isSelected() &&
@@ -108,16 +108,16 @@ void CFoodSelectionDlgUi::CreateControls() {
     core_.SetSelected(chosen ? core_.Selected()[static_cast<std::size_t>(row)] : std::string());
   });
   connect(selections_, &QListWidget::itemDoubleClicked, this,
-          [this] { Run(&CFoodSelectionDlg::RemoveSelection); });
+          [this] { Run(&FoodSelectionPresenter::RemoveSelection); });
 
   // >>, << and Clear between the lists.
   auto* moveColumn = new QVBoxLayout;
   moveColumn->addStretch(1);
-  RunOnClick(AddButton(foodctl::kAdd, QStringLiteral(">>")), &CFoodSelectionDlg::AddSelection);
+  RunOnClick(AddButton(foodctl::kAdd, QStringLiteral(">>")), &FoodSelectionPresenter::AddSelection);
   RunOnClick(AddButton(foodctl::kRemove, QStringLiteral("<<")),
-             &CFoodSelectionDlg::RemoveSelection);
+             &FoodSelectionPresenter::RemoveSelection);
   RunOnClick(AddButton(foodctl::kClear, QStringLiteral("C&lear ")),
-             &CFoodSelectionDlg::ClearSelections);
+             &FoodSelectionPresenter::ClearSelections);
   for (int id : {foodctl::kAdd, foodctl::kRemove, foodctl::kClear}) {
     FindButton(id)->setFixedWidth(fm.horizontalAdvance(QStringLiteral("Clear")) + 36);
     moveColumn->addWidget(FindButton(id));
@@ -157,13 +157,13 @@ void CFoodSelectionDlgUi::CreateControls() {
   struct Action {
     int id;
     const char* caption;
-    std::function<void(CFoodSelectionDlg&)> operation;
+    std::function<void(FoodSelectionPresenter&)> operation;
   };
   const Action actions[] = {
-      {foodctl::kSave, "&Save", &CFoodSelectionDlg::SaveLabel},
-      {foodctl::kDelete, "Dele&te", &CFoodSelectionDlg::DeleteFood},
-      {foodctl::kCut, "C&ut", &CFoodSelectionDlg::CutFood},
-      {foodctl::kPaste, "P&aste", &CFoodSelectionDlg::PasteFood},
+      {foodctl::kSave, "&Save", &FoodSelectionPresenter::SaveLabel},
+      {foodctl::kDelete, "Dele&te", &FoodSelectionPresenter::DeleteFood},
+      {foodctl::kCut, "C&ut", &FoodSelectionPresenter::CutFood},
+      {foodctl::kPaste, "P&aste", &FoodSelectionPresenter::PasteFood},
   };
   int place = 0;
   for (const Action& a : actions) {
@@ -210,7 +210,7 @@ void CFoodSelectionDlgUi::CreateControls() {
   ChainTabs(order);
 }
 
-void CFoodSelectionDlgUi::Reshow() {
+void FoodSelectionDialog::Reshow() {
   for (QListWidget* list : {choices_, selections_}) list->blockSignals(true);
   ReplaceItems(choices_, core_.Choices());
   ReplaceItems(selections_, core_.Selected());
@@ -220,7 +220,7 @@ void CFoodSelectionDlgUi::Reshow() {
   ReshowLabel();
 }
 
-void CFoodSelectionDlgUi::ReshowLabel() {
+void FoodSelectionDialog::ReshowLabel() {
   for (std::size_t k = 0; k < label_.size(); ++k) {
     QLineEdit* edit = label_[k];
     const QString text = Shown(core_.GetLabelField(static_cast<LabelField>(k)));
@@ -232,7 +232,7 @@ void CFoodSelectionDlgUi::ReshowLabel() {
   }
 }
 
-void CFoodSelectionDlgUi::OnLabelEdited(LabelField field) {
+void FoodSelectionDialog::OnLabelEdited(LabelField field) {
   if (std::optional<std::string> ansi =
           TakeTyped(*LabelEdit(field), MaxChars(field), Shown(core_.GetLabelField(field)),
                     core_.GetPrompter(), "the food database"))

@@ -7,7 +7,7 @@
 //
 // Typical run:
 //   core.LoadSelections(...);
-//   CFoodSelectionDlgUi dialog(core, owner);
+//   FoodSelectionDialog dialog(core, owner);
 //   dialog.exec();
 //   std::optional<FoodSelections> foods = core.Result();
 
@@ -24,13 +24,13 @@ namespace dietorix {
 // Buttons 1, 195, 196, 198..206, 257, 258, 260, 261 by button(id). Done ends the dialog when the
 // core's OnOK agrees, Escape and the close box when its OnCancel does; the lists and the label
 // show the core again either way.
-class CFoodSelectionDlgUi : public CoreDialog<CFoodSelectionDlg> {
+class FoodSelectionDialog : public CoreDialog<FoodSelectionPresenter> {
   Q_OBJECT
 
  public:
-  explicit CFoodSelectionDlgUi(CFoodSelectionDlg& core, QWidget* parent = nullptr);
+  explicit FoodSelectionDialog(FoodSelectionPresenter& core, QWidget* parent = nullptr);
 
-  CFoodSelectionDlg& Core() { return core_; }
+  FoodSelectionPresenter& Core() { return core_; }
 
   QListWidget* ChoicesList() const { return choices_; }
   QListWidget* SelectionsList() const { return selections_; }

@@ -8,14 +8,14 @@
 
 namespace dietorix {
 
-CIconButton::CIconButton(QWidget* parent) : QAbstractButton(parent) {
+DrawnIconButton::DrawnIconButton(QWidget* parent) : QAbstractButton(parent) {
   setEnabled(false);
   setFocusPolicy(Qt::NoFocus);
 }
 
-void CIconButton::SizeToContent() { setFixedSize(2 * kIconSize + 8, 2 * kIconSize + 8); }
+void DrawnIconButton::SizeToContent() { setFixedSize(2 * kIconSize + 8, 2 * kIconSize + 8); }
 
-void CIconButton::paintEvent(QPaintEvent*) {
+void DrawnIconButton::paintEvent(QPaintEvent*) {
   const QIcon icon = QApplication::windowIcon();
   if (icon.isNull()) return;
   const int cx = width(), cy = height();
@@ -35,12 +35,12 @@ void CIconButton::paintEvent(QPaintEvent*) {
   p.drawPixmap(picture, icon.pixmap(picture.size()));
 }
 
-CAboutDlgUi::CAboutDlgUi(CAboutDlg& core, QWidget* parent)
+AboutDialog::AboutDialog(AboutPresenter& core, QWidget* parent)
     : CoreDialog(core, {kAboutCaption, "about.html"}, parent) {
   const DialogUnits du(font());
   setFixedSize(du.X(190), du.Y(63));
 
-  icon_ = Keep(aboutctl::kIcon, "button", new CIconButton(this));
+  icon_ = Keep(aboutctl::kIcon, "button", new DrawnIconButton(this));
   icon_->setGeometry(du.Rect(10, 5, 38, 40));
 
   auto* version = new QLabel(QString::fromLatin1(kAboutVersionText), this);
@@ -58,9 +58,9 @@ CAboutDlgUi::CAboutDlgUi(CAboutDlg& core, QWidget* parent)
   icon_->SizeToContent();
 }
 
-void CAboutDlgUi::Reshow() { foods_->setText(ShownText(core_.FoodsText())); }
+void AboutDialog::Reshow() { foods_->setText(ShownText(core_.FoodsText())); }
 
-void CAboutDlgUi::keyPressEvent(QKeyEvent* event) {
+void AboutDialog::keyPressEvent(QKeyEvent* event) {
   // Without buttons Enter has nothing to press; it ends the dialog as OK would.
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     accept();

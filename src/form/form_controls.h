@@ -1,6 +1,6 @@
 #pragma once
 // The form's controls as the core sees them: text by control id, check boxes, focus. The shell's
-// CInputView widget implements it; tests use MemoryControls.
+// MenuFormWidget widget implements it; tests use MemoryControls.
 
 #include <map>
 #include <string>

@@ -7,7 +7,7 @@
 
 namespace dietorix {
 
-InputForm::InputForm(CDietorixDoc& document, FormServices services)
+InputForm::InputForm(ChildDocument& document, FormServices services)
     : plan(document), services_(std::move(services)) {}
 
 void InputForm::StoreCurrentMenu() { dietorix::StoreCurrentMenu(plan); }

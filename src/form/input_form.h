@@ -2,7 +2,7 @@
 // The menu-planning form without its widgets: a presenter over the working copy of the document
 // (model/planner.h). A handler takes what the user did to a field (the text left in it, a check
 // box, a command), hands it to the model, which updates the figure, the document and its modified
-// flag together, and shows again the fields whose text no longer matches the model. The Qt widget CInputView owns one and is its
+// flag together, and shows again the fields whose text no longer matches the model. The Qt widget MenuFormWidget owns one and is its
 // FormControls; tests use MemoryControls.
 //
 // Operations that take a row number take 1..6.
@@ -19,9 +19,9 @@
 
 namespace dietorix {
 
-class CDietorixDoc;
-class CFoodSelectionDlg;
-class CNotesDlg;
+class ChildDocument;
+class FoodSelectionPresenter;
+class NotesPresenter;
 class FormControls;
 class Prompter;
 class Profile;
@@ -34,9 +34,9 @@ struct FormServices {
   std::function<std::time_t()> now = [] { return std::time(nullptr); };
   std::function<void(bool on)> waitCursor = [](bool) {};
   // Runs the Food Selection dialog over its core until the user ends it (the shell: modally).
-  std::function<void(CFoodSelectionDlg& dialog)> runFoodSelection = [](CFoodSelectionDlg&) {};
+  std::function<void(FoodSelectionPresenter& dialog)> runFoodSelection = [](FoodSelectionPresenter&) {};
   // Runs the Notes dialog over its core until the user ends it (the shell: modally).
-  std::function<void(CNotesDlg& dialog)> runNotes = [](CNotesDlg&) {};
+  std::function<void(NotesPresenter& dialog)> runNotes = [](NotesPresenter&) {};
   // The food database: sr.dat in the working folder.
   std::string foodDatabasePath = "sr.dat";
   // A note for the status bar; empty text takes the last note away.
@@ -49,12 +49,12 @@ struct FormServices {
 
 class InputForm {
  public:
-  InputForm(CDietorixDoc& document, FormServices services);
+  InputForm(ChildDocument& document, FormServices services);
   virtual ~InputForm() = default;
   InputForm(const InputForm&) = delete;
   InputForm& operator=(const InputForm&) = delete;
 
-  CDietorixDoc& GetDocument() { return plan.document; }
+  ChildDocument& GetDocument() { return plan.document; }
   FormServices& Services() { return services_; }
 
   Planner plan;

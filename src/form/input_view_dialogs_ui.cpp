@@ -13,15 +13,15 @@
 
 namespace dietorix {
 
-void CInputView::InstallDialogs() {
+void MenuFormWidget::InstallDialogs() {
   runDialog = [](QDialog& dialog) { dialog.exec(); };
-  form_.Services().runNotes = [this](CNotesDlg& core) {
-    CNotesDlgUi dialog(core, window());
+  form_.Services().runNotes = [this](NotesPresenter& core) {
+    NotesDialog dialog(core, window());
     RunModal(dialog);
   };
 }
 
-void CInputView::RunModal(QDialog& dialog) {
+void MenuFormWidget::RunModal(QDialog& dialog) {
   // The dialog takes the activation like a message box: the field that had the focus is not
   // left, and no handler runs for it.
   const Running handler(handlerDepth_);
@@ -31,17 +31,17 @@ void CInputView::RunModal(QDialog& dialog) {
   if (window()->isVisible()) window()->activateWindow();
 }
 
-void CInputView::OnNotes() { form_.OnNotes(); }
+void MenuFormWidget::OnNotes() { form_.OnNotes(); }
 
-void CInputView::OnAppAbout() {
-  CAboutDlg core(form_.Services().foodDatabasePath);
-  CAboutDlgUi dialog(core, window());
+void MenuFormWidget::OnAppAbout() {
+  AboutPresenter core(form_.Services().foodDatabasePath);
+  AboutDialog dialog(core, window());
   RunModal(dialog);
 }
 
-void CInputView::OnPageSetup() {
-  CPageHeaderDlg core(form_.Services().profile, prompter_);
-  CPageHeaderDlgUi dialog(core, window());
+void MenuFormWidget::OnPageSetup() {
+  PageHeaderPresenter core(form_.Services().profile, prompter_);
+  PageHeaderDialog dialog(core, window());
   RunModal(dialog);
 }
 

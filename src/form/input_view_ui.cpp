@@ -160,17 +160,17 @@ FieldHandler HandlerOf(int id, FieldSignal signal) {
 
 }  // namespace
 
-MessageAnswer CInputView::GuardedPrompter::Ask(const Message& message) {
+MessageAnswer MenuFormWidget::GuardedPrompter::Ask(const Message& message) {
   const Running open(view_.promptDepth_);
   return inner_.Ask(message);
 }
 
-MessageReply CInputView::GuardedPrompter::AskWithCheckBox(const Message& message) {
+MessageReply MenuFormWidget::GuardedPrompter::AskWithCheckBox(const Message& message) {
   const Running open(view_.promptDepth_);
   return inner_.AskWithCheckBox(message);
 }
 
-CInputView::CInputView(CDietorixDoc& doc, Profile& profile, Prompter& prompter, QWidget* parent)
+MenuFormWidget::MenuFormWidget(ChildDocument& doc, Profile& profile, Prompter& prompter, QWidget* parent)
     : QWidget(parent),
       doc_(doc),
       prompter_(prompter, *this),
@@ -182,10 +182,10 @@ CInputView::CInputView(CDietorixDoc& doc, Profile& profile, Prompter& prompter, 
     else
       QApplication::restoreOverrideCursor();
   };
-  form_.Services().runFoodSelection = [this](CFoodSelectionDlg& core) {
+  form_.Services().runFoodSelection = [this](FoodSelectionPresenter& core) {
     // The dialog takes the activation like a message box: the field left is not handled again.
     const Running open(promptDepth_);
-    CFoodSelectionDlgUi dialog(core, window());
+    FoodSelectionDialog dialog(core, window());
     dialog.exec();
     // The window takes the activation back, also where no window manager hands it back: the
     // keyboard shortcuts would stay dead until the user clicks into the window.
@@ -203,7 +203,7 @@ CInputView::CInputView(CDietorixDoc& doc, Profile& profile, Prompter& prompter, 
   Refresh();
 }
 
-CInputView::~CInputView() {
+MenuFormWidget::~MenuFormWidget() {
   // The controls go first, while the form still exists: a focused control that dies reports
   // its focus loss, and nothing may answer it any more.
   closing_ = true;
@@ -214,7 +214,7 @@ CInputView::~CInputView() {
   checks_.clear();
 }
 
-void CInputView::CreateControls() {
+void MenuFormWidget::CreateControls() {
   QPalette palette;
   palette.setColor(QPalette::Base, Qt::white);
   palette.setColor(QPalette::Text, Qt::black);
@@ -268,7 +268,7 @@ void CInputView::CreateControls() {
   }
 }
 
-void CInputView::SetZoom(int percent) {
+void MenuFormWidget::SetZoom(int percent) {
   percent = std::clamp(percent, kZoomSteps.front(), kZoomSteps.back());
   if (percent == zoom_) return;
   zoom_ = percent;
@@ -286,48 +286,48 @@ void CInputView::SetZoom(int percent) {
   update();
 }
 
-QWidget* CInputView::Control(int id) const {
+QWidget* MenuFormWidget::Control(int id) const {
   if (QLineEdit* e = Edit(id)) return e;
   return CheckBox(id);
 }
 
-QLineEdit* CInputView::Edit(int id) const {
+QLineEdit* MenuFormWidget::Edit(int id) const {
   auto it = edits_.find(id);
   return it == edits_.end() ? nullptr : it->second;
 }
 
-QCheckBox* CInputView::CheckBox(int id) const {
+QCheckBox* MenuFormWidget::CheckBox(int id) const {
   auto it = checks_.find(id);
   return it == checks_.end() ? nullptr : it->second;
 }
 
-void CInputView::Refresh() { form_.ShowFields(); }
+void MenuFormWidget::Refresh() { form_.ShowFields(); }
 
-void CInputView::OnFoodSelections() {
+void MenuFormWidget::OnFoodSelections() {
   const Running running(handlerDepth_);
   form_.OnFoodSelections();
 }
 
-void CInputView::NotifyOtherViews() { doc_.UpdateAllViews(this); }
+void MenuFormWidget::NotifyOtherViews() { doc_.UpdateAllViews(this); }
 
-void CInputView::OnUpdate() {
+void MenuFormWidget::OnUpdate() {
   if (!initialized_ || closing_) return;
   const Running running(handlerDepth_);
   form_.RefreshFromDocument();
 }
 
-void CInputView::OnPrinterFont() {
+void MenuFormWidget::OnPrinterFont() {
   const Running running(handlerDepth_);
   form_.OnPrinterFont();
 }
 
-void CInputView::RunModal(const std::function<void()>& dialog) {
+void MenuFormWidget::RunModal(const std::function<void()>& dialog) {
   const Running running(handlerDepth_);
   const Running open(promptDepth_);
   dialog();
 }
 
-bool CInputView::LeaveFocusedField() {
+bool MenuFormWidget::LeaveFocusedField() {
   // The window's focus field is the field in use also while a box or dialog has the activation.
   const QWidget* focused = window()->focusWidget();
   for (const auto& [id, e] : edits_) {
@@ -344,7 +344,7 @@ bool CInputView::LeaveFocusedField() {
 
 // --- FormControls ------------------------------------------------------------------------------
 
-std::string CInputView::GetText(int id) const {
+std::string MenuFormWidget::GetText(int id) const {
   const QLineEdit* e = Edit(id);
   if (e == nullptr) return {};
   if (auto ansi = Utf8ToAnsi(e->text().toStdString())) return *ansi;
@@ -355,7 +355,7 @@ std::string CInputView::GetText(int id) const {
   return {};
 }
 
-void CInputView::SetText(int id, const std::string& text) {
+void MenuFormWidget::SetText(int id, const std::string& text) {
   QLineEdit* e = Edit(id);
   if (e == nullptr) return;
   const QString value = QString::fromStdString(AnsiToUtf8(text));
@@ -375,23 +375,23 @@ void CInputView::SetText(int id, const std::string& text) {
   }
 }
 
-bool CInputView::GetCheck(int id) const {
+bool MenuFormWidget::GetCheck(int id) const {
   const QCheckBox* box = CheckBox(id);
   return box != nullptr && box->isChecked();
 }
 
-void CInputView::SetCheck(int id, bool checked) {
+void MenuFormWidget::SetCheck(int id, bool checked) {
   if (QCheckBox* box = CheckBox(id)) box->setChecked(checked);
 }
 
-void CInputView::SelectAllText(int id) {
+void MenuFormWidget::SelectAllText(int id) {
   if (QLineEdit* e = Edit(id)) {
     e->selectAll();
     refusedField_ = id;
   }
 }
 
-void CInputView::SetFocus(int id) {
+void MenuFormWidget::SetFocus(int id) {
   if (QLineEdit* e = Edit(id))
     e->setFocus(Qt::OtherFocusReason);
   else if (QCheckBox* box = CheckBox(id))
@@ -400,31 +400,31 @@ void CInputView::SetFocus(int id) {
 
 // --- showing and painting ------------------------------------------------------------------------
 
-void CInputView::InitializeOnce() {
+void MenuFormWidget::InitializeOnce() {
   if (initialized_) return;
   initialized_ = true;
   // No change handler runs for the texts the initialisation shows (see the header).
   if (!form_.plan.initialized) form_.InitializeForm();
 }
 
-void CInputView::FocusNameField() {
+void MenuFormWidget::FocusNameField() {
   if (QLineEdit* name = Edit(ctl::kName)) name->setFocus(Qt::OtherFocusReason);
 }
 
-void CInputView::showEvent(QShowEvent* event) {
+void MenuFormWidget::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   InitializeOnce();
   FocusNameField();
   enteredWhileHidden_ = 0;
 }
 
-void CInputView::paintEvent(QPaintEvent* event) {
+void MenuFormWidget::paintEvent(QPaintEvent* event) {
   InitializeOnce();  // a widget grabbed before it was ever shown
   QPainter painter(this);
   painter.drawPixmap(event->rect(), FormPicture(zoom_), event->rect());
 }
 
-bool CInputView::event(QEvent* event) {
+bool MenuFormWidget::event(QEvent* event) {
   switch (event->type()) {
     case QEvent::WindowDeactivate:
       // A message box or dialog took the activation: closing it gives the focus back where the
@@ -447,7 +447,7 @@ bool CInputView::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-bool CInputView::focusNextPrevChild(bool next) {
+bool MenuFormWidget::focusNextPrevChild(bool next) {
   // As in a dialog: the next (previous) tab stop after (before) the focused control in reading
   // order, coming round at the ends; from a control without a tab stop as well.
   const std::vector<int>& order = FormReadingOrder();
@@ -468,14 +468,14 @@ bool CInputView::focusNextPrevChild(bool next) {
 
 // --- notifications -------------------------------------------------------------------------------
 
-void CInputView::SetTextQuietly(QLineEdit* e, const QString& text) {
+void MenuFormWidget::SetTextQuietly(QLineEdit* e, const QString& text) {
   const bool outer = programSetting_;
   programSetting_ = true;
   e->setText(text);
   programSetting_ = outer;
 }
 
-bool CInputView::RefuseUnstorableText(QLineEdit* e, int id) {
+bool MenuFormWidget::RefuseUnstorableText(QLineEdit* e, int id) {
   const QString typed = e->text();
   if (Utf8ToAnsi(typed.toStdString())) return false;
   const QString previous = acceptedText_[id];
@@ -491,7 +491,7 @@ bool CInputView::RefuseUnstorableText(QLineEdit* e, int id) {
   return true;
 }
 
-void CInputView::OnTextChanged(int id, bool (*handler)(InputForm&)) {
+void MenuFormWidget::OnTextChanged(int id, bool (*handler)(InputForm&)) {
   if (closing_) return;
   QLineEdit* e = Edit(id);
   if (e == nullptr) return;
@@ -509,7 +509,7 @@ void CInputView::OnTextChanged(int id, bool (*handler)(InputForm&)) {
   RunChangeHandler(id, handler);
 }
 
-void CInputView::RunChangeHandler(int id, bool (*handler)(InputForm&)) {
+void MenuFormWidget::RunChangeHandler(int id, bool (*handler)(InputForm&)) {
   if (handler == nullptr) return;
   QLineEdit* e = Edit(id);
   const int cursor = e->cursorPosition();
@@ -530,7 +530,7 @@ void CInputView::RunChangeHandler(int id, bool (*handler)(InputForm&)) {
   NotifyOtherViews();
 }
 
-bool CInputView::OnFocusOut(int id, Qt::FocusReason reason, bool (*handler)(InputForm&)) {
+bool MenuFormWidget::OnFocusOut(int id, Qt::FocusReason reason, bool (*handler)(InputForm&)) {
   // A handler's own message box or focus change, or a menu popping up, is not the user leaving
   // the field.
   if (closing_ || handlerDepth_ > 0 || promptDepth_ > 0 || reason == Qt::PopupFocusReason)
@@ -555,7 +555,7 @@ bool CInputView::OnFocusOut(int id, Qt::FocusReason reason, bool (*handler)(Inpu
   return accepted;
 }
 
-void CInputView::OnCheckClicked(bool (*handler)(InputForm&)) {
+void MenuFormWidget::OnCheckClicked(bool (*handler)(InputForm&)) {
   if (closing_ || handlerDepth_ > 0) return;
   const Running running(handlerDepth_);
   if (handler != nullptr) handler(form_);

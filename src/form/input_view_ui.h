@@ -1,5 +1,5 @@
 #pragma once
-// CInputView: the menu-planning form as a widget. It owns the GUI-free InputForm and is its
+// MenuFormWidget: the menu-planning form as a widget. It owns the GUI-free InputForm and is its
 // FormControls: the form's handlers read and write the controls through GetText/SetText,
 // GetCheck/SetCheck and SetFocus, and the widget routes the controls' notifications to them.
 //
@@ -40,24 +40,24 @@ class QLineEdit;
 
 namespace dietorix {
 
-class CDietorixDoc;
+class ChildDocument;
 class Profile;
 
-class CInputView : public QWidget, public FormControls, public DocumentView {
+class MenuFormWidget : public QWidget, public FormControls, public DocumentView {
   Q_OBJECT
 
  public:
   static constexpr int kWidth = 600, kHeight = 416;  // at 100 %
 
-  CInputView(CDietorixDoc& doc, Profile& profile, Prompter& prompter, QWidget* parent = nullptr);
-  ~CInputView() override;
+  MenuFormWidget(ChildDocument& doc, Profile& profile, Prompter& prompter, QWidget* parent = nullptr);
+  ~MenuFormWidget() override;
 
   InputForm& Form() { return form_; }
 
   // The whole form, fonts included, at a zoom in percent (kZoomSteps' range; 100 at the start).
   void SetZoom(int percent);
   int Zoom() const { return zoom_; }
-  CDietorixDoc& Document() { return doc_; }
+  ChildDocument& Document() { return doc_; }
 
   // Shows the model in the controls (ShowFields) without notifying any handler.
   void Refresh();
@@ -126,13 +126,13 @@ class CInputView : public QWidget, public FormControls, public DocumentView {
   // Forwards the form's messages and tells the view that one of them is open.
   class GuardedPrompter : public Prompter {
    public:
-    GuardedPrompter(Prompter& inner, CInputView& view) : inner_(inner), view_(view) {}
+    GuardedPrompter(Prompter& inner, MenuFormWidget& view) : inner_(inner), view_(view) {}
     MessageAnswer Ask(const Message& message) override;
     MessageReply AskWithCheckBox(const Message& message) override;
 
    private:
     Prompter& inner_;
-    CInputView& view_;
+    MenuFormWidget& view_;
   };
 
   void CreateControls();
@@ -149,7 +149,7 @@ class CInputView : public QWidget, public FormControls, public DocumentView {
   bool RefuseUnstorableText(QLineEdit* edit, int id);
   void SetTextQuietly(QLineEdit* edit, const QString& text);
 
-  CDietorixDoc& doc_;
+  ChildDocument& doc_;
   GuardedPrompter prompter_;
   InputForm form_;
 

@@ -135,7 +135,7 @@ void InputForm::OnFoodSelections() {
   // into the database is refused with its own message.
   if (std::string problem = database.ReadProblem(); !problem.empty())
     Services().prompter.Tell(problem, kApplicationCaption, MessageIcon::Exclamation);
-  CFoodSelectionDlg dialog(database, Services().prompter);
+  FoodSelectionPresenter dialog(database, Services().prompter);
   dialog.LoadSelections(plan.selections);
   Services().runFoodSelection(dialog);
   // However the dialog ended: Escape and the close box leave nothing to apply.

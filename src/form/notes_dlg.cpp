@@ -26,12 +26,12 @@ std::string NotesForEdit(std::string_view notes) {
   return out;
 }
 
-void CNotesDlg::LoadNotes(std::string notes) {
+void NotesPresenter::LoadNotes(std::string notes) {
   loaded_ = notes;
   notes_ = std::move(notes);
 }
 
-void CNotesDlg::OnInitDialog() {
+void NotesPresenter::OnInitDialog() {
   editText_ = NotesForEdit(notes_);
   changed_ = false;
   typed_ = false;
@@ -39,20 +39,20 @@ void CNotesDlg::OnInitDialog() {
   SetFocus(notesctl::kEdit);
 }
 
-void CNotesDlg::OnChangeEdit(std::string text) {
+void NotesPresenter::OnChangeEdit(std::string text) {
   editText_ = std::move(text);
   changed_ = true;
   typed_ = true;
 }
 
-void CNotesDlg::OnErase() {
+void NotesPresenter::OnErase() {
   notes_.clear();
   SetFocus(notesctl::kEdit);
   if (!editText_.empty()) changed_ = true;
   editText_.clear();
 }
 
-bool CNotesDlg::OnOK() {
+bool NotesPresenter::OnOK() {
   std::string taken = NotesForDocument(editText_);
   if (taken.size() > kMaxDocumentString) {
     prompter_.Tell("The notes are too long: a Dietorix document cannot store 65,535 characters "
@@ -68,16 +68,16 @@ bool CNotesDlg::OnOK() {
   return true;
 }
 
-CNotesDlg::StoredNotes CNotesDlg::StoreNotes() const {
+NotesPresenter::StoredNotes NotesPresenter::StoreNotes() const {
   if (finished_) return {changed_ ? notes_ : loaded_, changed_};
   return {loaded_, typed_};
 }
 
 void InputForm::OnNotes() {
-  CNotesDlg dialog(Services().prompter);
+  NotesPresenter dialog(Services().prompter);
   dialog.LoadNotes(GetDocument().notes);
   Services().runNotes(dialog);
-  CNotesDlg::StoredNotes stored = dialog.StoreNotes();
+  NotesPresenter::StoredNotes stored = dialog.StoreNotes();
   SetNotes(plan, std::move(stored.notes), stored.changed);
 }
 

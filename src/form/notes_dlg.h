@@ -1,5 +1,5 @@
 #pragma once
-// CNotesDlg: the Notes dialog without its widgets, and the form's Notes command around it. The
+// NotesPresenter: the Notes dialog without its widgets, and the form's Notes command around it. The
 // dialog edits a copy of the document's notes; the command copies the result back. The Qt dialog
 // (notes_dlg_ui.h) shows editText() and hands every change the user makes to OnChangeEdit.
 //
@@ -21,9 +21,9 @@ inline constexpr int kFinished = kIdOk, kCancel = kIdCancel;
 inline constexpr int kEdit = 262, kErase = 263;
 }  // namespace notesctl
 
-class CNotesDlg : public DialogFocus {
+class NotesPresenter : public DialogFocus {
  public:
-  explicit CNotesDlg(Prompter& prompter) : prompter_(prompter) {}
+  explicit NotesPresenter(Prompter& prompter) : prompter_(prompter) {}
 
   // The document's notes, before the dialog opens.
   void LoadNotes(std::string notes);

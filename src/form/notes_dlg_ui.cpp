@@ -24,13 +24,13 @@ QString EditText(const QPlainTextEdit* edit) {
 
 }  // namespace
 
-CNotesDlgUi::CNotesDlgUi(CNotesDlg& core, QWidget* parent)
+NotesDialog::NotesDialog(NotesPresenter& core, QWidget* parent)
     : CoreDialog(core, {"Notes", "notes.html"}, parent) {
   CreateControls();
   Open();
 }
 
-void CNotesDlgUi::CreateControls() {
+void NotesDialog::CreateControls() {
   const DialogUnits du(font());
   setFixedSize(du.X(250), du.Y(209));
 
@@ -41,7 +41,7 @@ void CNotesDlgUi::CreateControls() {
   edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
   edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   edit_->setTabChangesFocus(true);
-  connect(edit_, &QPlainTextEdit::textChanged, this, &CNotesDlgUi::OnTextChanged);
+  connect(edit_, &QPlainTextEdit::textChanged, this, &NotesDialog::OnTextChanged);
 
   AddButtonRow(du,
                {{notesctl::kFinished, "&Finished", 35},
@@ -50,14 +50,14 @@ void CNotesDlgUi::CreateControls() {
                189);
   FindButton(notesctl::kFinished)->setDefault(true);
   ConnectEnding(notesctl::kFinished, notesctl::kCancel);
-  RunOnClick(FindButton(notesctl::kErase), &CNotesDlg::OnErase);
+  RunOnClick(FindButton(notesctl::kErase), &NotesPresenter::OnErase);
 
   // The template's order: Finished, Cancel, the edit, Erase.
   ChainTabs(
       {FindButton(notesctl::kFinished), FindButton(notesctl::kCancel), edit_, FindButton(notesctl::kErase)});
 }
 
-void CNotesDlgUi::Reshow() {
+void NotesDialog::Reshow() {
   const QString text = ShownText(core_.EditText());
   if (EditText(edit_) == text) return;
   programSetting_ = true;
@@ -65,7 +65,7 @@ void CNotesDlgUi::Reshow() {
   programSetting_ = false;
 }
 
-void CNotesDlgUi::OnTextChanged() {
+void NotesDialog::OnTextChanged() {
   if (programSetting_) return;
   const QString typed = EditText(edit_);
   if (std::optional<std::string> ansi = Utf8ToAnsi(typed.toStdString())) {

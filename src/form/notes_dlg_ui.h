@@ -12,11 +12,11 @@ class QPlainTextEdit;
 namespace dietorix {
 
 // Buttons 1, 2, 263 by button(id).
-class CNotesDlgUi : public CoreDialog<CNotesDlg> {
+class NotesDialog : public CoreDialog<NotesPresenter> {
   Q_OBJECT
 
  public:
-  explicit CNotesDlgUi(CNotesDlg& core, QWidget* parent = nullptr);
+  explicit NotesDialog(NotesPresenter& core, QWidget* parent = nullptr);
 
   QPlainTextEdit* NotesEdit() const { return edit_; }
 

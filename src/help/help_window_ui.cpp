@@ -22,7 +22,7 @@ void LoadGuide() {
   (void)kLoaded;
 }
 
-CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   LoadGuide();
   setObjectName(QStringLiteral("helpWindow"));
   setWindowTitle(QStringLiteral("Dietorix Help"));
@@ -65,19 +65,19 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(forward, &QPushButton::clicked, browser_, &QTextBrowser::forward);
   connect(browser_, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
   connect(browser_, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
-  connect(search_, &QLineEdit::returnPressed, this, &CHelpWindow::FindNext);
-  connect(find, &QPushButton::clicked, this, &CHelpWindow::FindNext);
+  connect(search_, &QLineEdit::returnPressed, this, &HelpWindow::FindNext);
+  connect(find, &QPushButton::clicked, this, &HelpWindow::FindNext);
   resize(760, 620);
 }
 
-void CHelpWindow::ShowPage(const QString& page) {
+void HelpWindow::ShowPage(const QString& page) {
   browser_->setSource(QUrl(QString::fromLatin1(kGuideRoot) + page));
   show();
   raise();
   activateWindow();
 }
 
-bool CHelpWindow::FindNext() {
+bool HelpWindow::FindNext() {
   const QString text = search_->text();
   if (text.isEmpty()) return false;
   if (browser_->find(text)) return true;
@@ -87,18 +87,18 @@ bool CHelpWindow::FindNext() {
   return browser_->find(text);
 }
 
-static QPointer<CHelpWindow>& TheHelpWindow() {
-  static QPointer<CHelpWindow> window;
+static QPointer<HelpWindow>& TheHelpWindow() {
+  static QPointer<HelpWindow> window;
   return window;
 }
 
-CHelpWindow* CurrentHelpWindow() { return TheHelpWindow(); }
+HelpWindow* CurrentHelpWindow() { return TheHelpWindow(); }
 
-CHelpWindow* ShowHelpPage(const QString& page) {
-  QPointer<CHelpWindow>& window = TheHelpWindow();
+HelpWindow* ShowHelpPage(const QString& page) {
+  QPointer<HelpWindow>& window = TheHelpWindow();
   QWidget* modal = QApplication::activeModalWidget();
   if (window && modal && window->parentWidget() != modal) delete window;
-  if (!window) window = new CHelpWindow(modal);
+  if (!window) window = new HelpWindow(modal);
   window->ShowPage(page);
   return window;
 }

@@ -5,8 +5,8 @@
 // and the skeleton of a dialog over its GUI-free core (CoreDialog).
 //
 // A dialog over its core makes its controls, keeps each under the template's id, then opens:
-//   class CPageHeaderDlgUi : public CoreDialog<CPageHeaderDlg> {
-//     CPageHeaderDlgUi(CPageHeaderDlg& core, QWidget* parent)
+//   class PageHeaderDialog : public CoreDialog<PageHeaderPresenter> {
+//     PageHeaderDialog(PageHeaderPresenter& core, QWidget* parent)
 //         : CoreDialog(core, {"Page Header", "page-header.html"}, parent) {
 //       createControls();  // AddButton, Keep
 //       Open();            // the core's OnInitDialog, then Reshow()

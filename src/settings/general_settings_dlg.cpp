@@ -7,10 +7,10 @@
 
 namespace dietorix {
 
-CGeneralSettingsDlg::CGeneralSettingsDlg(Profile& profile, Prompter& prompter)
+GeneralSettingsPresenter::GeneralSettingsPresenter(Profile& profile, Prompter& prompter)
     : profile_(profile), prompter_(prompter) {}
 
-void CGeneralSettingsDlg::OnInitDialog() {
+void GeneralSettingsPresenter::OnInitDialog() {
   StartEntry start;  // Reset's values
   ReadStartEntry(profile_, start);
   startSex_ = start.sex;
@@ -24,12 +24,12 @@ void CGeneralSettingsDlg::OnInitDialog() {
   SetFocus(gsctl::kCancel);
 }
 
-void CGeneralSettingsDlg::ShowValues() {
+void GeneralSettingsPresenter::ShowValues() {
   mealsText_ = DecimalText(startMeals_);
   ratioText_ = FloatNumberText(static_cast<double>(startRatio_));
 }
 
-bool CGeneralSettingsDlg::IsChecked(int radioId) const {
+bool GeneralSettingsPresenter::IsChecked(int radioId) const {
   switch (radioId) {
     case gsctl::kBoy: return startSex_ == 1;
     case gsctl::kGirl: return startSex_ == 2;
@@ -41,7 +41,7 @@ bool CGeneralSettingsDlg::IsChecked(int radioId) const {
   }
 }
 
-StartEntry CGeneralSettingsDlg::Entry() const {
+StartEntry GeneralSettingsPresenter::Entry() const {
   StartEntry e;
   e.sex = startSex_;
   e.heightUnit = startHeightUnit_;
@@ -51,7 +51,7 @@ StartEntry CGeneralSettingsDlg::Entry() const {
   return e;
 }
 
-bool CGeneralSettingsDlg::UpdateData() {
+bool GeneralSettingsPresenter::UpdateData() {
   std::string failure = ExchangeInteger(mealsText_, 1, 8, startMeals_);
   int failedField = gsctl::kMeals;
   if (failure.empty()) {
@@ -64,17 +64,17 @@ bool CGeneralSettingsDlg::UpdateData() {
   return false;
 }
 
-void CGeneralSettingsDlg::OnChangeMeals(std::string text) {
+void GeneralSettingsPresenter::OnChangeMeals(std::string text) {
   mealsText_ = std::move(text);
   UpdateData();
 }
 
-void CGeneralSettingsDlg::OnChangeRatio(std::string text) {
+void GeneralSettingsPresenter::OnChangeRatio(std::string text) {
   ratioText_ = std::move(text);
   UpdateData();
 }
 
-void CGeneralSettingsDlg::OnReset() {
+void GeneralSettingsPresenter::OnReset() {
   startSex_ = startHeightUnit_ = startWeightUnit_ = 0;
   startMeals_ = 3;
   startRatio_ = 4.0f;
@@ -82,11 +82,11 @@ void CGeneralSettingsDlg::OnReset() {
   SetFocus(gsctl::kSave);
 }
 
-void CGeneralSettingsDlg::OnHelp() {
+void GeneralSettingsPresenter::OnHelp() {
   prompter_.Tell(kGeneralSettingsHelpText, kGeneralSettingsHelpCaption, MessageIcon::Stop);
 }
 
-bool CGeneralSettingsDlg::OnOK() {
+bool GeneralSettingsPresenter::OnOK() {
   if (!UpdateData()) return false;
   if (WriteResult written = WriteStartEntry(profile_, Entry()); !written) {
     ReportProfileWriteFailure(prompter_, written);

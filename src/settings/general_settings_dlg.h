@@ -1,5 +1,5 @@
 #pragma once
-// CGeneralSettingsDlg: the General Settings dialog without its widgets. It edits the start values
+// GeneralSettingsPresenter: the General Settings dialog without its widgets. It edits the start values
 // a new child's form takes (Settings/Start): sex, height unit and weight unit as profile codes
 // (0 not set, 1 the first choice, 2 the second), meals per day and the ratio. The Qt dialog
 // (general_settings_dlg_ui.h) shows what this object holds and hands it the user's clicks and
@@ -29,9 +29,9 @@ inline constexpr char kGeneralSettingsHelpText[] =
     "Be Careful: If you don't know what you're doing, don't do it!";
 inline constexpr char kGeneralSettingsHelpCaption[] = "DANGER, Zorbin...";
 
-class CGeneralSettingsDlg : public DialogFocus {
+class GeneralSettingsPresenter : public DialogFocus {
  public:
-  CGeneralSettingsDlg(Profile& profile, Prompter& prompter);
+  GeneralSettingsPresenter(Profile& profile, Prompter& prompter);
 
   // Reads Settings/Start. What the entry does not supply (all of it when it is missing or does
   // not scan) keeps Reset's values, the ones a new form takes then too.

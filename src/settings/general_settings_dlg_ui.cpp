@@ -33,28 +33,28 @@ constexpr RadioPair kPairs[] = {
 
 }  // namespace
 
-CGeneralSettingsDlgUi::CGeneralSettingsDlgUi(CGeneralSettingsDlg& core, QWidget* parent)
+GeneralSettingsDialog::GeneralSettingsDialog(GeneralSettingsPresenter& core, QWidget* parent)
     : CoreDialog(core, {"General Settings", "general-settings.html"}, parent) {
   CreateControls();
   Open();
 }
 
-QRadioButton* CGeneralSettingsDlgUi::Radio(int id) const { return qobject_cast<QRadioButton*>(Control(id)); }
-QLineEdit* CGeneralSettingsDlgUi::Edit(int id) const {
+QRadioButton* GeneralSettingsDialog::Radio(int id) const { return qobject_cast<QRadioButton*>(Control(id)); }
+QLineEdit* GeneralSettingsDialog::Edit(int id) const {
   return qobject_cast<QLineEdit*>(Control(id));
 }
 
-void CGeneralSettingsDlgUi::CreateControls() {
+void GeneralSettingsDialog::CreateControls() {
   const DialogUnits du(font());
 
   // The three choices side by side, each a group of two.
   auto* choices = new QHBoxLayout;
   choices->setSpacing(du.X(6));
-  using Click = void (CGeneralSettingsDlg::*)();
+  using Click = void (GeneralSettingsPresenter::*)();
   constexpr Click kClicks[3][2] = {
-      {&CGeneralSettingsDlg::OnBoy, &CGeneralSettingsDlg::OnGirl},
-      {&CGeneralSettingsDlg::OnCentimeters, &CGeneralSettingsDlg::OnInches},
-      {&CGeneralSettingsDlg::OnKilograms, &CGeneralSettingsDlg::OnPounds},
+      {&GeneralSettingsPresenter::OnBoy, &GeneralSettingsPresenter::OnGirl},
+      {&GeneralSettingsPresenter::OnCentimeters, &GeneralSettingsPresenter::OnInches},
+      {&GeneralSettingsPresenter::OnKilograms, &GeneralSettingsPresenter::OnPounds},
   };
   for (int g = 0; g < 3; ++g) {
     const RadioPair& pair = kPairs[g];
@@ -116,7 +116,7 @@ void CGeneralSettingsDlgUi::CreateControls() {
   buttons->addStretch(1);
   FindButton(gsctl::kSave)->setDefault(true);
   ConnectEnding(gsctl::kSave, gsctl::kCancel);
-  RunOnClick(FindButton(gsctl::kReset), &CGeneralSettingsDlg::OnReset);
+  RunOnClick(FindButton(gsctl::kReset), &GeneralSettingsPresenter::OnReset);
   connect(FindButton(gsctl::kHelp), &QPushButton::clicked, this, [this] { core_.OnHelp(); });
 
   auto* left = new QVBoxLayout;
@@ -137,7 +137,7 @@ void CGeneralSettingsDlgUi::CreateControls() {
   ChainTabs(order);
 }
 
-void CGeneralSettingsDlgUi::Reshow() {
+void GeneralSettingsDialog::Reshow() {
   for (int g = 0; g < 3; ++g) {
     // An exclusive group keeps one button checked; "not set" needs both cleared.
     groups_[g]->setExclusive(false);

@@ -15,11 +15,11 @@ namespace dietorix {
 
 // The controls by the template's id, by control(id) and button(id): radio buttons 125,
 // 181..187, edits 188, 189, buttons 1, 2, 190, 191.
-class CGeneralSettingsDlgUi : public CoreDialog<CGeneralSettingsDlg> {
+class GeneralSettingsDialog : public CoreDialog<GeneralSettingsPresenter> {
   Q_OBJECT
 
  public:
-  explicit CGeneralSettingsDlgUi(CGeneralSettingsDlg& core, QWidget* parent = nullptr);
+  explicit GeneralSettingsDialog(GeneralSettingsPresenter& core, QWidget* parent = nullptr);
 
   QRadioButton* Radio(int id) const;
   QLineEdit* Edit(int id) const;

@@ -14,14 +14,14 @@ constexpr char kGirlsKey[] = "Girls";
 constexpr float kLowest = 0.0f, kHighest = 100.0f;
 }  // namespace
 
-CHeightWeightDlg::CHeightWeightDlg(Profile& profile, Prompter& prompter)
+HeightWeightPresenter::HeightWeightPresenter(Profile& profile, Prompter& prompter)
     : profile_(profile), prompter_(prompter), boys_(DefaultBoysTable()), girls_(DefaultGirlsTable()) {}
 
-int CHeightWeightDlg::EditId(TableSex table, int entry) {
+int HeightWeightPresenter::EditId(TableSex table, int entry) {
   return (table == TableSex::Boys ? hwctl::kFirstBoys : hwctl::kFirstGirls) + entry;
 }
 
-void CHeightWeightDlg::OnInitDialog() {
+void HeightWeightPresenter::OnInitDialog() {
   const std::string boys = profile_.GetProfileString(kSettings, kBoysKey);
   const std::string girls = profile_.GetProfileString(kSettings, kGirlsKey);
   // A customised table stays as the user saved it even when the other entry is missing: only
@@ -45,34 +45,34 @@ void CHeightWeightDlg::OnInitDialog() {
   SetFocus(hwctl::kCancel);
 }
 
-void CHeightWeightDlg::ShowValues(TableSex table) {
+void HeightWeightPresenter::ShowValues(TableSex table) {
   const HeightWeightTable& values = table == TableSex::Boys ? boys_ : girls_;
   auto& texts = table == TableSex::Boys ? boysText_ : girlsText_;
   for (int i = 0; i < kTableEntries; ++i) texts[i] = FloatNumberText(static_cast<double>(values[i]));
 }
 
-void CHeightWeightDlg::OnResetBoys() {
+void HeightWeightPresenter::OnResetBoys() {
   boys_ = DefaultBoysTable();
   ShowValues(TableSex::Boys);
 }
 
-void CHeightWeightDlg::OnResetGirls() {
+void HeightWeightPresenter::OnResetGirls() {
   girls_ = DefaultGirlsTable();
   ShowValues(TableSex::Girls);
 }
 
-void CHeightWeightDlg::EditEntry(TableSex table, int entry, std::string text) {
+void HeightWeightPresenter::EditEntry(TableSex table, int entry, std::string text) {
   if (entry < 0 || entry >= kTableEntries) return;
   (table == TableSex::Boys ? boysText_ : girlsText_)[entry] = std::move(text);
 }
 
-const std::string& CHeightWeightDlg::EntryText(TableSex table, int entry) const {
+const std::string& HeightWeightPresenter::EntryText(TableSex table, int entry) const {
   static const std::string kNone;
   if (entry < 0 || entry >= kTableEntries) return kNone;
   return (table == TableSex::Boys ? boysText_ : girlsText_)[entry];
 }
 
-bool CHeightWeightDlg::UpdateData() {
+bool HeightWeightPresenter::UpdateData() {
   for (TableSex table : {TableSex::Boys, TableSex::Girls}) {
     HeightWeightTable& values = table == TableSex::Boys ? boys_ : girls_;
     for (int i = 0; i < kTableEntries; ++i) {
@@ -86,7 +86,7 @@ bool CHeightWeightDlg::UpdateData() {
   return true;
 }
 
-bool CHeightWeightDlg::OnOK() {
+bool HeightWeightPresenter::OnOK() {
   if (!UpdateData()) return false;
   // Both tables in one rewrite: a failure leaves neither half saved.
   const std::vector<std::pair<std::string, std::string>> tables = {

@@ -1,5 +1,5 @@
 #pragma once
-// CHeightWeightDlg: the Height-Weight Table dialog without its widgets. It holds a working copy
+// HeightWeightPresenter: the Height-Weight Table dialog without its widgets. It holds a working copy
 // of the boys' and the girls' tables (Settings/Boys, Settings/Girls) and the text of each of the
 // 42 edits; the Qt dialog (height_weight_dlg_ui.h) shows those texts and hands back what the
 // user typed.
@@ -27,10 +27,10 @@ inline constexpr int kResetGirls = 175;
 
 enum class TableSex { Boys, Girls };
 
-class CHeightWeightDlg : public DialogFocus {
+class HeightWeightPresenter : public DialogFocus {
  public:
   // Both working tables start as the defaults.
-  CHeightWeightDlg(Profile& profile, Prompter& prompter);
+  HeightWeightPresenter(Profile& profile, Prompter& prompter);
 
   // Reads both tables. A table whose entry is missing is written to the profile with its
   // defaults (six decimals), as start-up would have done; an entry the profile holds is read,

@@ -18,19 +18,19 @@ namespace {
 constexpr int kFirstColumnEntries = 11;
 }  // namespace
 
-CHeightWeightDlgUi::CHeightWeightDlgUi(CHeightWeightDlg& core, QWidget* parent)
+HeightWeightDialog::HeightWeightDialog(HeightWeightPresenter& core, QWidget* parent)
     : CoreDialog(core, {"Height/Weight Tables", "height-weight.html"}, parent) {
   CreateControls();
   Open();
 }
 
-QLineEdit* CHeightWeightDlgUi::Edit(TableSex table, int entry) const {
+QLineEdit* HeightWeightDialog::Edit(TableSex table, int entry) const {
   return entry >= 0 && entry < kTableEntries
-             ? qobject_cast<QLineEdit*>(Control(CHeightWeightDlg::EditId(table, entry)))
+             ? qobject_cast<QLineEdit*>(Control(HeightWeightPresenter::EditId(table, entry)))
              : nullptr;
 }
 
-void CHeightWeightDlgUi::CreateControls() {
+void HeightWeightDialog::CreateControls() {
   const DialogUnits du(font());
   const QFontMetrics fm(font());
   const int editWidth = fm.horizontalAdvance(QStringLiteral("000.000")) + 14;
@@ -58,7 +58,7 @@ void CHeightWeightDlgUi::CreateControls() {
       const int row = 1 + (column == 0 ? i : i - kFirstColumnEntries);
       auto* label = new QLabel(QStringLiteral("%1 cm").arg(50 + 5 * i), group);
       label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      auto* e = Keep(CHeightWeightDlg::EditId(table, i), "edit", new QLineEdit(group));
+      auto* e = Keep(HeightWeightPresenter::EditId(table, i), "edit", new QLineEdit(group));
       e->setFixedWidth(editWidth);
       grid->addWidget(label, row, column * 3);
       grid->addWidget(e, row, column * 3 + 1, Qt::AlignLeft);
@@ -70,8 +70,8 @@ void CHeightWeightDlgUi::CreateControls() {
     QPushButton* reset = makeButton(resetId, QString::fromLatin1(resetCaption));
     grid->addWidget(reset, kFirstColumnEntries, 3, 1, 2, Qt::AlignCenter);
     tabOrder.push_back(reset);
-    RunOnClick(reset, table == TableSex::Boys ? &CHeightWeightDlg::OnResetBoys
-                                              : &CHeightWeightDlg::OnResetGirls);
+    RunOnClick(reset, table == TableSex::Boys ? &HeightWeightPresenter::OnResetBoys
+                                              : &HeightWeightPresenter::OnResetGirls);
     return group;
   };
   QGroupBox* boys = makeGroup(TableSex::Boys, "BOYS", hwctl::kResetBoys, "Reset &Boys");
@@ -108,7 +108,7 @@ void CHeightWeightDlgUi::CreateControls() {
   ChainTabs(tabOrder);
 }
 
-void CHeightWeightDlgUi::Reshow() {
+void HeightWeightDialog::Reshow() {
   for (TableSex table : {TableSex::Boys, TableSex::Girls})
     for (int i = 0; i < kTableEntries; ++i) {
       QLineEdit* e = Edit(table, i);

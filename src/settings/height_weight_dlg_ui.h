@@ -13,11 +13,11 @@ class QLineEdit;
 namespace dietorix {
 
 // Buttons 1, 2, 153, 175 by button(id).
-class CHeightWeightDlgUi : public CoreDialog<CHeightWeightDlg> {
+class HeightWeightDialog : public CoreDialog<HeightWeightPresenter> {
   Q_OBJECT
 
  public:
-  explicit CHeightWeightDlgUi(CHeightWeightDlg& core, QWidget* parent = nullptr);
+  explicit HeightWeightDialog(HeightWeightPresenter& core, QWidget* parent = nullptr);
 
   // The edit of an entry (0..20) of a table.
   QLineEdit* Edit(TableSex table, int entry) const;

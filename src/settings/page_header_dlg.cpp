@@ -4,28 +4,28 @@
 
 namespace dietorix {
 
-CPageHeaderDlg::CPageHeaderDlg(Profile& profile, Prompter& prompter)
+PageHeaderPresenter::PageHeaderPresenter(Profile& profile, Prompter& prompter)
     : profile_(profile), prompter_(prompter) {}
 
-void CPageHeaderDlg::OnInitDialog() {
+void PageHeaderPresenter::OnInitDialog() {
   for (int n = 1; n <= kHeaderLineCount; ++n) lines_[n - 1] = ReadHeaderLine(profile_, n);
   SetFocus(phctl::kOk);
 }
 
-void CPageHeaderDlg::OnReset() {
+void PageHeaderPresenter::OnReset() {
   lines_ = {kDefaultHeaderLine1, "", "", ""};
 }
 
-void CPageHeaderDlg::EditLine(int line, std::string text) {
+void PageHeaderPresenter::EditLine(int line, std::string text) {
   if (line >= 1 && line <= kHeaderLineCount) lines_[line - 1] = std::move(text);
 }
 
-const std::string& CPageHeaderDlg::Line(int n) const {
+const std::string& PageHeaderPresenter::Line(int n) const {
   static const std::string kNone;
   return n >= 1 && n <= kHeaderLineCount ? lines_[n - 1] : kNone;
 }
 
-bool CPageHeaderDlg::OnOK() {
+bool PageHeaderPresenter::OnOK() {
   std::array<std::string, kHeaderLineCount> lines;
   for (int n = 1; n <= kHeaderLineCount; ++n) {
     if (std::string failure = ExchangeMaxChars(lines_[n - 1], kHeaderLineChars, lines[n - 1]);
@@ -43,6 +43,6 @@ bool CPageHeaderDlg::OnOK() {
   return true;
 }
 
-void CPageHeaderDlg::OnCancel() { lines_ = {}; }
+void PageHeaderPresenter::OnCancel() { lines_ = {}; }
 
 }  // namespace dietorix

@@ -1,5 +1,5 @@
 #pragma once
-// CPageHeaderDlg: the Page Header dialog without its widgets. It holds the four header lines the
+// PageHeaderPresenter: the Page Header dialog without its widgets. It holds the four header lines the
 // printout puts at the top of every page (Header/Line1 .. Line4), as Windows-1252 text; the Qt
 // dialog (page_header_dlg_ui.h) shows them and hands back what the user typed.
 //
@@ -24,9 +24,9 @@ inline constexpr int kReset = 256;
 
 inline constexpr std::size_t kHeaderLineChars = 100;
 
-class CPageHeaderDlg : public DialogFocus {
+class PageHeaderPresenter : public DialogFocus {
  public:
-  CPageHeaderDlg(Profile& profile, Prompter& prompter);
+  PageHeaderPresenter(Profile& profile, Prompter& prompter);
 
   // Reads the four lines (a missing key reads as an empty line); the focus goes to OK.
   void OnInitDialog();

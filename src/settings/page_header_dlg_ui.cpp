@@ -7,19 +7,19 @@
 
 namespace dietorix {
 
-CPageHeaderDlgUi::CPageHeaderDlgUi(CPageHeaderDlg& core, QWidget* parent)
+PageHeaderDialog::PageHeaderDialog(PageHeaderPresenter& core, QWidget* parent)
     : CoreDialog(core, {"Page Header", "page-header.html"}, parent) {
   CreateControls();
   Open();
 }
 
-QLineEdit* CPageHeaderDlgUi::LineEdit(int n) const {
+QLineEdit* PageHeaderDialog::LineEdit(int n) const {
   return n >= 1 && n <= kHeaderLineCount
              ? qobject_cast<QLineEdit*>(Control(phctl::kFirstLine + n - 1))
              : nullptr;
 }
 
-void CPageHeaderDlgUi::CreateControls() {
+void PageHeaderDialog::CreateControls() {
   const DialogUnits du(font());
   setFixedSize(du.X(230), du.Y(97));
 
@@ -48,14 +48,14 @@ void CPageHeaderDlgUi::CreateControls() {
       77);
   FindButton(phctl::kOk)->setDefault(true);
   ConnectEnding(phctl::kOk, phctl::kCancel);
-  RunOnClick(FindButton(phctl::kReset), &CPageHeaderDlg::OnReset);
+  RunOnClick(FindButton(phctl::kReset), &PageHeaderPresenter::OnReset);
 
   // The template's order: OK, Cancel, the four lines, Reset.
   ChainTabs({FindButton(phctl::kOk), FindButton(phctl::kCancel), LineEdit(1), LineEdit(2), LineEdit(3),
              LineEdit(4), FindButton(phctl::kReset)});
 }
 
-void CPageHeaderDlgUi::Reshow() {
+void PageHeaderDialog::Reshow() {
   for (int n = 1; n <= kHeaderLineCount; ++n) {
     QLineEdit* e = LineEdit(n);
     const QString text = ShownText(core_.Line(n));

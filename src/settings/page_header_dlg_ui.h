@@ -11,11 +11,11 @@ class QLineEdit;
 namespace dietorix {
 
 // Buttons 1, 2, 256 by button(id).
-class CPageHeaderDlgUi : public CoreDialog<CPageHeaderDlg> {
+class PageHeaderDialog : public CoreDialog<PageHeaderPresenter> {
   Q_OBJECT
 
  public:
-  explicit CPageHeaderDlgUi(CPageHeaderDlg& core, QWidget* parent = nullptr);
+  explicit PageHeaderDialog(PageHeaderPresenter& core, QWidget* parent = nullptr);
 
   // The edit of line n (1..4).
   QLineEdit* LineEdit(int n) const;

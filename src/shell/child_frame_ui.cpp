@@ -34,7 +34,7 @@ class FormScrollArea : public QScrollArea {
 int childShowCommand = kShowMaximized;
 int childShowCommandSaved = kShowMaximized;
 
-CChildFrame::CChildFrame(DocumentEntry& entry, InputViewWidget* view, QWidget* parent)
+DocumentWindow::DocumentWindow(DocumentEntry& entry, InputViewWidget* view, QWidget* parent)
     : QMdiSubWindow(parent), entry_(entry), view_(view) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(ToolbarIcon(ToolbarImage::Notepad));
@@ -62,7 +62,7 @@ CChildFrame::CChildFrame(DocumentEntry& entry, InputViewWidget* view, QWidget* p
   HookSystemMenu();
 }
 
-QRect CChildFrame::StandardPlacement() const {
+QRect DocumentWindow::StandardPlacement() const {
   // The frame's borders and caption as this style draws them; a maximized or minimized window
   // has none of its own, and then the normal state's are those of the style's metrics.
   QSize frame = size() - contentsRect().size();
@@ -74,7 +74,7 @@ QRect CChildFrame::StandardPlacement() const {
   return QRect(QPoint(96, 34), ZoomedFormSize(kActualSize) + frame);
 }
 
-QRect CChildFrame::CascadedPlacement() const {
+QRect DocumentWindow::CascadedPlacement() const {
   const QRect standard = StandardPlacement();
   if (mdiArea() == nullptr) return standard;
   const int step = std::max(contentsRect().top(), 8);
@@ -91,7 +91,7 @@ QRect CChildFrame::CascadedPlacement() const {
   }
 }
 
-void CChildFrame::SetZoom(int setting) {
+void DocumentWindow::SetZoom(int setting) {
   zoomSetting_ = setting;
   if (zoomSetting_ == kFitZoom)
     FitZoom();
@@ -99,18 +99,18 @@ void CChildFrame::SetZoom(int setting) {
     view_->SetZoom(zoomSetting_);
 }
 
-void CChildFrame::FitZoom() {
+void DocumentWindow::FitZoom() {
   // Measured without scroll bars: at the zoom found none is needed, unless even the smallest
   // zoom does not fit.
   if (view_ != nullptr) view_->SetZoom(FittingZoom(area_->maximumViewportSize()));
 }
 
-bool CChildFrame::eventFilter(QObject* watched, QEvent* event) {
+bool DocumentWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == area_ && event->type() == QEvent::Resize && zoomSetting_ == kFitZoom) FitZoom();
   return QMdiSubWindow::eventFilter(watched, event);
 }
 
-CChildFrame::~CChildFrame() {
+DocumentWindow::~DocumentWindow() {
   // The view refers to the document: it goes first, then the document may be released.
   area_->removeEventFilter(this);
   disconnect(qApp, nullptr, this, nullptr);
@@ -119,7 +119,7 @@ CChildFrame::~CChildFrame() {
   if (viewClosed) viewClosed(entry_);
 }
 
-void CChildFrame::HookSystemMenu() {
+void DocumentWindow::HookSystemMenu() {
   QMenu* menu = systemMenu();
   if (!menu) return;
   for (QAction* action : menu->actions()) {
@@ -137,7 +137,7 @@ void CChildFrame::HookSystemMenu() {
   }
 }
 
-void CChildFrame::ActivateFrame(int showCmd) {
+void DocumentWindow::ActivateFrame(int showCmd) {
   if (showCmd == -1) showCmd = childShowCommand;
   if (isMaximized() || isMinimized()) showNormal();
   setGeometry(CascadedPlacement());
@@ -150,19 +150,19 @@ void CChildFrame::ActivateFrame(int showCmd) {
   if (mdiArea()) mdiArea()->setActiveSubWindow(this);
 }
 
-void CChildFrame::RestoreStandardPlacement() {
+void DocumentWindow::RestoreStandardPlacement() {
   if (isMaximized() || isMinimized()) showNormal();
   setGeometry(StandardPlacement());
 }
 
-void CChildFrame::OnSysCommand(unsigned command) {
+void DocumentWindow::OnSysCommand(unsigned command) {
   if (command == kSysCommandMaximize) {
     RestoreStandardPlacement();
     return;
   }
 }
 
-void CChildFrame::mouseReleaseEvent(QMouseEvent* event) {
+void DocumentWindow::mouseReleaseEvent(QMouseEvent* event) {
   // A release that maximizes the window is the Maximize button (a double click on the caption
   // maximizes on the double-click event, not on a release).
   const bool wasMaximized = isMaximized();
@@ -170,7 +170,7 @@ void CChildFrame::mouseReleaseEvent(QMouseEvent* event) {
   if (!wasMaximized && isMaximized()) OnSysCommand(kSysCommandMaximize);
 }
 
-void CChildFrame::changeEvent(QEvent* event) {
+void DocumentWindow::changeEvent(QEvent* event) {
   QMdiSubWindow::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange) return;
   if (stateChanged) stateChanged();
@@ -178,7 +178,7 @@ void CChildFrame::changeEvent(QEvent* event) {
   childShowCommand = isMaximized() ? kShowMaximized : kShowNormal;
 }
 
-void CChildFrame::closeEvent(QCloseEvent* event) {
+void DocumentWindow::closeEvent(QCloseEvent* event) {
   if (canClose && !canClose(*this)) {
     event->ignore();
     return;

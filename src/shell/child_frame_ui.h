@@ -23,7 +23,7 @@ extern int childShowCommandSaved;
 inline constexpr int kShowNormal = 1, kShowMaximized = 3;
 inline constexpr unsigned kSysCommandMaximize = 0xF030;
 
-class CChildFrame : public QMdiSubWindow {
+class DocumentWindow : public QMdiSubWindow {
   Q_OBJECT
  public:
   // The standard placement of a document window in the work area (outer frame): at 96, 34, just
@@ -33,8 +33,8 @@ class CChildFrame : public QMdiSubWindow {
   // caption's height for each window already there, coming round when the work area ends.
   QRect CascadedPlacement() const;
 
-  CChildFrame(DocumentEntry& entry, InputViewWidget* view, QWidget* parent = nullptr);
-  ~CChildFrame() override;
+  DocumentWindow(DocumentEntry& entry, InputViewWidget* view, QWidget* parent = nullptr);
+  ~DocumentWindow() override;
 
   DocumentEntry& Entry() { return entry_; }
   InputViewWidget* View() { return view_; }
@@ -51,7 +51,7 @@ class CChildFrame : public QMdiSubWindow {
   QScrollArea* ScrollArea() const { return area_; }
 
   // Asked before the window closes; false keeps it open.
-  std::function<bool(CChildFrame&)> canClose;
+  std::function<bool(DocumentWindow&)> canClose;
   // Called after the window changed between normal, maximized and minimized.
   std::function<void()> stateChanged;
   // Called from the destructor once the view is gone.

@@ -19,33 +19,33 @@ void SetDialogBkColor() {
   QApplication::setPalette(palette, "QMessageBox");
 }
 
-CDietorixApp::CDietorixApp(Profile& profile, Prompter& prompter, FileNamePrompter& fileNames)
+DietorixApplication::DietorixApplication(Profile& profile, Prompter& prompter, FileNamePrompter& fileNames)
     : profile_(profile),
       prompter_(prompter),
       documents_(std::make_unique<DocumentManager>(prompter, fileNames)) {}
 
-CDietorixApp::~CDietorixApp() { mainFrame_.reset(); }
+DietorixApplication::~DietorixApplication() { mainFrame_.reset(); }
 
-void CDietorixApp::Report(const WriteResult& result) {
+void DietorixApplication::Report(const WriteResult& result) {
   if (result) return;
   prompter_.Tell(result.error.empty() ? std::string("The settings file could not be written.") : result.error,
                  std::string(kAppMessageCaption), MessageIcon::Exclamation);
 }
 
-bool CDietorixApp::InitInstance(const std::string& commandLine) {
+bool DietorixApplication::InitInstance(const std::string& commandLine) {
   ShowMainWindow();
   return CompleteStart(commandLine);
 }
 
-void CDietorixApp::ShowMainWindow() {
+void DietorixApplication::ShowMainWindow() {
   SetDialogBkColor();
   documents_->RecentFiles().Assign(ReadRecentFiles(profile_));
   childShowCommand = childShowCommandSaved = ReadShowCmd(profile_);
-  mainFrame_ = std::make_unique<CMainFrame>(*documents_, profile_, prompter_);
+  mainFrame_ = std::make_unique<MainWindow>(*documents_, profile_, prompter_);
   mainFrame_->ShowWithStoredPlacement(kShowMaximized);
 }
 
-bool CDietorixApp::CompleteStart(const std::string& commandLine) {
+bool DietorixApplication::CompleteStart(const std::string& commandLine) {
   if (!mainFrame_) return false;
   // Drawing the icon is the window's first drawing, which costs as much as showing the empty
   // window: it is handed to the window manager with the rest, before the window's first paint.
@@ -67,7 +67,7 @@ bool CDietorixApp::CompleteStart(const std::string& commandLine) {
   return true;
 }
 
-int CDietorixApp::ExitInstance() {
+int DietorixApplication::ExitInstance() {
   if (childShowCommand != childShowCommandSaved) {
     WriteResult result = WriteShowCmd(profile_, childShowCommand);
     if (result) childShowCommandSaved = childShowCommand;

@@ -60,7 +60,7 @@ void DrawRestore(QPainter& p) {
 
 }  // namespace
 
-QIcon CDrawnIconStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
+QIcon DrawnIconStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
                                     const QWidget* widget) const {
   static QHash<int, QIcon> drawn;
   if (auto it = drawn.constFind(icon); it != drawn.constEnd()) return *it;

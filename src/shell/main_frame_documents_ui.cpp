@@ -21,32 +21,32 @@ namespace dietorix {
 
 // --- document windows -------------------------------------------------------------------------
 
-QAction* CMainFrame::Action(int commandId) const { return actions_.value(commandId); }
+QAction* MainWindow::Action(int commandId) const { return actions_.value(commandId); }
 
-QList<CChildFrame*> CMainFrame::Frames() const {
-  QList<CChildFrame*> list;
+QList<DocumentWindow*> MainWindow::Frames() const {
+  QList<DocumentWindow*> list;
   for (QMdiSubWindow* window : mdiArea_->subWindowList(QMdiArea::CreationOrder))
-    if (auto* frame = qobject_cast<CChildFrame*>(window)) list.append(frame);
+    if (auto* frame = qobject_cast<DocumentWindow*>(window)) list.append(frame);
   return list;
 }
 
-QList<CChildFrame*> CMainFrame::FramesOf(const DocumentEntry& entry) const {
-  QList<CChildFrame*> list;
-  for (CChildFrame* frame : Frames())
+QList<DocumentWindow*> MainWindow::FramesOf(const DocumentEntry& entry) const {
+  QList<DocumentWindow*> list;
+  for (DocumentWindow* frame : Frames())
     if (&frame->Entry() == &entry) list.append(frame);
   return list;
 }
 
-CChildFrame* CMainFrame::ActiveFrame() const {
-  return qobject_cast<CChildFrame*>(mdiArea_->currentSubWindow());
+DocumentWindow* MainWindow::ActiveFrame() const {
+  return qobject_cast<DocumentWindow*>(mdiArea_->currentSubWindow());
 }
 
-CChildFrame* CMainFrame::CreateFrame(DocumentEntry& entry) {
+DocumentWindow* MainWindow::CreateFrame(DocumentEntry& entry) {
   auto* view = new InputViewWidget(entry.doc, profile_, prompter_);
-  auto* frame = new CChildFrame(entry, view);
+  auto* frame = new DocumentWindow(entry, view);
   view->Form().Services().statusText = [this](const std::string& text) { ShowFormNote(text); };
   documents_.AddView(entry);
-  frame->canClose = [this](CChildFrame& f) { return CanCloseFrame(f); };
+  frame->canClose = [this](DocumentWindow& f) { return CanCloseFrame(f); };
   frame->viewClosed = [this, frame](DocumentEntry& e) { ViewClosed(frame, e); };
   frame->stateChanged = [this] {
     if (!closing_) UpdateMenus();
@@ -59,7 +59,7 @@ CChildFrame* CMainFrame::CreateFrame(DocumentEntry& entry) {
   return frame;
 }
 
-void CMainFrame::ShowFormNote(const std::string& text) {
+void MainWindow::ShowFormNote(const std::string& text) {
   const QString note = QString::fromStdString(AnsiToUtf8(text));
   // Only the form's own note goes away: a tip shown meanwhile stays.
   if (note.isEmpty()) {
@@ -70,7 +70,7 @@ void CMainFrame::ShowFormNote(const std::string& text) {
   formNote_ = note;
 }
 
-bool CMainFrame::CanCloseFrame(CChildFrame& frame) {
+bool MainWindow::CanCloseFrame(DocumentWindow& frame) {
   // Another window still shows the document: it stays open, nothing to ask. The menu this
   // window holds goes to the document first, as leaving the menu would store it; otherwise an
   // edit made in it would be gone without a word.
@@ -83,54 +83,54 @@ bool CMainFrame::CanCloseFrame(CChildFrame& frame) {
   return documents_.SaveModified(frame.Entry());
 }
 
-void CMainFrame::ViewClosed(CChildFrame* frame, DocumentEntry& entry) {
+void MainWindow::ViewClosed(DocumentWindow* frame, DocumentEntry& entry) {
   if (!documents_.RemoveView(entry)) UpdateTitles(frame);
   if (!closing_) UpdateMenus(frame);
 }
 
-void CMainFrame::NoteFrontWindow() {
+void MainWindow::NoteFrontWindow() {
   // The program losing the activation leaves the window in front as it was.
-  CChildFrame* active = ActiveFrame();
+  DocumentWindow* active = ActiveFrame();
   if (active == nullptr) return;
   for (const auto& entry : documents_.Documents())
     entry->doc.SetFrontCopy(entry.get() == &active->Entry() ? &active->View()->Form().plan : nullptr);
 }
 
-bool CMainFrame::LeaveFocusedField() {
-  for (CChildFrame* frame : Frames())
+bool MainWindow::LeaveFocusedField() {
+  for (DocumentWindow* frame : Frames())
     if (!frame->View()->LeaveFocusedField()) return false;
   return true;
 }
 
-void CMainFrame::RouteToForm(void (*command)(CChildFrame&)) {
-  CChildFrame* frame = ActiveFrame();
+void MainWindow::RouteToForm(void (*command)(DocumentWindow&)) {
+  DocumentWindow* frame = ActiveFrame();
   if (frame == nullptr) return;
   command(*frame);
   frame->View()->NotifyOtherViews();
 }
 
-CChildFrame* CMainFrame::OnFileNew() {
+DocumentWindow* MainWindow::OnFileNew() {
   if (!LeaveFocusedField()) return nullptr;
   return CreateFrame(documents_.NewDocument());
 }
 
-void CMainFrame::OnFileOpen() {
+void MainWindow::OnFileOpen() {
   if (!LeaveFocusedField()) return;
   if (std::optional<std::string> path = documents_.AskOpenFileName()) OpenDocumentFile(*path);
 }
 
-CChildFrame* CMainFrame::OpenDocumentFile(const std::string& path) {
+DocumentWindow* MainWindow::OpenDocumentFile(const std::string& path) {
   DocumentManager::OpenResult result = documents_.OpenDocumentFile(path);
   UpdateRecentFileMenus();
   if (!result.entry) return nullptr;
   if (!result.alreadyOpen) return CreateFrame(*result.entry);
-  QList<CChildFrame*> list = FramesOf(*result.entry);
+  QList<DocumentWindow*> list = FramesOf(*result.entry);
   if (list.isEmpty()) return CreateFrame(*result.entry);
   list.first()->ActivateFrame(-1);
   return list.first();
 }
 
-void CMainFrame::OnOpenRecentFile(int index) {
+void MainWindow::OnOpenRecentFile(int index) {
   const std::vector<std::string>& files = documents_.RecentFiles().Files();
   if (index < 0 || index >= static_cast<int>(files.size())) return;
   if (!LeaveFocusedField()) return;
@@ -141,23 +141,23 @@ void CMainFrame::OnOpenRecentFile(int index) {
   }
 }
 
-void CMainFrame::CloseDocumentFrames(DocumentEntry& entry) {
-  for (CChildFrame* frame : FramesOf(entry)) {
+void MainWindow::CloseDocumentFrames(DocumentEntry& entry) {
+  for (DocumentWindow* frame : FramesOf(entry)) {
     frame->canClose = nullptr;
     frame->close();
   }
 }
 
-void CMainFrame::OnFileClose() {
-  CChildFrame* frame = ActiveFrame();
+void MainWindow::OnFileClose() {
+  DocumentWindow* frame = ActiveFrame();
   if (!frame || !LeaveFocusedField()) return;
   frame->Entry().doc.StoreEdits();
   if (documents_.SaveModified(frame->Entry())) CloseDocumentFrames(frame->Entry());
   UpdateRecentFileMenus();
 }
 
-bool CMainFrame::OnFileSave() {
-  CChildFrame* frame = ActiveFrame();
+bool MainWindow::OnFileSave() {
+  DocumentWindow* frame = ActiveFrame();
   if (!frame || !LeaveFocusedField()) return false;
   const bool saved = documents_.Save(frame->Entry());
   UpdateTitles();
@@ -165,8 +165,8 @@ bool CMainFrame::OnFileSave() {
   return saved;
 }
 
-bool CMainFrame::OnFileSaveAs() {
-  CChildFrame* frame = ActiveFrame();
+bool MainWindow::OnFileSaveAs() {
+  DocumentWindow* frame = ActiveFrame();
   if (!frame || !LeaveFocusedField()) return false;
   const bool saved = documents_.SaveAs(frame->Entry());
   UpdateTitles();
@@ -174,8 +174,8 @@ bool CMainFrame::OnFileSaveAs() {
   return saved;
 }
 
-void CMainFrame::OnZoom(int direction) {
-  CChildFrame* frame = ActiveFrame();
+void MainWindow::OnZoom(int direction) {
+  DocumentWindow* frame = ActiveFrame();
   if (!frame) return;
   const int setting =
       direction == 0 ? kFitZoom : NextZoomStep(frame->View()->Zoom(), direction > 0);
@@ -183,25 +183,25 @@ void CMainFrame::OnZoom(int direction) {
   Report(WriteZoom(profile_, setting));
 }
 
-CChildFrame* CMainFrame::OnWindowNewWindow() {
-  CChildFrame* frame = ActiveFrame();
+DocumentWindow* MainWindow::OnWindowNewWindow() {
+  DocumentWindow* frame = ActiveFrame();
   if (!frame || !LeaveFocusedField()) return nullptr;
   return CreateFrame(frame->Entry());
 }
 
 // --- settings ---------------------------------------------------------------------------------
 
-void CMainFrame::OnGeneralSettings() {
-  CGeneralSettingsDlg core(profile_, prompter_);
-  CGeneralSettingsDlgUi dialog(core, this);
+void MainWindow::OnGeneralSettings() {
+  GeneralSettingsPresenter core(profile_, prompter_);
+  GeneralSettingsDialog dialog(core, this);
   runDialog(dialog);
   // The window takes the activation back, also where no window manager hands it back.
   if (isVisible()) activateWindow();
 }
 
-void CMainFrame::OnHeightWeightTable() {
-  CHeightWeightDlg core(profile_, prompter_);
-  CHeightWeightDlgUi dialog(core, this);
+void MainWindow::OnHeightWeightTable() {
+  HeightWeightPresenter core(profile_, prompter_);
+  HeightWeightDialog dialog(core, this);
   runDialog(dialog);
   if (isVisible()) activateWindow();
 }

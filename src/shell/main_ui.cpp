@@ -20,7 +20,7 @@
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Dietorix"));
-  QApplication::setStyle(new dietorix::CDrawnIconStyle);
+  QApplication::setStyle(new dietorix::DrawnIconStyle);
 
   // A program already running for this user and profile opens the file itself.
   const QString commandLine = QApplication::arguments().mid(1).join(QLatin1Char(' '));
@@ -37,12 +37,12 @@ int main(int argc, char** argv) {
 
   dietorix::MessageBoxPrompter prompter;
   dietorix::QtFileNamePrompter fileNames;
-  dietorix::CDietorixApp app(*profile, prompter, fileNames);
+  dietorix::DietorixApplication app(*profile, prompter, fileNames);
   // Handed-over files arrive through the event loop; they are opened after the rest of the
   // start, which was queued first.
   const bool listening = instance.Listen([&app](const QString& path) {
     QTimer::singleShot(0, qApp, [&app, path] {
-      dietorix::CMainFrame* frame = app.MainFrame();
+      dietorix::MainWindow* frame = app.MainFrame();
       if (!frame) return;
       if (!path.isEmpty()) frame->OpenDocumentFile(QFile::encodeName(path).toStdString());
       frame->raise();

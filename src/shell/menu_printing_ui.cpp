@@ -35,7 +35,7 @@ void OnePageOptions(QPrintDialog& dialog) {
   dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
 }
 
-LogFont FontOf(CInputView& view) { return view.Form().printFont.value_or(LogFont{}); }
+LogFont FontOf(MenuFormWidget& view) { return view.Form().printFont.value_or(LogFont{}); }
 
 }  // namespace
 
@@ -115,7 +115,7 @@ bool MenuPrinting::Setup(QWidget* parent) {
   return true;
 }
 
-bool PrintForm(MenuPrinting& printing, CInputView& view) {
+bool PrintForm(MenuPrinting& printing, MenuFormWidget& view) {
   if (!view.LeaveFocusedField()) return false;
   const MenuPageContent page = view.Form().PrintContent();
   bool printed = false;
@@ -125,7 +125,7 @@ bool PrintForm(MenuPrinting& printing, CInputView& view) {
   return printed;
 }
 
-void PreviewForm(MenuPrinting& printing, CInputView& view) {
+void PreviewForm(MenuPrinting& printing, MenuFormWidget& view) {
   if (!view.LeaveFocusedField()) return;
   const MenuPageContent page = view.Form().PrintContent();
   view.RunModal([&] { printing.Preview(page, FontOf(view), view.window()); });

@@ -16,7 +16,7 @@ class CliOutput : public ::testing::Test {
   void SetUp() override { ::setenv("DIETORIX_PROFILE", (folder_ / "absent.ini").c_str(), 1); }
 
   std::string DocumentWithAllowance() {
-    CDietorixDoc doc;
+    ChildDocument doc;
     doc.prescription.ratio = "4.";
     doc.prescription.meals = "3";
     doc.allowance = {"4.5", "45.", "6.75", "450."};
@@ -25,8 +25,8 @@ class CliOutput : public ::testing::Test {
     return path;
   }
 
-  CDietorixDoc Load(const std::string& path) {
-    CDietorixDoc doc;
+  ChildDocument Load(const std::string& path) {
+    ChildDocument doc;
     EXPECT_TRUE(LoadDocument(path, doc));
     return doc;
   }
@@ -40,7 +40,7 @@ TEST_F(CliOutput, AOneFoodMenuComposedIsInTheSavedFile) {
   const CliResult r = RunCli(folder_, {"compose", DocumentWithAllowance(), "--menu", "3", "--food",
                                       "Egg,50,6.3,5.0,0.4,72", "--output", out});
   ASSERT_EQ(r.status, 0) << r.err;
-  const CDietorixDoc saved = Load(out);
+  const ChildDocument saved = Load(out);
   EXPECT_EQ(saved.MenuRecord(3).rfind("50.^50.^Egg^0^6.3^5.^0.4^72.^", 0), 0u)
       << saved.MenuRecord(3);
   EXPECT_EQ(saved.MenuRecord(1), "");

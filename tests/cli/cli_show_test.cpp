@@ -48,17 +48,17 @@ class CliShow : public ::testing::Test {
     WriteBytes(file, bytes);
     return file;
   }
-  std::string Document(const std::string& name, const CDietorixDoc& doc) {
+  std::string Document(const std::string& name, const ChildDocument& doc) {
     return Fixture(name, *EncodeDocument(StringsOf(doc)));
   }
   // The document texts the output shows, each at its place in the document.
-  static CDietorixDoc ShownDocument(const JsonValue& json) {
+  static ChildDocument ShownDocument(const JsonValue& json) {
     const auto& shown = json["strings"].AsArray();
     DocumentStrings strings;
     EXPECT_EQ(shown.size(), strings.size());
     for (std::size_t i = 0; i < shown.size() && i < strings.size(); ++i)
       strings[i] = shown[i].AsString();
-    CDietorixDoc doc;
+    ChildDocument doc;
     SetStrings(doc, strings);
     return doc;
   }
@@ -162,13 +162,13 @@ TEST_F(CliShow, UsageErrorsExitTwo) {
 }
 
 TEST_F(CliShow, StringsAreDecodedFromWindows1252) {
-  CDietorixDoc doc;
+  ChildDocument doc;
   doc.particulars.name = "Ren\xE9 \x80";
   doc.notes = "line 1\r\nsay \"hi\"\\\t\x01";
   doc.particulars.height = "101.6";
   std::string file = Document("rene.dtx", doc);
   const std::string before = ReadBytes(file);
-  const CDietorixDoc shown = ShownDocument(Show({file}));
+  const ChildDocument shown = ShownDocument(Show({file}));
   EXPECT_EQ(shown.particulars.name, "Ren\u00E9 \u20AC");
   EXPECT_EQ(shown.notes, "line 1\r\nsay \"hi\"\\\t\x01");
   EXPECT_EQ(shown.particulars.height, "101.6");
@@ -178,7 +178,7 @@ TEST_F(CliShow, StringsAreDecodedFromWindows1252) {
 }
 
 TEST_F(CliShow, ShowsMenuOneAsTheFormReadsIt) {
-  CDietorixDoc doc;
+  ChildDocument doc;
   doc.MenuRecord(1) = kBreakfast;
   JsonValue json = Show({Document("breakfast.dtx", doc)});
   const JsonValue& menu = json["menu"];
@@ -196,7 +196,7 @@ TEST_F(CliShow, ShowsMenuOneAsTheFormReadsIt) {
 }
 
 TEST_F(CliShow, MenuOptionChangesToThatMenu) {
-  CDietorixDoc doc;
+  ChildDocument doc;
   doc.MenuRecord(1) = kBreakfast;
   doc.MenuRecord(2) = kLunch;
   JsonValue json = Show({Document("two.dtx", doc), "--menu", "2"});
@@ -239,7 +239,7 @@ void ExpectOnlyFiniteNumbers(const JsonValue& value, const std::string& where) {
 }
 
 TEST_F(CliShow, HostileTextsNeverShowNonFiniteNumbers) {
-  CDietorixDoc doc;
+  ChildDocument doc;
   doc.particulars.sex = "x";
   doc.particulars.height = "1e999";
   doc.particulars.weight = "nan";
@@ -257,7 +257,7 @@ TEST_F(CliShow, HostileTextsNeverShowNonFiniteNumbers) {
 
 TEST_F(CliShow, ProfileDefaultsReachANewDocument) {
   WriteBytes(profilePath_, "[Settings]\nStart=1,2,1,3,4.00\n");
-  const CDietorixDoc shown = ShownDocument(Show({Fixture("empty.dtx", std::string(37, '\0'))}));
+  const ChildDocument shown = ShownDocument(Show({Fixture("empty.dtx", std::string(37, '\0'))}));
   EXPECT_EQ(shown.particulars.sex, "0");
   EXPECT_EQ(shown.particulars.heightUnit, "1");
   EXPECT_EQ(shown.particulars.weightUnit, "0");

@@ -23,7 +23,7 @@ class MenuCli : public ::testing::Test {
 
   // A child with a computed 4:1 allowance of 450 kcal per meal, or none.
   std::string Document(bool withAllowance) {
-    CDietorixDoc doc;
+    ChildDocument doc;
     doc.particulars.name = "Sam";
     doc.prescription.ratio = "4.";
     doc.prescription.meals = "3";

@@ -83,7 +83,7 @@ class PrintCli : public ::testing::Test {
   }
 
   std::string Document(const std::string& name, const std::vector<std::pair<int, Menu>>& menus) {
-    CDietorixDoc doc;
+    ChildDocument doc;
     doc.particulars = {"Anna Example", "1", "04/15/2019", "105.5", "0", "20.", "0"};
     doc.prescription = {"4.", "3", "62.77", "1060.5"};
     doc.allowance = {"5.63", "35.36", "3.21", "353.4"};

@@ -28,7 +28,7 @@ class KeptIdealWeightAnswer : public testing::Test {
 
   static constexpr std::time_t kNow = 1749988800;  // 15 June 2025, noon UTC
   ScopedTimeZone tz_{"UTC"};
-  CDietorixDoc doc_;
+  ChildDocument doc_;
   Planner plan_{doc_};
   ScriptedPrompter prompter_;
 };
@@ -67,7 +67,7 @@ TEST_F(KeptIdealWeightAnswer, ACheckedAnswerHoldsForTheSameParticularsOfThisDocu
   }
 
   // Another document (or this one opened again) has kept nothing.
-  CDietorixDoc other;
+  ChildDocument other;
   Planner otherPlan(other);
   GiveBoy(otherPlan);
   prompter_.Plan(MessageAnswer::Ok);

@@ -54,13 +54,13 @@ TEST(DecodeDocument, TruncatedFilesFail) {
 }
 
 TEST(EncodeDocument, LengthPrefixes) {
-  CDietorixDoc doc;
+  ChildDocument doc;
   EXPECT_EQ(EncodeDocument(StringsOf(doc)), Zeros(37));
 
   doc.notes = std::string(300, 'n');
   EXPECT_EQ(EncodeDocument(StringsOf(doc)), Zeros(36) + "\xFF\x2C\x01" + std::string(300, 'n'));
 
-  doc = CDietorixDoc{};
+  doc = ChildDocument{};
   doc.particulars.name = std::string(254, 'a');
   EXPECT_EQ(EncodeDocument(StringsOf(doc)), "\xFE" + std::string(254, 'a') + Zeros(36));
   doc.particulars.name = std::string(255, 'a');
@@ -75,7 +75,7 @@ TEST(EncodeDocument, LengthPrefixes) {
 // The one place that knows which text goes where in the file: every named text of the document
 // at its position, and back.
 TEST(DocumentStrings, EachTextHasItsPlaceInTheFile) {
-  CDietorixDoc doc;
+  ChildDocument doc;
   ParticularsText& p = doc.particulars;
   p = {"name", "sex", "birth", "height", "height unit", "weight", "weight unit"};
   doc.prescription = {"ratio", "meals", "per kg", "per day"};
@@ -93,7 +93,7 @@ TEST(DocumentStrings, EachTextHasItsPlaceInTheFile) {
   std::copy(order.begin(), order.end(), expected.begin());
   EXPECT_EQ(StringsOf(doc), expected);
 
-  CDietorixDoc back;
+  ChildDocument back;
   SetStrings(back, expected);
   EXPECT_EQ(back.particulars, doc.particulars);
   EXPECT_EQ(back.prescription, doc.prescription);
@@ -120,7 +120,7 @@ TEST(DecodeDocument, ReadsTheLongestLengthOtherWritersUse) {
   std::string bytes = "\xFF\xFF\xFF" + std::string(65535, 'z') + Zeros(36);
   auto strings = DecodeDocument(bytes);
   ASSERT_TRUE(strings.has_value());
-  CDietorixDoc doc;
+  ChildDocument doc;
   SetStrings(doc, *strings);
   EXPECT_EQ(doc.particulars.name.size(), 65535u);
 }
@@ -171,7 +171,7 @@ class DocumentFiles : public ::testing::Test {
 };
 
 TEST_F(DocumentFiles, NewDocumentSavesAsThirtySevenZeroBytes) {
-  CDietorixDoc doc;
+  ChildDocument doc;
   std::string file = folder_ / "new.dtx";
   ASSERT_TRUE(SaveDocument(file, doc)) << SaveDocument(file, doc).message;
   EXPECT_EQ(ReadBytes(file), Zeros(37));
@@ -179,7 +179,7 @@ TEST_F(DocumentFiles, NewDocumentSavesAsThirtySevenZeroBytes) {
 }
 
 TEST_F(DocumentFiles, SaveAndLoadRoundTrip) {
-  CDietorixDoc doc;
+  ChildDocument doc;
   doc.particulars.name = "Anna M\xFCller";
   doc.particulars.height = "101.6";
   doc.MenuRecord(1) = "50.^100.^Egg^0^12.5^10.^1.^140.^";
@@ -187,7 +187,7 @@ TEST_F(DocumentFiles, SaveAndLoadRoundTrip) {
   std::string file = folder_ / "anna.dtx";
   ASSERT_TRUE(SaveDocument(file, doc));
 
-  CDietorixDoc loaded;
+  ChildDocument loaded;
   loaded.SetModifiedFlag(true);
   auto result = LoadDocument(file, loaded);
   ASSERT_TRUE(result) << result.message;
@@ -196,7 +196,7 @@ TEST_F(DocumentFiles, SaveAndLoadRoundTrip) {
 }
 
 TEST_F(DocumentFiles, FailedLoadLeavesTheDocumentAlone) {
-  CDietorixDoc doc;
+  ChildDocument doc;
   doc.particulars.name = "kept";
   doc.SetModifiedFlag(true);
 
@@ -227,7 +227,7 @@ TEST_F(DocumentFiles, OpeningWhatIsNotARegularFileIsRefusedAtOnce) {
   std::string link = folder_ / "zero.dtx";
   std::filesystem::create_symlink("/dev/zero", link);
   for (const std::string& path : {fifo, std::string("/dev/zero"), std::string("/dev/null"), link}) {
-    CDietorixDoc doc;
+    ChildDocument doc;
     doc.particulars.name = "kept";
     auto result = LoadDocument(path, doc);
     EXPECT_FALSE(result) << path;
@@ -239,14 +239,14 @@ TEST_F(DocumentFiles, OpeningWhatIsNotARegularFileIsRefusedAtOnce) {
 TEST_F(DocumentFiles, FortyZeroBytesOpenAsEmpty) {
   std::string file = folder_ / "forty.dtx";
   WriteBytes(file, Zeros(40));
-  CDietorixDoc doc;
+  ChildDocument doc;
   doc.particulars.name = "x";
   ASSERT_TRUE(LoadDocument(file, doc));
   for (const std::string& s : StringsOf(doc)) EXPECT_TRUE(s.empty());
 }
 
 TEST_F(DocumentFiles, SaveIntoAMissingFolderWritesNothing) {
-  CDietorixDoc doc;
+  ChildDocument doc;
   std::string file = folder_ / "no-such-folder/anna.dtx";
   auto result = SaveDocument(file, doc);
   EXPECT_FALSE(result);
@@ -260,7 +260,7 @@ TEST_F(DocumentFiles, SaveOverAFolderFailsAndLeavesNoTemporaryFile) {
   std::string target = folder_ / "taken.dtx";
   std::filesystem::create_directory(target);
   WriteBytes(target + "/inside", "keep");
-  CDietorixDoc doc;
+  ChildDocument doc;
   auto result = SaveDocument(target, doc);
   EXPECT_FALSE(result);
   EXPECT_EQ(result.message, "Unable to write to " + target + ", it is read-only or opened by someone else.");
@@ -273,7 +273,7 @@ TEST_F(DocumentFiles, SaveOverAFolderFailsAndLeavesNoTemporaryFile) {
 TEST_F(DocumentFiles, SaveOverAFileThatIsNotARegularFileIsRefused) {
   std::string target = folder_ / "pipe.dtx";
   ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0);
-  CDietorixDoc doc;
+  ChildDocument doc;
   auto result = SaveDocument(target, doc);
   EXPECT_FALSE(result);
   EXPECT_EQ(result.message, "Unable to write to " + target + ", it is read-only or opened by someone else.");
@@ -302,7 +302,7 @@ TEST_F(DocumentFiles, FailureAtEveryStepOfTheSaveKeepsTheOldFile) {
   };
   for (const Case& c : cases) {
     WriteBytes(file, old);
-    CDietorixDoc doc;
+    ChildDocument doc;
     doc.particulars.name = "Other";
     DocumentIoResult result;
     {
@@ -326,7 +326,7 @@ TEST_F(DocumentFiles, SaveOverAFileThatCannotBeWrittenKeepsIt) {
   ASSERT_EQ(::chmod(folder_.Path().c_str(), 0777), 0);
 
   auto save = [&] {
-    CDietorixDoc doc;
+    ChildDocument doc;
     doc.particulars.name = "Other";
     auto result = SaveDocument(file, doc);
     return !result.ok &&
@@ -342,7 +342,7 @@ TEST_F(DocumentFiles, StringTooLongForTheFormatIsRefusedAndTheOldFileKept) {
   std::string file = folder_ / "anna.dtx";
   const std::string old = "\x04" "Anna" + Zeros(36);
   WriteBytes(file, old);
-  CDietorixDoc doc;
+  ChildDocument doc;
   doc.notes = std::string(65535, 'n');
   auto result = SaveDocument(file, doc);
   EXPECT_FALSE(result);
@@ -354,7 +354,7 @@ TEST_F(DocumentFiles, StringTooLongForTheFormatIsRefusedAndTheOldFileKept) {
 
   doc.notes.pop_back();  // 65,534 bytes fit
   EXPECT_TRUE(SaveDocument(file, doc));
-  CDietorixDoc loaded;
+  ChildDocument loaded;
   ASSERT_TRUE(LoadDocument(file, loaded));
   EXPECT_EQ(StringsOf(loaded), StringsOf(doc));
 }
@@ -365,7 +365,7 @@ TEST_F(DocumentFiles, WriteFailingHalfWayKeepsTheOldFile) {
   std::string file = folder_ / "anna.dtx";
   const std::string old = "\x04" "Anna" + Zeros(36);
   WriteBytes(file, old);
-  CDietorixDoc doc;
+  ChildDocument doc;
   doc.notes = std::string(5000, 'n');
 
   rlimit saved{};
@@ -390,7 +390,7 @@ TEST_F(DocumentFiles, SaveKeepsPermissionsAndSymbolicLinks) {
   WriteBytes(real, Zeros(37));
   ::chmod(real.c_str(), 0640);
   std::filesystem::create_symlink(real, link);
-  CDietorixDoc doc;
+  ChildDocument doc;
   doc.particulars.name = "Anna";
   ASSERT_TRUE(SaveDocument(link, doc));
   EXPECT_TRUE(std::filesystem::is_symlink(link));

@@ -137,9 +137,9 @@ TEST_F(DocumentManagerTest, SaveAsAddsExtensionAndClearsModified) {
   // A window's working copy, registered on the document: its edits go in before the file is
   // written.
   struct Copy : WorkingCopy {
-    CDietorixDoc& doc;
+    ChildDocument& doc;
     int stored = 0;
-    explicit Copy(CDietorixDoc& d) : doc(d) { doc.AddWorkingCopy(this); }
+    explicit Copy(ChildDocument& d) : doc(d) { doc.AddWorkingCopy(this); }
     ~Copy() { doc.RemoveWorkingCopy(this); }
     void StoreEdits() override {
       ++stored;

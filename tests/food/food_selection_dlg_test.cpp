@@ -90,7 +90,7 @@ class FoodSelectionDlgTest : public ::testing::Test {
   std::string path_ = dir_ / "sr.dat";
   FoodDatabase db_{path_};
   ScriptedPrompter prompter_;
-  CFoodSelectionDlg dlg_{db_, prompter_};
+  FoodSelectionPresenter dlg_{db_, prompter_};
 };
 
 TEST_F(FoodSelectionDlgTest, OpensOnDairyWithTheDocumentsFoodsListed) {
@@ -438,8 +438,8 @@ TEST_F(FoodSelectionDlgTest, CutInFishAndPasteIntoDairyMovesTheLineUnchanged) {
 TEST_F(FoodSelectionDlgTest, ACutFoodNotPastedGoesBackToTheEndOfItsCategory) {
   struct Case {
     const char* what;
-    bool (CFoodSelectionDlg::*close)();
-  } cases[] = {{"Done", &CFoodSelectionDlg::OnOK}, {"Cancel", &CFoodSelectionDlg::OnCancel}};
+    bool (FoodSelectionPresenter::*close)();
+  } cases[] = {{"Done", &FoodSelectionPresenter::OnOK}, {"Cancel", &FoodSelectionPresenter::OnCancel}};
   for (const Case& c : cases) {
     WriteBytes(path_, kFoods);
     prompter_.Clear();

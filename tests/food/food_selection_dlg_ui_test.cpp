@@ -76,7 +76,7 @@ class FoodSelectionDlgUiTest : public ::testing::Test {
     owner_->setCentralWidget(central);
     owner_->show();
     core_.LoadSelections(selections);
-    dialog_ = std::make_unique<CFoodSelectionDlgUi>(core_, central);
+    dialog_ = std::make_unique<FoodSelectionDialog>(core_, central);
     dialog_->show();
     QApplication::setActiveWindow(dialog_.get());
     QApplication::processEvents();
@@ -110,9 +110,9 @@ class FoodSelectionDlgUiTest : public ::testing::Test {
   std::string path_ = dir_ / "sr.dat";
   FoodDatabase db_{path_};
   ScriptedPrompter prompter_;
-  CFoodSelectionDlg core_{db_, prompter_};
+  FoodSelectionPresenter core_{db_, prompter_};
   std::unique_ptr<QMainWindow> owner_;
-  std::unique_ptr<CFoodSelectionDlgUi> dialog_;
+  std::unique_ptr<FoodSelectionDialog> dialog_;
 };
 
 TEST_F(FoodSelectionDlgUiTest, ShowsTheTemplatesControlsCentredOnTheMainWindow) {

@@ -40,7 +40,7 @@ class FoodSelectionsTest : public ::testing::Test {
     WriteBytes(dir_ / "sr.dat", kFoods);
     doc_.allowance = {"6.08", "39.23", "3.72", "392.31"};
     doc_.prescription.ratio = "4.";
-    view_ = std::make_unique<CInputView>(doc_, profile_, prompter_);
+    view_ = std::make_unique<MenuFormWidget>(doc_, profile_, prompter_);
     view_->Form().Services().foodDatabasePath = dir_ / "sr.dat";
     view_->show();
     QApplication::processEvents();
@@ -48,10 +48,10 @@ class FoodSelectionsTest : public ::testing::Test {
   }
 
   // Runs the command; `user` acts in the dialog once it is open and modal.
-  void RunFoodSelections(std::function<void(CFoodSelectionDlgUi&)> user) {
+  void RunFoodSelections(std::function<void(FoodSelectionDialog&)> user) {
     bool acted = false;
     QTimer::singleShot(0, [&] {
-      auto* dialog = qobject_cast<CFoodSelectionDlgUi*>(QApplication::activeModalWidget());
+      auto* dialog = qobject_cast<FoodSelectionDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(dialog, nullptr);
       acted = true;
       QApplication::setActiveWindow(dialog);  // no window manager gives it the keyboard here
@@ -70,14 +70,14 @@ class FoodSelectionsTest : public ::testing::Test {
   }
 
   ScratchFolder dir_;
-  CDietorixDoc doc_;
+  ChildDocument doc_;
   MemoryProfile profile_;
   ScriptedPrompter prompter_;
-  std::unique_ptr<CInputView> view_;
+  std::unique_ptr<MenuFormWidget> view_;
 };
 
 TEST_F(FoodSelectionsTest, FoodsChosenAcrossCategoriesAreBalancedOnTheMenuAsTheCommandDoes) {
-  RunFoodSelections([](CFoodSelectionDlgUi& d) {
+  RunFoodSelections([](FoodSelectionDialog& d) {
     QTest::mouseClick(d.FindButton(201), Qt::LeftButton);  // Fresh Fruit
     ClickItem(d.ChoicesList(), "Apple");
     QTest::mouseClick(d.FindButton(195), Qt::LeftButton);  // >>
@@ -92,7 +92,7 @@ TEST_F(FoodSelectionsTest, FoodsChosenAcrossCategoriesAreBalancedOnTheMenuAsTheC
   });
 
   // The same foods through the working copy's command, as dietorix-cli compose runs it.
-  CDietorixDoc expectedDoc;
+  ChildDocument expectedDoc;
   expectedDoc.allowance = doc_.allowance;
   expectedDoc.prescription.ratio = doc_.prescription.ratio;
   Planner expected(expectedDoc);
@@ -117,7 +117,7 @@ TEST_F(FoodSelectionsTest, FoodsChosenAcrossCategoriesAreBalancedOnTheMenuAsTheC
 
 TEST_F(FoodSelectionsTest, DoneWithoutAChangeAndEscapeLeaveTheMenuAndTheDocumentAlone) {
   for (bool escape : {false, true}) {
-    RunFoodSelections([escape](CFoodSelectionDlgUi& d) {
+    RunFoodSelections([escape](FoodSelectionDialog& d) {
       QTest::mouseClick(d.FindButton(201), Qt::LeftButton);
       if (escape)
         QTest::keyClick(&d, Qt::Key_Escape);
@@ -132,7 +132,7 @@ TEST_F(FoodSelectionsTest, DoneWithoutAChangeAndEscapeLeaveTheMenuAndTheDocument
 
 TEST_F(FoodSelectionsTest, WithoutAMealAllowanceTheDialogDoesNotOpen) {
   doc_.allowance.carbohydrate = "0";
-  view_ = std::make_unique<CInputView>(doc_, profile_, prompter_);
+  view_ = std::make_unique<MenuFormWidget>(doc_, profile_, prompter_);
   view_->show();
   QApplication::processEvents();
   view_->OnFoodSelections();

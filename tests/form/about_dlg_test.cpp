@@ -16,7 +16,7 @@ using testing::WriteBytes;
 TEST(AboutDlgTest, CountsTheFoodsOfEveryCategoryAsTheFileHoldsThemNow) {
   ScratchFolder folder;
   const std::string path = folder / "sr.dat";
-  CAboutDlg before(path);
+  AboutPresenter before(path);
   EXPECT_EQ(before.FoodsText(), "(Foods)");
   before.OnInitDialog();
   EXPECT_EQ(before.FoodsText(), "Foods: 0");  // no food database at all
@@ -27,7 +27,7 @@ TEST(AboutDlgTest, CountsTheFoodsOfEveryCategoryAsTheFileHoldsThemNow) {
              "[Dairy]\n0=3\n1=Cream,100,2,36,3,340\n[Fish]\n1=Cod,100,18,1,0,82\n[meat]\n0=12abc\n"
              "[Fruit]\n0= 4\n[Vegetables]\n0=0\n[Prepared]\n0=100\n[Baby]\n0=7\n[Misc]\n0=many\n"
              "[Snacks]\n0=50\n");
-  CAboutDlg now(path);
+  AboutPresenter now(path);
   now.OnInitDialog();
   EXPECT_EQ(now.FoodCount(), 3u + 12u + 4u + 100u + 7u);
   EXPECT_EQ(now.FoodsText(), "Foods: 126");

@@ -27,7 +27,7 @@ TEST(DataExchange, ReadingAFieldTakesThatFieldAloneAndARefusalChangesNothing) {
     for (const bool bad : {false, true}) {
       if (bad && kTextFields.count(readId) && readId != ctl::kName) continue;  // cannot fail
       SCOPED_TRACE("field " + std::to_string(readId) + (bad ? " with bad text" : ""));
-      CDietorixDoc doc;
+      ChildDocument doc;
       FormRig rig(doc);
       InputForm& form = rig.form;
       NotifyingControls& controls = rig.controls;

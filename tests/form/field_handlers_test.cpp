@@ -297,7 +297,7 @@ TEST_F(FieldHandlersTest, CaloriesPerKgTypedWithCompleteParticularsAreKept) {
   form_.OnCalculateDietPlan();  // the command clears the flag before it recalculates
   EXPECT_FALSE(form_.plan.prescription.caloriesEdited);
   // The typed calories gave way to the age curve: the figures of a form where none were typed.
-  CDietorixDoc untypedDoc;
+  ChildDocument untypedDoc;
   FormRig untyped(untypedDoc);
   MakeComplete(untyped.form);
   untyped.form.OnCalculateDietPlan();

@@ -27,7 +27,7 @@ class FoodSelectionsTest : public FormTest {
     form_.InitializeForm();
     form_.plan.allowance = {6.08, 39.23, 3.72, 392.31};
     form_.plan.prescription.ratio = 4;
-    form_.Services().runFoodSelection = [this](CFoodSelectionDlg& dialog) {
+    form_.Services().runFoodSelection = [this](FoodSelectionPresenter& dialog) {
       ++opened_;
       loadedNames_.clear();
       dialog.OnInitDialog();
@@ -36,7 +36,7 @@ class FoodSelectionsTest : public FormTest {
     };
   }
 
-  static void Add(CFoodSelectionDlg& d, const char* category, const char* food) {
+  static void Add(FoodSelectionPresenter& d, const char* category, const char* food) {
     d.ShowCategory(category);
     d.SetChoice(food);
     d.ShowLabel();
@@ -44,13 +44,13 @@ class FoodSelectionsTest : public FormTest {
   }
 
   ScratchFolder dir_;
-  std::function<void(CFoodSelectionDlg&)> user_;
+  std::function<void(FoodSelectionPresenter&)> user_;
   int opened_ = 0;
   std::vector<std::string> loadedNames_;
 };
 
 TEST_F(FoodSelectionsTest, DoneFillsTheRowsInListOrderBalancesAndStoresTheMenu) {
-  user_ = [](CFoodSelectionDlg& d) {
+  user_ = [](FoodSelectionPresenter& d) {
     Add(d, "Dairy", "Butter");
     Add(d, "Fruit", "Apple");
     EXPECT_TRUE(d.OnOK());
@@ -69,7 +69,7 @@ TEST_F(FoodSelectionsTest, DoneFillsTheRowsInListOrderBalancesAndStoresTheMenu) 
   // The next run opens on the menu's foods, and Done without a change leaves all as it was.
   const std::string record = doc_.MenuRecord(1);
   doc_.SetModifiedFlag(false);
-  user_ = [](CFoodSelectionDlg& d) { EXPECT_TRUE(d.OnOK()); };
+  user_ = [](FoodSelectionPresenter& d) { EXPECT_TRUE(d.OnOK()); };
   form_.OnFoodSelections();
   EXPECT_EQ(loadedNames_, (std::vector<std::string>{"Apple", "Butter"}));
   EXPECT_EQ(doc_.MenuRecord(1), record);
@@ -77,7 +77,7 @@ TEST_F(FoodSelectionsTest, DoneFillsTheRowsInListOrderBalancesAndStoresTheMenu) 
 }
 
 TEST_F(FoodSelectionsTest, OneFoodIsShownAtOneServingAndStoredByTheNextSave) {
-  user_ = [](CFoodSelectionDlg& d) {
+  user_ = [](FoodSelectionPresenter& d) {
     Add(d, "Fruit", "Apple");
     EXPECT_TRUE(d.OnOK());
   };
@@ -90,7 +90,7 @@ TEST_F(FoodSelectionsTest, OneFoodIsShownAtOneServingAndStoredByTheNextSave) {
 }
 
 TEST_F(FoodSelectionsTest, CancelLeavesTheMenuAndTheSelectionsAsTheyWere) {
-  user_ = [](CFoodSelectionDlg& d) {
+  user_ = [](FoodSelectionPresenter& d) {
     Add(d, "Fruit", "Apple");
     d.ClearSelections();
     Add(d, "Dairy", "Butter");
@@ -118,7 +118,7 @@ TEST_F(FoodSelectionsTest, EachWindowsDialogStartsFromTheMenuItShows) {
   other.form.InitializeForm();
   other.form.ChangeToMenu(2);
 
-  user_ = [](CFoodSelectionDlg& d) {
+  user_ = [](FoodSelectionPresenter& d) {
     Add(d, "Fruit", "Apple");
     EXPECT_TRUE(d.OnOK());
   };
@@ -155,7 +155,7 @@ TEST_F(FoodSelectionsTest, AFoodDatabaseThatIsNotARegularFileIsReportedAndReadsE
   std::filesystem::remove(dir_ / "sr.dat");
   ASSERT_EQ(::mkfifo((dir_ / "sr.dat").c_str(), 0600), 0);
   std::vector<std::string> dairy{"not read"};
-  user_ = [&](CFoodSelectionDlg& d) {
+  user_ = [&](FoodSelectionPresenter& d) {
     d.ShowCategory("Dairy");
     dairy.assign(d.Choices().begin(), d.Choices().end());
     EXPECT_TRUE(d.OnCancel());

@@ -30,7 +30,7 @@ class FormDietPlan : public testing::Test {
   }
 
   ScopedTimeZone tz_{"UTC0"};
-  CDietorixDoc doc_;
+  ChildDocument doc_;
   ScriptedPrompter prompter_;
   MemoryControls controls_;
   MemoryProfile profile_;
@@ -61,7 +61,7 @@ TEST_F(FormDietPlan, TheControlsShowTheNewFigures) {
 TEST_F(FormDietPlan, IncompleteParticularsShowNothing) {
   const auto& incomplete = IncompleteParticulars();
   for (std::size_t i = 0; i < incomplete.size(); ++i) {
-    CDietorixDoc doc;
+    ChildDocument doc;
     ScriptedPrompter prompter;
     MemoryControls controls;
     std::vector<bool> cursor;

@@ -101,7 +101,7 @@ class SpyForm : public InputForm {
 
 // One document window's form and its surroundings; several may share a document.
 struct FormRig {
-  explicit FormRig(CDietorixDoc& doc)
+  explicit FormRig(ChildDocument& doc)
       : form(doc, FormServices{prompter, controls, profile, [this] { return now; }}) {
     controls.onChange = [this](int id) {
       switch (id) {
@@ -149,7 +149,7 @@ class FormTest : public ::testing::Test {
     return texts;
   }
 
-  CDietorixDoc doc_;
+  ChildDocument doc_;
   FormRig rig_{doc_};
   ScriptedPrompter& prompter_ = rig_.prompter;
   NotifyingControls& controls_ = rig_.controls;

@@ -109,7 +109,7 @@ TEST_F(FormInitTest, UnknownCodesLeaveTheChoiceUnset) {
 TEST_F(FormInitTest, MissingOrPartialStartEntryGivesThreeMealsRatioFourAndNoChoices) {
   for (const std::string entry : {"", "2,2", "garbage"}) {
     SCOPED_TRACE("Start entry '" + entry + "'");
-    CDietorixDoc fresh;
+    ChildDocument fresh;
     FormRig other(fresh);
     InputForm& f = other.form;
     other.profile.WriteProfileString("Settings", "Start", entry);

@@ -19,7 +19,7 @@ namespace {
 // The grams field's handler on a form showing the cream and beef menu: the text typed, the
 // document's modified flag, the messages.
 struct GramsForm {
-  CDietorixDoc doc;
+  ChildDocument doc;
   ScriptedPrompter prompter;
   MemoryControls controls;
   MemoryProfile profile;

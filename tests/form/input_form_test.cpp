@@ -9,7 +9,7 @@ namespace dietorix::testing {
 namespace {
 
 TEST(InputFormConstruction, StartsWithNeutralValues) {
-  CDietorixDoc doc;
+  ChildDocument doc;
   FormRig rig(doc);
   const InputForm& form = rig.form;
   EXPECT_EQ(form.plan.child.sex, Sex::NotSet);

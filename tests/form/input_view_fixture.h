@@ -58,7 +58,7 @@ class InputViewTest : public ::testing::Test {
   void TearDown() override { view_.reset(); }
 
   void Show() {
-    view_ = std::make_unique<CInputView>(doc_, profile_, prompter_);
+    view_ = std::make_unique<MenuFormWidget>(doc_, profile_, prompter_);
     view_->Form().Services().now = [] { return kNow; };
     view_->show();
     QApplication::setActiveWindow(view_.get());
@@ -88,10 +88,10 @@ class InputViewTest : public ::testing::Test {
     return texts;
   }
 
-  CDietorixDoc doc_;
+  ChildDocument doc_;
   MemoryProfile profile_;
   ScriptedPrompter prompter_;
-  std::unique_ptr<CInputView> view_;
+  std::unique_ptr<MenuFormWidget> view_;
 };
 
 }  // namespace dietorix

@@ -40,7 +40,7 @@ TEST_F(InputViewTest, TabIntoAFieldMarksItsTextSoTheKeysTypedReplaceIt) {
 
 TEST_F(InputViewTest, TabGoesRoundTheFormInsideAWindowWithOtherControls) {
   QWidget window;
-  auto* form = new CInputView(doc_, profile_, prompter_, &window);
+  auto* form = new MenuFormWidget(doc_, profile_, prompter_, &window);
   auto* other = new QLineEdit(&window);
   other->move(0, 420);
   window.resize(600, 450);
@@ -111,7 +111,7 @@ class WindowedPrompter : public Prompter {
 
 TEST_F(InputViewTest, AMessagesOwnFocusChangeDoesNotReenterAHandlerNorMoveTheFocusToTheName) {
   WindowedPrompter windowed(prompter_);
-  view_ = std::make_unique<CInputView>(doc_, profile_, windowed);
+  view_ = std::make_unique<MenuFormWidget>(doc_, profile_, windowed);
   view_->show();
   QApplication::setActiveWindow(view_.get());
   QApplication::processEvents();
@@ -186,7 +186,7 @@ TEST_F(InputViewTest, AClickThatActivatesTheWindowKeepsTheFocusInTheFieldClicked
 
 TEST_F(InputViewTest, WithRealMessageBoxesTheFieldLeftIsCheckedOnce) {
   QtPrompter boxes;
-  view_ = std::make_unique<CInputView>(doc_, profile_, boxes);
+  view_ = std::make_unique<MenuFormWidget>(doc_, profile_, boxes);
   view_->show();
   QApplication::setActiveWindow(view_.get());
   QApplication::processEvents();

@@ -12,7 +12,7 @@ namespace dietorix {
 namespace {
 
 // A complete child with a computed plan and a balanced menu of two foods.
-void MakeCompleteDocument(CDietorixDoc& doc) {
+void MakeCompleteDocument(ChildDocument& doc) {
   doc.particulars = {"Sam", "0", "04/01/2019", "110.", "0", "20.", "0"};
   doc.prescription = {"4.", "3", "", ""};
   doc.MenuRecord(1) = Record({kEggRow, kButterRow}, "Breakfast");
@@ -108,7 +108,7 @@ TEST_F(InputViewTest, EveryWindowOfTheDocumentShowsWhatAnotherOneChanged) {
   MakeCompleteDocument(doc_);
   prompter_.SetFallback([](const Message& m) { return m.defaultAnswer; });
   Show();
-  CInputView other(doc_, profile_, prompter_);
+  MenuFormWidget other(doc_, profile_, prompter_);
   other.Form().Services().now = [] { return kNow; };
   other.show();
   QApplication::processEvents();

@@ -213,7 +213,7 @@ TEST_F(InputViewTest, TypingAChildAndLeavingTheFieldsGivesTheMealAllowance) {
   EXPECT_TRUE(doc_.IsModified());
 
   // The same child entered into the core through its handlers, field by field.
-  CDietorixDoc refDoc;
+  ChildDocument refDoc;
   ScriptedPrompter refPrompter;
   MemoryControls controls;
   InputForm ref(refDoc, FormServices{refPrompter, controls, profile_});

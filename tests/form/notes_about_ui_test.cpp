@@ -27,9 +27,9 @@ using testing::WriteBytes;
 class NotesUiTest : public InputViewTest {
  protected:
   // Runs the Notes command with `user` acting on the dialog as it is shown.
-  void RunNotes(const std::function<void(CNotesDlgUi&)>& user) {
+  void RunNotes(const std::function<void(NotesDialog&)>& user) {
     view_->runDialog = [&](QDialog& dialog) {
-      auto* notes = qobject_cast<CNotesDlgUi*>(&dialog);
+      auto* notes = qobject_cast<NotesDialog*>(&dialog);
       ASSERT_NE(notes, nullptr);
       dialog.show();
       QApplication::setActiveWindow(&dialog);
@@ -47,7 +47,7 @@ class NotesUiTest : public InputViewTest {
 TEST_F(NotesUiTest, TypedNotesAreStoredAndComeBackAfterSavingAndReopening) {
   doc_.notes = "Seen on 3 May.";
   Show();
-  RunNotes([&](CNotesDlgUi& dialog) {
+  RunNotes([&](NotesDialog& dialog) {
     EXPECT_EQ(dialog.windowTitle(), "Notes");
     QPlainTextEdit* edit = dialog.NotesEdit();
     EXPECT_EQ(QApplication::focusWidget(), edit);
@@ -66,11 +66,11 @@ TEST_F(NotesUiTest, TypedNotesAreStoredAndComeBackAfterSavingAndReopening) {
 
   ScratchFolder folder;
   ASSERT_TRUE(SaveDocument(folder / "ann.dtx", doc_));
-  CDietorixDoc reopened;
+  ChildDocument reopened;
   ASSERT_TRUE(LoadDocument(folder / "ann.dtx", reopened));
   EXPECT_EQ(reopened.notes, expected);
   doc_ = reopened;
-  RunNotes([](CNotesDlgUi& dialog) {
+  RunNotes([](NotesDialog& dialog) {
     EXPECT_EQ(dialog.NotesEdit()->toPlainText(),
               QString::fromUtf8("Seen on 3 May.\nLikes cream \u00E0 la cr\u00E8me \u201Cfraiche\u201D"));
     QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -82,7 +82,7 @@ TEST_F(NotesUiTest, TypedNotesAreStoredAndComeBackAfterSavingAndReopening) {
 TEST_F(NotesUiTest, EraseThenCancelKeepsTheNotesAndTheDocumentUnmodified) {
   doc_.notes = "Keep this.";
   Show();
-  RunNotes([](CNotesDlgUi& dialog) {
+  RunNotes([](NotesDialog& dialog) {
     Click(dialog.FindButton(notesctl::kErase));
     EXPECT_EQ(dialog.NotesEdit()->toPlainText(), "");
     EXPECT_EQ(QApplication::focusWidget(), dialog.NotesEdit());
@@ -92,7 +92,7 @@ TEST_F(NotesUiTest, EraseThenCancelKeepsTheNotesAndTheDocumentUnmodified) {
   EXPECT_EQ(doc_.notes, "Keep this.");
   EXPECT_FALSE(doc_.IsModified());
 
-  RunNotes([](CNotesDlgUi& dialog) {
+  RunNotes([](NotesDialog& dialog) {
     QTest::keyClick(&dialog, Qt::Key_E, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.NotesEdit()->toPlainText().isEmpty(); }, 5000));
     QTest::keyClick(&dialog, Qt::Key_F, Qt::AltModifier);
@@ -104,7 +104,7 @@ TEST_F(NotesUiTest, EraseThenCancelKeepsTheNotesAndTheDocumentUnmodified) {
 
 TEST_F(NotesUiTest, TabOrderAndACharacterTheDocumentCannotHold) {
   Show();
-  RunNotes([&](CNotesDlgUi& dialog) {
+  RunNotes([&](NotesDialog& dialog) {
     QPlainTextEdit* edit = dialog.NotesEdit();
     // The template's order: Finished, Cancel, the notes, Erase; Tab leaves the notes.
     dialog.FindButton(notesctl::kFinished)->setFocus(Qt::TabFocusReason);
@@ -146,10 +146,10 @@ class AboutUiTest : public InputViewTest {
     InputViewTest::TearDown();
   }
   // Opens About from the form and gives back its food line; `user` may look at it first.
-  QString OpenAbout(const std::function<void(CAboutDlgUi&)>& user = {}) {
+  QString OpenAbout(const std::function<void(AboutDialog&)>& user = {}) {
     QString foods;
     view_->runDialog = [&](QDialog& dialog) {
-      auto* about = qobject_cast<CAboutDlgUi*>(&dialog);
+      auto* about = qobject_cast<AboutDialog*>(&dialog);
       ASSERT_NE(about, nullptr);
       dialog.show();
       QApplication::setActiveWindow(&dialog);
@@ -178,14 +178,14 @@ TEST_F(AboutUiTest, ShowsTheFoodsTheDatabaseHoldsAtThatMoment) {
 TEST_F(AboutUiTest, TheIconSitsInAShadowedFrameAndEnterOrEscapeEndsTheDialog) {
   Show();
   for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
-    OpenAbout([key](CAboutDlgUi& dialog) {
+    OpenAbout([key](AboutDialog& dialog) {
       EXPECT_EQ(dialog.windowTitle(), "Dietorix - The Ketogenic Diet Menu Planner");
       QStringList texts;
       for (const QLabel* l : dialog.findChildren<QLabel*>()) texts << l->text();
       EXPECT_TRUE(texts.contains("Dietorix Windows Version 1.1.2"));
       EXPECT_TRUE(dialog.findChildren<QPushButton*>().isEmpty());
 
-      CIconButton* icon = dialog.IconButton();
+      DrawnIconButton* icon = dialog.IconButton();
       EXPECT_EQ(icon->size(), QSize(72, 72));
       EXPECT_FALSE(icon->isEnabled());
       const QImage image = icon->grab().toImage();

@@ -20,8 +20,8 @@ using testing::FormTest;
 class NotesTest : public FormTest {
  protected:
   // Runs the Notes command; `user` acts on the dialog in between.
-  void RunNotes(const std::function<void(CNotesDlg&)>& user) {
-    form_.Services().runNotes = [&](CNotesDlg& dialog) {
+  void RunNotes(const std::function<void(NotesPresenter&)>& user) {
+    form_.Services().runNotes = [&](NotesPresenter& dialog) {
       dialog.OnInitDialog();
       user(dialog);
     };
@@ -41,7 +41,7 @@ class NotesFlowTest : public NotesTest, public ::testing::WithParamInterface<Flo
 TEST_P(NotesFlowTest, StoresWhatTheDialogEndedWith) {
   const Flow& flow = GetParam();
   doc_.notes = "Likes cream.\r\nNo nuts.";
-  RunNotes([&](CNotesDlg& dialog) {
+  RunNotes([&](NotesPresenter& dialog) {
     for (const std::string& step : flow.steps) {
       if (step.rfind("type:", 0) == 0) dialog.OnChangeEdit(step.substr(5));
       if (step == "erase") dialog.OnErase();
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NotesTest, TheEditShowsLineFeedsAndFocusesTheText) {
   doc_.notes = "one\r\ntwo\nthree";
-  RunNotes([](CNotesDlg& dialog) {
+  RunNotes([](NotesPresenter& dialog) {
     EXPECT_EQ(dialog.EditText(), "one\ntwo\nthree");
     EXPECT_EQ(dialog.FocusedControl(), notesctl::kEdit);
     EXPECT_FALSE(dialog.Changed());
@@ -90,13 +90,13 @@ TEST_F(NotesTest, TheEditShowsLineFeedsAndFocusesTheText) {
 
 TEST_F(NotesTest, UntouchedNotesKeepTheirBytesWhateverTheirLineBreaks) {
   doc_.notes = "bare\nfeed and\r\npair\rand return";
-  RunNotes([](CNotesDlg& dialog) { EXPECT_TRUE(dialog.OnOK()); });
+  RunNotes([](NotesPresenter& dialog) { EXPECT_TRUE(dialog.OnOK()); });
   EXPECT_EQ(doc_.notes, "bare\nfeed and\r\npair\rand return");
   EXPECT_FALSE(doc_.IsModified());
 }
 
 TEST_F(NotesTest, EraseOnEmptyNotesChangesNothing) {
-  RunNotes([](CNotesDlg& dialog) {
+  RunNotes([](NotesPresenter& dialog) {
     dialog.OnErase();
     EXPECT_TRUE(dialog.OnOK());
   });
@@ -105,16 +105,16 @@ TEST_F(NotesTest, EraseOnEmptyNotesChangesNothing) {
 
 TEST_F(NotesTest, TypedNotesSurviveSavingAndReopeningByteForByte) {
   const std::string typed = "Caf\xE9 au lait: no.\n\tKetones \x93high\x94\n\nEnd";  // Windows-1252
-  RunNotes([&](CNotesDlg& dialog) {
+  RunNotes([&](NotesPresenter& dialog) {
     dialog.OnChangeEdit(typed);
     EXPECT_TRUE(dialog.OnOK());
   });
   testing::ScratchFolder folder;
   ASSERT_TRUE(SaveDocument(folder / "ann.dtx", doc_));
-  CDietorixDoc reopened;
+  ChildDocument reopened;
   ASSERT_TRUE(LoadDocument(folder / "ann.dtx", reopened));
   EXPECT_EQ(reopened.notes, NotesForDocument(typed));
-  CNotesDlg again(prompter_);
+  NotesPresenter again(prompter_);
   again.LoadNotes(reopened.notes);
   again.OnInitDialog();
   EXPECT_EQ(again.EditText(), typed);
@@ -124,7 +124,7 @@ TEST_F(NotesTest, NotesADocumentCannotHoldAreRefusedInTheDialog) {
   doc_.notes = "short";
   // 32,767 line breaks are 65,534 characters in the document: the most it holds.
   const std::string most(32767, '\n');
-  RunNotes([&](CNotesDlg& dialog) {
+  RunNotes([&](NotesPresenter& dialog) {
     dialog.OnChangeEdit(most + "x");
     dialog.SetFocus(notesctl::kFinished);
     EXPECT_FALSE(dialog.OnOK());

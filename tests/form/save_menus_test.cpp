@@ -19,14 +19,14 @@ const std::string kEggMenu =
 
 // A window on menu 2 of the document.
 struct View : FormRig {
-  explicit View(CDietorixDoc& doc) : FormRig(doc) {
+  explicit View(ChildDocument& doc) : FormRig(doc) {
     form.InitializeForm();
     form.ChangeToMenu(2);
   }
 };
 
 TEST(SaveMenus, AnEditInOneOfTwoWindowsOnTheSameMenuIsWhatIsSaved) {
-  CDietorixDoc doc;
+  ChildDocument doc;
   doc.MenuRecord(2) = kEggMenu;
   View edited(doc), untouched(doc);
 
@@ -44,7 +44,7 @@ TEST(SaveMenus, AnEditInOneOfTwoWindowsOnTheSameMenuIsWhatIsSaved) {
 // window in front last, so its edit is the one saved when two windows edited the same menu.
 TEST(SaveMenus, TheDocumentStoresEveryEditedMenuTheWindowInFrontLast) {
   for (int front : {0, 1, 2}) {
-    CDietorixDoc doc;
+    ChildDocument doc;
     doc.MenuRecord(2) = kEggMenu;
     View first(doc), second(doc), elsewhere(doc);
     elsewhere.form.ChangeToMenu(4);
@@ -67,7 +67,7 @@ TEST(SaveMenus, TheDocumentStoresEveryEditedMenuTheWindowInFrontLast) {
 
 // A closed window's working copy is gone from its document.
 TEST(SaveMenus, AClosedWindowIsNoLongerStored) {
-  CDietorixDoc doc;
+  ChildDocument doc;
   doc.MenuRecord(2) = kEggMenu;
   View stays(doc);
   {
@@ -81,7 +81,7 @@ TEST(SaveMenus, AClosedWindowIsNoLongerStored) {
 }
 
 TEST(SaveMenus, AMenuOnlyLookedAtIsNotStored) {
-  CDietorixDoc doc;
+  ChildDocument doc;
   View view(doc);
   view.form.ChangeToMenu(5);
   doc.SetModifiedFlag();  // some other edit, of the name say

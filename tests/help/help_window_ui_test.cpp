@@ -107,19 +107,19 @@ class DialogsHelpTest : public AppTest {
       return;
     }
     FoodDatabase db(Path("sr.dat"));
-    CFoodSelectionDlg food{db, prompter_};
-    CGeneralSettingsDlg general(profile_, prompter_);
-    CHeightWeightDlg heights(profile_, prompter_);
-    CPageHeaderDlg header(profile_, prompter_);
-    CNotesDlg notes(prompter_);
-    CAboutDlg about(Path("sr.dat"));
+    FoodSelectionPresenter food{db, prompter_};
+    GeneralSettingsPresenter general(profile_, prompter_);
+    HeightWeightPresenter heights(profile_, prompter_);
+    PageHeaderPresenter header(profile_, prompter_);
+    NotesPresenter notes(prompter_);
+    AboutPresenter about(Path("sr.dat"));
     std::unique_ptr<QDialog> dialog;
-    if (which == "Food Selection") dialog = std::make_unique<CFoodSelectionDlgUi>(food, owner);
-    if (which == "General Settings") dialog = std::make_unique<CGeneralSettingsDlgUi>(general, owner);
-    if (which == "Height-Weight Table") dialog = std::make_unique<CHeightWeightDlgUi>(heights, owner);
-    if (which == "Page Header") dialog = std::make_unique<CPageHeaderDlgUi>(header, owner);
-    if (which == "Notes") dialog = std::make_unique<CNotesDlgUi>(notes, owner);
-    if (which == "About") dialog = std::make_unique<CAboutDlgUi>(about, owner);
+    if (which == "Food Selection") dialog = std::make_unique<FoodSelectionDialog>(food, owner);
+    if (which == "General Settings") dialog = std::make_unique<GeneralSettingsDialog>(general, owner);
+    if (which == "Height-Weight Table") dialog = std::make_unique<HeightWeightDialog>(heights, owner);
+    if (which == "Page Header") dialog = std::make_unique<PageHeaderDialog>(header, owner);
+    if (which == "Notes") dialog = std::make_unique<NotesDialog>(notes, owner);
+    if (which == "About") dialog = std::make_unique<AboutDialog>(about, owner);
     ASSERT_NE(dialog, nullptr) << which;
     shown(*dialog);
   }
@@ -169,7 +169,7 @@ TEST_F(DialogsHelpTest, F1OpensEachDialogsPageAndShiftF1ShowsItsControlsTexts) {
         }
 
       QTest::keyClick(KeyTarget(dialog), Qt::Key_F1);
-      CHelpWindow* help = CurrentHelpWindow();
+      HelpWindow* help = CurrentHelpWindow();
       ASSERT_NE(help, nullptr);
       EXPECT_EQ(help->parentWidget(), &dialog) << "a window outside the modal dialog could not be used";
       EXPECT_TRUE(help->isVisible());
@@ -219,7 +219,7 @@ TEST_F(AppTest, WhatsThisModeShowsTheBalanceButtonsText) {
 }
 
 TEST(HelpWindow, BackForwardAndSearch) {
-  CHelpWindow help;
+  HelpWindow help;
   help.ShowPage(QStringLiteral("index.html"));
   help.ShowPage(QStringLiteral("balancing.html"));
   help.Browser()->backward();

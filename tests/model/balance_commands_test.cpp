@@ -24,14 +24,14 @@ const Food kEgg{"Egg", 50, 6.3, 5.0, 0.4, 72};
 const Food kStrawberries{"Strawberries", 100, 0.7, 0.3, 7.7, 32};
 
 struct PlanRig {
-  CDietorixDoc doc;
+  ChildDocument doc;
   Planner plan{doc};
   FoodSelections foods{};  // as the Food Selection dialog ends with them
 };
 
 // A form on in-memory controls, profile and prompter that records the wait cursor.
 struct FormRig {
-  CDietorixDoc doc;
+  ChildDocument doc;
   ScriptedPrompter prompter;
   MemoryControls controls;
   MemoryProfile profile;
@@ -91,7 +91,7 @@ TEST(ApplyFoodSelections, UnchangedSelectionsLeaveMenuAndDocumentAlone) {
   PrescribeFourToOne(rig.plan);
   SetRow(rig.plan.menu, 1, kCream, 100);
   rig.plan.selections[0] = {"Butter", 100, 0.1, 81, 0, 717};
-  rig.form.Services().runFoodSelection = [](CFoodSelectionDlg& dialog) {
+  rig.form.Services().runFoodSelection = [](FoodSelectionPresenter& dialog) {
     dialog.OnInitDialog();
     EXPECT_TRUE(dialog.OnOK());
   };

@@ -26,7 +26,7 @@ const Food kStrawberries{"Strawberries", 100, 0.7, 0.3, 7.7, 32};
 const Food kChicken{"Chicken breast", 100, 31.0, 3.6, 0.0, 165};
 
 struct FormRig {
-  CDietorixDoc doc;
+  ChildDocument doc;
   ScriptedPrompter prompter;
   MemoryControls controls;
   MemoryProfile profile;

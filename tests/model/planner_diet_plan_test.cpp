@@ -41,7 +41,7 @@ class PlannerDietPlan : public testing::Test {
   }
 
   ScopedTimeZone tz_{"UTC0"};
-  CDietorixDoc doc_;
+  ChildDocument doc_;
   Planner plan_{doc_};
   ScriptedPrompter prompter_;
   std::time_t now_ = NoonAfterBirth(1826);
@@ -139,7 +139,7 @@ TEST_F(PlannerDietPlan, TypedCaloriesPerKgStayWhileTheFlagIsSet) {
 TEST_F(PlannerDietPlan, IncompleteParticularsChangeNothing) {
   const auto& incomplete = IncompleteParticulars();
   for (std::size_t i = 0; i < incomplete.size(); ++i) {
-    CDietorixDoc doc;
+    ChildDocument doc;
     doc.prescription.caloriesPerKg = "12.";
     Planner plan(doc);
     GiveBoy(plan);

@@ -55,7 +55,7 @@ std::set<std::string> After(const Writer& writer, std::set<std::string> others) 
 const Writer kWriters[] = {
     {"document", "anna.dtx",
      [](const std::string& path, const std::string& text) {
-       CDietorixDoc doc;
+       ChildDocument doc;
        doc.particulars.name = text;
        return SaveDocument(path, doc).ok;
      },

@@ -108,7 +108,7 @@ const FileKind kDocument{
                                                 {DocumentBytes(1), "the second document"}};
     },
     [](const std::string& path, const std::string& bytes) {
-      CDietorixDoc loaded;
+      ChildDocument loaded;
       DocumentIoResult read = LoadDocument(path, loaded);
       ASSERT_TRUE(read) << read.message;
       EXPECT_EQ(EncodeDocument(StringsOf(loaded)), bytes);

@@ -13,8 +13,8 @@
 namespace dietorix::testing::save_loop {
 
 // Two valid documents of different sizes.
-inline CDietorixDoc Document(int which) {
-  CDietorixDoc doc;
+inline ChildDocument Document(int which) {
+  ChildDocument doc;
   doc.particulars.name = which == 0 ? "Anna" : "Ben Lindqvist";
   doc.particulars.sex = which == 0 ? "1" : "0";
   doc.prescription.ratio = which == 0 ? "4." : "3.5";

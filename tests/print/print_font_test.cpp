@@ -24,7 +24,7 @@ struct FormRig {
       : form(doc, FormServices{prompter, controls, profile}) {
     form.Services().printFonts = &fonts;
   }
-  CDietorixDoc doc;
+  ChildDocument doc;
   ScriptedPrompter prompter;
   MemoryControls controls;
   InputForm form;

@@ -37,7 +37,7 @@ class GeneralSettingsDlgTest : public ::testing::Test {
   std::string path_ = folder_ / "dietorix.ini";
   std::unique_ptr<Profile> profile_ = OpenProfileFile(path_);
   ScriptedPrompter prompter_;
-  CGeneralSettingsDlg dlg_{*profile_, prompter_};
+  GeneralSettingsPresenter dlg_{*profile_, prompter_};
 };
 
 TEST_F(GeneralSettingsDlgTest, SavesTheChoicesMealsAndRatioAsTheStartEntry) {

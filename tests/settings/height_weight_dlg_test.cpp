@@ -36,7 +36,7 @@ class HeightWeightDlgTest : public ::testing::Test {
   std::string path_ = folder_ / "dietorix.ini";
   std::unique_ptr<Profile> profile_ = OpenProfileFile(path_);
   ScriptedPrompter prompter_;
-  CHeightWeightDlg dlg_{*profile_, prompter_};
+  HeightWeightPresenter dlg_{*profile_, prompter_};
 };
 
 TEST_F(HeightWeightDlgTest, OpensOnTheStoredTablesWritingNothing) {
@@ -168,7 +168,7 @@ TEST_F(HeightWeightDlgTest, FormsCreatedAfterSaveUseTheNewTable) {
   const DietPlanPrompts prompts{[] {}, [](const DietPlanInputs&) { return true; }};
   constexpr std::time_t kMid2026 = 1782907200;
 
-  CDietorixDoc before, after;
+  ChildDocument before, after;
   Planner open(before), created(after);
   InitializeFromDocument(open, *profile_);
   dlg_.OnInitDialog();

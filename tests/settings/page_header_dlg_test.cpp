@@ -29,7 +29,7 @@ class PageHeaderDlgTest : public ::testing::Test {
   std::string path_ = folder_ / "dietorix.ini";
   std::unique_ptr<Profile> profile_ = OpenProfileFile(path_);
   ScriptedPrompter prompter_;
-  CPageHeaderDlg dlg_{*profile_, prompter_};
+  PageHeaderPresenter dlg_{*profile_, prompter_};
 };
 
 TEST_F(PageHeaderDlgTest, ShowsTheFourLinesWithTheFocusOnOk) {

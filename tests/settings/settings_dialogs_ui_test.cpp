@@ -105,13 +105,13 @@ class GeneralSettingsUiTest : public SettingsDialogUiTest {
  protected:
   void Open(const std::string& fileText = "[Settings]\nStart=0,0,0,3,4.00\n") {
     WriteBytes(path_, fileText);
-    dialog_ = std::make_unique<CGeneralSettingsDlgUi>(core_, owner_.get());
+    dialog_ = std::make_unique<GeneralSettingsDialog>(core_, owner_.get());
     ShowDialog(*dialog_);
   }
   void TearDown() override { dialog_.reset(); }
 
-  CGeneralSettingsDlg core_{*profile_, prompter_};
-  std::unique_ptr<CGeneralSettingsDlgUi> dialog_;
+  GeneralSettingsPresenter core_{*profile_, prompter_};
+  std::unique_ptr<GeneralSettingsDialog> dialog_;
 };
 
 TEST_F(GeneralSettingsUiTest, SavesWhatTheUserClicksAndTypes) {
@@ -149,10 +149,10 @@ TEST_F(GeneralSettingsUiTest, ARatioOfFourAndAHalfIsRefusedAsItIsTypedAndOnSave)
 
 TEST_F(GeneralSettingsUiTest, CancelEscapeAndTheCloseBoxLeaveTheProfileByteForByte) {
   const std::string before = "; start values\n[Settings]\r\nStart=1,2,1,5,2.75\r\n";
-  const std::vector<std::function<void(CGeneralSettingsDlgUi&)>> endings = {
-      [](CGeneralSettingsDlgUi& d) { Click(d.FindButton(gsctl::kCancel)); },
-      [](CGeneralSettingsDlgUi& d) { QTest::keyClick(&d, Qt::Key_Escape); },
-      [](CGeneralSettingsDlgUi& d) { d.close(); },
+  const std::vector<std::function<void(GeneralSettingsDialog&)>> endings = {
+      [](GeneralSettingsDialog& d) { Click(d.FindButton(gsctl::kCancel)); },
+      [](GeneralSettingsDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); },
+      [](GeneralSettingsDialog& d) { d.close(); },
   };
   for (const auto& end : endings) {
     Open(before);
@@ -207,7 +207,7 @@ TEST_F(GeneralSettingsUiTest, KeyboardFocusMnemonicsAndTabOrder) {
 class HeightWeightUiTest : public SettingsDialogUiTest {
  protected:
   void Open() {
-    dialog_ = std::make_unique<CHeightWeightDlgUi>(core_, owner_.get());
+    dialog_ = std::make_unique<HeightWeightDialog>(core_, owner_.get());
     ShowDialog(*dialog_);
   }
   void SetUp() override {
@@ -216,8 +216,8 @@ class HeightWeightUiTest : public SettingsDialogUiTest {
   }
   void TearDown() override { dialog_.reset(); }
 
-  CHeightWeightDlg core_{*profile_, prompter_};
-  std::unique_ptr<CHeightWeightDlgUi> dialog_;
+  HeightWeightPresenter core_{*profile_, prompter_};
+  std::unique_ptr<HeightWeightDialog> dialog_;
 };
 
 TEST_F(HeightWeightUiTest, ShowsBothTablesAndSavesWhatIsTyped) {
@@ -292,13 +292,13 @@ class PageHeaderUiTest : public SettingsDialogUiTest {
  protected:
   void Open(const std::string& fileText) {
     WriteBytes(path_, fileText);
-    dialog_ = std::make_unique<CPageHeaderDlgUi>(core_, owner_.get());
+    dialog_ = std::make_unique<PageHeaderDialog>(core_, owner_.get());
     ShowDialog(*dialog_);
   }
   void TearDown() override { dialog_.reset(); }
 
-  CPageHeaderDlg core_{*profile_, prompter_};
-  std::unique_ptr<CPageHeaderDlgUi> dialog_;
+  PageHeaderPresenter core_{*profile_, prompter_};
+  std::unique_ptr<PageHeaderDialog> dialog_;
 };
 
 TEST_F(PageHeaderUiTest, ResetThenOkWritesTheDefaultHeader) {

@@ -22,12 +22,12 @@ class AppTest : public ShellTest {
     FlushDeletes();
   }
 
-  CMainFrame& Start(const std::string& commandLine) {
-    app_ = std::make_unique<CDietorixApp>(profile_, prompter_, fileNames_);
+  MainWindow& Start(const std::string& commandLine) {
+    app_ = std::make_unique<DietorixApplication>(profile_, prompter_, fileNames_);
     EXPECT_TRUE(app_->InitInstance(commandLine));
     return *app_->MainFrame();
   }
-  CMainFrame& Frame() { return *app_->MainFrame(); }
+  MainWindow& Frame() { return *app_->MainFrame(); }
   void Trigger(int id) {
     QAction* action = Frame().Action(id);
     ASSERT_NE(action, nullptr) << id;
@@ -36,11 +36,11 @@ class AppTest : public ShellTest {
   }
   QStringList Titles() {
     QStringList titles;
-    for (CChildFrame* f : Frame().Frames()) titles << f->windowTitle();
+    for (DocumentWindow* f : Frame().Frames()) titles << f->windowTitle();
     return titles;
   }
 
-  std::unique_ptr<CDietorixApp> app_;
+  std::unique_ptr<DietorixApplication> app_;
 };
 
 }  // namespace dietorix::testing

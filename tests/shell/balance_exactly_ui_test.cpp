@@ -22,7 +22,7 @@ namespace {
 using testing::AppTest;
 
 // Rows from labels at one serving, a 4:1 allowance of 450 kcal, shown in the window.
-void ShowMenu(CChildFrame& window, const std::vector<FoodLabel>& foods) {
+void ShowMenu(DocumentWindow& window, const std::vector<FoodLabel>& foods) {
   Planner& plan = window.View()->Form().plan;
   plan.prescription.ratio = 4;
   const double units = 450.0 / 40;
@@ -39,7 +39,7 @@ void ShowMenu(CChildFrame& window, const std::vector<FoodLabel>& foods) {
 
 TEST_F(AppTest, BalanceExactlyByKeyboardAndByToolbarButton) {
   Start("");
-  CChildFrame* window = Frame().ActiveFrame();
+  DocumentWindow* window = Frame().ActiveFrame();
   ASSERT_NE(window, nullptr);
   Frame().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));

@@ -59,7 +59,7 @@ TEST_F(DialogCommandsTest, EachCommandOpensItsDialogOverTheMainWindow) {
   EXPECT_EQ(seen.title, "Height/Weight Tables");
 
   Trigger(cmd::kFileNew);
-  CChildFrame* window = Frame().ActiveFrame();
+  DocumentWindow* window = Frame().ActiveFrame();
   ASSERT_NE(window, nullptr);
   window->View()->runDialog = Record(seen);
   const std::pair<int, const char*> commands[] = {
@@ -79,13 +79,13 @@ TEST_F(DialogCommandsTest, EachCommandOpensItsDialogOverTheMainWindow) {
 
 TEST_F(DialogCommandsTest, ANewDocumentTakesTheSavedSettingsAndAnOpenWindowKeepsItsOwn) {
   Start("");
-  CChildFrame* before = Frame().ActiveFrame();
+  DocumentWindow* before = Frame().ActiveFrame();
   ASSERT_NE(before, nullptr);
   ASSERT_TRUE(before->View()->Form().plan.initialized);
 
   Seen seen;
   Frame().runDialog = Record(seen, [](QDialog& dialog) {
-    auto& table = dynamic_cast<CHeightWeightDlgUi&>(dialog);
+    auto& table = dynamic_cast<HeightWeightDialog&>(dialog);
     QLineEdit* at90cm = table.Edit(TableSex::Boys, 8);
     at90cm->selectAll();
     QTest::keyClicks(at90cm, "12.345");
@@ -93,7 +93,7 @@ TEST_F(DialogCommandsTest, ANewDocumentTakesTheSavedSettingsAndAnOpenWindowKeeps
   });
   Frame().OnHeightWeightTable();
   Frame().runDialog = Record(seen, [](QDialog& dialog) {
-    auto& settings = dynamic_cast<CGeneralSettingsDlgUi&>(dialog);
+    auto& settings = dynamic_cast<GeneralSettingsDialog&>(dialog);
     for (int id : {gsctl::kGirl, gsctl::kInches, gsctl::kPounds})
       QTest::mouseClick(settings.Radio(id), Qt::LeftButton);
     settings.Edit(gsctl::kMeals)->selectAll();
@@ -103,7 +103,7 @@ TEST_F(DialogCommandsTest, ANewDocumentTakesTheSavedSettingsAndAnOpenWindowKeeps
   Frame().OnGeneralSettings();
   EXPECT_EQ(profile_.GetProfileString("Settings", "Start"), "2,2,2,4,4.00");
 
-  CChildFrame* after = Frame().OnFileNew();
+  DocumentWindow* after = Frame().OnFileNew();
   ASSERT_NE(after, nullptr);
   QApplication::processEvents();
   const InputForm& newForm = after->View()->Form();
@@ -121,11 +121,11 @@ TEST_F(DialogCommandsTest, ANewDocumentTakesTheSavedSettingsAndAnOpenWindowKeeps
 
 TEST_F(DialogCommandsTest, NotesFinishedMarksTheDocumentForSaving) {
   Start("");
-  CChildFrame* window = Frame().ActiveFrame();
+  DocumentWindow* window = Frame().ActiveFrame();
   ASSERT_NE(window, nullptr);
   Seen seen;
   window->View()->runDialog = Record(seen, [](QDialog& dialog) {
-    auto& notes = dynamic_cast<CNotesDlgUi&>(dialog);
+    auto& notes = dynamic_cast<NotesDialog&>(dialog);
     QTest::keyClicks(notes.NotesEdit(), "Allergic to nuts");
     QTest::mouseClick(notes.FindButton(notesctl::kFinished), Qt::LeftButton);
   });

@@ -75,11 +75,11 @@ class FieldInUse : public ShellTest, public ::testing::WithParamInterface<Comman
     setenv("TZ", "UTC", 1);
     tzset();
     // A boy of 110 cm and 30 kg: over his ideal weight, so every diet plan asks.
-    CDietorixDoc sam;
+    ChildDocument sam;
     sam.particulars = {"Sam", "0", "04/01/2019", "110.", "0", "30.", "0"};
     sam.prescription = {"4.", "3", "", ""};
     ASSERT_TRUE(SaveDocument(Path("sam.dtx"), sam));
-    app_ = std::make_unique<CDietorixApp>(profile_, boxes_, fileNames_);
+    app_ = std::make_unique<DietorixApplication>(profile_, boxes_, fileNames_);
     ASSERT_TRUE(app_->InitInstance(Path("sam.dtx")));
     Frame().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
@@ -101,7 +101,7 @@ class FieldInUse : public ShellTest, public ::testing::WithParamInterface<Comman
     FlushDeletes();
   }
 
-  CMainFrame& Frame() { return *app_->MainFrame(); }
+  MainWindow& Frame() { return *app_->MainFrame(); }
   void Give(Command command) {
     switch (command) {
       case Command::Close: Frame().Action(cmd::kFileClose)->trigger(); break;
@@ -113,8 +113,8 @@ class FieldInUse : public ShellTest, public ::testing::WithParamInterface<Comman
   }
 
   AnsweredBoxes boxes_{prompter_};
-  std::unique_ptr<CDietorixApp> app_;
-  CChildFrame* first_ = nullptr;
+  std::unique_ptr<DietorixApplication> app_;
+  DocumentWindow* first_ = nullptr;
   QLineEdit* field_ = nullptr;
 };
 
@@ -143,7 +143,7 @@ TEST_P(FieldInUse, TheCommandGoesOnAfterTheHandlersQuestion) {
       break;
     case Command::New: {
       ASSERT_EQ(Frame().Frames().size(), 2);
-      CChildFrame* created = Frame().Frames()[1];
+      DocumentWindow* created = Frame().Frames()[1];
       EXPECT_EQ(Frame().ActiveFrame(), created);
       EXPECT_EQ(Frame().WorkArea()->subWindowList(QMdiArea::StackingOrder).last(), created);
       EXPECT_EQ(Messages().size(), 1u);

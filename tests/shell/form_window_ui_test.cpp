@@ -23,7 +23,7 @@ using testing::AppTest;
 class FormWindow : public AppTest {
  protected:
   // The program started with a document window in the given state, in a main window of `size`.
-  CChildFrame* StartIn(QSize size, int showCmd = kShowMaximized) {
+  DocumentWindow* StartIn(QSize size, int showCmd = kShowMaximized) {
     Start("/e");
     childShowCommand = showCmd;
     Frame().showNormal();
@@ -33,7 +33,7 @@ class FormWindow : public AppTest {
     QApplication::processEvents();
     return Frame().ActiveFrame();
   }
-  static QSize Room(CChildFrame* window) { return window->ScrollArea()->maximumViewportSize(); }
+  static QSize Room(DocumentWindow* window) { return window->ScrollArea()->maximumViewportSize(); }
   static bool Fits(int percent, QSize room) {
     const QSize form = ZoomedFormSize(percent);
     return form.width() <= room.width() && form.height() <= room.height();
@@ -41,7 +41,7 @@ class FormWindow : public AppTest {
 };
 
 TEST_F(FormWindow, ASmallWindowScrollsTheFormAndBringsTheFieldInUseIntoSight) {
-  CChildFrame* window = StartIn(QSize(480, 360));
+  DocumentWindow* window = StartIn(QSize(480, 360));
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(window->isMaximized());
   EXPECT_EQ(window->View()->Zoom(), kMinZoom);
@@ -62,7 +62,7 @@ TEST_F(FormWindow, ASmallWindowScrollsTheFormAndBringsTheFieldInUseIntoSight) {
 }
 
 TEST_F(FormWindow, ANewWindowOpensAtTheLargestZoomThatFitsAndFollowsItsWindow) {
-  CChildFrame* window = StartIn(QSize(1920, 1200));
+  DocumentWindow* window = StartIn(QSize(1920, 1200));
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->View()->Zoom(), kMaxZoom);
   EXPECT_TRUE(Fits(kMaxZoom, Room(window)));
@@ -85,7 +85,7 @@ TEST_F(FormWindow, ANewWindowOpensAtTheLargestZoomThatFitsAndFollowsItsWindow) {
 }
 
 TEST_F(FormWindow, ZoomKeysScaleTheFormWithinTheirLimitsAndTheProfileKeepsTheChoice) {
-  CChildFrame* window = StartIn(QSize(1024, 768));
+  DocumentWindow* window = StartIn(QSize(1024, 768));
   ASSERT_NE(window, nullptr);
   Frame().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
@@ -125,7 +125,7 @@ TEST_F(FormWindow, WindowsOpenCascadedAndTheWindowMenuCascadesAndTiles) {
   StartIn(QSize(1280, 900), kShowNormal);
   Trigger(cmd::kFileNew);
   Trigger(cmd::kFileNew);
-  const QList<CChildFrame*> windows = Frame().Frames();
+  const QList<DocumentWindow*> windows = Frame().Frames();
   ASSERT_EQ(windows.size(), 3);
   const QRect standard = windows[0]->StandardPlacement();
   EXPECT_EQ(windows[0]->geometry(), standard);
@@ -142,18 +142,18 @@ TEST_F(FormWindow, WindowsOpenCascadedAndTheWindowMenuCascadesAndTiles) {
   EXPECT_EQ(Frame().ActiveFrame()->geometry(), standard.translated(step, step));
 
   Trigger(cmd::kWindowTile);
-  const QList<CChildFrame*> tiled = Frame().Frames();
+  const QList<DocumentWindow*> tiled = Frame().Frames();
   for (int i = 0; i < tiled.size(); ++i)
     for (int j = i + 1; j < tiled.size(); ++j)
       EXPECT_FALSE(tiled[i]->geometry().intersects(tiled[j]->geometry())) << i << " " << j;
 
   Trigger(cmd::kWindowCascade);
-  for (CChildFrame* window : Frame().Frames()) {
+  for (DocumentWindow* window : Frame().Frames()) {
     EXPECT_EQ(window->size(), standard.size());
     EXPECT_EQ(window->View()->Zoom(), kActualSize);
   }
   QList<QPoint> corners;
-  for (CChildFrame* window : Frame().Frames()) corners << window->pos();
+  for (DocumentWindow* window : Frame().Frames()) corners << window->pos();
   EXPECT_NE(corners[0], corners[1]);
   EXPECT_NE(corners[1], corners[2]);
 }

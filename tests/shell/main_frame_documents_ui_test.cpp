@@ -30,7 +30,7 @@ const FoodLabel kEgg{"Egg", 100, 12.5, 10, 1, 140};
 
 TEST_F(AppTest, SavedDocumentReopensWithItsContent) {
   Start("");
-  CChildFrame* window = Frame().ActiveFrame();
+  DocumentWindow* window = Frame().ActiveFrame();
   ASSERT_NE(window, nullptr);
   QLineEdit* name = window->View()->Edit(ctl::kName);
   ASSERT_NE(name, nullptr);
@@ -56,7 +56,7 @@ TEST_F(AppTest, SavedDocumentReopensWithItsContent) {
   fileNames_.PlanOpen(Path("anna.dtx"));
   Trigger(cmd::kFileOpen);
   ASSERT_EQ(Titles(), QStringList{QStringLiteral("anna.dtx")});
-  const CDietorixDoc& reopened = Frame().ActiveFrame()->Entry().doc;
+  const ChildDocument& reopened = Frame().ActiveFrame()->Entry().doc;
   EXPECT_EQ(reopened.particulars.name, "Anna");
   EXPECT_EQ(Frame().ActiveFrame()->View()->Edit(ctl::kName)->text(), QStringLiteral("Anna"));
   EXPECT_EQ(reopened.notes, "no nuts");
@@ -75,7 +75,7 @@ TEST_F(AppTest, SavedDocumentReopensWithItsContent) {
 
 TEST_F(AppTest, ClosingAModifiedDocumentAsks) {
   Start("");
-  CChildFrame* window = Frame().ActiveFrame();
+  DocumentWindow* window = Frame().ActiveFrame();
   window->Entry().doc.particulars.name = "Ben";
   window->Entry().doc.SetModifiedFlag();
 
@@ -150,8 +150,8 @@ TEST_F(AppTest, ASecondWindowLeavesNoFieldOfTheFirstThatTheUserWasNotIn) {
   WriteBytes(Path("anna.dtx"), std::string("\x04" "Anna", 5) + std::string(36, '\0'));
   Start(Path("anna.dtx"));
   ASSERT_EQ(Titles(), QStringList{QStringLiteral("anna.dtx")});
-  CDietorixDoc& doc = Frame().ActiveFrame()->Entry().doc;
-  CInputView* first = Frame().ActiveFrame()->View();
+  ChildDocument& doc = Frame().ActiveFrame()->Entry().doc;
+  MenuFormWidget* first = Frame().ActiveFrame()->View();
   first->Edit(ctl::kName)->setFocus();
   QApplication::processEvents();
   ASSERT_FALSE(doc.IsModified());
@@ -196,7 +196,7 @@ TEST_F(AppTest, SaveStoresTheMenuOfEveryWindowFirst) {
   first.plan.menu.name = "Breakfast";
   second.plan.menu.number = 2;
   second.plan.menu.name = "Supper";
-  CDietorixDoc& doc = Frame().Frames()[0]->Entry().doc;
+  ChildDocument& doc = Frame().Frames()[0]->Entry().doc;
   MarkMenuEdited(first.plan);
   MarkMenuEdited(second.plan);
 
@@ -204,7 +204,7 @@ TEST_F(AppTest, SaveStoresTheMenuOfEveryWindowFirst) {
   Trigger(cmd::kFileSave);
   EXPECT_NE(doc.MenuRecord(1).find("Breakfast"), std::string::npos);
   EXPECT_NE(doc.MenuRecord(2).find("Supper"), std::string::npos);
-  CDietorixDoc saved;
+  ChildDocument saved;
   ASSERT_TRUE(LoadDocument(Path("menus.dtx"), saved));
   EXPECT_EQ(StringsOf(saved), StringsOf(doc));
 }
@@ -214,7 +214,7 @@ TEST_F(AppTest, TheWindowInFrontIsSavedWhenTwoEditedTheSameMenu) {
   Start("");
   Trigger(cmd::kWindowNew);
   ASSERT_EQ(Frame().Frames().size(), 2);
-  CDietorixDoc& doc = Frame().Frames()[0]->Entry().doc;
+  ChildDocument& doc = Frame().Frames()[0]->Entry().doc;
   for (int front : {0, 1, 0}) {
     const bool first = doc.MenuRecord(1).empty();
     for (int k : {0, 1}) {
@@ -223,7 +223,7 @@ TEST_F(AppTest, TheWindowInFrontIsSavedWhenTwoEditedTheSameMenu) {
       form.plan.menu.name = k == 0 ? "Breakfast" : "Supper";
       MarkMenuEdited(form.plan);
     }
-    CChildFrame* inFront = Frame().Frames()[front];
+    DocumentWindow* inFront = Frame().Frames()[front];
     inFront->mdiArea()->setActiveSubWindow(inFront);
     QApplication::processEvents();
     ASSERT_EQ(Frame().ActiveFrame(), inFront);
@@ -253,7 +253,7 @@ TEST_F(AppTest, ClosingOneOfTwoWindowsKeepsTheMenuItHeld) {
   EXPECT_TRUE(prompter_.Records().empty());
   fileNames_.PlanSave(Path("menus.dtx"));
   Trigger(cmd::kFileSave);
-  CDietorixDoc saved;
+  ChildDocument saved;
   ASSERT_TRUE(LoadDocument(Path("menus.dtx"), saved));
   EXPECT_NE(saved.MenuRecord(2).find("Supper"), std::string::npos);
 }
@@ -271,7 +271,7 @@ TEST_F(AppTest, RecentFileThatCannotBeOpenedLeavesTheList) {
 
 TEST_F(AppTest, GramsStillBeingTypedAreSaved) {
   Start("");
-  CChildFrame* window = Frame().ActiveFrame();
+  DocumentWindow* window = Frame().ActiveFrame();
   InputForm& form = window->View()->Form();
   // One food on the menu, stored as the menu record holds it.
   SetRowFromFood(form.plan.menu.rows[0], kEgg);
@@ -292,7 +292,7 @@ TEST_F(AppTest, GramsStillBeingTypedAreSaved) {
   fileNames_.PlanSave(Path("egg.dtx"));
   Trigger(cmd::kFileSave);
   EXPECT_EQ(form.plan.menu.rows[0].grams, 50);
-  CDietorixDoc saved;
+  ChildDocument saved;
   ASSERT_TRUE(LoadDocument(Path("egg.dtx"), saved));
   EXPECT_EQ(saved.MenuRecord(1), window->Entry().doc.MenuRecord(1));
   EXPECT_EQ(saved.MenuRecord(1).rfind("50", 0), 0u) << saved.MenuRecord(1);
@@ -300,7 +300,7 @@ TEST_F(AppTest, GramsStillBeingTypedAreSaved) {
 
 TEST_F(AppTest, ClosingWhileGramsAreBeingTypedAsks) {
   Start("");
-  CChildFrame* window = Frame().ActiveFrame();
+  DocumentWindow* window = Frame().ActiveFrame();
   InputForm& form = window->View()->Form();
   SetRowFromFood(form.plan.menu.rows[0], kEgg);
   UpdateMenuTotals(form.plan.menu);
@@ -343,9 +343,9 @@ TEST_F(AppTest, UntouchedNewDocumentSavesAsThirtySevenZeroBytes) {
 // own document at once.
 TEST_F(AppTest, ChangingToAnotherDocumentWindowLeavesTheFieldBeingTyped) {
   Start("");
-  CChildFrame* first = Frame().ActiveFrame();
+  DocumentWindow* first = Frame().ActiveFrame();
   Trigger(cmd::kFileNew);
-  CChildFrame* second = Frame().ActiveFrame();
+  DocumentWindow* second = Frame().ActiveFrame();
   ASSERT_NE(first, second);
   Frame().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));

@@ -48,7 +48,7 @@ TEST_F(AppTest, EmptyCommandLineOpensOneNewDocument) {
 // adds then are on the screen at once, not a turn later, and the start ends as a start in one
 // step does.
 TEST_F(AppTest, AWindowShownBeforeItIsFilledHasItsBarsAtOnce) {
-  app_ = std::make_unique<CDietorixApp>(profile_, prompter_, fileNames_);
+  app_ = std::make_unique<DietorixApplication>(profile_, prompter_, fileNames_);
   app_->ShowMainWindow();
   ASSERT_NE(app_->MainFrame(), nullptr);
   EXPECT_TRUE(Frame().isVisible());
@@ -129,7 +129,7 @@ TEST_F(AppTest, EveryAltLetterOpensTheMenuShownAtTheFirstPress) {
   // The title of the menu the key opened, with "+Save" when it holds the Save command.
   auto opened = [this](Qt::Key key) {
     QWidget* focus = &Frame();
-    if (CChildFrame* child = Frame().ActiveFrame()) focus = child->View()->Edit(ctl::kName);
+    if (DocumentWindow* child = Frame().ActiveFrame()) focus = child->View()->Edit(ctl::kName);
     focus->setFocus();
     QTest::keyClick(focus, key, Qt::AltModifier);
     QString title;
@@ -252,7 +252,7 @@ TEST_F(AppTest, DocumentWindowsOpenAtTheirPlaceInTheLastState) {
   Start("/e");
   childShowCommand = 1;
   Trigger(cmd::kFileNew);
-  CChildFrame* window = Frame().ActiveFrame();
+  DocumentWindow* window = Frame().ActiveFrame();
   ASSERT_NE(window, nullptr);
   EXPECT_FALSE(window->isMaximized());
   // At its place, just large enough for the whole form at its actual size.
@@ -292,7 +292,7 @@ TEST_F(AppTest, MaximizeButtonKeepsTheStandardPlacement) {
   Start("/e");
   childShowCommand = childShowCommandSaved = 1;
   Trigger(cmd::kFileNew);
-  CChildFrame* window = Frame().ActiveFrame();
+  DocumentWindow* window = Frame().ActiveFrame();
   ASSERT_NE(window, nullptr);
   QStyleOptionTitleBar option;
   option.initFrom(window);
@@ -362,7 +362,7 @@ class ReadOnlyProfile : public MemoryProfile {
 
 TEST_F(AppTest, RefusedProfileWritesAreReported) {
   ReadOnlyProfile readOnly;
-  app_ = std::make_unique<CDietorixApp>(readOnly, prompter_, fileNames_);
+  app_ = std::make_unique<DietorixApplication>(readOnly, prompter_, fileNames_);
   ASSERT_TRUE(app_->InitInstance(""));
   EXPECT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
   prompter_.Clear();
@@ -394,12 +394,12 @@ TEST_F(AppTest, ArrangeIconsLinesUpMinimizedWindowsAtTheBottom) {
   childShowCommand = 1;
   Trigger(cmd::kFileNew);
   Trigger(cmd::kFileNew);
-  for (CChildFrame* window : Frame().Frames()) {
+  for (DocumentWindow* window : Frame().Frames()) {
     window->showMinimized();
     window->move(200, 100);
   }
   Trigger(cmd::kWindowArrange);
-  const QList<CChildFrame*> windows = Frame().Frames();
+  const QList<DocumentWindow*> windows = Frame().Frames();
   const int bottom = Frame().WorkArea()->viewport()->height();
   EXPECT_EQ(windows[0]->geometry().bottom() + 1, bottom);
   EXPECT_EQ(windows[1]->geometry().bottom() + 1, bottom);

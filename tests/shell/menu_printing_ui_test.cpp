@@ -63,7 +63,7 @@ class MenuPrintingTest : public ::testing::Test {
     doc_.particulars = {"Anna Example", "1", "04/15/2019", "105.5", "0", "20.", "0"};
     doc_.allowance = {"5.63", "35.36", "3.21", "353.4"};
     doc_.MenuRecord(1) = EncodeMenuRecord(Breakfast());
-    view_ = std::make_unique<CInputView>(doc_, profile_, prompter_);
+    view_ = std::make_unique<MenuFormWidget>(doc_, profile_, prompter_);
     view_->show();
     QApplication::setActiveWindow(view_.get());
     QApplication::processEvents();
@@ -88,10 +88,10 @@ class MenuPrintingTest : public ::testing::Test {
   }
 
   QTemporaryDir dir_;
-  CDietorixDoc doc_;
+  ChildDocument doc_;
   MemoryProfile profile_;
   ScriptedPrompter prompter_;
-  std::unique_ptr<CInputView> view_;
+  std::unique_ptr<MenuFormWidget> view_;
   MenuPrinting printing_;
 };
 
@@ -228,14 +228,14 @@ class PrintCommandsTest : public testing::ShellTest {
     app_.reset();
     FlushDeletes();
   }
-  std::unique_ptr<CDietorixApp> app_;
+  std::unique_ptr<DietorixApplication> app_;
 };
 
 TEST_F(PrintCommandsTest, FileCommandsRouteToTheActiveForm) {
-  app_ = std::make_unique<CDietorixApp>(profile_, prompter_, fileNames_);
+  app_ = std::make_unique<DietorixApplication>(profile_, prompter_, fileNames_);
   ASSERT_TRUE(app_->InitInstance(""));
-  CMainFrame& frame = *app_->MainFrame();
-  CInputView& view = *frame.ActiveFrame()->View();
+  MainWindow& frame = *app_->MainFrame();
+  MenuFormWidget& view = *frame.ActiveFrame()->View();
   MenuPrinting& printing = frame.Printing();
   printing.systemHasPrinter = [] { return false; };
   QStringList shown;

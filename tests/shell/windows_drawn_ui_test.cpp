@@ -37,7 +37,7 @@ void Keep(QWidget& window, const char* name) {
 
 TEST_F(AppTest, BalancingThatStopsShortSaysSoInTheStatusBar) {
   Start("");
-  CMainFrame& main = Frame();
+  MainWindow& main = Frame();
   ASSERT_NE(main.ActiveFrame(), nullptr);
   InputForm& form = main.ActiveFrame()->View()->Form();
   form.plan.allowance = {10, 40, 5, 400};
@@ -87,7 +87,7 @@ TEST(DrawnIcons, AreDrawnAtTheSizeShownAndGreyedWhenDisabled) {
 }
 
 TEST(DrawnIcons, TheStyleDrawsTheIconsAWindowShowsFromTheStart) {
-  CDrawnIconStyle style;
+  DrawnIconStyle style;
   for (QStyle::StandardPixmap icon :
        {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,
         QStyle::SP_TitleBarCloseButton, QStyle::SP_TitleBarMinButton, QStyle::SP_TitleBarMaxButton,
