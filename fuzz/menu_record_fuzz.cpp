@@ -45,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool modified = document.IsModified();
   const std::size_t messages = prompter.Records().size();
   for (int row = 0; row < kRows; ++row)
-    FUZZ_CHECK(form.OnKillFocusGrams(row), "grams the form shows are taken when the field is left");
-  FUZZ_CHECK(form.OnKillFocusMenuNumber(), "the menu number the form shows is taken");
+    FUZZ_CHECK(form.GramsLeft(row), "grams the form shows are taken when the field is left");
+  FUZZ_CHECK(form.MenuNumberLeft(), "the menu number the form shows is taken");
   FUZZ_CHECK(EncodeMenuRecord(form.plan.menu) == shown && document.IsModified() == modified &&
                  prompter.Records().size() == messages,
              "leaving fields as shown changes nothing");

@@ -50,7 +50,7 @@ class DocumentView {
  public:
   virtual ~DocumentView() = default;
   // Another window changed what the document holds: show it.
-  virtual void OnUpdate() = 0;
+  virtual void DocumentChanged() = 0;
 };
 
 // A working copy of the document, one per window: the figures the window works on, and edits of
@@ -123,7 +123,7 @@ class ChildDocument {
     const std::vector<DocumentView*> views = views_;  // a window may close meanwhile
     for (DocumentView* view : views)
       if (view != sender && std::find(views_.begin(), views_.end(), view) != views_.end())
-        view->OnUpdate();
+        view->DocumentChanged();
   }
 
  private:

@@ -81,7 +81,7 @@ void FoodSelectionPresenter::EditLabel(LabelField field, std::string text) {
   labelEdited_ = true;
 }
 
-void FoodSelectionPresenter::OnInitDialog() {
+void FoodSelectionPresenter::Initialize() {
   selectionsChanged_ = false;
   labelEdited_ = false;
   ShowCategory("Dairy");
@@ -296,7 +296,7 @@ bool FoodSelectionPresenter::PutBackClipboard(bool closing) {
   return true;
 }
 
-bool FoodSelectionPresenter::OnOK() {
+bool FoodSelectionPresenter::Accept() {
   if (!PutBackClipboard(/*closing=*/true)) return false;
   // The selections take the list's order; each entry takes a slot of its own, so two foods of
   // one name (a menu may hold them) stay two.
@@ -316,7 +316,7 @@ bool FoodSelectionPresenter::OnOK() {
   return true;
 }
 
-bool FoodSelectionPresenter::OnCancel() {
+bool FoodSelectionPresenter::Cancel() {
   if (!PutBackClipboard(/*closing=*/true)) return false;
   selection_ = loaded_;
   selectionsChanged_ = false;

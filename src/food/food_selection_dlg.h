@@ -6,8 +6,8 @@
 // widgets and this object and shows its lists again after each operation.
 //
 // One object serves one run of the dialog:
-//   LoadSelections (the window's six foods) -> OnInitDialog -> the user's operations ->
-//   OnOK or OnCancel (true: the dialog may close) -> Result (the foods for the menu, if any).
+//   LoadSelections (the window's six foods) -> Initialize -> the user's operations ->
+//   Accept or Cancel (true: the dialog may close) -> Result (the foods for the menu, if any).
 //
 // Every operation reads the food file as it is now, so a change another program made between
 // two clicks is seen; after every write, successful or not, Food Choices shows what the file
@@ -48,7 +48,7 @@ class FoodSelectionPresenter {
   FoodSelectionPresenter(const FoodSelectionPresenter&) = delete;
   FoodSelectionPresenter& operator=(const FoodSelectionPresenter&) = delete;
 
-  // The window's six foods in slot order, before the dialog opens. OnInitDialog takes every slot
+  // The window's six foods in slot order, before the dialog opens. Initialize takes every slot
   // with a name as used and empties the others.
   void LoadSelections(const FoodSelections& selections);
   // The six foods the menu's rows are to be refilled with, in the list's order after Done; none
@@ -56,7 +56,7 @@ class FoodSelectionPresenter {
   std::optional<FoodSelections> Result() const;
 
   // --- operations, one per control or event --------------------------------------------------
-  void OnInitDialog();
+  void Initialize();
   void ShowCategory(std::string_view section);
   void ShowLabel();
   void AddSelection();
@@ -71,11 +71,11 @@ class FoodSelectionPresenter {
   void PasteFood();
   // Done. A cut line that was not pasted goes back to its category first. false: that failed
   // and the user chose to stay in the dialog.
-  bool OnOK();
+  bool Accept();
   // The close box and Escape: the selections are given back as they were loaded and nothing is
   // to be applied; database changes already written stay written. The cut line goes back as
   // for Done; false as for Done.
-  bool OnCancel();
+  bool Cancel();
   // Puts the keyboard focus on the button of the category shown (Vegetables included).
   void FocusCategoryButton();
 

@@ -148,7 +148,7 @@ void FoodSelectionDialog::CreateControls() {
       labelGrid->addWidget(caption, 2, column);
       labelGrid->addWidget(edit, 3, column);
     }
-    connect(edit, &QLineEdit::textEdited, this, [this, field] { OnLabelEdited(field); });
+    connect(edit, &QLineEdit::textEdited, this, [this, field] { LabelTyped(field); });
   }
 
   // The database buttons in the order they are used, Done apart from them.
@@ -232,7 +232,7 @@ void FoodSelectionDialog::ReshowLabel() {
   }
 }
 
-void FoodSelectionDialog::OnLabelEdited(LabelField field) {
+void FoodSelectionDialog::LabelTyped(LabelField field) {
   if (std::optional<std::string> ansi =
           TakeTyped(*LabelEdit(field), MaxChars(field), Shown(core_.GetLabelField(field)),
                     core_.GetPrompter(), "the food database"))

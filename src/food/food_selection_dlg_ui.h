@@ -2,7 +2,7 @@
 // The "Ketogenic Diet Food Selection" dialog over its core (food_selection_dlg.h). The dialog
 // holds no rule: it hands the user's clicks, choices and typing to the core, lets the core put
 // the focus and ask its questions, and shows the core's lists and label again after each
-// operation. The core must have its selections loaded; the dialog runs OnInitDialog when it is
+// operation. The core must have its selections loaded; the dialog runs Initialize when it is
 // constructed. Done, Escape and the close box end it only when the core agrees.
 //
 // Typical run:
@@ -22,7 +22,7 @@ class QListWidget;
 namespace dietorix {
 
 // Buttons 1, 195, 196, 198..206, 257, 258, 260, 261 by button(id). Done ends the dialog when the
-// core's OnOK agrees, Escape and the close box when its OnCancel does; the lists and the label
+// core's Accept agrees, Escape and the close box when its Cancel does; the lists and the label
 // show the core again either way.
 class FoodSelectionDialog : public CoreDialog<FoodSelectionPresenter> {
   Q_OBJECT
@@ -40,7 +40,7 @@ class FoodSelectionDialog : public CoreDialog<FoodSelectionPresenter> {
   void CreateControls();
   void Reshow() override;
   void ReshowLabel();
-  void OnLabelEdited(LabelField field);
+  void LabelTyped(LabelField field);
 
   QListWidget* choices_ = nullptr;
   QListWidget* selections_ = nullptr;

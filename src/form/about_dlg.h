@@ -21,7 +21,7 @@ class AboutPresenter {
 
   // Counts the foods of the eight categories in the food database as it is now; a missing
   // file, or a category without a count, adds nothing.
-  void OnInitDialog();
+  void Initialize();
 
   // "Foods: " and the count once the dialog is initialised.
   const std::string& FoodsText() const { return foodsText_; }

@@ -90,22 +90,22 @@ bool LeaveFigure(InputForm& form, int field, Measure measure) {
 
 }  // namespace
 
-void InputForm::OnBoy() {
+void InputForm::BoyClicked() {
   SetSex(plan, Sex::Boy);
   ShowUnitBoxes(*this, 0, ctl::kBoy, ctl::kGirl);
   ShowFields();
 }
 
-void InputForm::OnGirl() {
+void InputForm::GirlClicked() {
   SetSex(plan, Sex::Girl);
   ShowUnitBoxes(*this, 1, ctl::kBoy, ctl::kGirl);
   ShowFields();
 }
 
-void InputForm::OnCentimeters() { ChooseMetricUnit(*this, kHeightBoxes); }
-void InputForm::OnInches() { ChooseImperialUnit(*this, kHeightBoxes); }
-void InputForm::OnKilograms() { ChooseMetricUnit(*this, kWeightBoxes); }
-void InputForm::OnPounds() { ChooseImperialUnit(*this, kWeightBoxes); }
+void InputForm::CentimetersClicked() { ChooseMetricUnit(*this, kHeightBoxes); }
+void InputForm::InchesClicked() { ChooseImperialUnit(*this, kHeightBoxes); }
+void InputForm::KilogramsClicked() { ChooseMetricUnit(*this, kWeightBoxes); }
+void InputForm::PoundsClicked() { ChooseImperialUnit(*this, kWeightBoxes); }
 
 bool InputForm::Taken(int field, const FieldEdit& edit) {
   if (edit.IsTaken()) return true;
@@ -115,12 +115,12 @@ bool InputForm::Taken(int field, const FieldEdit& edit) {
   return false;
 }
 
-void InputForm::OnChangeName() {
+void InputForm::NameChanged() {
   if (RefusesReservedCharacter(*this, ctl::kName, "Reserved Character.")) return;
   Taken(ctl::kName, SetChildName(plan, Services().controls.GetText(ctl::kName)));
 }
 
-void InputForm::OnChangeBirthDate() {
+void InputForm::BirthDateChanged() {
   const BirthDateCheck check =
       TypeBirthDate(plan, Services().controls.GetText(ctl::kBirthDate), Today(Services()));
   if (!check.message.empty()) {
@@ -130,7 +130,7 @@ void InputForm::OnChangeBirthDate() {
   }
 }
 
-bool InputForm::OnKillFocusBirthDate() {
+bool InputForm::BirthDateLeft() {
   // The model follows every key; what was stored tells whether the date changed.
   const std::string text = Services().controls.GetText(ctl::kBirthDate);
   if (IsStoredBirthDate(plan, text)) return true;
@@ -140,11 +140,11 @@ bool InputForm::OnKillFocusBirthDate() {
   return true;
 }
 
-bool InputForm::OnKillFocusHeight() { return LeaveFigure(*this, ctl::kHeight, Measure::Height); }
+bool InputForm::HeightLeft() { return LeaveFigure(*this, ctl::kHeight, Measure::Height); }
 
-bool InputForm::OnKillFocusWeight() { return LeaveFigure(*this, ctl::kWeight, Measure::Weight); }
+bool InputForm::WeightLeft() { return LeaveFigure(*this, ctl::kWeight, Measure::Weight); }
 
-bool InputForm::OnKillFocusRatio() {
+bool InputForm::RatioLeft() {
   if (FieldShowsModel(ctl::kRatio)) return true;
   const FieldEdit edit = SetRatio(plan, Services().controls.GetText(ctl::kRatio));
   if (!Taken(ctl::kRatio, edit)) return false;
@@ -153,7 +153,7 @@ bool InputForm::OnKillFocusRatio() {
   return true;
 }
 
-void InputForm::OnChangeMeals() {
+void InputForm::MealsChanged() {
   const FieldEdit edit = SetMeals(plan, Services().controls.GetText(ctl::kMeals));
   if (!Taken(ctl::kMeals, edit)) return;
   StoreCurrentMenu();
@@ -161,7 +161,7 @@ void InputForm::OnChangeMeals() {
   CalculateDietPlan();
 }
 
-bool InputForm::OnKillFocusCaloriesPerKg() {
+bool InputForm::CaloriesPerKgLeft() {
   if (FieldShowsModel(ctl::kCaloriesPerKg)) return true;
   if (!IsComplete(plan)) {
     // Without complete particulars there is nothing to apply the figure to: it is discarded.
@@ -175,7 +175,7 @@ bool InputForm::OnKillFocusCaloriesPerKg() {
   return true;
 }
 
-bool InputForm::OnKillFocusCaloriesPerDay() {
+bool InputForm::CaloriesPerDayLeft() {
   if (FieldShowsModel(ctl::kCaloriesPerDay)) return true;
   if (!IsComplete(plan)) {
     ShowFields();
@@ -188,13 +188,13 @@ bool InputForm::OnKillFocusCaloriesPerDay() {
   return true;
 }
 
-void InputForm::OnChangeMenuName() {
+void InputForm::MenuNameChanged() {
   if (RefusesReservedCharacter(*this, ctl::kMenuName, "Reserved Character")) return;
   SetMenuName(plan, Services().controls.GetText(ctl::kMenuName));
   StoreCurrentMenu();  // the record takes the name at once
 }
 
-bool InputForm::OnKillFocusGrams(int row) {
+bool InputForm::GramsLeft(int row) {
   if (row < 1 || row > kRows) return true;
   const int field = ctl::kGrams[row - 1];
   if (FieldShowsModel(field)) return true;

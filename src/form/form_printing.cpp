@@ -9,7 +9,7 @@ MenuPageContent InputForm::PrintContent() {
   return PageContentOf(plan, Services().profile, Services().now());
 }
 
-void InputForm::OnPrinterFont() {
+void InputForm::PrinterFontCommand() {
   PrintFontDescriptions& fonts = *Services().printFonts;
   // A form not yet painted has no font of its own: it starts from the one last created.
   LogFont font = printFont.value_or(fonts.printFont);

@@ -31,15 +31,15 @@ void MenuFormWidget::RunModal(QDialog& dialog) {
   if (window()->isVisible()) window()->activateWindow();
 }
 
-void MenuFormWidget::OnNotes() { form_.OnNotes(); }
+void MenuFormWidget::NotesCommand() { form_.NotesCommand(); }
 
-void MenuFormWidget::OnAppAbout() {
+void MenuFormWidget::AboutCommand() {
   AboutPresenter core(form_.Services().foodDatabasePath);
   AboutDialog dialog(core, window());
   RunModal(dialog);
 }
 
-void MenuFormWidget::OnPageSetup() {
+void MenuFormWidget::PageSetupCommand() {
   PageHeaderPresenter core(form_.Services().profile, prompter_);
   PageHeaderDialog dialog(core, window());
   RunModal(dialog);

@@ -127,29 +127,29 @@ struct FieldRoute {
 
 // Which handler hears what of which field. A field or signal not named here has no handler.
 constexpr FieldRoute kFieldRoutes[] = {
-    {ctl::kName, FieldSignal::Changed, Call<&InputForm::OnChangeName>},
-    {ctl::kBirthDate, FieldSignal::Changed, Call<&InputForm::OnChangeBirthDate>},
-    {ctl::kMeals, FieldSignal::Changed, Call<&InputForm::OnChangeMeals>},
-    {ctl::kMenuName, FieldSignal::Changed, Call<&InputForm::OnChangeMenuName>},
-    {ctl::kBirthDate, FieldSignal::Left, Call<&InputForm::OnKillFocusBirthDate>},
-    {ctl::kHeight, FieldSignal::Left, Call<&InputForm::OnKillFocusHeight>},
-    {ctl::kWeight, FieldSignal::Left, Call<&InputForm::OnKillFocusWeight>},
-    {ctl::kRatio, FieldSignal::Left, Call<&InputForm::OnKillFocusRatio>},
-    {ctl::kCaloriesPerKg, FieldSignal::Left, Call<&InputForm::OnKillFocusCaloriesPerKg>},
-    {ctl::kCaloriesPerDay, FieldSignal::Left, Call<&InputForm::OnKillFocusCaloriesPerDay>},
-    {ctl::kMenuNumber, FieldSignal::Left, Call<&InputForm::OnKillFocusMenuNumber>},
-    {ctl::kGrams[0], FieldSignal::Left, Call<&InputForm::OnKillFocusGrams, 1>},
-    {ctl::kGrams[1], FieldSignal::Left, Call<&InputForm::OnKillFocusGrams, 2>},
-    {ctl::kGrams[2], FieldSignal::Left, Call<&InputForm::OnKillFocusGrams, 3>},
-    {ctl::kGrams[3], FieldSignal::Left, Call<&InputForm::OnKillFocusGrams, 4>},
-    {ctl::kGrams[4], FieldSignal::Left, Call<&InputForm::OnKillFocusGrams, 5>},
-    {ctl::kGrams[5], FieldSignal::Left, Call<&InputForm::OnKillFocusGrams, 6>},
-    {ctl::kBoy, FieldSignal::Clicked, Call<&InputForm::OnBoy>},
-    {ctl::kGirl, FieldSignal::Clicked, Call<&InputForm::OnGirl>},
-    {ctl::kCentimetres, FieldSignal::Clicked, Call<&InputForm::OnCentimeters>},
-    {ctl::kInches, FieldSignal::Clicked, Call<&InputForm::OnInches>},
-    {ctl::kKilograms, FieldSignal::Clicked, Call<&InputForm::OnKilograms>},
-    {ctl::kPounds, FieldSignal::Clicked, Call<&InputForm::OnPounds>},
+    {ctl::kName, FieldSignal::Changed, Call<&InputForm::NameChanged>},
+    {ctl::kBirthDate, FieldSignal::Changed, Call<&InputForm::BirthDateChanged>},
+    {ctl::kMeals, FieldSignal::Changed, Call<&InputForm::MealsChanged>},
+    {ctl::kMenuName, FieldSignal::Changed, Call<&InputForm::MenuNameChanged>},
+    {ctl::kBirthDate, FieldSignal::Left, Call<&InputForm::BirthDateLeft>},
+    {ctl::kHeight, FieldSignal::Left, Call<&InputForm::HeightLeft>},
+    {ctl::kWeight, FieldSignal::Left, Call<&InputForm::WeightLeft>},
+    {ctl::kRatio, FieldSignal::Left, Call<&InputForm::RatioLeft>},
+    {ctl::kCaloriesPerKg, FieldSignal::Left, Call<&InputForm::CaloriesPerKgLeft>},
+    {ctl::kCaloriesPerDay, FieldSignal::Left, Call<&InputForm::CaloriesPerDayLeft>},
+    {ctl::kMenuNumber, FieldSignal::Left, Call<&InputForm::MenuNumberLeft>},
+    {ctl::kGrams[0], FieldSignal::Left, Call<&InputForm::GramsLeft, 1>},
+    {ctl::kGrams[1], FieldSignal::Left, Call<&InputForm::GramsLeft, 2>},
+    {ctl::kGrams[2], FieldSignal::Left, Call<&InputForm::GramsLeft, 3>},
+    {ctl::kGrams[3], FieldSignal::Left, Call<&InputForm::GramsLeft, 4>},
+    {ctl::kGrams[4], FieldSignal::Left, Call<&InputForm::GramsLeft, 5>},
+    {ctl::kGrams[5], FieldSignal::Left, Call<&InputForm::GramsLeft, 6>},
+    {ctl::kBoy, FieldSignal::Clicked, Call<&InputForm::BoyClicked>},
+    {ctl::kGirl, FieldSignal::Clicked, Call<&InputForm::GirlClicked>},
+    {ctl::kCentimetres, FieldSignal::Clicked, Call<&InputForm::CentimetersClicked>},
+    {ctl::kInches, FieldSignal::Clicked, Call<&InputForm::InchesClicked>},
+    {ctl::kKilograms, FieldSignal::Clicked, Call<&InputForm::KilogramsClicked>},
+    {ctl::kPounds, FieldSignal::Clicked, Call<&InputForm::PoundsClicked>},
 };
 
 FieldHandler HandlerOf(int id, FieldSignal signal) {
@@ -228,7 +228,7 @@ void MenuFormWidget::CreateControls() {
       auto* box = new FormCheckBox(this);
       box->setPalette(palette);
       connect(box, &QAbstractButton::clicked, this,
-              [this, handler = HandlerOf(id, FieldSignal::Clicked)] { OnCheckClicked(handler); });
+              [this, handler = HandlerOf(id, FieldSignal::Clicked)] { CheckBoxClicked(handler); });
       box->pressedInInactiveWindow = [this] { activatedByClick_ = true; };
       checks_[id] = box;
       widget = box;
@@ -244,14 +244,14 @@ void MenuFormWidget::CreateControls() {
       edit->setReadOnly(place.kind == ControlKind::ReadOnlyEdit);
       if (id == ctl::kName) edit->setMaxLength(kChildNameChars);
       edit->focusLost = [this, id, handler = HandlerOf(id, FieldSignal::Left)](
-                            Qt::FocusReason reason) { OnFocusOut(id, reason, handler); };
+                            Qt::FocusReason reason) { FieldLeft(id, reason, handler); };
       edit->pressedInInactiveWindow = [this] { activatedByClick_ = true; };
       // Hiding the form (its window restored or maximized) makes the toolkit pass the focus on
       // to the next field; the user was never in that field, so leaving it is no field left.
       edit->focusGained = [this, id] { enteredWhileHidden_ = isVisible() ? 0 : id; };
       connect(edit, &QLineEdit::textChanged, this,
               [this, id, handler = HandlerOf(id, FieldSignal::Changed)] {
-                OnTextChanged(id, handler);
+                FieldTextChanged(id, handler);
               });
       edits_[id] = edit;
       widget = edit;
@@ -303,22 +303,22 @@ QCheckBox* MenuFormWidget::CheckBox(int id) const {
 
 void MenuFormWidget::Refresh() { form_.ShowFields(); }
 
-void MenuFormWidget::OnFoodSelections() {
+void MenuFormWidget::FoodSelectionsCommand() {
   const Running running(handlerDepth_);
-  form_.OnFoodSelections();
+  form_.FoodSelectionsCommand();
 }
 
 void MenuFormWidget::NotifyOtherViews() { doc_.UpdateAllViews(this); }
 
-void MenuFormWidget::OnUpdate() {
+void MenuFormWidget::DocumentChanged() {
   if (!initialized_ || closing_) return;
   const Running running(handlerDepth_);
   form_.RefreshFromDocument();
 }
 
-void MenuFormWidget::OnPrinterFont() {
+void MenuFormWidget::PrinterFontCommand() {
   const Running running(handlerDepth_);
-  form_.OnPrinterFont();
+  form_.PrinterFontCommand();
 }
 
 void MenuFormWidget::RunModal(const std::function<void()>& dialog) {
@@ -334,7 +334,7 @@ bool MenuFormWidget::LeaveFocusedField() {
     if (e != focused) continue;
     if (id == leftField_ && e->text() == leftText_) return true;
     leftField_ = 0;
-    if (!OnFocusOut(id, Qt::OtherFocusReason, HandlerOf(id, FieldSignal::Left))) return false;
+    if (!FieldLeft(id, Qt::OtherFocusReason, HandlerOf(id, FieldSignal::Left))) return false;
     leftField_ = id;
     leftText_ = e->text();
     return true;
@@ -491,7 +491,7 @@ bool MenuFormWidget::RefuseUnstorableText(QLineEdit* e, int id) {
   return true;
 }
 
-void MenuFormWidget::OnTextChanged(int id, bool (*handler)(InputForm&)) {
+void MenuFormWidget::FieldTextChanged(int id, bool (*handler)(InputForm&)) {
   if (closing_) return;
   QLineEdit* e = Edit(id);
   if (e == nullptr) return;
@@ -530,7 +530,7 @@ void MenuFormWidget::RunChangeHandler(int id, bool (*handler)(InputForm&)) {
   NotifyOtherViews();
 }
 
-bool MenuFormWidget::OnFocusOut(int id, Qt::FocusReason reason, bool (*handler)(InputForm&)) {
+bool MenuFormWidget::FieldLeft(int id, Qt::FocusReason reason, bool (*handler)(InputForm&)) {
   // A handler's own message box or focus change, or a menu popping up, is not the user leaving
   // the field.
   if (closing_ || handlerDepth_ > 0 || promptDepth_ > 0 || reason == Qt::PopupFocusReason)
@@ -555,7 +555,7 @@ bool MenuFormWidget::OnFocusOut(int id, Qt::FocusReason reason, bool (*handler)(
   return accepted;
 }
 
-void MenuFormWidget::OnCheckClicked(bool (*handler)(InputForm&)) {
+void MenuFormWidget::CheckBoxClicked(bool (*handler)(InputForm&)) {
   if (closing_ || handlerDepth_ > 0) return;
   const Running running(handlerDepth_);
   if (handler != nullptr) handler(form_);

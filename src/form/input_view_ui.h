@@ -63,16 +63,16 @@ class MenuFormWidget : public QWidget, public FormControls, public DocumentView 
   void Refresh();
 
   // Food Selections with the Qt dialog, modal over the form's window.
-  void OnFoodSelections();
+  void FoodSelectionsCommand();
   // Printer Font with the font dialog.
-  void OnPrinterFont();
+  void PrinterFontCommand();
   // Runs a dialog of the form's (print, preview): the field left for it is not handled again.
   void RunModal(const std::function<void()>& dialog);
   // Notes, About and Page Setup with their Qt dialogs, modal over the form's window
   // (form/input_view_dialogs_ui.cpp).
-  void OnNotes();
-  void OnAppAbout();
-  void OnPageSetup();
+  void NotesCommand();
+  void AboutCommand();
+  void PageSetupCommand();
   // Runs one of those dialogs until the user ends it: exec() unless a test drives the dialog.
   std::function<void(QDialog& dialog)> runDialog;
 
@@ -80,7 +80,7 @@ class MenuFormWidget : public QWidget, public FormControls, public DocumentView 
   // each of its handlers; the shell after each form command it routes here.
   void NotifyOtherViews();
   // DocumentView: another window changed the document.
-  void OnUpdate() override;
+  void DocumentChanged() override;
 
   // Runs the focus-out handler of the field in use, as if the user left it, and leaves the focus
   // where it is. The commands that save, close or open a window call it first, so a value typed
@@ -142,9 +142,9 @@ class MenuFormWidget : public QWidget, public FormControls, public DocumentView 
   void FocusNameField();
   // The form's handlers of a field's change, focus loss and click, from the table of fields
   // (nullptr: the field has none for that signal).
-  void OnTextChanged(int id, bool (*handler)(InputForm&));
-  bool OnFocusOut(int id, Qt::FocusReason reason, bool (*handler)(InputForm&));
-  void OnCheckClicked(bool (*handler)(InputForm&));
+  void FieldTextChanged(int id, bool (*handler)(InputForm&));
+  bool FieldLeft(int id, Qt::FocusReason reason, bool (*handler)(InputForm&));
+  void CheckBoxClicked(bool (*handler)(InputForm&));
   void RunChangeHandler(int id, bool (*handler)(InputForm&));
   bool RefuseUnstorableText(QLineEdit* edit, int id);
   void SetTextQuietly(QLineEdit* edit, const QString& text);

@@ -23,7 +23,7 @@ void ShowMenuNumber(FormControls& controls, int menu) {
 
 }  // namespace
 
-void InputForm::OnCalculateDietPlan() {
+void InputForm::CalculateDietPlanCommand() {
   const DietPlanPrompts prompts = AskingPrompts(Services().prompter, GetDocument());
   const bool complete = CanCalculateDietPlan(plan);
   if (complete) Services().waitCursor(true);
@@ -42,35 +42,35 @@ void InputForm::ChangeToMenu(int menu) {
   ShowFields();
 }
 
-void InputForm::OnFirstMenu() {
+void InputForm::FirstMenuCommand() {
   StoreCurrentMenu();
   ChangeToMenu(1);
 }
 
-void InputForm::OnPreviousMenu() {
+void InputForm::PreviousMenuCommand() {
   StoreCurrentMenu();
   ChangeToMenu(std::max(plan.menu.number - 1, 1));
 }
 
-void InputForm::OnNextMenu() {
+void InputForm::NextMenuCommand() {
   // Moves on from every menu, empty or not, up to the last one.
   StoreCurrentMenu();
   ChangeToMenu(std::min(plan.menu.number + 1, static_cast<int>(kMenus)));
 }
 
-void InputForm::OnLastMenu() {
+void InputForm::LastMenuCommand() {
   StoreCurrentMenu();
   ChangeToMenu(LastMenuInUse(plan));
 }
 
-void InputForm::OnClearMenu() {
+void InputForm::ClearMenuCommand() {
   ClearCurrentMenu(plan);
   // Clearing is an edit of the menu: closing the document must offer to save it.
   MarkMenuEdited(plan);
   ShowFields();
 }
 
-bool InputForm::OnKillFocusMenuNumber() {
+bool InputForm::MenuNumberLeft() {
   if (FieldShowsModel(ctl::kMenuNumber)) return true;
   const int current = plan.menu.number;
   // A number out of range is taken and reported, then clamped: the user gets the nearest menu.
@@ -105,15 +105,15 @@ void InputForm::ReportBalance() {
   Services().statusText(plan.balanceStoppedShort ? BudgetSpentText(plan.menu) : std::string());
 }
 
-void InputForm::OnResetMenu() {
+void InputForm::ResetMenuCommand() {
   Balance([this] { return ResetMenu(plan); });
 }
 
-void InputForm::OnRecalculateBalance() {
+void InputForm::RecalculateBalanceCommand() {
   Balance([this] { return RecalculateBalance(plan); });
 }
 
-void InputForm::OnBalanceExactly() {
+void InputForm::BalanceExactlyCommand() {
   Services().waitCursor(true);
   const ExactBalanceRun run = BalanceExactly(plan);
   ShowFields();
@@ -128,7 +128,7 @@ bool InputForm::CheckMealAllowance() {
   return false;
 }
 
-void InputForm::OnFoodSelections() {
+void InputForm::FoodSelectionsCommand() {
   if (!CheckMealAllowance()) return;
   FoodDatabase database(Services().foodDatabasePath);
   // The dialog still opens, empty, so that the menu's selections can be changed; every save

@@ -31,7 +31,7 @@ void NotesPresenter::LoadNotes(std::string notes) {
   notes_ = std::move(notes);
 }
 
-void NotesPresenter::OnInitDialog() {
+void NotesPresenter::Initialize() {
   editText_ = NotesForEdit(notes_);
   changed_ = false;
   typed_ = false;
@@ -39,20 +39,20 @@ void NotesPresenter::OnInitDialog() {
   SetFocus(notesctl::kEdit);
 }
 
-void NotesPresenter::OnChangeEdit(std::string text) {
+void NotesPresenter::TextChanged(std::string text) {
   editText_ = std::move(text);
   changed_ = true;
   typed_ = true;
 }
 
-void NotesPresenter::OnErase() {
+void NotesPresenter::Erase() {
   notes_.clear();
   SetFocus(notesctl::kEdit);
   if (!editText_.empty()) changed_ = true;
   editText_.clear();
 }
 
-bool NotesPresenter::OnOK() {
+bool NotesPresenter::Accept() {
   std::string taken = NotesForDocument(editText_);
   if (taken.size() > kMaxDocumentString) {
     prompter_.Tell("The notes are too long: a Dietorix document cannot store 65,535 characters "
@@ -73,7 +73,7 @@ NotesPresenter::StoredNotes NotesPresenter::StoreNotes() const {
   return {loaded_, typed_};
 }
 
-void InputForm::OnNotes() {
+void InputForm::NotesCommand() {
   NotesPresenter dialog(Services().prompter);
   dialog.LoadNotes(GetDocument().notes);
   Services().runNotes(dialog);

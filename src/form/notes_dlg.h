@@ -1,13 +1,13 @@
 #pragma once
 // NotesPresenter: the Notes dialog without its widgets, and the form's Notes command around it. The
 // dialog edits a copy of the document's notes; the command copies the result back. The Qt dialog
-// (notes_dlg_ui.h) shows editText() and hands every change the user makes to OnChangeEdit.
+// (notes_dlg_ui.h) shows editText() and hands every change the user makes to TextChanged.
 //
 // The document keeps line breaks as carriage return + line feed, the edit as line feeds; the
 // conversion happens here, so a text that comes back unchanged is byte for byte what it was.
 //
-// One object serves one run: LoadNotes -> OnInitDialog -> typing, Erase -> OnOK (true: the text
-// may be taken and the dialog closed) or OnCancel -> StoreNotes (back into the document).
+// One object serves one run: LoadNotes -> Initialize -> typing, Erase -> Accept (true: the text
+// may be taken and the dialog closed) or Cancel -> StoreNotes (back into the document).
 
 #include <string>
 
@@ -28,15 +28,15 @@ class NotesPresenter : public DialogFocus {
   // The document's notes, before the dialog opens.
   void LoadNotes(std::string notes);
   // Shows the notes in the edit, counts nothing as a change yet, focus on the edit.
-  void OnInitDialog();
+  void Initialize();
   // The user changed the edit's text: Windows-1252, line feeds as line breaks.
-  void OnChangeEdit(std::string text);
+  void TextChanged(std::string text);
   // Empties the edit (a change, as far as Finished goes), focus on the edit.
-  void OnErase();
+  void Erase();
   // Finished: false, with a message and the focus on the edit, when the text is more than a
   // document can store (65,535 characters or more); the text stays in the edit.
-  bool OnOK();
-  void OnCancel() { finished_ = false; }
+  bool Accept();
+  void Cancel() { finished_ = false; }
 
   struct StoredNotes {
     std::string notes;     // what the document's notes become

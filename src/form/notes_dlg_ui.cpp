@@ -41,7 +41,7 @@ void NotesDialog::CreateControls() {
   edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
   edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   edit_->setTabChangesFocus(true);
-  connect(edit_, &QPlainTextEdit::textChanged, this, &NotesDialog::OnTextChanged);
+  connect(edit_, &QPlainTextEdit::textChanged, this, &NotesDialog::FieldTextChanged);
 
   AddButtonRow(du,
                {{notesctl::kFinished, "&Finished", 35},
@@ -50,7 +50,7 @@ void NotesDialog::CreateControls() {
                189);
   FindButton(notesctl::kFinished)->setDefault(true);
   ConnectEnding(notesctl::kFinished, notesctl::kCancel);
-  RunOnClick(FindButton(notesctl::kErase), &NotesPresenter::OnErase);
+  RunOnClick(FindButton(notesctl::kErase), &NotesPresenter::Erase);
 
   // The template's order: Finished, Cancel, the edit, Erase.
   ChainTabs(
@@ -65,11 +65,11 @@ void NotesDialog::Reshow() {
   programSetting_ = false;
 }
 
-void NotesDialog::OnTextChanged() {
+void NotesDialog::FieldTextChanged() {
   if (programSetting_) return;
   const QString typed = EditText(edit_);
   if (std::optional<std::string> ansi = Utf8ToAnsi(typed.toStdString())) {
-    core_.OnChangeEdit(std::move(*ansi));
+    core_.TextChanged(std::move(*ansi));
     return;
   }
   // Refused where it is typed: the notes get back what they held before the keystroke.

@@ -23,7 +23,7 @@ class NotesDialog : public CoreDialog<NotesPresenter> {
  private:
   void CreateControls();
   void Reshow() override;
-  void OnTextChanged();
+  void FieldTextChanged();
 
   QPlainTextEdit* edit_ = nullptr;
   bool programSetting_ = false;

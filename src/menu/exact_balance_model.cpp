@@ -89,7 +89,7 @@ Lines LinesOf(const LinearMenu& m, Bounds bounds) {
 std::jmp_buf* gErrorJump = nullptr;
 int gEnvironment = 0;  // counts the environments freed after an error
 
-void OnSolverError(void*) {
+void SolverError(void*) {
   if (gErrorJump) std::longjmp(*gErrorJump, 1);
 }
 
@@ -100,7 +100,7 @@ int Silence(void*, const char*) { return 1; }
 void PrepareSolver() {
   glp_term_out(GLP_OFF);
   glp_term_hook(Silence, nullptr);
-  glp_error_hook(OnSolverError, nullptr);
+  glp_error_hook(SolverError, nullptr);
 }
 
 class Problem {

@@ -10,7 +10,7 @@ namespace dietorix {
 GeneralSettingsPresenter::GeneralSettingsPresenter(Profile& profile, Prompter& prompter)
     : profile_(profile), prompter_(prompter) {}
 
-void GeneralSettingsPresenter::OnInitDialog() {
+void GeneralSettingsPresenter::Initialize() {
   StartEntry start;  // Reset's values
   ReadStartEntry(profile_, start);
   startSex_ = start.sex;
@@ -64,17 +64,17 @@ bool GeneralSettingsPresenter::UpdateData() {
   return false;
 }
 
-void GeneralSettingsPresenter::OnChangeMeals(std::string text) {
+void GeneralSettingsPresenter::MealsChanged(std::string text) {
   mealsText_ = std::move(text);
   UpdateData();
 }
 
-void GeneralSettingsPresenter::OnChangeRatio(std::string text) {
+void GeneralSettingsPresenter::RatioChanged(std::string text) {
   ratioText_ = std::move(text);
   UpdateData();
 }
 
-void GeneralSettingsPresenter::OnReset() {
+void GeneralSettingsPresenter::Reset() {
   startSex_ = startHeightUnit_ = startWeightUnit_ = 0;
   startMeals_ = 3;
   startRatio_ = 4.0f;
@@ -82,11 +82,11 @@ void GeneralSettingsPresenter::OnReset() {
   SetFocus(gsctl::kSave);
 }
 
-void GeneralSettingsPresenter::OnHelp() {
+void GeneralSettingsPresenter::Help() {
   prompter_.Tell(kGeneralSettingsHelpText, kGeneralSettingsHelpCaption, MessageIcon::Stop);
 }
 
-bool GeneralSettingsPresenter::OnOK() {
+bool GeneralSettingsPresenter::Accept() {
   if (!UpdateData()) return false;
   if (WriteResult written = WriteStartEntry(profile_, Entry()); !written) {
     ReportProfileWriteFailure(prompter_, written);

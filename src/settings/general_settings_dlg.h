@@ -5,7 +5,7 @@
 // (general_settings_dlg_ui.h) shows what this object holds and hands it the user's clicks and
 // typing.
 //
-// One object serves one run: OnInitDialog -> the user's operations -> OnOK (true: the entry was
+// One object serves one run: Initialize -> the user's operations -> Accept (true: the entry was
 // written and the dialog may close) or Cancel (nothing to do: nothing is written).
 
 #include <cstdint>
@@ -35,23 +35,23 @@ class GeneralSettingsPresenter : public DialogFocus {
 
   // Reads Settings/Start. What the entry does not supply (all of it when it is missing or does
   // not scan) keeps Reset's values, the ones a new form takes then too.
-  void OnInitDialog();
+  void Initialize();
 
-  void OnBoy() { startSex_ = 1; }
-  void OnGirl() { startSex_ = 2; }
-  void OnCentimeters() { startHeightUnit_ = 1; }
-  void OnInches() { startHeightUnit_ = 2; }
-  void OnKilograms() { startWeightUnit_ = 1; }
-  void OnPounds() { startWeightUnit_ = 2; }
+  void BoyClicked() { startSex_ = 1; }
+  void GirlClicked() { startSex_ = 2; }
+  void CentimetersClicked() { startHeightUnit_ = 1; }
+  void InchesClicked() { startHeightUnit_ = 2; }
+  void KilogramsClicked() { startWeightUnit_ = 1; }
+  void PoundsClicked() { startWeightUnit_ = 2; }
   // The user changed the text of Meals or Ratio (Windows-1252): both values are taken with their
   // checks at once, so a message may appear while the user is still typing.
-  void OnChangeMeals(std::string text);
-  void OnChangeRatio(std::string text);
+  void MealsChanged(std::string text);
+  void RatioChanged(std::string text);
   // Reset's values shown; nothing is written until Save.
-  void OnReset();
-  void OnHelp();
+  void Reset();
+  void Help();
   // Save: false when a check failed or the write failed (message shown; the input stays).
-  bool OnOK();
+  bool Accept();
 
   // --- what the dialog shows ------------------------------------------------------------------
   // Whether the radio button of that id is checked.

@@ -52,9 +52,9 @@ void GeneralSettingsDialog::CreateControls() {
   choices->setSpacing(du.X(6));
   using Click = void (GeneralSettingsPresenter::*)();
   constexpr Click kClicks[3][2] = {
-      {&GeneralSettingsPresenter::OnBoy, &GeneralSettingsPresenter::OnGirl},
-      {&GeneralSettingsPresenter::OnCentimeters, &GeneralSettingsPresenter::OnInches},
-      {&GeneralSettingsPresenter::OnKilograms, &GeneralSettingsPresenter::OnPounds},
+      {&GeneralSettingsPresenter::BoyClicked, &GeneralSettingsPresenter::GirlClicked},
+      {&GeneralSettingsPresenter::CentimetersClicked, &GeneralSettingsPresenter::InchesClicked},
+      {&GeneralSettingsPresenter::KilogramsClicked, &GeneralSettingsPresenter::PoundsClicked},
   };
   for (int g = 0; g < 3; ++g) {
     const RadioPair& pair = kPairs[g];
@@ -94,9 +94,9 @@ void GeneralSettingsDialog::CreateControls() {
     connect(e, &QLineEdit::textEdited, this, [this, id](const QString& text) {
       const std::string typed = text.toStdString();  // not a number unless plain ASCII
       if (id == gsctl::kMeals)
-        core_.OnChangeMeals(typed);
+        core_.MealsChanged(typed);
       else
-        core_.OnChangeRatio(typed);
+        core_.RatioChanged(typed);
     });
   }
   dietRow->addStretch(1);
@@ -116,8 +116,8 @@ void GeneralSettingsDialog::CreateControls() {
   buttons->addStretch(1);
   FindButton(gsctl::kSave)->setDefault(true);
   ConnectEnding(gsctl::kSave, gsctl::kCancel);
-  RunOnClick(FindButton(gsctl::kReset), &GeneralSettingsPresenter::OnReset);
-  connect(FindButton(gsctl::kHelp), &QPushButton::clicked, this, [this] { core_.OnHelp(); });
+  RunOnClick(FindButton(gsctl::kReset), &GeneralSettingsPresenter::Reset);
+  connect(FindButton(gsctl::kHelp), &QPushButton::clicked, this, [this] { core_.Help(); });
 
   auto* left = new QVBoxLayout;
   left->addLayout(choices);

@@ -2,7 +2,7 @@
 // The "General Settings" dialog over its core (general_settings_dlg.h): the three radio pairs,
 // Meals and Ratio, and Save, Cancel, Reset and Help. The dialog holds no rule: it hands the
 // user's clicks and typing to the core and shows the core's values again. The dialog runs the
-// core's OnInitDialog when it is constructed; Save ends it only when the core wrote the entry.
+// core's Initialize when it is constructed; Save ends it only when the core wrote the entry.
 
 #include "platform/dialog_support_ui.h"
 #include "settings/general_settings_dlg.h"

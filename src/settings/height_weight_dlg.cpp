@@ -21,7 +21,7 @@ int HeightWeightPresenter::EditId(TableSex table, int entry) {
   return (table == TableSex::Boys ? hwctl::kFirstBoys : hwctl::kFirstGirls) + entry;
 }
 
-void HeightWeightPresenter::OnInitDialog() {
+void HeightWeightPresenter::Initialize() {
   const std::string boys = profile_.GetProfileString(kSettings, kBoysKey);
   const std::string girls = profile_.GetProfileString(kSettings, kGirlsKey);
   // A customised table stays as the user saved it even when the other entry is missing: only
@@ -51,12 +51,12 @@ void HeightWeightPresenter::ShowValues(TableSex table) {
   for (int i = 0; i < kTableEntries; ++i) texts[i] = FloatNumberText(static_cast<double>(values[i]));
 }
 
-void HeightWeightPresenter::OnResetBoys() {
+void HeightWeightPresenter::ResetBoys() {
   boys_ = DefaultBoysTable();
   ShowValues(TableSex::Boys);
 }
 
-void HeightWeightPresenter::OnResetGirls() {
+void HeightWeightPresenter::ResetGirls() {
   girls_ = DefaultGirlsTable();
   ShowValues(TableSex::Girls);
 }
@@ -86,7 +86,7 @@ bool HeightWeightPresenter::UpdateData() {
   return true;
 }
 
-bool HeightWeightPresenter::OnOK() {
+bool HeightWeightPresenter::Accept() {
   if (!UpdateData()) return false;
   // Both tables in one rewrite: a failure leaves neither half saved.
   const std::vector<std::pair<std::string, std::string>> tables = {

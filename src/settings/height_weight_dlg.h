@@ -4,7 +4,7 @@
 // 42 edits; the Qt dialog (height_weight_dlg_ui.h) shows those texts and hands back what the
 // user typed.
 //
-// One object serves one run: OnInitDialog -> typing, Reset Boys, Reset Girls -> OnOK (true: both
+// One object serves one run: Initialize -> typing, Reset Boys, Reset Girls -> Accept (true: both
 // tables were written and the dialog may close) or Cancel (nothing is written).
 
 #include <array>
@@ -35,12 +35,12 @@ class HeightWeightPresenter : public DialogFocus {
   // Reads both tables. A table whose entry is missing is written to the profile with its
   // defaults (six decimals), as start-up would have done; an entry the profile holds is read,
   // never replaced, and what it does not supply keeps its default.
-  void OnInitDialog();
-  void OnResetBoys();
-  void OnResetGirls();
+  void Initialize();
+  void ResetBoys();
+  void ResetGirls();
   // Save Settings: false when an entry fails its check or the write failed (message shown, the
   // input stays).
-  bool OnOK();
+  bool Accept();
 
   // The user typed in the edit of `entry` (0..20) of a table (Windows-1252 text).
   void EditEntry(TableSex table, int entry, std::string text);

@@ -70,8 +70,8 @@ void HeightWeightDialog::CreateControls() {
     QPushButton* reset = makeButton(resetId, QString::fromLatin1(resetCaption));
     grid->addWidget(reset, kFirstColumnEntries, 3, 1, 2, Qt::AlignCenter);
     tabOrder.push_back(reset);
-    RunOnClick(reset, table == TableSex::Boys ? &HeightWeightPresenter::OnResetBoys
-                                              : &HeightWeightPresenter::OnResetGirls);
+    RunOnClick(reset, table == TableSex::Boys ? &HeightWeightPresenter::ResetBoys
+                                              : &HeightWeightPresenter::ResetGirls);
     return group;
   };
   QGroupBox* boys = makeGroup(TableSex::Boys, "BOYS", hwctl::kResetBoys, "Reset &Boys");

@@ -7,12 +7,12 @@ namespace dietorix {
 PageHeaderPresenter::PageHeaderPresenter(Profile& profile, Prompter& prompter)
     : profile_(profile), prompter_(prompter) {}
 
-void PageHeaderPresenter::OnInitDialog() {
+void PageHeaderPresenter::Initialize() {
   for (int n = 1; n <= kHeaderLineCount; ++n) lines_[n - 1] = ReadHeaderLine(profile_, n);
   SetFocus(phctl::kOk);
 }
 
-void PageHeaderPresenter::OnReset() {
+void PageHeaderPresenter::Reset() {
   lines_ = {kDefaultHeaderLine1, "", "", ""};
 }
 
@@ -25,7 +25,7 @@ const std::string& PageHeaderPresenter::Line(int n) const {
   return n >= 1 && n <= kHeaderLineCount ? lines_[n - 1] : kNone;
 }
 
-bool PageHeaderPresenter::OnOK() {
+bool PageHeaderPresenter::Accept() {
   std::array<std::string, kHeaderLineCount> lines;
   for (int n = 1; n <= kHeaderLineCount; ++n) {
     if (std::string failure = ExchangeMaxChars(lines_[n - 1], kHeaderLineChars, lines[n - 1]);
@@ -43,6 +43,6 @@ bool PageHeaderPresenter::OnOK() {
   return true;
 }
 
-void PageHeaderPresenter::OnCancel() { lines_ = {}; }
+void PageHeaderPresenter::Cancel() { lines_ = {}; }
 
 }  // namespace dietorix

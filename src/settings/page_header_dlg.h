@@ -3,8 +3,8 @@
 // printout puts at the top of every page (Header/Line1 .. Line4), as Windows-1252 text; the Qt
 // dialog (page_header_dlg_ui.h) shows them and hands back what the user typed.
 //
-// One object serves one run: OnInitDialog -> typing, Reset -> OnOK (true: the four lines were
-// written and the dialog may close) or OnCancel (nothing is written).
+// One object serves one run: Initialize -> typing, Reset -> Accept (true: the four lines were
+// written and the dialog may close) or Cancel (nothing is written).
 
 #include <array>
 #include <string>
@@ -29,14 +29,14 @@ class PageHeaderPresenter : public DialogFocus {
   PageHeaderPresenter(Profile& profile, Prompter& prompter);
 
   // Reads the four lines (a missing key reads as an empty line); the focus goes to OK.
-  void OnInitDialog();
+  void Initialize();
   // "Ketogenic Diet Menu" and three empty lines; nothing is written until OK.
-  void OnReset();
+  void Reset();
   // OK: the four lines written, each even when empty. false when a line is longer than 100
   // characters or the write failed (message shown, the input stays).
-  bool OnOK();
+  bool Accept();
   // Cancel, Escape, the close box: the lines are dropped, nothing is written.
-  void OnCancel();
+  void Cancel();
 
   // The user typed in the edit of line n (1..4), Windows-1252 text.
   void EditLine(int line, std::string text);

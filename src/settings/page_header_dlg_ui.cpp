@@ -48,7 +48,7 @@ void PageHeaderDialog::CreateControls() {
       77);
   FindButton(phctl::kOk)->setDefault(true);
   ConnectEnding(phctl::kOk, phctl::kCancel);
-  RunOnClick(FindButton(phctl::kReset), &PageHeaderPresenter::OnReset);
+  RunOnClick(FindButton(phctl::kReset), &PageHeaderPresenter::Reset);
 
   // The template's order: OK, Cancel, the four lines, Reset.
   ChainTabs({FindButton(phctl::kOk), FindButton(phctl::kCancel), LineEdit(1), LineEdit(2), LineEdit(3),

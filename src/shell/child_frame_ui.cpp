@@ -133,7 +133,7 @@ void DocumentWindow::HookSystemMenu() {
     if (action->text().remove(QLatin1Char('&')) != QLatin1String("Maximize")) continue;
     // The window menu's Maximize takes the standard placement, as the button does.
     disconnect(action, &QAction::triggered, nullptr, nullptr);
-    connect(action, &QAction::triggered, this, [this] { OnSysCommand(kSysCommandMaximize); });
+    connect(action, &QAction::triggered, this, [this] { SystemCommand(kSysCommandMaximize); });
   }
 }
 
@@ -155,7 +155,7 @@ void DocumentWindow::RestoreStandardPlacement() {
   setGeometry(StandardPlacement());
 }
 
-void DocumentWindow::OnSysCommand(unsigned command) {
+void DocumentWindow::SystemCommand(unsigned command) {
   if (command == kSysCommandMaximize) {
     RestoreStandardPlacement();
     return;
@@ -167,7 +167,7 @@ void DocumentWindow::mouseReleaseEvent(QMouseEvent* event) {
   // maximizes on the double-click event, not on a release).
   const bool wasMaximized = isMaximized();
   QMdiSubWindow::mouseReleaseEvent(event);
-  if (!wasMaximized && isMaximized()) OnSysCommand(kSysCommandMaximize);
+  if (!wasMaximized && isMaximized()) SystemCommand(kSysCommandMaximize);
 }
 
 void DocumentWindow::changeEvent(QEvent* event) {

@@ -42,7 +42,7 @@ class DocumentWindow : public QMdiSubWindow {
   // Shows the window at the standard placement; -1 uses g_nChildShowCmd.
   void ActivateFrame(int showCmd = -1);
   // The window-menu commands; maximizing by the button or the window menu arrives here.
-  void OnSysCommand(unsigned command);
+  void SystemCommand(unsigned command);
 
   // The form's zoom: a percent, or kFitZoom for the largest zoom at which the form fits the
   // window, found again whenever the window's size changes.

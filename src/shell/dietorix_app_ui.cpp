@@ -50,7 +50,7 @@ bool DietorixApplication::CompleteStart(const std::string& commandLine) {
   // Drawing the icon is the window's first drawing, which costs as much as showing the empty
   // window: it is handed to the window manager with the rest, before the window's first paint.
   QApplication::setWindowIcon(ToolbarIcon(ToolbarImage::Apple));
-  if (!mainFrame_->OnCreate()) {
+  if (!mainFrame_->Create()) {
     mainFrame_.reset();
     return false;
   }
@@ -59,7 +59,7 @@ bool DietorixApplication::CompleteStart(const std::string& commandLine) {
 
   const CommandLine command = ParseCommandLine(commandLine);
   switch (command.action) {
-    case CommandLine::Action::NewDocument: mainFrame_->OnFileNew(); break;
+    case CommandLine::Action::NewDocument: mainFrame_->FileNewCommand(); break;
     case CommandLine::Action::Nothing: break;
     case CommandLine::Action::Open: mainFrame_->OpenDocumentFile(command.path); break;
   }

@@ -109,12 +109,12 @@ void MainWindow::RouteToForm(void (*command)(DocumentWindow&)) {
   frame->View()->NotifyOtherViews();
 }
 
-DocumentWindow* MainWindow::OnFileNew() {
+DocumentWindow* MainWindow::FileNewCommand() {
   if (!LeaveFocusedField()) return nullptr;
   return CreateFrame(documents_.NewDocument());
 }
 
-void MainWindow::OnFileOpen() {
+void MainWindow::FileOpenCommand() {
   if (!LeaveFocusedField()) return;
   if (std::optional<std::string> path = documents_.AskOpenFileName()) OpenDocumentFile(*path);
 }
@@ -130,7 +130,7 @@ DocumentWindow* MainWindow::OpenDocumentFile(const std::string& path) {
   return list.first();
 }
 
-void MainWindow::OnOpenRecentFile(int index) {
+void MainWindow::OpenRecentFileCommand(int index) {
   const std::vector<std::string>& files = documents_.RecentFiles().Files();
   if (index < 0 || index >= static_cast<int>(files.size())) return;
   if (!LeaveFocusedField()) return;
@@ -148,7 +148,7 @@ void MainWindow::CloseDocumentFrames(DocumentEntry& entry) {
   }
 }
 
-void MainWindow::OnFileClose() {
+void MainWindow::FileCloseCommand() {
   DocumentWindow* frame = ActiveFrame();
   if (!frame || !LeaveFocusedField()) return;
   frame->Entry().doc.StoreEdits();
@@ -156,7 +156,7 @@ void MainWindow::OnFileClose() {
   UpdateRecentFileMenus();
 }
 
-bool MainWindow::OnFileSave() {
+bool MainWindow::FileSaveCommand() {
   DocumentWindow* frame = ActiveFrame();
   if (!frame || !LeaveFocusedField()) return false;
   const bool saved = documents_.Save(frame->Entry());
@@ -165,7 +165,7 @@ bool MainWindow::OnFileSave() {
   return saved;
 }
 
-bool MainWindow::OnFileSaveAs() {
+bool MainWindow::FileSaveAsCommand() {
   DocumentWindow* frame = ActiveFrame();
   if (!frame || !LeaveFocusedField()) return false;
   const bool saved = documents_.SaveAs(frame->Entry());
@@ -174,7 +174,7 @@ bool MainWindow::OnFileSaveAs() {
   return saved;
 }
 
-void MainWindow::OnZoom(int direction) {
+void MainWindow::ZoomBy(int direction) {
   DocumentWindow* frame = ActiveFrame();
   if (!frame) return;
   const int setting =
@@ -183,7 +183,7 @@ void MainWindow::OnZoom(int direction) {
   Report(WriteZoom(profile_, setting));
 }
 
-DocumentWindow* MainWindow::OnWindowNewWindow() {
+DocumentWindow* MainWindow::NewWindowCommand() {
   DocumentWindow* frame = ActiveFrame();
   if (!frame || !LeaveFocusedField()) return nullptr;
   return CreateFrame(frame->Entry());
@@ -191,7 +191,7 @@ DocumentWindow* MainWindow::OnWindowNewWindow() {
 
 // --- settings ---------------------------------------------------------------------------------
 
-void MainWindow::OnGeneralSettings() {
+void MainWindow::GeneralSettingsCommand() {
   GeneralSettingsPresenter core(profile_, prompter_);
   GeneralSettingsDialog dialog(core, this);
   runDialog(dialog);
@@ -199,7 +199,7 @@ void MainWindow::OnGeneralSettings() {
   if (isVisible()) activateWindow();
 }
 
-void MainWindow::OnHeightWeightTable() {
+void MainWindow::HeightWeightTableCommand() {
   HeightWeightPresenter core(profile_, prompter_);
   HeightWeightDialog dialog(core, this);
   runDialog(dialog);

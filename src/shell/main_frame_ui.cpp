@@ -173,7 +173,7 @@ void MainWindow::CreateMenus() {
   UpdateRecentFileMenus();
 }
 
-bool MainWindow::OnCreate() {
+bool MainWindow::Create() {
   if (toolBar_) return true;
   // On a window that is shown already the new bars would appear only on a later turn of the
   // event loop: they are shown at once, so the first picture of the window has them.
@@ -368,7 +368,7 @@ void MainWindow::UpdateRecentFileMenus() {
       auto* a = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(path.replace(QLatin1Char('&'), QStringLiteral("&&"))), menu);
       a->setStatusTip(QStringLiteral("Open this document"));
       a->setData(cmd::kFileMru1 + i);
-      connect(a, &QAction::triggered, this, [this, i] { OnOpenRecentFile(i); });
+      connect(a, &QAction::triggered, this, [this, i] { OpenRecentFileCommand(i); });
       menu->insertAction(anchor, a);
       recentActions_.append(a);
     }

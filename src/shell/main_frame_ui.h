@@ -38,7 +38,7 @@ class MainWindow : public QMainWindow {
   // The commands, menus, toolbar and status bar; false when a bar cannot be made. The window
   // may be shown before (the program shows it first, so that it appears sooner): what it builds
   // is shown at once.
-  bool OnCreate();
+  bool Create();
   // Shows the window with the given show command (1 normal, 2 minimized, 3 maximized), on the
   // stored placement when the profile has a complete one.
   void ShowWithStoredPlacement(int showCmd);
@@ -46,22 +46,22 @@ class MainWindow : public QMainWindow {
   void StoreWindowPlacement();
 
   // --- commands --------------------------------------------------------------------------
-  DocumentWindow* OnFileNew();
-  void OnFileOpen();
+  DocumentWindow* FileNewCommand();
+  void FileOpenCommand();
   // Opens the file, or activates its window when it is open already; null when it failed.
   DocumentWindow* OpenDocumentFile(const std::string& path);
-  void OnOpenRecentFile(int index);
-  void OnFileClose();
-  bool OnFileSave();
-  bool OnFileSaveAs();
-  DocumentWindow* OnWindowNewWindow();
+  void OpenRecentFileCommand(int index);
+  void FileCloseCommand();
+  bool FileSaveCommand();
+  bool FileSaveAsCommand();
+  DocumentWindow* NewWindowCommand();
   // View > Zoom on the active document window: one step larger (+1), smaller (-1), or the largest
   // zoom that fits (0); the choice is kept in the profile for the windows opened next.
-  void OnZoom(int direction);
+  void ZoomBy(int direction);
   // The Settings menu's dialogs (offered while no document window is open); their changes reach
   // the document windows opened afterwards.
-  void OnGeneralSettings();
-  void OnHeightWeightTable();
+  void GeneralSettingsCommand();
+  void HeightWeightTableCommand();
   // Runs a settings dialog until the user ends it: exec() unless a test drives the dialog.
   std::function<void(QDialog& dialog)> runDialog;
 

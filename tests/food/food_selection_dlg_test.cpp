@@ -57,7 +57,7 @@ class FoodSelectionDlgTest : public ::testing::Test {
   // Opens the dialog on the document's six foods.
   void Open(const FoodSelections& selections = {}) {
     dlg_.LoadSelections(selections);
-    dlg_.OnInitDialog();
+    dlg_.Initialize();
   }
   // The user clicks a food in Food Choices.
   void Choose(const std::string& name) {
@@ -113,7 +113,7 @@ TEST_F(FoodSelectionDlgTest, OpensOnDairyWithTheDocumentsFoodsListed) {
   EXPECT_TRUE(prompter_.Records().empty());
 
   // Done without Add, Remove or Clear: nothing for the document to apply.
-  EXPECT_TRUE(dlg_.OnOK());
+  EXPECT_TRUE(dlg_.Accept());
   EXPECT_FALSE(dlg_.Result());
 }
 
@@ -152,14 +152,14 @@ TEST_F(FoodSelectionDlgTest, AddRefusesAFoodThatBeginsAnEntryAlreadySelected) {
   };
   for (const Case& c : cases) {
     dlg_.LoadSelections({});
-    dlg_.OnInitDialog();
+    dlg_.Initialize();
     for (const auto& [section, food] : c.adds) Add(section, food);
     EXPECT_EQ(dlg_.Selected(), c.expected) << c.what;
     EXPECT_TRUE(dlg_.SelectionsChanged()) << c.what;
   }
   // The prefix compares without regard to case: "egg" is taken by "EGGS".
   dlg_.LoadSelections({});
-  dlg_.OnInitDialog();
+  dlg_.Initialize();
   FoodDatabase(path_).SaveFood("Misc", {"EGGS", "50", "6", "5", "0", "70"});
   FoodDatabase(path_).SaveFood("Misc", {"egg", "50", "6", "5", "0", "70"});
   Add("Misc", "EGGS");
@@ -214,7 +214,7 @@ TEST_F(FoodSelectionDlgTest, DoneOrdersTheSelectionsAlphabetically) {
   Add("Dairy", "Butter");
   Add("Fruit", "Apple");
   ASSERT_EQ(SlotNames(), (Names{"Butter", "Apple", "-", "-", "-", "-"}));
-  EXPECT_TRUE(dlg_.OnOK());
+  EXPECT_TRUE(dlg_.Accept());
   const std::optional<FoodSelections> stored = dlg_.Result();
   ASSERT_TRUE(stored);
   EXPECT_EQ((*stored)[0], Slot("100", "Apple", "0.3", "0.2", "13.8", "52"));
@@ -254,7 +254,7 @@ TEST_F(FoodSelectionDlgTest, DoneKeepsTwoFoodsOfOneName) {
   doc[2] = Slot("20", "Egg", "2.5", "2.0", "0.2", "29");
   Open(doc);
   dlg_.RemoveSelection();  // nothing chosen: no food goes, yet Done has foods to give
-  ASSERT_TRUE(dlg_.OnOK());
+  ASSERT_TRUE(dlg_.Accept());
   const std::optional<FoodSelections> s = dlg_.Result();
   ASSERT_TRUE(s);
   EXPECT_EQ((*s)[0].name, "Butter");
@@ -269,7 +269,7 @@ TEST_F(FoodSelectionDlgTest, CancelGivesTheSelectionsBackAsTheyCame) {
   Add("Fruit", "Apple");
   dlg_.SetSelected("Butter");
   dlg_.RemoveSelection();
-  EXPECT_TRUE(dlg_.OnCancel());
+  EXPECT_TRUE(dlg_.Cancel());
   EXPECT_FALSE(dlg_.Result());
   EXPECT_EQ(dlg_.SelectionSlots(), doc);
 }
@@ -439,7 +439,7 @@ TEST_F(FoodSelectionDlgTest, ACutFoodNotPastedGoesBackToTheEndOfItsCategory) {
   struct Case {
     const char* what;
     bool (FoodSelectionPresenter::*close)();
-  } cases[] = {{"Done", &FoodSelectionPresenter::OnOK}, {"Cancel", &FoodSelectionPresenter::OnCancel}};
+  } cases[] = {{"Done", &FoodSelectionPresenter::Accept}, {"Cancel", &FoodSelectionPresenter::Cancel}};
   for (const Case& c : cases) {
     WriteBytes(path_, kFoods);
     prompter_.Clear();
@@ -490,7 +490,7 @@ TEST_F(FoodSelectionDlgTest, ACutFoodThatCannotGoBackKeepsTheDialogOpenUnlessThe
   const std::string cut = ReadBytes(path_);
   {
     ScopedWriteFault fault([](WriteStep s) { return s == WriteStep::Write ? ENOSPC : 0; });
-    EXPECT_FALSE(dlg_.OnOK()) << "the default answer stays in the dialog";
+    EXPECT_FALSE(dlg_.Accept()) << "the default answer stays in the dialog";
     const Message& m = Only();
     EXPECT_NE(m.text.find("No space left on device"), std::string::npos) << m.text;
     EXPECT_NE(m.text.find("Tuna,100,29.1,8.2,0.0,198"), std::string::npos) << m.text;
@@ -505,7 +505,7 @@ TEST_F(FoodSelectionDlgTest, ACutFoodThatCannotGoBackKeepsTheDialogOpenUnlessThe
 
     prompter_.Clear();
     prompter_.Plan(MessageAnswer::Ok);
-    EXPECT_TRUE(dlg_.OnCancel());
+    EXPECT_TRUE(dlg_.Cancel());
   }
   EXPECT_EQ(ReadBytes(path_), cut);
 }

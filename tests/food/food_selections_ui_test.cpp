@@ -59,7 +59,7 @@ class FoodSelectionsTest : public ::testing::Test {
       user(*dialog);
       if (dialog->isVisible()) dialog->reject();  // a failed step must not leave it open
     });
-    view_->OnFoodSelections();
+    view_->FoodSelectionsCommand();
     EXPECT_TRUE(acted);
   }
 
@@ -135,7 +135,7 @@ TEST_F(FoodSelectionsTest, WithoutAMealAllowanceTheDialogDoesNotOpen) {
   view_ = std::make_unique<MenuFormWidget>(doc_, profile_, prompter_);
   view_->show();
   QApplication::processEvents();
-  view_->OnFoodSelections();
+  view_->FoodSelectionsCommand();
   ASSERT_EQ(prompter_.Records().size(), 1u);
   EXPECT_EQ(prompter_.Records()[0].message.caption, "No Meal Allowance!");
   EXPECT_EQ(prompter_.Records()[0].message.text,

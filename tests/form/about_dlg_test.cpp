@@ -18,7 +18,7 @@ TEST(AboutDlgTest, CountsTheFoodsOfEveryCategoryAsTheFileHoldsThemNow) {
   const std::string path = folder / "sr.dat";
   AboutPresenter before(path);
   EXPECT_EQ(before.FoodsText(), "(Foods)");
-  before.OnInitDialog();
+  before.Initialize();
   EXPECT_EQ(before.FoodsText(), "Foods: 0");  // no food database at all
 
   // Fish has no count and Misc's does not begin with a number: they add nothing. A count is
@@ -28,7 +28,7 @@ TEST(AboutDlgTest, CountsTheFoodsOfEveryCategoryAsTheFileHoldsThemNow) {
              "[Fruit]\n0= 4\n[Vegetables]\n0=0\n[Prepared]\n0=100\n[Baby]\n0=7\n[Misc]\n0=many\n"
              "[Snacks]\n0=50\n");
   AboutPresenter now(path);
-  now.OnInitDialog();
+  now.Initialize();
   EXPECT_EQ(now.FoodCount(), 3u + 12u + 4u + 100u + 7u);
   EXPECT_EQ(now.FoodsText(), "Foods: 126");
 }

@@ -35,7 +35,7 @@ const std::string kRealRows = "100.^100.^Heavy cream^0^2.1^36.1^2.8^340.^50.^50.
 
 TEST_F(BalanceNoteTest, StoppingShortIsNotedAndTheNextNormalBalancingTakesTheNoteAway) {
   Load(kHostileRows);
-  form_.OnRecalculateBalance();
+  form_.RecalculateBalanceCommand();
   ASSERT_EQ(notes_, std::vector<std::string>{"The menu could not be balanced: a food has no calories."});
   // As the scaling before the first pass left it, and stored like any balanced menu.
   EXPECT_EQ(form_.plan.menu.rows[0].grams, 1e9);
@@ -44,7 +44,7 @@ TEST_F(BalanceNoteTest, StoppingShortIsNotedAndTheNextNormalBalancingTakesTheNot
   EXPECT_TRUE(prompter_.Records().empty());
 
   Load(kRealRows);
-  form_.OnResetMenu();
+  form_.ResetMenuCommand();
   EXPECT_EQ(notes_, (std::vector<std::string>{"The menu could not be balanced: a food has no calories.", ""}));
   EXPECT_FALSE(form_.plan.balanceStoppedShort);
 }

@@ -19,14 +19,14 @@ class FieldHandlersTest : public FormTest {
 
 TEST_F(FieldHandlersTest, SexBoxesActAsAPairAndStartNoDietPlan) {
   Show();
-  form_.OnBoy();
+  form_.BoyClicked();
   EXPECT_EQ(form_.plan.child.sex, Sex::Boy);
   EXPECT_EQ(doc_.particulars.sex, "0");
   EXPECT_TRUE(Checked(ctl::kBoy));
   EXPECT_FALSE(Checked(ctl::kGirl));
   EXPECT_TRUE(doc_.IsModified());
 
-  form_.OnGirl();
+  form_.GirlClicked();
   EXPECT_EQ(form_.plan.child.sex, Sex::Girl);
   EXPECT_EQ(doc_.particulars.sex, "1");
   EXPECT_TRUE(Checked(ctl::kGirl));
@@ -36,12 +36,12 @@ TEST_F(FieldHandlersTest, SexBoxesActAsAPairAndStartNoDietPlan) {
 
 TEST_F(FieldHandlersTest, MetricBoxesSetTheUnitAndRecalculate) {
   Show();
-  form_.OnCentimeters();
+  form_.CentimetersClicked();
   EXPECT_EQ(form_.plan.child.heightUnit, HeightUnit::Centimetres);
   EXPECT_EQ(doc_.particulars.heightUnit, "0");
   EXPECT_TRUE(Checked(ctl::kCentimetres));
   EXPECT_FALSE(Checked(ctl::kInches));
-  form_.OnKilograms();
+  form_.KilogramsClicked();
   EXPECT_EQ(form_.plan.child.weightUnit, WeightUnit::Kilograms);
   EXPECT_EQ(doc_.particulars.weightUnit, "0");
   EXPECT_TRUE(Checked(ctl::kKilograms));
@@ -54,7 +54,7 @@ TEST_F(FieldHandlersTest, PoundsConvertedOnYesAndNotConvertedTwice) {
   Show();
   controls_.SetText(ctl::kWeight, "44");
   prompter_.Plan(MessageAnswer::Yes);
-  form_.OnPounds();
+  form_.PoundsClicked();
   ASSERT_EQ(prompter_.Records().size(), 1u);
   const Message& question = prompter_.Records()[0].message;
   EXPECT_EQ(question.text, "Change To Kilograms?");
@@ -71,7 +71,7 @@ TEST_F(FieldHandlersTest, PoundsConvertedOnYesAndNotConvertedTwice) {
   EXPECT_EQ(form_.plans.size(), 1u);
 
   // At once again: no question, the figure stays, the box falls back to kilograms.
-  form_.OnPounds();
+  form_.PoundsClicked();
   EXPECT_EQ(prompter_.Records().size(), 1u);
   EXPECT_DOUBLE_EQ(form_.plan.child.weight, 19.95);
   EXPECT_EQ(doc_.particulars.weight, "19.95");
@@ -79,13 +79,13 @@ TEST_F(FieldHandlersTest, PoundsConvertedOnYesAndNotConvertedTwice) {
   EXPECT_FALSE(Checked(ctl::kPounds));
 
   // Leaving the unchanged field keeps it the converted figure; a new figure is offered again.
-  form_.OnKillFocusWeight();
-  form_.OnPounds();
+  form_.WeightLeft();
+  form_.PoundsClicked();
   EXPECT_EQ(prompter_.Records().size(), 1u);
   controls_.SetText(ctl::kWeight, "50");
-  form_.OnKillFocusWeight();
+  form_.WeightLeft();
   prompter_.Plan(MessageAnswer::No);
-  form_.OnPounds();
+  form_.PoundsClicked();
   EXPECT_EQ(prompter_.Records().size(), 2u);
 }
 
@@ -93,7 +93,7 @@ TEST_F(FieldHandlersTest, PoundsKeptOnNo) {
   Show();
   controls_.SetText(ctl::kWeight, "44");
   prompter_.Plan(MessageAnswer::No);
-  form_.OnPounds();
+  form_.PoundsClicked();
   EXPECT_EQ(form_.plan.child.weight, 44);
   EXPECT_EQ(controls_.GetText(ctl::kWeight), "44.");
   EXPECT_EQ(form_.plan.child.weightUnit, WeightUnit::Pounds);
@@ -109,7 +109,7 @@ TEST_F(FieldHandlersTest, InchesConvertedToCentimetresOnYes) {
   Show();
   controls_.SetText(ctl::kHeight, "40");
   prompter_.Plan(MessageAnswer::Yes);
-  form_.OnInches();
+  form_.InchesClicked();
   ASSERT_EQ(prompter_.Records().size(), 1u);
   EXPECT_EQ(prompter_.Records()[0].message.text, "Change To Centimeters?");
   EXPECT_EQ(prompter_.Records()[0].message.caption, "Metric Conversion Utility 1.1");
@@ -119,14 +119,14 @@ TEST_F(FieldHandlersTest, InchesConvertedToCentimetresOnYes) {
   EXPECT_TRUE(Checked(ctl::kCentimetres));
   EXPECT_FALSE(Checked(ctl::kInches));
 
-  form_.OnInches();  // the converted figure is not converted again
+  form_.InchesClicked();  // the converted figure is not converted again
   EXPECT_EQ(prompter_.Records().size(), 1u);
   EXPECT_NEAR(form_.plan.child.height, 101.6, 1e-12);
 
   controls_.SetText(ctl::kHeight, "40");
-  form_.OnKillFocusHeight();
+  form_.HeightLeft();
   prompter_.Plan(MessageAnswer::No);
-  form_.OnInches();
+  form_.InchesClicked();
   EXPECT_EQ(form_.plan.child.heightUnit, HeightUnit::Inches);
   EXPECT_EQ(form_.plan.child.height, 40);
   EXPECT_TRUE(Checked(ctl::kInches));
@@ -138,23 +138,23 @@ TEST_F(FieldHandlersTest, InchesConvertedToCentimetresOnYes) {
 // a field only passed through, or a figure kept in its unit on No, is not such a result.
 TEST_F(FieldHandlersTest, UnitBoxesAskAgainUnlessTheFigureWasConverted) {
   Show();
-  form_.OnKillFocusHeight();  // tabbing through the empty height of a new form
-  form_.OnKillFocusWeight();
+  form_.HeightLeft();  // tabbing through the empty height of a new form
+  form_.WeightLeft();
   prompter_.Plan(MessageAnswer::No);
-  form_.OnInches();
+  form_.InchesClicked();
   prompter_.Plan(MessageAnswer::No);
-  form_.OnPounds();
+  form_.PoundsClicked();
   EXPECT_EQ(prompter_.Records().size(), 2u);
   EXPECT_EQ(form_.plan.child.heightUnit, HeightUnit::Inches);
   EXPECT_EQ(form_.plan.child.weightUnit, WeightUnit::Pounds);
 
   controls_.SetText(ctl::kHeight, "40");
-  form_.OnKillFocusHeight();
+  form_.HeightLeft();
   prompter_.Plan(MessageAnswer::No);
-  form_.OnInches();
-  form_.OnKillFocusHeight();  // 40 stays inches; passing through the field changes nothing
+  form_.InchesClicked();
+  form_.HeightLeft();  // 40 stays inches; passing through the field changes nothing
   prompter_.Plan(MessageAnswer::No);
-  form_.OnInches();
+  form_.InchesClicked();
   EXPECT_EQ(prompter_.Records().size(), 4u);
   EXPECT_EQ(form_.plan.child.heightUnit, HeightUnit::Inches);
   EXPECT_EQ(form_.plan.child.height, 40);
@@ -167,7 +167,7 @@ TEST_F(FieldHandlersTest, LeavingHeightAndWeightCutsToHundredthsWithoutRecalcula
   form_.plan.child.weight = 15;
   Show();
   controls_.SetText(ctl::kHeight, "101.678");
-  form_.OnKillFocusHeight();
+  form_.HeightLeft();
   EXPECT_EQ(form_.plan.child.height, 101.67);
   EXPECT_EQ(doc_.particulars.height, "101.67");
   // The field shows the figure in force, so the next read does not bring back 101.678.
@@ -175,7 +175,7 @@ TEST_F(FieldHandlersTest, LeavingHeightAndWeightCutsToHundredthsWithoutRecalcula
   EXPECT_TRUE(doc_.IsModified());
 
   controls_.SetText(ctl::kWeight, "20.999");
-  form_.OnKillFocusWeight();
+  form_.WeightLeft();
   EXPECT_EQ(form_.plan.child.weight, 20.99);
   EXPECT_EQ(doc_.particulars.weight, "20.99");
   EXPECT_TRUE(form_.plans.empty());
@@ -189,7 +189,7 @@ TEST_F(FieldHandlersTest, FiguresTypedWithTwoDecimalsKeepTheirValue) {
            {"4.1", "4.1"}, {"2.3", "2.3"}, {"1.13", "1.13"}, {"0.29", "0.29"}, {"2.305", "2.3"},
            {"1.139", "1.13"}, {"0.0099", "0."}, {"-2.3", "-2.3"}}) {
     controls_.SetText(ctl::kWeight, typed);
-    form_.OnKillFocusWeight();
+    form_.WeightLeft();
     EXPECT_EQ(doc_.particulars.weight, stored) << typed;
   }
   for (int hundredths = 0; hundredths <= 30000; hundredths += 11) {
@@ -197,10 +197,10 @@ TEST_F(FieldHandlersTest, FiguresTypedWithTwoDecimalsKeepTheirValue) {
                               std::to_string(hundredths % 100 / 10) +
                               std::to_string(hundredths % 10);
     controls_.SetText(ctl::kHeight, typed);
-    form_.OnKillFocusHeight();
+    form_.HeightLeft();
     ASSERT_EQ(form_.plan.child.height, hundredths / 100.0) << typed;
     controls_.SetText(ctl::kRatio, typed);
-    form_.OnKillFocusRatio();
+    form_.RatioLeft();
     ASSERT_EQ(form_.plan.prescription.ratio, std::max(1.0, hundredths / 100.0)) << typed;
   }
 }
@@ -209,7 +209,7 @@ TEST_F(FieldHandlersTest, LettersInTheHeightKeepTheHeightAndTheFocus) {
   form_.plan.child.height = 95;
   Show();
   controls_.SetText(ctl::kHeight, "abc");
-  form_.OnKillFocusHeight();
+  form_.HeightLeft();
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Please enter a number."});
   EXPECT_EQ(controls_.Focus(), ctl::kHeight);
   EXPECT_EQ(form_.plan.child.height, 95);
@@ -227,7 +227,7 @@ TEST_F(FieldHandlersTest, RatioIsAtLeastOneAndCutToHundredths) {
     Show();
     form_.plans.clear();
     controls_.SetText(ctl::kRatio, c.typed);
-    form_.OnKillFocusRatio();
+    form_.RatioLeft();
     EXPECT_EQ(doc_.prescription.ratio, c.stored);
     EXPECT_EQ(NumberText(form_.plan.prescription.ratio), c.stored);
     EXPECT_EQ(controls_.GetText(ctl::kRatio), c.shown);
@@ -271,7 +271,7 @@ TEST_F(FieldHandlersTest, CaloriesPerDayBecomeCaloriesPerKgBeforeThePlanRuns) {
   MakeComplete();
   Show();
   controls_.SetText(ctl::kCaloriesPerDay, "1000");
-  form_.OnKillFocusCaloriesPerDay();
+  form_.CaloriesPerDayLeft();
   ASSERT_EQ(form_.plans.size(), 1u);
   EXPECT_EQ(form_.plans[0].caloriesPerKg, 50);
   EXPECT_EQ(form_.plans[0].caloriesPerDay, 1000);
@@ -281,7 +281,7 @@ TEST_F(FieldHandlersTest, CaloriesPerDayBecomeCaloriesPerKgBeforeThePlanRuns) {
   form_.plan.child.weight = 30;
   Show();
   controls_.SetText(ctl::kCaloriesPerDay, "1000");
-  form_.OnKillFocusCaloriesPerDay();
+  form_.CaloriesPerDayLeft();
   EXPECT_EQ(form_.plans.back().caloriesPerKg, 33.33);  // cut, not rounded
 }
 
@@ -289,18 +289,18 @@ TEST_F(FieldHandlersTest, CaloriesPerKgTypedWithCompleteParticularsAreKept) {
   MakeComplete();
   Show();
   controls_.SetText(ctl::kCaloriesPerKg, "70");
-  form_.OnKillFocusCaloriesPerKg();
+  form_.CaloriesPerKgLeft();
   ASSERT_EQ(form_.plans.size(), 1u);
   EXPECT_EQ(form_.plans[0].caloriesPerKg, 70);
   EXPECT_TRUE(form_.plans[0].caloriesEdited);
 
-  form_.OnCalculateDietPlan();  // the command clears the flag before it recalculates
+  form_.CalculateDietPlanCommand();  // the command clears the flag before it recalculates
   EXPECT_FALSE(form_.plan.prescription.caloriesEdited);
   // The typed calories gave way to the age curve: the figures of a form where none were typed.
   ChildDocument untypedDoc;
   FormRig untyped(untypedDoc);
   MakeComplete(untyped.form);
-  untyped.form.OnCalculateDietPlan();
+  untyped.form.CalculateDietPlanCommand();
   EXPECT_NE(untyped.form.plan.prescription.caloriesPerKg, 70);
   EXPECT_EQ(form_.plan.prescription.caloriesPerKg, untyped.form.plan.prescription.caloriesPerKg);
   EXPECT_EQ(doc_.allowance.calories, untypedDoc.allowance.calories);
@@ -313,9 +313,9 @@ TEST_F(FieldHandlersTest, CaloriesTypedWithIncompleteParticularsAreDiscarded) {
   form_.plan.prescription.caloriesPerDay = 1600;
   Show();
   controls_.SetText(ctl::kCaloriesPerKg, "70");
-  form_.OnKillFocusCaloriesPerKg();
+  form_.CaloriesPerKgLeft();
   controls_.SetText(ctl::kCaloriesPerDay, "1000");
-  form_.OnKillFocusCaloriesPerDay();
+  form_.CaloriesPerDayLeft();
   EXPECT_EQ(controls_.GetText(ctl::kCaloriesPerKg), "80.");
   EXPECT_EQ(controls_.GetText(ctl::kCaloriesPerDay), "1600.");
   EXPECT_FALSE(form_.plan.prescription.caloriesEdited);
@@ -373,7 +373,7 @@ TEST_F(FieldHandlersTest, MenuNameIsStoredWithTheMenuAndTheReservedCharacterRefu
 TEST_F(FieldHandlersTest, LeavingTheBirthDateStoresItAndRecalculates) {
   Show();
   controls_.SetText(ctl::kBirthDate, "04/01/2020");
-  form_.OnKillFocusBirthDate();
+  form_.BirthDateLeft();
   EXPECT_EQ(doc_.particulars.birthDate, "04/01/2020");
   EXPECT_TRUE(doc_.IsModified());
   EXPECT_EQ(form_.plans.size(), 1u);

@@ -30,7 +30,7 @@ class FoodSelectionsTest : public FormTest {
     form_.Services().runFoodSelection = [this](FoodSelectionPresenter& dialog) {
       ++opened_;
       loadedNames_.clear();
-      dialog.OnInitDialog();
+      dialog.Initialize();
       loadedNames_ = dialog.Selected();
       if (user_) user_(dialog);
     };
@@ -53,9 +53,9 @@ TEST_F(FoodSelectionsTest, DoneFillsTheRowsInListOrderBalancesAndStoresTheMenu) 
   user_ = [](FoodSelectionPresenter& d) {
     Add(d, "Dairy", "Butter");
     Add(d, "Fruit", "Apple");
-    EXPECT_TRUE(d.OnOK());
+    EXPECT_TRUE(d.Accept());
   };
-  form_.OnFoodSelections();
+  form_.FoodSelectionsCommand();
   const Menu& menu = form_.plan.menu;
   EXPECT_EQ(menu.rows[0].label.name, "Apple");
   EXPECT_EQ(menu.rows[1].label.name, "Butter");
@@ -69,8 +69,8 @@ TEST_F(FoodSelectionsTest, DoneFillsTheRowsInListOrderBalancesAndStoresTheMenu) 
   // The next run opens on the menu's foods, and Done without a change leaves all as it was.
   const std::string record = doc_.MenuRecord(1);
   doc_.SetModifiedFlag(false);
-  user_ = [](FoodSelectionPresenter& d) { EXPECT_TRUE(d.OnOK()); };
-  form_.OnFoodSelections();
+  user_ = [](FoodSelectionPresenter& d) { EXPECT_TRUE(d.Accept()); };
+  form_.FoodSelectionsCommand();
   EXPECT_EQ(loadedNames_, (std::vector<std::string>{"Apple", "Butter"}));
   EXPECT_EQ(doc_.MenuRecord(1), record);
   EXPECT_FALSE(doc_.IsModified());
@@ -79,9 +79,9 @@ TEST_F(FoodSelectionsTest, DoneFillsTheRowsInListOrderBalancesAndStoresTheMenu) 
 TEST_F(FoodSelectionsTest, OneFoodIsShownAtOneServingAndStoredByTheNextSave) {
   user_ = [](FoodSelectionPresenter& d) {
     Add(d, "Fruit", "Apple");
-    EXPECT_TRUE(d.OnOK());
+    EXPECT_TRUE(d.Accept());
   };
-  form_.OnFoodSelections();
+  form_.FoodSelectionsCommand();
   EXPECT_EQ(form_.plan.menu.rows[0].grams, 100);
   EXPECT_EQ(doc_.MenuRecord(1), "");
   EXPECT_TRUE(doc_.IsModified());
@@ -94,11 +94,11 @@ TEST_F(FoodSelectionsTest, CancelLeavesTheMenuAndTheSelectionsAsTheyWere) {
     Add(d, "Fruit", "Apple");
     d.ClearSelections();
     Add(d, "Dairy", "Butter");
-    EXPECT_TRUE(d.OnCancel());
+    EXPECT_TRUE(d.Cancel());
   };
   form_.plan.selections[3] = {"Egg", 50, 6.3, 5, 0.4, 72};
   const FoodSelections selections = form_.plan.selections;
-  form_.OnFoodSelections();
+  form_.FoodSelectionsCommand();
   EXPECT_TRUE(form_.plan.menu.rows[0].empty());
   EXPECT_EQ(form_.plan.selections, selections);
   EXPECT_FALSE(doc_.IsModified());
@@ -120,9 +120,9 @@ TEST_F(FoodSelectionsTest, EachWindowsDialogStartsFromTheMenuItShows) {
 
   user_ = [](FoodSelectionPresenter& d) {
     Add(d, "Fruit", "Apple");
-    EXPECT_TRUE(d.OnOK());
+    EXPECT_TRUE(d.Accept());
   };
-  form_.OnFoodSelections();
+  form_.FoodSelectionsCommand();
   EXPECT_EQ(loadedNames_, (std::vector<std::string>{"Egg"}));
   const Menu& menu = form_.plan.menu;
   EXPECT_EQ(menu.rows[0].label.name, "Apple");
@@ -139,7 +139,7 @@ TEST_F(FoodSelectionsTest, WithoutAMealAllowanceTheDialogDoesNotOpen) {
                          &form_.plan.allowance.carbohydrate, &form_.plan.allowance.calories}) {
     const double kept = *figure;
     *figure = 0;
-    form_.OnFoodSelections();
+    form_.FoodSelectionsCommand();
     *figure = kept;
   }
   EXPECT_EQ(opened_, 0);
@@ -158,9 +158,9 @@ TEST_F(FoodSelectionsTest, AFoodDatabaseThatIsNotARegularFileIsReportedAndReadsE
   user_ = [&](FoodSelectionPresenter& d) {
     d.ShowCategory("Dairy");
     dairy.assign(d.Choices().begin(), d.Choices().end());
-    EXPECT_TRUE(d.OnCancel());
+    EXPECT_TRUE(d.Cancel());
   };
-  form_.OnFoodSelections();
+  form_.FoodSelectionsCommand();
   EXPECT_EQ(opened_, 1);
   EXPECT_TRUE(dairy.empty());
   ASSERT_EQ(prompter_.Records().size(), 1u);

@@ -71,7 +71,7 @@ TEST_F(FormDietPlan, IncompleteParticularsShowNothing) {
     GiveBoy(form.plan);
     incomplete[i](form.plan);
     form.CalculateDietPlan();
-    form.OnCalculateDietPlan();
+    form.CalculateDietPlanCommand();
     EXPECT_TRUE(prompter.Records().empty()) << "case " << i;
     EXPECT_TRUE(cursor.empty()) << "case " << i;
     EXPECT_TRUE(controls.GetText(ctl::kMealFat).empty()) << "case " << i;

@@ -105,10 +105,10 @@ struct FormRig {
       : form(doc, FormServices{prompter, controls, profile, [this] { return now; }}) {
     controls.onChange = [this](int id) {
       switch (id) {
-        case ctl::kName: form.OnChangeName(); break;
-        case ctl::kBirthDate: form.OnChangeBirthDate(); break;
-        case ctl::kMeals: form.OnChangeMeals(); break;
-        case ctl::kMenuName: form.OnChangeMenuName(); break;
+        case ctl::kName: form.NameChanged(); break;
+        case ctl::kBirthDate: form.BirthDateChanged(); break;
+        case ctl::kMeals: form.MealsChanged(); break;
+        case ctl::kMenuName: form.MenuNameChanged(); break;
         default: break;
       }
     };

@@ -135,10 +135,10 @@ TEST_F(FormInitTest, RatioFromTheProfileKeepsItsTwoDecimals) {
   form_.InitializeForm();
   EXPECT_EQ(form_.plan.prescription.ratio, 4.1);
   EXPECT_EQ(controls_.GetText(ctl::kRatio), "4.1");
-  form_.OnKillFocusRatio();  // left as shown: nothing to take
+  form_.RatioLeft();  // left as shown: nothing to take
   EXPECT_EQ(doc_.prescription.ratio, "");
   controls_.SetText(ctl::kRatio, "4.10");
-  form_.OnKillFocusRatio();
+  form_.RatioLeft();
   EXPECT_EQ(doc_.prescription.ratio, "4.1");
 }
 

@@ -32,8 +32,8 @@ TEST_F(InputViewTest, PassingThroughEveryFieldFiveTimesChangesNothing) {
   MakeCompleteDocument(doc_);
   prompter_.SetFallback([](const Message& m) { return m.defaultAnswer; });
   Show();
-  view_->Form().OnCalculateDietPlan();
-  view_->Form().OnRecalculateBalance();
+  view_->Form().CalculateDietPlanCommand();
+  view_->Form().RecalculateBalanceCommand();
   doc_.SetModifiedFlag(false);
   prompter_.Clear();
   const DocumentStrings strings = StringsOf(doc_);

@@ -181,7 +181,7 @@ TEST_F(InputViewTest, OpenedDocumentShowsItsContentWithoutBeingMarkedModified) {
   EXPECT_EQ(StringsOf(doc_), stored);
   // Moving to a menu with another name is no edit of the name: nothing is marked, and the menu
   // changed to keeps its record (the refreshes on the way notify nobody).
-  view_->Form().OnNextMenu();
+  view_->Form().NextMenuCommand();
   EXPECT_EQ(Text(ctl::kMenuName), "Lunch");
   EXPECT_EQ(Text(ctl::kFood[0]), "Butter");
   EXPECT_EQ(doc_.MenuRecord(2), lunch);
@@ -220,19 +220,19 @@ TEST_F(InputViewTest, TypingAChildAndLeavingTheFieldsGivesTheMealAllowance) {
   ref.Services().now = [] { return kNow; };
   ref.InitializeForm();
   controls.SetText(ctl::kName, "Sam Hill");
-  ref.OnChangeName();
+  ref.NameChanged();
   std::string date;
   for (char c : std::string("04/01/2019")) {
     controls.SetText(ctl::kBirthDate, date += c);
-    ref.OnChangeBirthDate();
+    ref.BirthDateChanged();
   }
-  ref.OnKillFocusBirthDate();
+  ref.BirthDateLeft();
   controls.SetText(ctl::kHeight, "101.6");
-  ref.OnKillFocusHeight();
+  ref.HeightLeft();
   controls.SetText(ctl::kWeight, "15.2");
-  ref.OnKillFocusWeight();
+  ref.WeightLeft();
   controls.SetText(ctl::kRatio, "4");
-  ref.OnKillFocusRatio();
+  ref.RatioLeft();
   ASSERT_GT(ref.plan.allowance.calories, 0) << "CalculateDietPlan gives no allowance yet";
 
   for (int id : {ctl::kMealProtein, ctl::kMealFat, ctl::kMealCarb, ctl::kMealCalories,
@@ -374,11 +374,11 @@ TEST_F(InputViewTest, NavigationStoresTheMenuAndReloadsIt) {
   Show();
   Type(ctl::kGrams[0], "80");
   LeaveTo(ctl::kGrams[1]);
-  view_->Form().OnNextMenu();
+  view_->Form().NextMenuCommand();
   EXPECT_EQ(Text(ctl::kMenuNumber), "2");
   EXPECT_EQ(Text(ctl::kFood[0]), "");
   EXPECT_EQ(Text(ctl::kMenuName), "");
-  view_->Form().OnPreviousMenu();
+  view_->Form().PreviousMenuCommand();
   EXPECT_EQ(Text(ctl::kMenuNumber), "1");
   EXPECT_EQ(Text(ctl::kFood[0]), "Egg");
   EXPECT_EQ(Number(ctl::kGrams[0]), 80);

@@ -80,17 +80,17 @@ TEST_F(MenuCommandsTest, EachMoveStoresTheCurrentMenuUnderItsOwnNumberFirst) {
     int to;
   };
   const Case cases[] = {
-      {1, &InputForm::OnPreviousMenu, 1}, {5, &InputForm::OnPreviousMenu, 4},
-      {21, &InputForm::OnNextMenu, 21},
-      {3, &InputForm::OnNextMenu, 4},  // moves on from an empty menu too
-      {20, &InputForm::OnNextMenu, 21},   {7, &InputForm::OnFirstMenu, 1},
-      {1, &InputForm::OnFirstMenu, 1},    {21, &InputForm::OnLastMenu, 21},
+      {1, &InputForm::PreviousMenuCommand, 1}, {5, &InputForm::PreviousMenuCommand, 4},
+      {21, &InputForm::NextMenuCommand, 21},
+      {3, &InputForm::NextMenuCommand, 4},  // moves on from an empty menu too
+      {20, &InputForm::NextMenuCommand, 21},   {7, &InputForm::FirstMenuCommand, 1},
+      {1, &InputForm::FirstMenuCommand, 1},    {21, &InputForm::LastMenuCommand, 21},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("from menu " + std::to_string(c.from) + " to " + std::to_string(c.to));
     for (int menu = 1; menu <= kMenus; ++menu) doc_.MenuRecord(menu) = "";
     // A stored menu to move to, except where Last must stop: at the first unused slot.
-    const bool stored = c.from != c.to && c.command != &InputForm::OnLastMenu;
+    const bool stored = c.from != c.to && c.command != &InputForm::LastMenuCommand;
     if (stored) doc_.MenuRecord(c.to) = RecordNamed("Stored " + std::to_string(c.to));
     form_.stores.clear();
     form_.loads.clear();
@@ -126,7 +126,7 @@ TEST_F(MenuCommandsTest, EachMoveStoresTheCurrentMenuUnderItsOwnNumberFirst) {
 TEST_F(MenuCommandsTest, MovingShowsTheNextMenuWithNothingOfThePreviousOne) {
   FillRowOne("Breakfast");
   Show();
-  form_.OnNextMenu();
+  form_.NextMenuCommand();
   EXPECT_EQ(form_.plan.menu.number, 2);
   ExpectMenuEmpty();
   EXPECT_EQ(controls_.GetText(ctl::kFood[0]), "");
@@ -141,7 +141,7 @@ TEST_F(MenuCommandsTest, ClearMenuEmptiesTheMenuAndCountsAsAnEdit) {
   FillRowOne("Breakfast");
   form_.plan.menu.rows[0].reserved = 7;
   Show();
-  form_.OnClearMenu();
+  form_.ClearMenuCommand();
   ExpectMenuEmpty();
   EXPECT_EQ(form_.plan.menu.rows[0].label.servingGrams, 100);
   EXPECT_EQ(form_.plan.menu.rows[0].label.calories, 140);
@@ -156,16 +156,16 @@ TEST_F(MenuCommandsTest, ClearMenuEmptiesTheMenuAndCountsAsAnEdit) {
 TEST_F(MenuCommandsTest, CalculateDietPlanCountsAsAnEditWhenTheAllowanceChanges) {
   MakeComplete();
   prompter_.SetFallback([](const Message&) { return MessageAnswer::Ok; });
-  form_.OnCalculateDietPlan();
+  form_.CalculateDietPlanCommand();
   EXPECT_NE(doc_.allowance.calories, "");
   EXPECT_TRUE(doc_.IsModified());
 
   doc_.SetModifiedFlag(false);  // saved
-  form_.OnCalculateDietPlan();  // the same day: the same figures
+  form_.CalculateDietPlanCommand();  // the same day: the same figures
   EXPECT_FALSE(doc_.IsModified());
 
   now_ += 400 * 86400;  // a year on, the age curve gives other calories
-  form_.OnCalculateDietPlan();
+  form_.CalculateDietPlanCommand();
   EXPECT_TRUE(doc_.IsModified());
 }
 
@@ -173,8 +173,8 @@ TEST_F(MenuCommandsTest, ClearThenPreviousStoresTheClearedMenuWithItsOldLabels) 
   form_.plan.menu.number = 2;
   FillRowOne("Breakfast");
   doc_.MenuRecord(2) = RecordNamed("Breakfast");
-  form_.OnClearMenu();
-  form_.OnPreviousMenu();
+  form_.ClearMenuCommand();
+  form_.PreviousMenuCommand();
   ASSERT_EQ(form_.stores.size(), 1u);
   EXPECT_EQ(form_.stores[0].menu, 2);
   EXPECT_EQ(form_.stores[0].name, "");
@@ -188,26 +188,26 @@ TEST_F(MenuCommandsTest, LastMenuStopsAtTheFirstUnusedSlotAfterTheCurrentMenu) {
   for (int menu = 1; menu <= 5; ++menu)
     doc_.MenuRecord(menu) = RecordNamed("Menu " + std::to_string(menu));
   form_.plan.menu.number = 2;
-  form_.OnLastMenu();
+  form_.LastMenuCommand();
   EXPECT_EQ(form_.plan.menu.number, 6);
   ExpectMenuEmpty();
-  form_.OnLastMenu();  // menu 6 is stored on the way, so it counts as used
+  form_.LastMenuCommand();  // menu 6 is stored on the way, so it counts as used
   EXPECT_EQ(StoredMenus(), (std::vector<int>{2, 6}));
   EXPECT_EQ(form_.plan.menu.number, 7);
   EXPECT_FALSE(doc_.MenuRecord(6).empty());
 
   for (int menu = 8; menu <= kMenus; ++menu)
     doc_.MenuRecord(menu) = RecordNamed("Menu " + std::to_string(menu));
-  form_.OnLastMenu();
+  form_.LastMenuCommand();
   EXPECT_EQ(form_.plan.menu.number, 21);
 }
 
 TEST_F(MenuCommandsTest, NavigationReadsBackWhatWasStored) {
   FillRowOne("Breakfast");
   Show();
-  form_.OnNextMenu();
+  form_.NextMenuCommand();
   form_.plan.menu.name = "Lunch";
-  form_.OnPreviousMenu();
+  form_.PreviousMenuCommand();
   EXPECT_EQ(form_.plan.menu.number, 1);
   EXPECT_EQ(form_.plan.menu.name, "Breakfast");
   EXPECT_EQ(form_.plan.menu.rows[0].label.name, "Egg");
@@ -224,7 +224,7 @@ TEST_F(MenuCommandsTest, ControlsThatReportEveryChangeDoNotOverwriteTheMenuMoved
   FillRowOne("Breakfast");
   Show();
   controls_.notifyEveryChange = true;
-  form_.OnNextMenu();
+  form_.NextMenuCommand();
   EXPECT_EQ(form_.plan.menu.name, "Lunch");
   EXPECT_EQ(doc_.MenuRecord(2), RecordNamed("Lunch"));
   for (const auto& store : form_.stores)
@@ -240,7 +240,7 @@ TEST_F(MenuCommandsTest, ControlsThatReportEveryChangeKeepTheMenuLeftUnderItsOwn
   FillRowOne("Breakfast");
   Show();
   controls_.notifyEveryChange = true;
-  form_.OnNextMenu();
+  form_.NextMenuCommand();
   EXPECT_EQ(form_.plan.menu.number, 2);
   EXPECT_EQ(controls_.GetText(ctl::kMenuNumber), "2");
   EXPECT_EQ(doc_.MenuRecord(1), RecordNamed("Breakfast"));
@@ -255,7 +255,7 @@ class MenuNumberTest : public MenuCommandsTest {
  protected:
   void Leave(const std::string& typed) {
     controls_.SetText(ctl::kMenuNumber, typed);
-    form_.OnKillFocusMenuNumber();
+    form_.MenuNumberLeft();
   }
 };
 

@@ -37,7 +37,7 @@ class NotesUiTest : public InputViewTest {
       user(*notes);
       ended_ = !dialog.isVisible();
     };
-    view_->OnNotes();
+    view_->NotesCommand();
   }
   static void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
@@ -157,7 +157,7 @@ class AboutUiTest : public InputViewTest {
       foods = about->FoodsLabel()->text();
       if (user) user(*about);
     };
-    view_->OnAppAbout();
+    view_->AboutCommand();
     return foods;
   }
 

@@ -22,10 +22,10 @@ class NotesTest : public FormTest {
   // Runs the Notes command; `user` acts on the dialog in between.
   void RunNotes(const std::function<void(NotesPresenter&)>& user) {
     form_.Services().runNotes = [&](NotesPresenter& dialog) {
-      dialog.OnInitDialog();
+      dialog.Initialize();
       user(dialog);
     };
-    form_.OnNotes();
+    form_.NotesCommand();
   }
 };
 
@@ -43,12 +43,12 @@ TEST_P(NotesFlowTest, StoresWhatTheDialogEndedWith) {
   doc_.notes = "Likes cream.\r\nNo nuts.";
   RunNotes([&](NotesPresenter& dialog) {
     for (const std::string& step : flow.steps) {
-      if (step.rfind("type:", 0) == 0) dialog.OnChangeEdit(step.substr(5));
-      if (step == "erase") dialog.OnErase();
+      if (step.rfind("type:", 0) == 0) dialog.TextChanged(step.substr(5));
+      if (step == "erase") dialog.Erase();
       if (step == "finished") {
-        EXPECT_TRUE(dialog.OnOK());
+        EXPECT_TRUE(dialog.Accept());
       }
-      if (step == "cancel") dialog.OnCancel();
+      if (step == "cancel") dialog.Cancel();
     }
   });
   EXPECT_EQ(doc_.notes, flow.notes);
@@ -80,25 +80,25 @@ TEST_F(NotesTest, TheEditShowsLineFeedsAndFocusesTheText) {
     EXPECT_EQ(dialog.FocusedControl(), notesctl::kEdit);
     EXPECT_FALSE(dialog.Changed());
     dialog.SetFocus(notesctl::kErase);
-    dialog.OnErase();
+    dialog.Erase();
     EXPECT_EQ(dialog.EditText(), "");
     EXPECT_EQ(dialog.FocusedControl(), notesctl::kEdit);
-    EXPECT_TRUE(dialog.OnOK());
+    EXPECT_TRUE(dialog.Accept());
   });
   EXPECT_EQ(doc_.notes, "");
 }
 
 TEST_F(NotesTest, UntouchedNotesKeepTheirBytesWhateverTheirLineBreaks) {
   doc_.notes = "bare\nfeed and\r\npair\rand return";
-  RunNotes([](NotesPresenter& dialog) { EXPECT_TRUE(dialog.OnOK()); });
+  RunNotes([](NotesPresenter& dialog) { EXPECT_TRUE(dialog.Accept()); });
   EXPECT_EQ(doc_.notes, "bare\nfeed and\r\npair\rand return");
   EXPECT_FALSE(doc_.IsModified());
 }
 
 TEST_F(NotesTest, EraseOnEmptyNotesChangesNothing) {
   RunNotes([](NotesPresenter& dialog) {
-    dialog.OnErase();
-    EXPECT_TRUE(dialog.OnOK());
+    dialog.Erase();
+    EXPECT_TRUE(dialog.Accept());
   });
   EXPECT_FALSE(doc_.IsModified());
 }
@@ -106,8 +106,8 @@ TEST_F(NotesTest, EraseOnEmptyNotesChangesNothing) {
 TEST_F(NotesTest, TypedNotesSurviveSavingAndReopeningByteForByte) {
   const std::string typed = "Caf\xE9 au lait: no.\n\tKetones \x93high\x94\n\nEnd";  // Windows-1252
   RunNotes([&](NotesPresenter& dialog) {
-    dialog.OnChangeEdit(typed);
-    EXPECT_TRUE(dialog.OnOK());
+    dialog.TextChanged(typed);
+    EXPECT_TRUE(dialog.Accept());
   });
   testing::ScratchFolder folder;
   ASSERT_TRUE(SaveDocument(folder / "ann.dtx", doc_));
@@ -116,7 +116,7 @@ TEST_F(NotesTest, TypedNotesSurviveSavingAndReopeningByteForByte) {
   EXPECT_EQ(reopened.notes, NotesForDocument(typed));
   NotesPresenter again(prompter_);
   again.LoadNotes(reopened.notes);
-  again.OnInitDialog();
+  again.Initialize();
   EXPECT_EQ(again.EditText(), typed);
 }
 
@@ -125,13 +125,13 @@ TEST_F(NotesTest, NotesADocumentCannotHoldAreRefusedInTheDialog) {
   // 32,767 line breaks are 65,534 characters in the document: the most it holds.
   const std::string most(32767, '\n');
   RunNotes([&](NotesPresenter& dialog) {
-    dialog.OnChangeEdit(most + "x");
+    dialog.TextChanged(most + "x");
     dialog.SetFocus(notesctl::kFinished);
-    EXPECT_FALSE(dialog.OnOK());
+    EXPECT_FALSE(dialog.Accept());
     EXPECT_EQ(dialog.FocusedControl(), notesctl::kEdit);
     EXPECT_EQ(dialog.EditText(), most + "x");  // nothing typed is lost
-    dialog.OnChangeEdit(most);
-    EXPECT_TRUE(dialog.OnOK());
+    dialog.TextChanged(most);
+    EXPECT_TRUE(dialog.Accept());
   });
   ASSERT_EQ(prompter_.Records().size(), 1u);
   const Message& m = prompter_.Records()[0].message;

@@ -31,7 +31,7 @@ TEST(SaveMenus, AnEditInOneOfTwoWindowsOnTheSameMenuIsWhatIsSaved) {
   View edited(doc), untouched(doc);
 
   edited.controls.SetText(ctl::kGrams[0], "20");
-  edited.form.OnKillFocusGrams(1);
+  edited.form.GramsLeft(1);
   ASSERT_TRUE(doc.IsModified());
 
   // The untouched window goes last, as the active one does on a save.
@@ -49,10 +49,10 @@ TEST(SaveMenus, TheDocumentStoresEveryEditedMenuTheWindowInFrontLast) {
     View first(doc), second(doc), elsewhere(doc);
     elsewhere.form.ChangeToMenu(4);
     first.controls.SetText(ctl::kGrams[0], "20");
-    first.form.OnKillFocusGrams(1);
+    first.form.GramsLeft(1);
     second.controls.SetText(ctl::kGrams[0], "30");
-    second.form.OnKillFocusGrams(1);
-    elsewhere.form.OnClearMenu();
+    second.form.GramsLeft(1);
+    elsewhere.form.ClearMenuCommand();
     ASSERT_EQ(doc.MenuRecord(2), kEggMenu);  // nothing stored yet
     doc.SetFrontCopy(front == 0 ? &first.form.plan : front == 1 ? &second.form.plan : nullptr);
 
@@ -73,7 +73,7 @@ TEST(SaveMenus, AClosedWindowIsNoLongerStored) {
   {
     View closed(doc);
     closed.controls.SetText(ctl::kGrams[0], "20");
-    closed.form.OnKillFocusGrams(1);
+    closed.form.GramsLeft(1);
     doc.SetFrontCopy(&closed.form.plan);
   }
   doc.StoreEdits();
@@ -88,7 +88,7 @@ TEST(SaveMenus, AMenuOnlyLookedAtIsNotStored) {
   view.form.StoreCurrentMenuBeforeSave();
   EXPECT_EQ(doc.MenuRecord(5), "");
 
-  view.form.OnClearMenu();  // an edit of the menu
+  view.form.ClearMenuCommand();  // an edit of the menu
   view.form.StoreCurrentMenuBeforeSave();
   EXPECT_NE(doc.MenuRecord(5), "");
 }

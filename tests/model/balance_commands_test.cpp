@@ -92,11 +92,11 @@ TEST(ApplyFoodSelections, UnchangedSelectionsLeaveMenuAndDocumentAlone) {
   SetRow(rig.plan.menu, 1, kCream, 100);
   rig.plan.selections[0] = {"Butter", 100, 0.1, 81, 0, 717};
   rig.form.Services().runFoodSelection = [](FoodSelectionPresenter& dialog) {
-    dialog.OnInitDialog();
-    EXPECT_TRUE(dialog.OnOK());
+    dialog.Initialize();
+    EXPECT_TRUE(dialog.Accept());
   };
   const auto before = MenuNumbers(rig.plan.menu);
-  rig.form.OnFoodSelections();
+  rig.form.FoodSelectionsCommand();
   EXPECT_EQ(MenuNumbers(rig.plan.menu), before);
   EXPECT_EQ(rig.plan.menu.rows[0].label.name, "Heavy cream");
   EXPECT_EQ(rig.plan.selections[0].name, "Butter");
@@ -292,7 +292,7 @@ TEST(MenuCommands, BalancingStoresAndShowsTheMenuWithTheWaitCursorAround) {
       model.ratio = rig.plan.prescription.ratio;
       model.ScaleAndBalance();
 
-      reset ? rig.form.OnResetMenu() : rig.form.OnRecalculateBalance();
+      reset ? rig.form.ResetMenuCommand() : rig.form.RecalculateBalanceCommand();
 
       const std::string where = std::string(c.what) + (reset ? ", reset" : ", recalculate");
       EXPECT_EQ(rig.plan.balancePasses, c.passes) << where;
@@ -308,7 +308,7 @@ TEST(MenuCommands, BalancingStoresAndShowsTheMenuWithTheWaitCursorAround) {
   FormRig rig;
   cases[0].setup(rig.plan);
   UpdateMenuTotals(rig.plan.menu);
-  rig.form.OnRecalculateBalance();
+  rig.form.RecalculateBalanceCommand();
   EXPECT_EQ(GramsOf(rig.plan.menu), (RowValues{50, 25, 0, 0, 0, 0}));
   EXPECT_EQ(rig.controls.GetText(ctl::kGrams[1]), "25.");
 }
@@ -320,8 +320,8 @@ TEST(MenuCommands, SingleFoodIsNeitherResetNorBalanced) {
   SetRow(rig.plan.menu, 3, kEgg, 50);  // row 2 empty: the menu counts as fewer than two foods
   UpdateMenuTotals(rig.plan.menu);
   const auto before = MenuNumbers(rig.plan.menu);
-  rig.form.OnRecalculateBalance();
-  rig.form.OnResetMenu();
+  rig.form.RecalculateBalanceCommand();
+  rig.form.ResetMenuCommand();
   EXPECT_FALSE(RecalculateBalance(rig.plan));
   EXPECT_FALSE(ResetMenu(rig.plan));
   EXPECT_EQ(MenuNumbers(rig.plan.menu), before);

@@ -143,7 +143,7 @@ TEST(BalanceExactly, TheFormShowsTheGramsThenTellsTheUser) {
       return m.defaultAnswer;
     });
 
-    rig.form.OnBalanceExactly();
+    rig.form.BalanceExactlyCommand();
 
     ASSERT_EQ(rig.prompter.Records().size(), 1u);
     EXPECT_EQ(rig.waitCursor, (std::vector<bool>{true, false}));

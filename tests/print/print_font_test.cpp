@@ -57,7 +57,7 @@ class ProgramRun {
       shown.push_back(initial);
       return choice;
     };
-    rig.form.OnPrinterFont();
+    rig.form.PrinterFontCommand();
   }
 
   PrintFontDescriptions fonts;

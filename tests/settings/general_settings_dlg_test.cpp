@@ -23,7 +23,7 @@ class GeneralSettingsDlgTest : public ::testing::Test {
  protected:
   void Open(const std::string& fileText) {
     WriteBytes(path_, fileText);
-    dlg_.OnInitDialog();
+    dlg_.Initialize();
   }
   std::vector<int> Checked() const {
     std::vector<int> ids;
@@ -42,12 +42,12 @@ class GeneralSettingsDlgTest : public ::testing::Test {
 
 TEST_F(GeneralSettingsDlgTest, SavesTheChoicesMealsAndRatioAsTheStartEntry) {
   Open("[Settings]\nStart=0,0,0,3,4.00\nBoys=1\n");
-  dlg_.OnGirl();
-  dlg_.OnInches();
-  dlg_.OnPounds();
-  dlg_.OnChangeMeals("4");
-  dlg_.OnChangeRatio("3.5");
-  EXPECT_TRUE(dlg_.OnOK());
+  dlg_.GirlClicked();
+  dlg_.InchesClicked();
+  dlg_.PoundsClicked();
+  dlg_.MealsChanged("4");
+  dlg_.RatioChanged("3.5");
+  EXPECT_TRUE(dlg_.Accept());
   EXPECT_EQ(ReadBytes(path_), "[Settings]\nStart=2,2,2,4,3.50\nBoys=1\n");
   EXPECT_TRUE(prompter_.Records().empty());
 }
@@ -71,7 +71,7 @@ TEST_P(GeneralSettingsOpenTest, ShowsTheEntryAndSavesItBackUnchanged) {
   EXPECT_EQ(dlg_.MealsText(), c.meals);
   EXPECT_EQ(dlg_.RatioText(), c.ratio);
   EXPECT_EQ(dlg_.FocusedControl(), gsctl::kCancel);
-  ASSERT_TRUE(dlg_.OnOK());
+  ASSERT_TRUE(dlg_.Accept());
   EXPECT_EQ(profile_->GetProfileString("Settings", "Start"), c.savedAs);
 }
 
@@ -109,8 +109,8 @@ TEST_P(GeneralSettingsRefusalTest, RefusesWhileTypingAndOnSaveWritingNothing) {
   const Refusal& r = GetParam();
   const std::string before = "[Settings]\nStart=1,1,1,3,4.00\n";
   Open(before);
-  dlg_.OnChangeMeals(r.meals);
-  dlg_.OnChangeRatio(r.ratio);
+  dlg_.MealsChanged(r.meals);
+  dlg_.RatioChanged(r.ratio);
   ASSERT_FALSE(prompter_.Records().empty());
   const Message& typed = prompter_.Records().back().message;
   EXPECT_EQ(typed.text, r.message);
@@ -119,7 +119,7 @@ TEST_P(GeneralSettingsRefusalTest, RefusesWhileTypingAndOnSaveWritingNothing) {
 
   prompter_.Clear();
   dlg_.SetFocus(gsctl::kSave);
-  EXPECT_FALSE(dlg_.OnOK());
+  EXPECT_FALSE(dlg_.Accept());
   ASSERT_EQ(prompter_.Records().size(), 1u);
   EXPECT_EQ(prompter_.Records()[0].message.text, r.message);
   EXPECT_EQ(dlg_.FocusedControl(), r.focus);
@@ -147,32 +147,32 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GeneralSettingsDlgTest, AcceptsTheRangeEndsAndBlanksAroundTheNumbers) {
   Open("[Settings]\nStart=1,1,1,3,4.00\n");
-  dlg_.OnChangeMeals(" 8\t");
-  dlg_.OnChangeRatio("1");
-  EXPECT_TRUE(dlg_.OnOK());
+  dlg_.MealsChanged(" 8\t");
+  dlg_.RatioChanged("1");
+  EXPECT_TRUE(dlg_.Accept());
   EXPECT_EQ(profile_->GetProfileString("Settings", "Start"), "1,1,1,8,1.00");
-  dlg_.OnChangeMeals("1");
-  dlg_.OnChangeRatio("4.000");
-  EXPECT_TRUE(dlg_.OnOK());
+  dlg_.MealsChanged("1");
+  dlg_.RatioChanged("4.000");
+  EXPECT_TRUE(dlg_.Accept());
   EXPECT_EQ(profile_->GetProfileString("Settings", "Start"), "1,1,1,1,4.00");
   EXPECT_TRUE(prompter_.Records().empty());
 }
 
 TEST_F(GeneralSettingsDlgTest, ResetShowsTheDefaultsAndSaveWritesThem) {
   Open("[Settings]\nStart=2,2,2,6,2.5\n");
-  dlg_.OnReset();
+  dlg_.Reset();
   EXPECT_TRUE(Checked().empty());
   EXPECT_EQ(dlg_.MealsText(), "3");
   EXPECT_EQ(dlg_.RatioText(), "4.");
   EXPECT_EQ(dlg_.FocusedControl(), gsctl::kSave);
   EXPECT_EQ(profile_->GetProfileString("Settings", "Start"), "2,2,2,6,2.5");  // not yet
-  ASSERT_TRUE(dlg_.OnOK());
+  ASSERT_TRUE(dlg_.Accept());
   EXPECT_EQ(profile_->GetProfileString("Settings", "Start"), "0,0,0,3,4.00");
 }
 
 TEST_F(GeneralSettingsDlgTest, HelpWarnsWithTheStopIcon) {
   Open("");
-  dlg_.OnHelp();
+  dlg_.Help();
   ASSERT_EQ(prompter_.Records().size(), 1u);
   const Message& m = prompter_.Records()[0].message;
   EXPECT_EQ(m.text, "Be Careful: If you don't know what you're doing, don't do it!");
@@ -184,11 +184,11 @@ TEST_F(GeneralSettingsDlgTest, HelpWarnsWithTheStopIcon) {
 TEST_F(GeneralSettingsDlgTest, AFailedWriteIsReportedAndTheInputStays) {
   const std::string before = "[Settings]\nStart=0,0,0,3,4.00\n";
   Open(before);
-  dlg_.OnGirl();
-  dlg_.OnChangeMeals("5");
+  dlg_.GirlClicked();
+  dlg_.MealsChanged("5");
   {
     ScopedWriteFault fault([](WriteStep step) { return step == WriteStep::Rename ? ENOSPC : 0; });
-    EXPECT_FALSE(dlg_.OnOK());
+    EXPECT_FALSE(dlg_.Accept());
   }
   ASSERT_EQ(prompter_.Records().size(), 1u);
   const std::string& text = prompter_.Records()[0].message.text;
@@ -198,7 +198,7 @@ TEST_F(GeneralSettingsDlgTest, AFailedWriteIsReportedAndTheInputStays) {
   EXPECT_TRUE(dlg_.IsChecked(gsctl::kGirl));
   EXPECT_EQ(dlg_.MealsText(), "5");
   // Once the disk has room again, Save writes what the user entered.
-  EXPECT_TRUE(dlg_.OnOK());
+  EXPECT_TRUE(dlg_.Accept());
   EXPECT_EQ(profile_->GetProfileString("Settings", "Start"), "2,0,0,5,4.00");
 }
 

@@ -41,7 +41,7 @@ class HeightWeightDlgTest : public ::testing::Test {
 
 TEST_F(HeightWeightDlgTest, OpensOnTheStoredTablesWritingNothing) {
   const std::string before = ReadBytes(path_);
-  dlg_.OnInitDialog();
+  dlg_.Initialize();
   EXPECT_EQ(dlg_.EntryText(TableSex::Boys, 0), "3.25");
   EXPECT_EQ(dlg_.EntryText(TableSex::Boys, 1), "4.35");
   EXPECT_EQ(dlg_.EntryText(TableSex::Girls, k150cm), "41.");
@@ -50,9 +50,9 @@ TEST_F(HeightWeightDlgTest, OpensOnTheStoredTablesWritingNothing) {
 }
 
 TEST_F(HeightWeightDlgTest, SavesBothTablesWithTwoDecimals) {
-  dlg_.OnInitDialog();
+  dlg_.Initialize();
   dlg_.EditEntry(TableSex::Boys, k90cm, "12.345");
-  ASSERT_TRUE(dlg_.OnOK());
+  ASSERT_TRUE(dlg_.Accept());
   EXPECT_EQ(Boys(),
             "3.25,4.35,5.50,7.00,8.50,9.75,11.00,12.00,12.35,14.25,15.50,17.25,18.75,20.50,22.25,"
             "24.50,26.75,29.50,33.00,37.00,40.75");
@@ -71,10 +71,10 @@ class HeightWeightEntryTest : public HeightWeightDlgTest,
 
 TEST_P(HeightWeightEntryTest, ChecksEachEntryAgainstZeroToOneHundred) {
   const EntryCase& c = GetParam();
-  dlg_.OnInitDialog();
+  dlg_.Initialize();
   const std::string before = ReadBytes(path_);
   dlg_.EditEntry(TableSex::Girls, 3, c.text);
-  const bool saved = dlg_.OnOK();
+  const bool saved = dlg_.Accept();
   if (*c.message == '\0') {
     EXPECT_TRUE(saved);
     EXPECT_TRUE(prompter_.Records().empty());
@@ -102,31 +102,31 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HeightWeightDlgTest, TheFirstRefusedEntryTakesTheFocus) {
-  dlg_.OnInitDialog();
+  dlg_.Initialize();
   dlg_.EditEntry(TableSex::Girls, 0, "x");
   dlg_.EditEntry(TableSex::Boys, 20, "101");
-  EXPECT_FALSE(dlg_.OnOK());
+  EXPECT_FALSE(dlg_.Accept());
   ASSERT_EQ(prompter_.Records().size(), 1u);
   EXPECT_EQ(dlg_.FocusedControl(), 151);  // boys are taken before girls
 }
 
 TEST_F(HeightWeightDlgTest, ResetBoysRestoresOnlyTheBoysColumn) {
-  dlg_.OnInitDialog();
+  dlg_.Initialize();
   const std::string before = ReadBytes(path_);
   dlg_.EditEntry(TableSex::Boys, 0, "9");
   dlg_.EditEntry(TableSex::Girls, 0, "8");
-  dlg_.OnResetBoys();
+  dlg_.ResetBoys();
   EXPECT_EQ(dlg_.EntryText(TableSex::Boys, 0), "3.25");
   EXPECT_EQ(dlg_.EntryText(TableSex::Girls, 0), "8");
   EXPECT_EQ(ReadBytes(path_), before);  // nothing written until Save
-  dlg_.OnResetGirls();
+  dlg_.ResetGirls();
   EXPECT_EQ(dlg_.EntryText(TableSex::Girls, 0), "3.5");
 }
 
 TEST_F(HeightWeightDlgTest, AMissingTableIsWrittenWithItsDefaultsAndTheOtherKept) {
   const std::string custom = "3,4,5";
   WriteBytes(path_, "[Settings]\nBoys=" + custom + "\n");
-  dlg_.OnInitDialog();
+  dlg_.Initialize();
   // The customised boys' table is shown as stored, its missing entries as defaults.
   EXPECT_EQ(dlg_.EntryText(TableSex::Boys, 0), "3.");
   EXPECT_EQ(dlg_.EntryText(TableSex::Boys, 2), "5.");
@@ -138,18 +138,18 @@ TEST_F(HeightWeightDlgTest, AMissingTableIsWrittenWithItsDefaultsAndTheOtherKept
 }
 
 TEST_F(HeightWeightDlgTest, AFailedWriteIsReportedAndTheInputStays) {
-  dlg_.OnInitDialog();
+  dlg_.Initialize();
   const std::string before = ReadBytes(path_);
   dlg_.EditEntry(TableSex::Boys, k90cm, "12.5");
   {
     ScopedWriteFault fault([](WriteStep step) { return step == WriteStep::Write ? EIO : 0; });
-    EXPECT_FALSE(dlg_.OnOK());
+    EXPECT_FALSE(dlg_.Accept());
   }
   ASSERT_EQ(prompter_.Records().size(), 1u);
   EXPECT_NE(prompter_.Records()[0].message.text.find(path_), std::string::npos);
   EXPECT_EQ(ReadBytes(path_), before);  // neither table half saved
   EXPECT_EQ(dlg_.EntryText(TableSex::Boys, k90cm), "12.5");
-  EXPECT_TRUE(dlg_.OnOK());
+  EXPECT_TRUE(dlg_.Accept());
   EXPECT_NE(Boys().find(",12.50,"), std::string::npos);
 }
 
@@ -171,9 +171,9 @@ TEST_F(HeightWeightDlgTest, FormsCreatedAfterSaveUseTheNewTable) {
   ChildDocument before, after;
   Planner open(before), created(after);
   InitializeFromDocument(open, *profile_);
-  dlg_.OnInitDialog();
+  dlg_.Initialize();
   dlg_.EditEntry(TableSex::Boys, k90cm, "12.345");
-  ASSERT_TRUE(dlg_.OnOK());
+  ASSERT_TRUE(dlg_.Accept());
   InitializeFromDocument(created, *profile_);
 
   boyOf90cm(open);

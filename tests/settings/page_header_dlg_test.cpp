@@ -22,7 +22,7 @@ class PageHeaderDlgTest : public ::testing::Test {
  protected:
   void Open(const std::string& fileText) {
     WriteBytes(path_, fileText);
-    dlg_.OnInitDialog();
+    dlg_.Initialize();
   }
 
   ScratchFolder folder_;
@@ -43,11 +43,11 @@ TEST_F(PageHeaderDlgTest, ShowsTheFourLinesWithTheFocusOnOk) {
 
 TEST_F(PageHeaderDlgTest, ResetThenOkWritesTheDefaultLineAndThreeEmptyOnes) {
   Open("[Settings]\nShowCmd=1\n[Header]\nLine1=Clinic\nLine2=Street\n");
-  dlg_.OnReset();
+  dlg_.Reset();
   EXPECT_EQ(dlg_.Line(1), "Ketogenic Diet Menu");
   EXPECT_EQ(dlg_.Line(2), "");
   EXPECT_EQ(profile_->GetProfileString("Header", "Line1"), "Clinic");  // not before OK
-  ASSERT_TRUE(dlg_.OnOK());
+  ASSERT_TRUE(dlg_.Accept());
   EXPECT_EQ(ReadBytes(path_),
             "[Settings]\nShowCmd=1\n[Header]\nLine1=Ketogenic Diet Menu\nLine2=\nLine3=\nLine4=\n");
 }
@@ -56,8 +56,8 @@ TEST_F(PageHeaderDlgTest, CancelAfterEditsWritesNothing) {
   const std::string before = "[Header]\nLine1=Clinic\n";
   Open(before);
   dlg_.EditLine(2, "Street");
-  dlg_.OnReset();
-  dlg_.OnCancel();
+  dlg_.Reset();
+  dlg_.Cancel();
   EXPECT_EQ(ReadBytes(path_), before);
 }
 
@@ -66,14 +66,14 @@ TEST_F(PageHeaderDlgTest, TakesAHundredCharactersAndRefusesMore) {
   Open("[Header]\nLine1=Clinic\nLine2=" + longer + "\n");
   const std::string before = ReadBytes(path_);
   EXPECT_EQ(dlg_.Line(2), longer);  // shown whole, as the profile holds it
-  EXPECT_FALSE(dlg_.OnOK());
+  EXPECT_FALSE(dlg_.Accept());
   ASSERT_EQ(prompter_.Records().size(), 1u);
   EXPECT_EQ(prompter_.Records()[0].message.text, "Please enter no more than 100 characters.");
   EXPECT_EQ(dlg_.FocusedControl(), 253);
   EXPECT_EQ(ReadBytes(path_), before);
 
   dlg_.EditLine(2, hundred);
-  ASSERT_TRUE(dlg_.OnOK());
+  ASSERT_TRUE(dlg_.Accept());
   EXPECT_EQ(profile_->GetProfileString("Header", "Line2"), hundred);
 }
 
@@ -83,7 +83,7 @@ TEST_F(PageHeaderDlgTest, AFailedWriteIsReportedAndTheLinesStay) {
   dlg_.EditLine(1, "Children's Hospital");
   {
     ScopedWriteFault fault([](WriteStep step) { return step == WriteStep::CreateTemp ? EACCES : 0; });
-    EXPECT_FALSE(dlg_.OnOK());
+    EXPECT_FALSE(dlg_.Accept());
   }
   ASSERT_EQ(prompter_.Records().size(), 1u);
   EXPECT_NE(prompter_.Records()[0].message.text.find("Permission denied"), std::string::npos);

@@ -91,7 +91,7 @@ TEST_F(DialogCommandsTest, ANewDocumentTakesTheSavedSettingsAndAnOpenWindowKeeps
     QTest::keyClicks(at90cm, "12.345");
     QTest::mouseClick(table.FindButton(hwctl::kSave), Qt::LeftButton);
   });
-  Frame().OnHeightWeightTable();
+  Frame().HeightWeightTableCommand();
   Frame().runDialog = Record(seen, [](QDialog& dialog) {
     auto& settings = dynamic_cast<GeneralSettingsDialog&>(dialog);
     for (int id : {gsctl::kGirl, gsctl::kInches, gsctl::kPounds})
@@ -100,10 +100,10 @@ TEST_F(DialogCommandsTest, ANewDocumentTakesTheSavedSettingsAndAnOpenWindowKeeps
     QTest::keyClicks(settings.Edit(gsctl::kMeals), "4");
     QTest::mouseClick(settings.FindButton(gsctl::kSave), Qt::LeftButton);
   });
-  Frame().OnGeneralSettings();
+  Frame().GeneralSettingsCommand();
   EXPECT_EQ(profile_.GetProfileString("Settings", "Start"), "2,2,2,4,4.00");
 
-  DocumentWindow* after = Frame().OnFileNew();
+  DocumentWindow* after = Frame().FileNewCommand();
   ASSERT_NE(after, nullptr);
   QApplication::processEvents();
   const InputForm& newForm = after->View()->Form();

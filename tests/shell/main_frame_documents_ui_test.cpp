@@ -262,7 +262,7 @@ TEST_F(AppTest, RecentFileThatCannotBeOpenedLeavesTheList) {
   ASSERT_TRUE(WriteRecentFiles(profile_, {Path("gone.dtx")}));
   Start("/e");
   ASSERT_EQ(Frame().MenuItems("&File").at(5), QString::fromStdString("&1 " + Path("gone.dtx")));
-  Frame().OnOpenRecentFile(0);
+  Frame().OpenRecentFileCommand(0);
   EXPECT_TRUE(Frame().Frames().isEmpty());
   EXPECT_EQ(prompter_.Records().size(), 1u);
   EXPECT_EQ(Frame().MenuItems("&File").at(5), QStringLiteral("Recent File"));

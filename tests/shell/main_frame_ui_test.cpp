@@ -264,7 +264,7 @@ TEST_F(AppTest, DocumentWindowsOpenAtTheirPlaceInTheLastState) {
   EXPECT_TRUE(window->View()->Form().plan.initialized);
 
   // The Maximize button (and the window menu) put the window back at its place.
-  window->OnSysCommand(kSysCommandMaximize);
+  window->SystemCommand(kSysCommandMaximize);
   EXPECT_FALSE(window->isMaximized());
   EXPECT_EQ(window->geometry(), standard);
   EXPECT_EQ(childShowCommand, 1);
