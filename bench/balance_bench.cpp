@@ -172,7 +172,8 @@ void BM_BalanceWorstCaseForCycles(benchmark::State& state) {
   for (const MenuRow& row : worst.menu.rows)
     if (!row.empty()) foods += (foods.empty() ? "" : ", ") + row.label.name;
   char detail[64];
-  std::snprintf(detail, sizeof detail, "; ratio %.1f, %.0f kcal", worst.ratio, worst.allowance.calories);
+  std::snprintf(detail, sizeof detail, "; ratio %.1f, %.0f kcal", worst.ratio,
+                worst.allowance.calories);
   state.SetLabel(foods + detail);
   for (auto _ : state) BalanceOnce(worst);
 }
@@ -205,4 +206,6 @@ void Goals() {
 }  // namespace
 }  // namespace dietorix
 
-int main(int argc, char** argv) { return dietorix::bench::RunWithGoals(argc, argv, dietorix::Goals); }
+int main(int argc, char** argv) {
+  return dietorix::bench::RunWithGoals(argc, argv, dietorix::Goals);
+}

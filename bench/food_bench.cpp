@@ -10,12 +10,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <functional>
-#include <vector>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "food/food_database.h"
 #include "goal_report.h"
@@ -137,7 +137,9 @@ double MedianMicros(int runs, Run&& run) {
   for (int i = 0; i < runs; ++i) {
     const auto start = std::chrono::steady_clock::now();
     run();
-    micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    micros.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+            .count());
   }
   std::nth_element(micros.begin(), micros.begin() + runs / 2, micros.end());
   return micros[runs / 2];
@@ -226,7 +228,8 @@ void Goals() {
   std::snprintf(beside, sizeof beside, "parse grows %.1fx", large.parse / small.parse);
   Goal("food file 10,000 to 100,000: list grows", large.list / small.list, "times", 11, beside);
   Goal("food file 10,000 to 100,000: save grows", large.save / small.save, "times", 11, beside);
-  Goal("food file 10,000 to 100,000: remove grows", large.remove / small.remove, "times", 11, beside);
+  Goal("food file 10,000 to 100,000: remove grows", large.remove / small.remove, "times", 11,
+       beside);
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool fits = true;
   for (const std::string& s : *strings) fits = fits && s.size() <= kMaxDocumentString;
   const std::optional<std::string> encoded = EncodeDocument(*strings);
-  FUZZ_CHECK(encoded.has_value() == fits, "a document read from a file writes back unless a text is too long");
+  FUZZ_CHECK(encoded.has_value() == fits,
+             "a document read from a file writes back unless a text is too long");
   if (encoded) {
     const std::optional<DocumentStrings> again = DecodeDocument(*encoded);
     FUZZ_CHECK(again && *again == *strings, "a written document reads back as it was");

@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Menu reread;
   RecordGrams rereadGrams{};
   DecodeMenuRecord(written, reread, rereadGrams);
-  FUZZ_CHECK(EncodeMenuRecord(reread) == written, "a menu record the program wrote reads back to itself");
+  FUZZ_CHECK(EncodeMenuRecord(reread) == written,
+             "a menu record the program wrote reads back to itself");
 
   ChildDocument document;
   document.particulars = {"Fuzz", "1", "04/01/2019", "100", "0", "16", "0"};
@@ -38,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ScriptedPrompter prompter;
   MemoryControls controls;
   MemoryProfile profile;
-  InputForm form(document, FormServices{prompter, controls, profile, [] { return std::time_t{1782907200}; }});
+  InputForm form(document,
+                 FormServices{prompter, controls, profile, [] { return std::time_t{1782907200}; }});
   form.InitializeForm();
   form.ShowFields();
   const std::string shown = EncodeMenuRecord(form.plan.menu);

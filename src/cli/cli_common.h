@@ -70,7 +70,7 @@ struct CliRun {
   std::unique_ptr<Profile> profile;
   std::unique_ptr<Planner> planner;
   std::time_t now = std::time(nullptr);  // --today
-  std::optional<std::string> output;  // --output: where Finish saves the document
+  std::optional<std::string> output;     // --output: where Finish saves the document
 };
 
 // Loads the document (1 with the program's message on stderr when it cannot be read), opens the

@@ -37,14 +37,14 @@ bool IsCompleteBirthDate(const std::string& text);
 struct DietPlanInputs {
   std::string name;
   std::string birthDate;
-  std::int16_t sex = 3;         // 0 boy, 1 girl, 3 not set
+  std::int16_t sex = 3;  // 0 boy, 1 girl, 3 not set
   double height = 0;
   std::int16_t heightUnit = 3;  // 0 cm, 1 in, 3 not set
   double weight = 0;
   std::int16_t weightUnit = 3;  // 0 kg, 1 lb, 3 not set
   double ratio = 0;
   std::int16_t meals = 0;
-  double caloriesPerKg = 0;     // used as given while caloriesEdited is set
+  double caloriesPerKg = 0;  // used as given while caloriesEdited is set
   bool caloriesEdited = false;
   const HeightWeightTable* boys = nullptr;
   const HeightWeightTable* girls = nullptr;

@@ -64,7 +64,8 @@ std::string TooLongSubject(int index) {
 }
 
 std::string NotRegularFileMessage(const std::string& path) {
-  return ReplaceFirst("Unable to read from %1, it is not a regular file.", "%1", PathForMessage(path));
+  return ReplaceFirst("Unable to read from %1, it is not a regular file.", "%1",
+                      PathForMessage(path));
 }
 
 class FileDescriptor {
@@ -91,25 +92,26 @@ std::string FileErrorMessage(int error, bool saving, const std::string& path) {
     case ENAMETOOLONG:
     case ELOOP:
       return ReplaceFirst(
-          "%1\nCannot find this file.\nPlease verify that the correct path and file name are given.",
+          "%1\nCannot find this file.\nPlease verify that the correct path and file name are "
+          "given.",
           "%1", shown);
     case ENOSPC:
-    case EDQUOT:
-      return "Destination disk drive is full.";
+    case EDQUOT: return "Destination disk drive is full.";
     case EACCES:
     case EPERM:
     case EROFS:
     case ETXTBSY:
     case EISDIR:
-      return saving ? ReplaceFirst("Unable to write to %1, it is read-only or opened by someone else.",
-                                   "%1", shown)
-                    : ReplaceFirst("Unable to read from %1, it is opened by someone else.", "%1", shown);
+      return saving
+                 ? ReplaceFirst("Unable to write to %1, it is read-only or opened by someone else.",
+                                "%1", shown)
+                 : ReplaceFirst("Unable to read from %1, it is opened by someone else.", "%1",
+                                shown);
     case EIO:
     case EFBIG:
       return saving ? ReplaceFirst("An unexpected error occured while writing %1.", "%1", shown)
                     : ReplaceFirst("An unexpected error occured while reading %1.", "%1", shown);
-    default:
-      return saving ? kFailedToSave : kFailedToOpen;
+    default: return saving ? kFailedToSave : kFailedToOpen;
   }
 }
 
@@ -151,7 +153,7 @@ std::optional<std::string> EncodeDocument(const DocumentStrings& strings) {
 DocumentIoResult LoadDocument(const std::string& path, ChildDocument& document) {
   // A FIFO would block the open until someone writes into it and a device may never end, so
   // neither is opened as a document; a device is not even opened (that alone may act on it).
-  struct stat info{};
+  struct stat info {};
   if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
     return {false, NotRegularFileMessage(path)};
   int error = 0;

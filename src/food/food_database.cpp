@@ -86,11 +86,13 @@ struct PresentFood {
 // The count is only a number in the file: "0=4000000000" over three foods must not make an
 // operation walk four thousand million keys. The foods that are there, 1 to n, in key order,
 // each as the lookups find it (the first line of its key). One pass over the section's lines.
-std::vector<PresentFood> PresentFoods(const IniDocument& doc, std::string_view section, unsigned n) {
+std::vector<PresentFood> PresentFoods(const IniDocument& doc, std::string_view section,
+                                      unsigned n) {
   std::vector<PresentFood> foods;
   doc.ForEachKeyInOrder(section, [&](const IniDocument::KeyLine& key) {
     std::uint64_t i = 0;
-    if (PositionOf(key.name, i) && i <= n) foods.push_back({static_cast<unsigned>(i), key.line, key.value});
+    if (PositionOf(key.name, i) && i <= n)
+      foods.push_back({static_cast<unsigned>(i), key.line, key.value});
   });
   // Files keep their foods in key order; a file edited by hand may not, or repeat a key.
   const auto outOfOrder = [](const PresentFood& a, const PresentFood& b) {
@@ -137,7 +139,8 @@ std::string HiddenFoodProblem(const IniDocument& doc, std::string_view section, 
          action + " again.";
 }
 
-const char* const kFieldNames[6] = {"Name", "Serving", "Protein", "Fat", "Carbohydrate", "Calories"};
+const char* const kFieldNames[6] = {"Name", "Serving",      "Protein",
+                                    "Fat",  "Carbohydrate", "Calories"};
 
 }  // namespace
 
@@ -194,13 +197,17 @@ FoodFields SplitFoodLine(std::string_view line) {
 }
 
 FoodLabel LabelOf(const FoodFields& food) {
-  return {food.name,         TextToDouble(food.serving),      TextToDouble(food.protein),
-          TextToDouble(food.fat), TextToDouble(food.carbohydrate), TextToDouble(food.calories)};
+  return {food.name,
+          TextToDouble(food.serving),
+          TextToDouble(food.protein),
+          TextToDouble(food.fat),
+          TextToDouble(food.carbohydrate),
+          TextToDouble(food.calories)};
 }
 
 std::optional<std::string> ValidateFoodLabel(const FoodFields& food) {
-  const std::string* fields[6] = {&food.name,    &food.serving,      &food.protein,
-                                  &food.fat,     &food.carbohydrate, &food.calories};
+  const std::string* fields[6] = {&food.name, &food.serving,      &food.protein,
+                                  &food.fat,  &food.carbohydrate, &food.calories};
   if (food.name.empty()) return std::string("Please enter the food's name.");
   for (int k = 0; k < 6; ++k) {
     const std::string& text = *fields[k];

@@ -63,9 +63,9 @@ std::optional<std::string> ValidateFoodLabel(const FoodFields& food);
 FoodLabel LabelOf(const FoodFields& food);
 
 struct RemovedFood {
-  WriteResult result;   // ok also when no food had that name (nothing was changed)
+  WriteResult result;  // ok also when no food had that name (nothing was changed)
   bool found = false;
-  std::string line;     // the removed food's line, whole and unchanged
+  std::string line;  // the removed food's line, whole and unchanged
 };
 
 class FoodDatabase {

@@ -18,10 +18,9 @@ void Free(FoodLabel& slot) { slot = FoodLabel{}; }
 
 // Inserts after the entries that compare equal, as a sorted list box keeps its order stable.
 void InsertSorted(std::vector<std::string>& list, std::string entry) {
-  auto at = std::upper_bound(list.begin(), list.end(), entry,
-                             [](const std::string& a, const std::string& b) {
-                               return AnsiLessIgnoringCase(a, b);
-                             });
+  auto at = std::upper_bound(
+      list.begin(), list.end(), entry,
+      [](const std::string& a, const std::string& b) { return AnsiLessIgnoringCase(a, b); });
   list.insert(at, std::move(entry));
 }
 
@@ -29,18 +28,12 @@ void InsertSorted(std::vector<std::string>& list, std::string entry) {
 template <typename Label>
 auto& FieldOf(Label& label, LabelField field) {
   switch (field) {
-    case LabelField::Name:
-      return label.name;
-    case LabelField::Serving:
-      return label.serving;
-    case LabelField::Protein:
-      return label.protein;
-    case LabelField::Fat:
-      return label.fat;
-    case LabelField::Carbohydrate:
-      return label.carbohydrate;
-    case LabelField::Calories:
-      break;
+    case LabelField::Name: return label.name;
+    case LabelField::Serving: return label.serving;
+    case LabelField::Protein: return label.protein;
+    case LabelField::Fat: return label.fat;
+    case LabelField::Carbohydrate: return label.carbohydrate;
+    case LabelField::Calories: break;
   }
   return label.calories;
 }
@@ -237,8 +230,7 @@ void FoodSelectionPresenter::CutFood() {
   if (choice_.empty()) return;
   const std::string name = choice_;
   // A second cut would drop the first food: that one goes back where it came from first.
-  if (Confirm("Are you sure you want to remove\r" + name + " from the\r" + category_ +
-                  " category?",
+  if (Confirm("Are you sure you want to remove\r" + name + " from the\r" + category_ + " category?",
               "Confirm Clipboard Cut") &&
       PutBackClipboard(/*closing=*/false)) {
     if (std::optional<std::string> line = RemoveFood(name)) {
@@ -287,8 +279,8 @@ bool FoodSelectionPresenter::PutBackClipboard(bool closing) {
                 MessageIcon::Question, MessageButtons::OkCancel, MessageAnswer::Cancel});
     if (answer != MessageAnswer::Ok) return false;
   } else {
-    prompter_.Tell("The food you cut was not pasted:\r\r" + name + "\r\rIt is back at the end of the " +
-                       clipboardSection_ + " category.",
+    prompter_.Tell("The food you cut was not pasted:\r\r" + name +
+                       "\r\rIt is back at the end of the " + clipboardSection_ + " category.",
                    "Food Put Back", MessageIcon::Information);
   }
   clipboard_.clear();

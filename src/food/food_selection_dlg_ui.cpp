@@ -30,7 +30,9 @@ constexpr const char* kMnemonicCaptions[] = {"&Dairy",      "&Fish", "&Meat",   
                                              "&Vegetables", "&Baby", "&Prepared", "M&isc."};
 
 // Lists as wide as the longest name a label takes, a little more for the scroll bar.
-int ListWidth(const QFontMetrics& fm) { return fm.horizontalAdvance(QString(26, QLatin1Char('n'))) + 28; }
+int ListWidth(const QFontMetrics& fm) {
+  return fm.horizontalAdvance(QString(26, QLatin1Char('n'))) + 28;
+}
 
 template <class Text>
 void ReplaceItems(QListWidget* list, const std::vector<Text>& entries) {
@@ -95,7 +97,8 @@ void FoodSelectionDialog::CreateControls() {
     const int row = choices_->currentRow();
     const bool chosen = row >= 0 && choices_->item(row)->isSelected() &&
                         row < static_cast<int>(core_.Choices().size());
-    core_.SetChoice(chosen ? std::string(core_.Choices()[static_cast<std::size_t>(row)]) : std::string());
+    core_.SetChoice(chosen ? std::string(core_.Choices()[static_cast<std::size_t>(row)])
+                           : std::string());
     if (chosen) core_.ShowLabel();
     ReshowLabel();
   });

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "domain/number_text.h"
-#include "platform/control_ids.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
 #include "model/field_edits.h"
+#include "platform/control_ids.h"
 #include "platform/prompter.h"
 
 namespace dietorix {
@@ -110,9 +110,7 @@ bool InputForm::ReadField(int id) {
   return true;
 }
 
-bool InputForm::FieldShowsModel(int id) {
-  return Services().controls.GetText(id) == FieldText(id);
-}
+bool InputForm::FieldShowsModel(int id) { return Services().controls.GetText(id) == FieldText(id); }
 
 void InputForm::ShowFields() {
   FormControls& controls = Services().controls;

@@ -1,6 +1,6 @@
-#include "platform/control_ids.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
+#include "platform/control_ids.h"
 
 namespace dietorix {
 namespace {

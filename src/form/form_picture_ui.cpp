@@ -92,11 +92,15 @@ std::vector<ControlPlace> BuildPlaces() {
 
 std::vector<int> BuildReadingOrder() {
   // Each pair of check boxes stands beside the field it qualifies, one box above the other.
-  std::vector<int> order{ctl::kName,     ctl::kBoy,         ctl::kGirl,          ctl::kBirthDate,
-                         ctl::kHeight,   ctl::kCentimetres, ctl::kInches,        ctl::kWeight,
-                         ctl::kKilograms, ctl::kPounds,     ctl::kRatio,         ctl::kMeals,
-                         ctl::kCaloriesPerKg, ctl::kCaloriesPerDay, ctl::kMealProtein,
-                         ctl::kMealFat,  ctl::kMealCarb,    ctl::kMealCalories};
+  std::vector<int> order{ctl::kName,          ctl::kBoy,
+                         ctl::kGirl,          ctl::kBirthDate,
+                         ctl::kHeight,        ctl::kCentimetres,
+                         ctl::kInches,        ctl::kWeight,
+                         ctl::kKilograms,     ctl::kPounds,
+                         ctl::kRatio,         ctl::kMeals,
+                         ctl::kCaloriesPerKg, ctl::kCaloriesPerDay,
+                         ctl::kMealProtein,   ctl::kMealFat,
+                         ctl::kMealCarb,      ctl::kMealCalories};
   for (int row = 0; row < 6; ++row)
     for (int id : {ctl::kGrams[row], ctl::kFood[row], ctl::kProtein[row], ctl::kFat[row],
                    ctl::kCarb[row], ctl::kCalories[row]})
@@ -242,7 +246,9 @@ int FittingZoom(const QSize& available) {
 }
 
 QRect ZoomedRect(const QRect& rect, int percent) {
-  auto scaled = [percent](int edge) { return static_cast<int>(std::lround(edge * percent / 100.0)); };
+  auto scaled = [percent](int edge) {
+    return static_cast<int>(std::lround(edge * percent / 100.0));
+  };
   const int left = scaled(rect.left()), top = scaled(rect.top());
   return QRect(left, top, scaled(rect.right() + 1) - left, scaled(rect.bottom() + 1) - top);
 }

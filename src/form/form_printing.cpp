@@ -17,9 +17,10 @@ void InputForm::PrinterFontCommand() {
       ChoosePrintFont(Services().profile, fonts, font, Services().chooseFont);
   printFont = font;
   if (!written)
-    Services().prompter.Tell(
-        written.error.empty() ? std::string("The settings file could not be written.") : written.error,
-        kApplicationCaption, MessageIcon::Exclamation);
+    Services().prompter.Tell(written.error.empty()
+                                 ? std::string("The settings file could not be written.")
+                                 : written.error,
+                             kApplicationCaption, MessageIcon::Exclamation);
 }
 
 }  // namespace dietorix

@@ -34,7 +34,8 @@ struct FormServices {
   std::function<std::time_t()> now = [] { return std::time(nullptr); };
   std::function<void(bool on)> waitCursor = [](bool) {};
   // Runs the Food Selection dialog over its core until the user ends it (the shell: modally).
-  std::function<void(FoodSelectionPresenter& dialog)> runFoodSelection = [](FoodSelectionPresenter&) {};
+  std::function<void(FoodSelectionPresenter& dialog)> runFoodSelection =
+      [](FoodSelectionPresenter&) {};
   // Runs the Notes dialog over its core until the user ends it (the shell: modally).
   std::function<void(NotesPresenter& dialog)> runNotes = [](NotesPresenter&) {};
   // The food database: sr.dat in the working folder.

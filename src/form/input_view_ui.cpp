@@ -18,10 +18,10 @@
 
 #include "document/dietorix_doc.h"
 #include "domain/ansi_text.h"
-#include "platform/control_ids.h"
 #include "food/food_selection_dlg.h"
 #include "food/food_selection_dlg_ui.h"
 #include "form/form_picture_ui.h"
+#include "platform/control_ids.h"
 #include "platform/dialog_support_ui.h"
 #include "print/font_dialog_ui.h"
 
@@ -67,8 +67,8 @@ class FormCheckBox : public QCheckBox {
 
   // Sits centred on `square` (the zoomed square of the template).
   void Place(const QRect& square, int percent) {
-    const int side = static_cast<int>(
-        std::lround(style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) * percent / 100.0));
+    const int side = static_cast<int>(std::lround(
+        style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) * percent / 100.0));
     const int margin = std::max(3, static_cast<int>(std::lround(3 * percent / 100.0)));
     indicator_ = QRect(margin, margin, side, side);
     QRect outer(0, 0, side + 2 * margin, side + 2 * margin);
@@ -170,7 +170,8 @@ MessageReply MenuFormWidget::GuardedPrompter::AskWithCheckBox(const Message& mes
   return inner_.AskWithCheckBox(message);
 }
 
-MenuFormWidget::MenuFormWidget(ChildDocument& doc, Profile& profile, Prompter& prompter, QWidget* parent)
+MenuFormWidget::MenuFormWidget(ChildDocument& doc, Profile& profile, Prompter& prompter,
+                               QWidget* parent)
     : QWidget(parent),
       doc_(doc),
       prompter_(prompter, *this),
@@ -441,8 +442,7 @@ bool MenuFormWidget::event(QEvent* event) {
       deactivatedByPrompt_ = false;
       activatedByClick_ = false;
       break;
-    default:
-      break;
+    default: break;
   }
   return QWidget::event(event);
 }

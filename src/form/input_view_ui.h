@@ -49,7 +49,8 @@ class MenuFormWidget : public QWidget, public FormControls, public DocumentView 
  public:
   static constexpr int kWidth = 600, kHeight = 416;  // at 100 %
 
-  MenuFormWidget(ChildDocument& doc, Profile& profile, Prompter& prompter, QWidget* parent = nullptr);
+  MenuFormWidget(ChildDocument& doc, Profile& profile, Prompter& prompter,
+                 QWidget* parent = nullptr);
   ~MenuFormWidget() override;
 
   InputForm& Form() { return form_; }
@@ -161,11 +162,11 @@ class MenuFormWidget : public QWidget, public FormControls, public DocumentView 
   // The field leaveFocusedField handled and the text it accepted.
   int leftField_ = 0;
   QString leftText_;
-  int handlerDepth_ = 0;                 // form handlers running now
-  int promptDepth_ = 0;                  // the form's message boxes open now
+  int handlerDepth_ = 0;  // form handlers running now
+  int promptDepth_ = 0;   // the form's message boxes open now
   bool deactivatedByPrompt_ = false;
-  bool activatedByClick_ = false;        // a control was pressed while the window was inactive
-  int enteredWhileHidden_ = 0;           // id of the edit that took the focus while hidden
+  bool activatedByClick_ = false;  // a control was pressed while the window was inactive
+  int enteredWhileHidden_ = 0;     // id of the edit that took the focus while hidden
   bool initialized_ = false;
   bool closing_ = false;
   int zoom_ = 0;  // percent; 0 until the controls are first placed

@@ -4,10 +4,10 @@
 #include "document/dietorix_doc.h"
 #include "domain/number_text.h"
 #include "food/food_selection_dlg.h"
-#include "platform/control_ids.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
 #include "menu/menu_balancing.h"
+#include "platform/control_ids.h"
 #include "platform/prompter.h"
 
 namespace dietorix {

@@ -55,11 +55,12 @@ void NotesPresenter::Erase() {
 bool NotesPresenter::Accept() {
   std::string taken = NotesForDocument(editText_);
   if (taken.size() > kMaxDocumentString) {
-    prompter_.Tell("The notes are too long: a Dietorix document cannot store 65,535 characters "
-                   "or more in one text (a line break counts two).\r\rShorten them by " +
-                       std::to_string(taken.size() - kMaxDocumentString) +
-                       " characters, then press Finished again.",
-                   kStopCaption, MessageIcon::Stop);
+    prompter_.Tell(
+        "The notes are too long: a Dietorix document cannot store 65,535 characters "
+        "or more in one text (a line break counts two).\r\rShorten them by " +
+            std::to_string(taken.size() - kMaxDocumentString) +
+            " characters, then press Finished again.",
+        kStopCaption, MessageIcon::Stop);
     SetFocus(notesctl::kEdit);
     return false;
   }

@@ -54,8 +54,8 @@ class NotesPresenter : public DialogFocus {
 
  private:
   Prompter& prompter_;
-  std::string loaded_;     // the document's notes as they came
-  std::string notes_;  // the text Finished takes, in the document's form
+  std::string loaded_;  // the document's notes as they came
+  std::string notes_;   // the text Finished takes, in the document's form
   std::string editText_;
   bool changed_ = false;
   bool typed_ = false;

@@ -53,8 +53,8 @@ void NotesDialog::CreateControls() {
   RunOnClick(FindButton(notesctl::kErase), &NotesPresenter::Erase);
 
   // The template's order: Finished, Cancel, the edit, Erase.
-  ChainTabs(
-      {FindButton(notesctl::kFinished), FindButton(notesctl::kCancel), edit_, FindButton(notesctl::kErase)});
+  ChainTabs({FindButton(notesctl::kFinished), FindButton(notesctl::kCancel), edit_,
+             FindButton(notesctl::kErase)});
 }
 
 void NotesDialog::Reshow() {
@@ -74,7 +74,8 @@ void NotesDialog::FieldTextChanged() {
   }
   // Refused where it is typed: the notes get back what they held before the keystroke.
   const QString previous = ShownText(core_.EditText());
-  const int cursor = edit_->textCursor().position() - static_cast<int>(typed.size() - previous.size());
+  const int cursor =
+      edit_->textCursor().position() - static_cast<int>(typed.size() - previous.size());
   programSetting_ = true;
   edit_->setPlainText(previous);
   programSetting_ = false;

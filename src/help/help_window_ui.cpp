@@ -44,7 +44,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   contents->setWhatsThis(QStringLiteral("Shows the guide's contents."));
   back->setWhatsThis(QStringLiteral("Goes back to the page shown before."));
   forward->setWhatsThis(QStringLiteral("Goes forward again after Back."));
-  search_->setWhatsThis(QStringLiteral("Type a word and press Enter to find it on the page shown."));
+  search_->setWhatsThis(
+      QStringLiteral("Type a word and press Enter to find it on the page shown."));
   find->setWhatsThis(QStringLiteral("Finds the next place of the search text on this page."));
   browser_->setWhatsThis(QStringLiteral("The page of the guide. Click a link to follow it."));
 
@@ -60,7 +61,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   column->addLayout(bar);
   column->addWidget(browser_, 1);
 
-  connect(contents, &QPushButton::clicked, this, [this] { ShowPage(QStringLiteral("index.html")); });
+  connect(contents, &QPushButton::clicked, this,
+          [this] { ShowPage(QStringLiteral("index.html")); });
   connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
   connect(forward, &QPushButton::clicked, browser_, &QTextBrowser::forward);
   connect(browser_, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);

@@ -85,7 +85,8 @@ int DriveNutrient(Menu& menu, const MealAllowance& allowance, Nutrient nutrient,
 
       double sum = RowSum(menu, nutrient);
       if (sum > s.allowance) {
-        for (int rank = 1; rank <= kRows; ++rank) AdjustStep(menu, s, StepDirection::Decrease, rank);
+        for (int rank = 1; rank <= kRows; ++rank)
+          AdjustStep(menu, s, StepDirection::Decrease, rank);
         sum = RowSum(menu, nutrient);
         if (sum > s.allowance) {
           if (Unchanged(menu, s)) break;
@@ -142,8 +143,8 @@ void AdjustStep(Menu& menu, DriverState& s, StepDirection direction, int rank) {
 
       const double protein = row.label.protein * f, fat = row.label.fat * f,
                    carb = row.label.carbohydrate * f, calories = row.label.calories * f;
-      if (std::isfinite(g) && std::isfinite(protein) && std::isfinite(fat) &&
-          std::isfinite(carb) && std::isfinite(calories)) {
+      if (std::isfinite(g) && std::isfinite(protein) && std::isfinite(fat) && std::isfinite(carb) &&
+          std::isfinite(calories)) {
         if (row.grams != g || row.protein != protein || row.fat != fat ||
             row.carbohydrate != carb || row.calories != calories)
           s.rowsChanged = true;

@@ -209,8 +209,8 @@ ExactBalanceRun BalanceExactly(Planner& p) {
   const ExactBalanceResult& result = run.result;
   if (result.outcome != ExactOutcome::Met) {
     const MessageIcon icon = result.Met() ? MessageIcon::Information : MessageIcon::Exclamation;
-    run.message = Message{result.reason, kApplicationCaption, icon, MessageButtons::Ok,
-                          MessageAnswer::Ok};
+    run.message =
+        Message{result.reason, kApplicationCaption, icon, MessageButtons::Ok, MessageAnswer::Ok};
   }
   if (!result.Met()) return run;
 

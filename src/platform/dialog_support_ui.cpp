@@ -45,8 +45,9 @@ QString FirstUnstorableCharacter(const QString& text) {
 }
 
 void TellUnstorable(Prompter& prompter, const QString& typed, const char* where) {
-  prompter.Tell("The character " + FirstUnstorableCharacter(typed).toStdString() + " cannot be stored in " +
-                    where + ".\r\rOnly Western European (Windows-1252) characters can be entered.",
+  prompter.Tell("The character " + FirstUnstorableCharacter(typed).toStdString() +
+                    " cannot be stored in " + where +
+                    ".\r\rOnly Western European (Windows-1252) characters can be entered.",
                 kStopCaption, MessageIcon::Stop);
 }
 

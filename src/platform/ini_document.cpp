@@ -89,7 +89,8 @@ IniDocument IniDocument::Parse(std::string_view bytes) {
   // An editor's UTF-8 byte order mark stays in the file but must not hide the first section.
   constexpr std::string_view kBom = "\xEF\xBB\xBF";
   const bool bom = bytes.substr(0, kBom.size()) == kBom;
-  doc.lines_.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), crOnly ? '\r' : '\n')) + 1);
+  doc.lines_.reserve(
+      static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), crOnly ? '\r' : '\n')) + 1);
   std::size_t pos = 0;
   while (pos < bytes.size()) {
     std::size_t nl = bytes.find(crOnly ? '\r' : '\n', pos);
@@ -166,7 +167,9 @@ const IniDocument::SectionIndex* IniDocument::FindSection(std::string_view secti
   return it == index_.end() ? nullptr : &it->second;
 }
 
-bool IniDocument::HasSection(std::string_view section) const { return FindSection(section) != nullptr; }
+bool IniDocument::HasSection(std::string_view section) const {
+  return FindSection(section) != nullptr;
+}
 
 void IniDocument::ForEachKey(
     std::string_view section,
@@ -268,7 +271,8 @@ void IniDocument::DeleteSection(std::string_view section) {
   if (!sec) return;
   std::size_t i = sec->header;
   lines_[i].kind = Kind::Removed;
-  for (++i; i < lines_.size() && lines_[i].kind != Kind::Section; ++i) lines_[i].kind = Kind::Removed;
+  for (++i; i < lines_.size() && lines_[i].kind != Kind::Section; ++i)
+    lines_[i].kind = Kind::Removed;
   changed_ = true;
   indexDirty_ = true;
 }

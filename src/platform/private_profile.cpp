@@ -36,7 +36,8 @@ bool StampIsSettled(std::int64_t mtimeNs, std::int64_t ctimeNs) {
   timespec now{}, res{};
   clock_gettime(CLOCK_REALTIME, &now);
   std::int64_t margin = 20'000'000;
-  if (clock_getres(CLOCK_REALTIME_COARSE, &res) == 0) margin = std::max(margin, 2 * Nanoseconds(res));
+  if (clock_getres(CLOCK_REALTIME_COARSE, &res) == 0)
+    margin = std::max(margin, 2 * Nanoseconds(res));
   return std::max(mtimeNs, ctimeNs) + margin < Nanoseconds(now);
 }
 
@@ -102,7 +103,9 @@ std::string ReplaceFile(const std::string& path, std::string_view bytes, bool cr
       if (written.notRegular) return "it is not a regular file.";
       action = written.error == EISDIR ? "replace it" : "write it";
       break;
-    case AtomicWriteStage::CreateTemp: action = "create a temporary file in " + written.folder; break;
+    case AtomicWriteStage::CreateTemp:
+      action = "create a temporary file in " + written.folder;
+      break;
     case AtomicWriteStage::Permissions: action = "set the permissions of the new file"; break;
     case AtomicWriteStage::Write: action = "write it"; break;
     case AtomicWriteStage::Sync: action = "save it to the disk"; break;
@@ -196,7 +199,8 @@ const IniDocument& PrivateProfileFile::Current(std::string* error) {
   return doc_;
 }
 
-std::optional<std::string> PrivateProfileFile::Find(std::string_view section, std::string_view key) {
+std::optional<std::string> PrivateProfileFile::Find(std::string_view section,
+                                                    std::string_view key) {
   Refresh(nullptr);
   auto v = doc_.Find(section, key);
   if (!v) return std::nullopt;
@@ -225,8 +229,7 @@ WriteResult PrivateProfileFile::Edit(const std::function<std::string(IniDocument
   // that could not be read would lose what it holds.
   std::string error;
   auto unreadable = [&] { return WriteResult{false, error + " Nothing was written."}; };
-  if (struct stat st {}; ::stat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode) &&
-                         !Refresh(&error))
+  if (struct stat st{}; ::stat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !Refresh(&error))
     return unreadable();
   FileLock lock;
   LockStatus locked = lock.Lock(path_);

@@ -44,8 +44,9 @@ class IniDocument {
   bool HasSection(std::string_view section) const;
   // Calls `visit` with every key of the section (trimmed, in lower case) and its value, in no
   // particular order; the values are valid until the next change.
-  void ForEachKey(std::string_view section,
-                  const std::function<void(std::string_view key, std::string_view value)>& visit) const;
+  void ForEachKey(
+      std::string_view section,
+      const std::function<void(std::string_view key, std::string_view value)>& visit) const;
   // A key line of a section as ForEachKeyInOrder gives it: the line, the name as it stands
   // (trimmed) and the value. `line` stays valid for SetValueAt until a line is added or the
   // document is written.
@@ -164,7 +165,8 @@ class PrivateProfileFile {
   bool createFolder_;
   IniDocument doc_;
   bool cached_ = false;
-  bool trusted_ = false;  // the stamp is older than the clock's tick, so equal stamps mean equal files
+  bool trusted_ =
+      false;  // the stamp is older than the clock's tick, so equal stamps mean equal files
   Stamp stamp_;
   std::string bytes_;  // the file content the parsed copy stands for
   std::string readError_;

@@ -42,16 +42,20 @@ int Len(const std::string& text) { return static_cast<int>(text.size()); }  // o
 // it is written.
 struct Geometry {
   explicit Geometry(const PrintCanvas& c)
-      : width(c.PageWidth()), height(c.PageHeight()), lh(c.LineHeight()), cw(c.AverageCharWidth()) {}
+      : width(c.PageWidth()),
+        height(c.PageHeight()),
+        lh(c.LineHeight()),
+        cw(c.AverageCharWidth()) {}
   int width, height, lh, cw;
   int d = (lh / 5) * 3;
   int middle = width / 2;
-  int dietRight = middle - cw;  // right edge of the Ketogenic Diet frame
+  int dietRight = middle - cw;      // right edge of the Ketogenic Diet frame
   int allowanceLeft = middle + cw;  // left edge of the Meal Allowance frame
   int gL = (dietRight - 32 * cw) / 5;
   int gR = (width - 1 - allowanceLeft - 30 * cw) / 5;
   int cL1 = gL, cL2 = 5 * cw + 2 * gL, cL3 = 10 * cw + 3 * gL, cL4 = 21 * cw + 4 * gL;
-  int cR1 = allowanceLeft + gR, cR2 = allowanceLeft + 7 * cw + 2 * gR, cR3 = allowanceLeft + 10 * cw + 3 * gR,
+  int cR1 = allowanceLeft + gR, cR2 = allowanceLeft + 7 * cw + 2 * gR,
+      cR3 = allowanceLeft + 10 * cw + 3 * gR,
       cR4 = allowanceLeft + 22 * cw + 4 * gR;  // measured from XL
 };
 
@@ -61,7 +65,8 @@ struct Geometry {
 // a quarter character from each.
 class TextLine {
  public:
-  TextLine(const Geometry& g, int y, int left, int right) : g_(g), y_(y), left_(left), right_(right) {}
+  TextLine(const Geometry& g, int y, int left, int right)
+      : g_(g), y_(y), left_(left), right_(right) {}
 
   TextLine& At(int x, std::string text) { return Add(x, std::move(text), TextAlign::Left); }
   // A name or description of any length: its box ends at `end` at most.
@@ -123,7 +128,8 @@ void Frame(PrintCanvas& c, const Geometry& g, int left, int right, int yF, int y
 }
 
 // A frame's title at x, in the gap of the frame's top line.
-void Title(PrintCanvas& c, const Geometry& g, int y, int frameLeft, int gapEnd, int x, std::string text) {
+void Title(PrintCanvas& c, const Geometry& g, int y, int frameLeft, int gapEnd, int x,
+           std::string text) {
   TextLine(g, y, frameLeft + g.cw, gapEnd).At(x, std::move(text)).Draw(c);
 }
 
@@ -294,7 +300,8 @@ class MeasureCanvas : public PrintCanvas {
 
 }  // namespace
 
-bool MenuPageFits(int width, int height, int lineHeight, int charWidth, const MenuPageContent& page) {
+bool MenuPageFits(int width, int height, int lineHeight, int charWidth,
+                  const MenuPageContent& page) {
   MeasureCanvas canvas(width, height, lineHeight, charWidth);
   const Geometry g(canvas);
   if (g.gL < 0 || g.gR < 0) return false;

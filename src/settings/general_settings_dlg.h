@@ -20,8 +20,8 @@ namespace dietorix {
 
 namespace gsctl {
 inline constexpr int kSave = kIdOk, kCancel = kIdCancel;
-inline constexpr int kBoy = 125, kGirl = 181, kCentimeters = 182, kInches = 183,
-                     kKilograms = 186, kPounds = 187;
+inline constexpr int kBoy = 125, kGirl = 181, kCentimeters = 182, kInches = 183, kKilograms = 186,
+                     kPounds = 187;
 inline constexpr int kRatio = 188, kMeals = 189, kReset = 190, kHelp = 191;
 }  // namespace gsctl
 

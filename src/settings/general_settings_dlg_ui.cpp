@@ -39,7 +39,9 @@ GeneralSettingsDialog::GeneralSettingsDialog(GeneralSettingsPresenter& core, QWi
   Open();
 }
 
-QRadioButton* GeneralSettingsDialog::Radio(int id) const { return qobject_cast<QRadioButton*>(Control(id)); }
+QRadioButton* GeneralSettingsDialog::Radio(int id) const {
+  return qobject_cast<QRadioButton*>(Control(id));
+}
 QLineEdit* GeneralSettingsDialog::Edit(int id) const {
   return qobject_cast<QLineEdit*>(Control(id));
 }

@@ -15,7 +15,10 @@ constexpr float kLowest = 0.0f, kHighest = 100.0f;
 }  // namespace
 
 HeightWeightPresenter::HeightWeightPresenter(Profile& profile, Prompter& prompter)
-    : profile_(profile), prompter_(prompter), boys_(DefaultBoysTable()), girls_(DefaultGirlsTable()) {}
+    : profile_(profile),
+      prompter_(prompter),
+      boys_(DefaultBoysTable()),
+      girls_(DefaultGirlsTable()) {}
 
 int HeightWeightPresenter::EditId(TableSex table, int entry) {
   return (table == TableSex::Boys ? hwctl::kFirstBoys : hwctl::kFirstGirls) + entry;
@@ -48,7 +51,8 @@ void HeightWeightPresenter::Initialize() {
 void HeightWeightPresenter::ShowValues(TableSex table) {
   const HeightWeightTable& values = table == TableSex::Boys ? boys_ : girls_;
   auto& texts = table == TableSex::Boys ? boysText_ : girlsText_;
-  for (int i = 0; i < kTableEntries; ++i) texts[i] = FloatNumberText(static_cast<double>(values[i]));
+  for (int i = 0; i < kTableEntries; ++i)
+    texts[i] = FloatNumberText(static_cast<double>(values[i]));
 }
 
 void HeightWeightPresenter::ResetBoys() {

@@ -19,7 +19,7 @@ namespace dietorix {
 
 namespace hwctl {
 inline constexpr int kSave = kIdOk, kCancel = kIdCancel;
-inline constexpr int kFirstBoys = 131;   // entry i (50 + 5i cm) in 131 + i
+inline constexpr int kFirstBoys = 131;  // entry i (50 + 5i cm) in 131 + i
 inline constexpr int kResetBoys = 153;
 inline constexpr int kFirstGirls = 154;  // entry i in 154 + i
 inline constexpr int kResetGirls = 175;

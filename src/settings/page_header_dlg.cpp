@@ -12,9 +12,7 @@ void PageHeaderPresenter::Initialize() {
   SetFocus(phctl::kOk);
 }
 
-void PageHeaderPresenter::Reset() {
-  lines_ = {kDefaultHeaderLine1, "", "", ""};
-}
+void PageHeaderPresenter::Reset() { lines_ = {kDefaultHeaderLine1, "", "", ""}; }
 
 void PageHeaderPresenter::EditLine(int line, std::string text) {
   if (line >= 1 && line <= kHeaderLineCount) lines_[line - 1] = std::move(text);

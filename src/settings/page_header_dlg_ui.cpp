@@ -51,8 +51,8 @@ void PageHeaderDialog::CreateControls() {
   RunOnClick(FindButton(phctl::kReset), &PageHeaderPresenter::Reset);
 
   // The template's order: OK, Cancel, the four lines, Reset.
-  ChainTabs({FindButton(phctl::kOk), FindButton(phctl::kCancel), LineEdit(1), LineEdit(2), LineEdit(3),
-             LineEdit(4), FindButton(phctl::kReset)});
+  ChainTabs({FindButton(phctl::kOk), FindButton(phctl::kCancel), LineEdit(1), LineEdit(2),
+             LineEdit(3), LineEdit(4), FindButton(phctl::kReset)});
 }
 
 void PageHeaderDialog::Reshow() {

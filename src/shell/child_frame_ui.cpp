@@ -127,7 +127,8 @@ void DocumentWindow::HookSystemMenu() {
     if (action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W))) {
       QList<QKeySequence> keys = action->shortcuts();
       keys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_W));
-      if (!keys.contains(QKeySequence(Qt::CTRL | Qt::Key_F4))) keys.append(QKeySequence(Qt::CTRL | Qt::Key_F4));
+      if (!keys.contains(QKeySequence(Qt::CTRL | Qt::Key_F4)))
+        keys.append(QKeySequence(Qt::CTRL | Qt::Key_F4));
       action->setShortcuts(keys);
     }
     if (action->text().remove(QLatin1Char('&')) != QLatin1String("Maximize")) continue;

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QPalette>
 
+#include "document/document_manager.h"
 #include "settings/profile_store.h"
 #include "shell/child_frame_ui.h"
-#include "document/document_manager.h"
 #include "shell/main_frame_ui.h"
 #include "shell/toolbar_icons_ui.h"
 
@@ -19,7 +19,8 @@ void SetDialogBkColor() {
   QApplication::setPalette(palette, "QMessageBox");
 }
 
-DietorixApplication::DietorixApplication(Profile& profile, Prompter& prompter, FileNamePrompter& fileNames)
+DietorixApplication::DietorixApplication(Profile& profile, Prompter& prompter,
+                                         FileNamePrompter& fileNames)
     : profile_(profile),
       prompter_(prompter),
       documents_(std::make_unique<DocumentManager>(prompter, fileNames)) {}
@@ -28,8 +29,9 @@ DietorixApplication::~DietorixApplication() { mainFrame_.reset(); }
 
 void DietorixApplication::Report(const WriteResult& result) {
   if (result) return;
-  prompter_.Tell(result.error.empty() ? std::string("The settings file could not be written.") : result.error,
-                 std::string(kAppMessageCaption), MessageIcon::Exclamation);
+  prompter_.Tell(
+      result.error.empty() ? std::string("The settings file could not be written.") : result.error,
+      std::string(kAppMessageCaption), MessageIcon::Exclamation);
 }
 
 bool DietorixApplication::InitInstance(const std::string& commandLine) {

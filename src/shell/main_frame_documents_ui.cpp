@@ -9,11 +9,11 @@
 #include "domain/ansi_text.h"
 #include "form/form_picture_ui.h"
 #include "form/input_form.h"
-#include "settings/profile_store.h"
 #include "settings/general_settings_dlg.h"
 #include "settings/general_settings_dlg_ui.h"
 #include "settings/height_weight_dlg.h"
 #include "settings/height_weight_dlg_ui.h"
+#include "settings/profile_store.h"
 #include "shell/child_frame_ui.h"
 #include "shell/main_frame_ui.h"
 
@@ -63,7 +63,8 @@ void MainWindow::ShowFormNote(const std::string& text) {
   const QString note = QString::fromStdString(AnsiToUtf8(text));
   // Only the form's own note goes away: a tip shown meanwhile stays.
   if (note.isEmpty()) {
-    if (!formNote_.isEmpty() && statusBar()->currentMessage() == formNote_) statusBar()->clearMessage();
+    if (!formNote_.isEmpty() && statusBar()->currentMessage() == formNote_)
+      statusBar()->clearMessage();
   } else {
     statusBar()->showMessage(note);
   }
@@ -93,7 +94,8 @@ void MainWindow::NoteFrontWindow() {
   DocumentWindow* active = ActiveFrame();
   if (active == nullptr) return;
   for (const auto& entry : documents_.Documents())
-    entry->doc.SetFrontCopy(entry.get() == &active->Entry() ? &active->View()->Form().plan : nullptr);
+    entry->doc.SetFrontCopy(entry.get() == &active->Entry() ? &active->View()->Form().plan
+                                                            : nullptr);
 }
 
 bool MainWindow::LeaveFocusedField() {
@@ -205,6 +207,5 @@ void MainWindow::HeightWeightTableCommand() {
   runDialog(dialog);
   if (isVisible()) activateWindow();
 }
-
 
 }  // namespace dietorix

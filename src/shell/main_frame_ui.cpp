@@ -15,14 +15,14 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "document/document_manager.h"
 #include "form/input_form.h"
 #include "help/help_window_ui.h"
 #include "platform/command_ids.h"
-#include "shell/menu_printing_ui.h"
 #include "settings/profile_store.h"
 #include "shell/child_frame_ui.h"
 #include "shell/command_table_ui.h"
-#include "document/document_manager.h"
+#include "shell/menu_printing_ui.h"
 #include "shell/toolbar_icons_ui.h"
 
 namespace dietorix {
@@ -190,9 +190,10 @@ bool MainWindow::Create() {
     for (int id : group) toolBar_->addAction(toolbarActions_.value(id));
   }
   QAction* toolbarToggle = actions_.value(cmd::kViewToolbar);
-  connect(toolBar_, &QToolBar::visibilityChanged, toolbarToggle, [this, toolbarToggle](bool visible) {
-    if (!isMinimized() && isVisible()) toolbarToggle->setChecked(visible);
-  });
+  connect(toolBar_, &QToolBar::visibilityChanged, toolbarToggle,
+          [this, toolbarToggle](bool visible) {
+            if (!isMinimized() && isVisible()) toolbarToggle->setChecked(visible);
+          });
 
   QStatusBar* status = statusBar();
   if (!status) return false;
@@ -276,7 +277,9 @@ void MainWindow::StoreWindowPlacement() {
   placement.showCmd = isMaximized() ? 3u : isMinimized() ? 2u : 1u;
   placement.minX = placement.minY = -1;
   placement.maxX = placement.maxY = -1;
-  const QRect normal = (isMaximized() || isMinimized()) && normalGeometry().isValid() ? normalGeometry() : geometry();
+  const QRect normal = (isMaximized() || isMinimized()) && normalGeometry().isValid()
+                           ? normalGeometry()
+                           : geometry();
   placement.left = normal.left();
   placement.top = normal.top();
   placement.right = normal.left() + normal.width();
@@ -286,8 +289,9 @@ void MainWindow::StoreWindowPlacement() {
 
 void MainWindow::Report(const WriteResult& result) {
   if (result) return;
-  prompter_.Tell(result.error.empty() ? std::string("The settings file could not be written.") : result.error,
-                 std::string(kAppMessageCaption), MessageIcon::Exclamation);
+  prompter_.Tell(
+      result.error.empty() ? std::string("The settings file could not be written.") : result.error,
+      std::string(kAppMessageCaption), MessageIcon::Exclamation);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -346,7 +350,8 @@ void MainWindow::UpdateTitles(const DocumentWindow* leaving) {
     QList<DocumentWindow*> list = FramesOf(*entry);
     list.removeAll(const_cast<DocumentWindow*>(leaving));
     for (int i = 0; i < list.size(); ++i)
-      list[i]->setWindowTitle(FromUtf8(FrameTitle(entry->title, i + 1, static_cast<int>(list.size()))));
+      list[i]->setWindowTitle(
+          FromUtf8(FrameTitle(entry->title, i + 1, static_cast<int>(list.size()))));
   }
   if (!closing_) UpdateMenus(leaving);
 }
@@ -365,7 +370,9 @@ void MainWindow::UpdateRecentFileMenus() {
     }
     for (int i = 0; i < static_cast<int>(files.size()); ++i) {
       QString path = FromUtf8(files[i]);
-      auto* a = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(path.replace(QLatin1Char('&'), QStringLiteral("&&"))), menu);
+      auto* a = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(
+                                path.replace(QLatin1Char('&'), QStringLiteral("&&"))),
+                            menu);
       a->setStatusTip(QStringLiteral("Open this document"));
       a->setData(cmd::kFileMru1 + i);
       connect(a, &QAction::triggered, this, [this, i] { OpenRecentFileCommand(i); });
@@ -384,7 +391,8 @@ void MainWindow::UpdateWindowMenu() {
   DocumentWindow* active = ActiveFrame();
   for (int i = 0; i < list.size(); ++i) {
     QString title = list[i]->windowTitle();
-    auto* a = windowMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(title.replace(QLatin1Char('&'), QStringLiteral("&&"))));
+    auto* a = windowMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(
+        title.replace(QLatin1Char('&'), QStringLiteral("&&"))));
     a->setCheckable(true);
     a->setChecked(list[i] == active);
     a->setStatusTip(QStringLiteral("Activate this window"));
@@ -407,7 +415,8 @@ QStringList MainWindow::MenuItems(const QString& title) const {
   QStringList items;
   for (QAction* top : menuBar()->actions()) {
     if (!top->isVisible() || !top->menu() || top->text() != title) continue;
-    for (QAction* a : top->menu()->actions()) items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    for (QAction* a : top->menu()->actions())
+      items << (a->isSeparator() ? QStringLiteral("-") : a->text());
   }
   return items;
 }

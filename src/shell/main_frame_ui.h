@@ -4,8 +4,8 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 

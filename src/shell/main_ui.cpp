@@ -28,10 +28,13 @@ int main(int argc, char** argv) {
       dietorix::InstanceSocketName(QFile::decodeName(dietorix::DefaultProfilePath().c_str())));
   if (instance.HandOver(dietorix::AbsoluteCommandLine(commandLine), 1000)) return 0;
 
-  std::unique_ptr<dietorix::Profile> profile = dietorix::OpenProfileFile(dietorix::DefaultProfilePath());
+  std::unique_ptr<dietorix::Profile> profile =
+      dietorix::OpenProfileFile(dietorix::DefaultProfilePath());
   if (!profile) {
-    std::fprintf(stderr, "dietorix: the settings file %s cannot be used; settings of this run are not kept\n",
-                 dietorix::DefaultProfilePath().c_str());
+    std::fprintf(
+        stderr,
+        "dietorix: the settings file %s cannot be used; settings of this run are not kept\n",
+        dietorix::DefaultProfilePath().c_str());
     profile = std::make_unique<dietorix::MemoryProfile>();
   }
 
@@ -70,10 +73,11 @@ int main(int argc, char** argv) {
     }
     started = true;
     // The installed starter first, then the one of the source tree the program was built from.
-    const std::string installed =
-        QFile::encodeName(QApplication::applicationDirPath() + QStringLiteral("/../share/dietorix/sr.dat"))
-            .toStdString();
-    dietorix::OfferStarterDatabase("sr.dat", {installed, DIETORIX_SOURCE_DIR "/data/sr.dat"}, prompter);
+    const std::string installed = QFile::encodeName(QApplication::applicationDirPath() +
+                                                    QStringLiteral("/../share/dietorix/sr.dat"))
+                                      .toStdString();
+    dietorix::OfferStarterDatabase("sr.dat", {installed, DIETORIX_SOURCE_DIR "/data/sr.dat"},
+                                   prompter);
   });
   const int status = qapp.exec();
   if (fontConfiguration.joinable()) fontConfiguration.join();

@@ -38,7 +38,7 @@ TEST_F(CliOutput, AOneFoodMenuComposedIsInTheSavedFile) {
   // One food is never balanced, so nothing in the command itself stores the menu.
   const std::string out = folder_ / "out.dtx";
   const CliResult r = RunCli(folder_, {"compose", DocumentWithAllowance(), "--menu", "3", "--food",
-                                      "Egg,50,6.3,5.0,0.4,72", "--output", out});
+                                       "Egg,50,6.3,5.0,0.4,72", "--output", out});
   ASSERT_EQ(r.status, 0) << r.err;
   const ChildDocument saved = Load(out);
   EXPECT_EQ(saved.MenuRecord(3).rfind("50.^50.^Egg^0^6.3^5.^0.4^72.^", 0), 0u)

@@ -3,8 +3,8 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <stdexcept>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,8 +21,8 @@ namespace {
 
 using testing::CliResult;
 using testing::JsonValue;
-using testing::RunCli;
 using testing::ReadBytes;
+using testing::RunCli;
 using testing::ScratchFolder;
 using testing::WriteBytes;
 
@@ -32,8 +32,10 @@ std::string UnusedRows(int n) {
   return rows;
 }
 const std::string kBreakfast = "50.^100.^Egg^0^12.5^10.^1.^140.^" + UnusedRows(5) + "Breakfast^";
-const std::string kLunch = "4.^100.^Butter^0^0.85^81.11^0.06^717.^30.^100.^Cream^0^2.05^36.08^"
-                           "2.79^340.^" + UnusedRows(4) + "Lunch^";
+const std::string kLunch =
+    "4.^100.^Butter^0^0.85^81.11^0.06^717.^30.^100.^Cream^0^2.05^36.08^"
+    "2.79^340.^" +
+    UnusedRows(4) + "Lunch^";
 
 class CliShow : public ::testing::Test {
  protected:
@@ -73,7 +75,8 @@ class CliShow : public ::testing::Test {
 
   static void ExpectNumbers(const JsonValue& list, std::vector<double> expected, const char* what) {
     ASSERT_EQ(list.AsArray().size(), expected.size()) << what;
-    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(list[i].AsNumber(), expected[i]) << what << " " << i;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+      EXPECT_EQ(list[i].AsNumber(), expected[i]) << what << " " << i;
   }
   static void ExpectEmptyForm(const JsonValue& json) {
     ASSERT_EQ(json["strings"].AsArray().size(), static_cast<std::size_t>(kDocumentStringCount));
@@ -233,7 +236,8 @@ void ExpectOnlyFiniteNumbers(const JsonValue& value, const std::string& where) {
       for (std::size_t i = 0; i < value.AsArray().size(); ++i)
         ExpectOnlyFiniteNumbers(value[i], where + "[" + std::to_string(i) + "]");
     } catch (const std::runtime_error&) {
-      for (const auto& [key, member] : value.AsObject()) ExpectOnlyFiniteNumbers(member, where + "." + key);
+      for (const auto& [key, member] : value.AsObject())
+        ExpectOnlyFiniteNumbers(member, where + "." + key);
     }
   }
 }
@@ -246,9 +250,10 @@ TEST_F(CliShow, HostileTextsNeverShowNonFiniteNumbers) {
   doc.prescription = {"-inf", "99999999999999999999", "1e-999", "0x1p3"};
   doc.allowance.protein = "-1e308";
   doc.allowance.fat = "1e308";
-  doc.MenuRecord(1) = "1e308^4.9e-324^Tiny^99999^1e308^1e308^1e308^1e308^"
-                               "-1e308^1e-300^Neg^-99999^-1e308^1e308^nan^inf^"
-                               "1e308^1^Huge^0^1e308^1e308^1e308^1e308^^^^^^^^^^^^";
+  doc.MenuRecord(1) =
+      "1e308^4.9e-324^Tiny^99999^1e308^1e308^1e308^1e308^"
+      "-1e308^1e-300^Neg^-99999^-1e308^1e308^nan^inf^"
+      "1e308^1^Huge^0^1e308^1e308^1e308^1e308^^^^^^^^^^^^";
   for (int menu : {1, 2}) {
     JsonValue json = Show({Document("hostile.dtx", doc), "--menu", std::to_string(menu)});
     ExpectOnlyFiniteNumbers(json["menu"], "menu");

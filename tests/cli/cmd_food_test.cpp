@@ -19,7 +19,8 @@ using testing::WriteBytes;
 // Fish counts three foods with key 2 missing (a file edited by hand); the Dairy line keeps what
 // lies beyond its sixth field, and Brie's "\xE9" is Windows-1252's e acute.
 const std::string kDatabase =
-    "[Dairy]\r\n0=2\r\n1=Cheddar,30,7.5,10,0.4,120\r\n2=Cr\xE8me fra\xEE" "che,100,2,30,3,292 per tub\r\n"
+    "[Dairy]\r\n0=2\r\n1=Cheddar,30,7.5,10,0.4,120\r\n2=Cr\xE8me fra\xEE"
+    "che,100,2,30,3,292 per tub\r\n"
     "[Fish]\r\n0=3\r\n1=Cod,100,20,1,0,90\r\n3=Tuna,60,15,0.5,0,70\r\n";
 
 class FoodCli : public ::testing::Test {
@@ -49,14 +50,14 @@ TEST_F(FoodCli, ListGivesEveryCategoryInButtonOrderWithItsLinesAsStored) {
   const auto& categories = json["categories"].AsArray();
   std::vector<std::string> names;
   for (const JsonValue& c : categories) names.push_back(c["name"].AsString());
-  EXPECT_EQ(names, (std::vector<std::string>{"Dairy", "Fish", "Meat", "Fruit", "Vegetables",
-                                             "Baby", "Prepared", "Misc"}));
-  EXPECT_EQ(Foods(categories[0]), (std::vector<std::string>{
-                                      "Cheddar,30,7.5,10,0.4,120",
+  EXPECT_EQ(names, (std::vector<std::string>{"Dairy", "Fish", "Meat", "Fruit", "Vegetables", "Baby",
+                                             "Prepared", "Misc"}));
+  EXPECT_EQ(Foods(categories[0]),
+            (std::vector<std::string>{"Cheddar,30,7.5,10,0.4,120",
                                       "Cr\u00e8me fra\u00eeche,100,2,30,3,292 per tub"}));
   // Position 2 is listed, empty, as the dialog lists it.
-  EXPECT_EQ(Foods(categories[1]), (std::vector<std::string>{"Cod,100,20,1,0,90", "",
-                                                            "Tuna,60,15,0.5,0,70"}));
+  EXPECT_EQ(Foods(categories[1]),
+            (std::vector<std::string>{"Cod,100,20,1,0,90", "", "Tuna,60,15,0.5,0,70"}));
   EXPECT_TRUE(Foods(categories[2]).empty());
 
   // One category, by its section name or its button's caption, in any case.
@@ -81,8 +82,10 @@ TEST_F(FoodCli, AddIsSaveAppendingANewNameAndRewritingAKnownOneInPlace) {
   r = Run({"food", "add", "dairy", "Cheddar,28,7,9.5,0.4,113"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(ReadBytes(db_),
-            "[Dairy]\r\n0=3\r\n1=Cheddar,28,7,9.5,0.4,113\r\n2=Cr\xE8me fra\xEE" "che,100,2,30,3,292 per tub\r\n"
-            "3=Br\xEF" "e,30,6,8,0,100\r\n"
+            "[Dairy]\r\n0=3\r\n1=Cheddar,28,7,9.5,0.4,113\r\n2=Cr\xE8me fra\xEE"
+            "che,100,2,30,3,292 per tub\r\n"
+            "3=Br\xEF"
+            "e,30,6,8,0,100\r\n"
             "[Fish]\r\n0=3\r\n1=Cod,100,20,1,0,90\r\n3=Tuna,60,15,0.5,0,70\r\n");
   // A label with its later fields left empty is one the dialog saves too.
   r = Run({"food", "add", "Misc", "Water"});
@@ -96,7 +99,8 @@ TEST_F(FoodCli, RemoveIsDeleteAndTheLaterFoodsMoveUp) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(r.out.empty());
   EXPECT_EQ(ReadBytes(db_),
-            "[Dairy]\r\n0=1\r\n1=Cr\xE8me fra\xEE" "che,100,2,30,3,292 per tub\r\n"
+            "[Dairy]\r\n0=1\r\n1=Cr\xE8me fra\xEE"
+            "che,100,2,30,3,292 per tub\r\n"
             "[Fish]\r\n0=3\r\n1=Cod,100,20,1,0,90\r\n3=Tuna,60,15,0.5,0,70\r\n");
 }
 
@@ -108,17 +112,24 @@ TEST_F(FoodCli, RefusedChangesExitWithTheMessageAndLeaveTheFileAlone) {
   };
   const std::vector<Case> cases{
       // The dialog's own checks, with its own words.
-      {{"food", "add", "Dairy", "Egg,50,6,5,0.4,72,9"}, 1,
+      {{"food", "add", "Dairy", "Egg,50,6,5,0.4,72,9"},
+       1,
        "The Calories field cannot hold a comma.\n\nThe food database separates"},
       {{"food", "add", "Dairy", "Egg,50,,5"}, 1, "The Protein field is empty.\n\nFill it in"},
-      {{"food", "add", "Dairy", "Egg,5O,6,5,0.4,72"}, 1, "The Serving field does not hold a number."},
+      {{"food", "add", "Dairy", "Egg,5O,6,5,0.4,72"},
+       1,
+       "The Serving field does not hold a number."},
       {{"food", "add", "Dairy", ",50,6,5,0.4,72"}, 1, "Please enter the food's name."},
-      {{"food", "add", "Dairy", "Egg^2,50,6,5,0.4,72"}, 1, "A food name cannot hold the character ^."},
+      {{"food", "add", "Dairy", "Egg^2,50,6,5,0.4,72"},
+       1,
+       "A food name cannot hold the character ^."},
       {{"food", "add", "Dairy", "\u0112gg,50,6,5,0.4,72"}, 1, "LINE \u0112gg"},
-      {{"food", "add", "Cheese", "Egg,50,6,5,0.4,72"}, 1,
+      {{"food", "add", "Cheese", "Egg,50,6,5,0.4,72"},
+       1,
        "There is no food category \"Cheese\". The categories are Dairy, Fish, Meat, Fruit, "
        "Vegetables, Baby, Prepared and Misc."},
-      {{"food", "remove", "Dairy", "Gouda"}, 1,
+      {{"food", "remove", "Dairy", "Gouda"},
+       1,
        "There is no food named \"Gouda\" in the Dairy category of "},
       {{"food", "remove", "Dairy", "cheddar"}, 1, "There is no food named \"cheddar\""},
       {{"food", "remove", "Fish", ""}, 1, "There is no food named \"\""},

@@ -51,8 +51,8 @@ const char* kCream = "heavy cream 36%,100,2.1,36.1,2.8,340";
 
 TEST_F(MenuCli, ComposePrintsABalancedMenuTheSameEveryTime) {
   const std::string doc = Document(true);
-  const std::vector<std::string> args{"compose", doc,    "--menu", "2",   "--food",
-                                      kStrawberries, "--food", kEgg, "--food", kCream};
+  const std::vector<std::string> args{"compose",     doc,      "--menu", "2",      "--food",
+                                      kStrawberries, "--food", kEgg,     "--food", kCream};
   const testing::CliResult first = Run(args);
   ASSERT_EQ(first.status, 0) << Errors();
   const testing::CliResult second = Run(args);
@@ -74,8 +74,8 @@ TEST_F(MenuCli, ComposePrintsABalancedMenuTheSameEveryTime) {
 }
 
 TEST_F(MenuCli, ComposeWithoutAllowanceOnlyReportsIt) {
-  const testing::CliResult r = Run({"compose", Document(false), "--menu", "1", "--food", kEgg, "--food",
-                           kCream});
+  const testing::CliResult r =
+      Run({"compose", Document(false), "--menu", "1", "--food", kEgg, "--food", kCream});
   ASSERT_EQ(r.status, 0) << Errors();
   EXPECT_NE(r.out.find("\"caption\": \"No Meal Allowance!\""), std::string::npos);
   EXPECT_NE(r.out.find("Please enter the child's information, ratio, and meals..."),
@@ -135,10 +135,10 @@ TEST_F(MenuCli, ComposeRefusalNamesTheLineAsTyped) {
 TEST_F(MenuCli, BalanceAndResetWorkOnTheStoredMenu) {
   const std::string doc = Document(true);
   const std::string composed = folder_ / "composed.dtx";
-  ASSERT_EQ(Run({"compose", doc, "--menu", "1", "--food", kEgg, "--food", kCream, "--output",
-                 composed})
-                .status,
-            0)
+  ASSERT_EQ(
+      Run({"compose", doc, "--menu", "1", "--food", kEgg, "--food", kCream, "--output", composed})
+          .status,
+      0)
       << Errors();
 
   const testing::CliResult balanced = Run({"balance", composed, "--menu", "1"});
@@ -148,7 +148,8 @@ TEST_F(MenuCli, BalanceAndResetWorkOnTheStoredMenu) {
 
   // Reset starts again from one serving each: the same menu as composing it afresh.
   const testing::CliResult reset = Run({"reset", composed, "--menu", "1"});
-  const testing::CliResult fresh = Run({"compose", doc, "--menu", "1", "--food", kEgg, "--food", kCream});
+  const testing::CliResult fresh =
+      Run({"compose", doc, "--menu", "1", "--food", kEgg, "--food", kCream});
   ASSERT_EQ(reset.status, 0) << Errors();
   const auto menuOf = [](const std::string& out) { return out.substr(out.find("\"menu\"")); };
   EXPECT_EQ(menuOf(reset.out), menuOf(fresh.out));
@@ -173,7 +174,8 @@ TEST_F(MenuCli, BalanceExactlyAddsItsVerdictAndNothingElse) {
   EXPECT_FALSE(testing::JsonValue::Parse(plain.out).AsObject().count("exact"));
 
   const std::string out = folder_ / "exact.dtx";
-  const testing::CliResult exact = Run({"balance", composed, "--menu", "1", "--exact", "--output", out});
+  const testing::CliResult exact =
+      Run({"balance", composed, "--menu", "1", "--exact", "--output", out});
   ASSERT_EQ(exact.status, 0) << Errors();
   const testing::JsonValue json = testing::JsonValue::Parse(exact.out);
   EXPECT_TRUE(json["exact"]["met"].AsBoolean());
@@ -194,8 +196,8 @@ TEST_F(MenuCli, BalanceExactlyAddsItsVerdictAndNothingElse) {
 
   // Foods that cannot meet the ratio: the menu as it was, the reason as the message.
   const std::string lean = folder_ / "lean.dtx";
-  ASSERT_EQ(Run({"compose", doc, "--menu", "2", "--food", "Chicken breast,100,31,3.6,0,165", "--food",
-                 kStrawberries, "--output", lean})
+  ASSERT_EQ(Run({"compose", doc, "--menu", "2", "--food", "Chicken breast,100,31,3.6,0,165",
+                 "--food", kStrawberries, "--output", lean})
                 .status,
             0);
   const testing::CliResult before = Run({"show", lean, "--menu", "2"});

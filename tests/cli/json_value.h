@@ -55,7 +55,8 @@ class JsonValue {
     while (at < t.size() && (t[at] == ' ' || t[at] == '\n' || t[at] == '\r' || t[at] == '\t')) ++at;
   }
   static void Expect(std::string_view t, std::size_t& at, std::string_view word) {
-    if (t.substr(at, word.size()) != word) throw std::runtime_error("bad JSON near " + std::to_string(at));
+    if (t.substr(at, word.size()) != word)
+      throw std::runtime_error("bad JSON near " + std::to_string(at));
     at += word.size();
   }
   static void AppendUtf8(std::string& out, std::uint32_t c) {
@@ -77,7 +78,8 @@ class JsonValue {
       if (at >= t.size()) throw std::runtime_error("unterminated string");
       char c = t[at++];
       if (c == '"') return out;
-      if (static_cast<unsigned char>(c) < 0x20) throw std::runtime_error("raw control character in string");
+      if (static_cast<unsigned char>(c) < 0x20)
+        throw std::runtime_error("raw control character in string");
       if (c != '\\') {
         out += c;
         continue;
@@ -97,7 +99,8 @@ class JsonValue {
           if (at + 4 > t.size()) throw std::runtime_error("bad \\u escape");
           std::uint32_t code = 0;
           auto [p, ec] = std::from_chars(t.data() + at, t.data() + at + 4, code, 16);
-          if (ec != std::errc() || p != t.data() + at + 4) throw std::runtime_error("bad \\u escape");
+          if (ec != std::errc() || p != t.data() + at + 4)
+            throw std::runtime_error("bad \\u escape");
           at += 4;
           AppendUtf8(out, code);
           break;
@@ -125,7 +128,10 @@ class JsonValue {
           Expect(t, at, ":");
           (*object)[key] = ParseValue(t, at);
           SkipSpace(t, at);
-          if (at < t.size() && t[at] == ',') { ++at; continue; }
+          if (at < t.size() && t[at] == ',') {
+            ++at;
+            continue;
+          }
           Expect(t, at, "}");
           break;
         }
@@ -141,7 +147,10 @@ class JsonValue {
         while (true) {
           array->push_back(ParseValue(t, at));
           SkipSpace(t, at);
-          if (at < t.size() && t[at] == ',') { ++at; continue; }
+          if (at < t.size() && t[at] == ',') {
+            ++at;
+            continue;
+          }
           Expect(t, at, "]");
           break;
         }
@@ -165,14 +174,17 @@ class JsonValue {
         ++at;
       double number = 0;
       auto [p, ec] = std::from_chars(t.data() + start, t.data() + at, number);
-      if (ec != std::errc() || p != t.data() + at || at == start) throw std::runtime_error("bad number");
+      if (ec != std::errc() || p != t.data() + at || at == start)
+        throw std::runtime_error("bad number");
       value.v_ = number;
       value.numberText_ = std::string(t.substr(start, at - start));
     }
     return value;
   }
 
-  std::variant<std::monostate, bool, double, std::string, std::shared_ptr<Array>, std::shared_ptr<Object>> v_;
+  std::variant<std::monostate, bool, double, std::string, std::shared_ptr<Array>,
+               std::shared_ptr<Object>>
+      v_;
   std::string numberText_;
 };
 

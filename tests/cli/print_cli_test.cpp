@@ -61,13 +61,15 @@ std::vector<std::string> PdfPages(const ScratchFolder& folder, const std::string
 }
 
 // Each piece found after the one before it.
-::testing::AssertionResult InOrder(const std::string& page, const std::vector<std::string>& pieces) {
+::testing::AssertionResult InOrder(const std::string& page,
+                                   const std::vector<std::string>& pieces) {
   std::size_t at = 0;
   for (const std::string& piece : pieces) {
     const std::size_t found = page.find(piece, at);
     if (found == std::string::npos)
-      return ::testing::AssertionFailure() << "\"" << piece << "\" not found after offset " << at
-                                           << " in:\n" << page;
+      return ::testing::AssertionFailure()
+             << "\"" << piece << "\" not found after offset " << at << " in:\n"
+             << page;
     at = found + piece.size();
   }
   return ::testing::AssertionSuccess();
@@ -107,34 +109,40 @@ TEST_F(PrintCli, TheMenuPageReadsInTheOrderOfThePrintedPage) {
   EXPECT_EQ(r.err, "");
   const std::vector<std::string> pages = PdfPages(folder_, pdf);
   ASSERT_EQ(pages.size(), 1u);
-  EXPECT_TRUE(InOrder(pages[0], {
-      "Ketogenic Diet Menu",
-      "Child's Information",
-      "Name: Anna Example", "Birthdate: 04/15/2019", "Height: 105.5 cm",
-      "Sex: Girl", "Age: ", " years", "Weight: 20. kgs",
-      "Ketogenic Diet", "Meal Allowance",
-      "Ratio Meals Calories/Kg Calories/Day Protein Fat Carbohydrate Calories",
-      "4.00 3 62 1060 5.63 35.36 3.21 353",
-      "Individual Meal Plan",
-      "Menu: Breakfast",
-      "Grams Food Description Protein Fat Carbohydrate Calories",
-      "30 Egg 3.78 3.00 0.24 43",
-      "90 Heavy cream 36% 1.89 32.49 2.52 306",
-      "8 Strawberries 0.00 0.00 0.61 2",
-      "128 This Menu Total 5.67 35.49 3.37 351",
-      "Actual Ratio For This Menu: 3.92",
-      "This menu for use only at the direction of a physician.",
-  }));
+  EXPECT_TRUE(InOrder(pages[0],
+                      {
+                          "Ketogenic Diet Menu",
+                          "Child's Information",
+                          "Name: Anna Example",
+                          "Birthdate: 04/15/2019",
+                          "Height: 105.5 cm",
+                          "Sex: Girl",
+                          "Age: ",
+                          " years",
+                          "Weight: 20. kgs",
+                          "Ketogenic Diet",
+                          "Meal Allowance",
+                          "Ratio Meals Calories/Kg Calories/Day Protein Fat Carbohydrate Calories",
+                          "4.00 3 62 1060 5.63 35.36 3.21 353",
+                          "Individual Meal Plan",
+                          "Menu: Breakfast",
+                          "Grams Food Description Protein Fat Carbohydrate Calories",
+                          "30 Egg 3.78 3.00 0.24 43",
+                          "90 Heavy cream 36% 1.89 32.49 2.52 306",
+                          "8 Strawberries 0.00 0.00 0.61 2",
+                          "128 This Menu Total 5.67 35.49 3.37 351",
+                          "Actual Ratio For This Menu: 3.92",
+                          "This menu for use only at the direction of a physician.",
+                      }));
 }
 
 TEST_F(PrintCli, AllPrintsOnePagePerMenuWithAFoodInMenuOrder) {
   Menu cleared;  // a menu stored after Clear Menu holds a record but no food
   cleared.name = "";
-  const std::string doc =
-      Document("kid.dtx", {{5, MenuOf("Supper", {{kButter, 10}, {kCream, 40}})},
-                           {1, kBreakfast},
-                           {3, cleared},
-                           {2, MenuOf("Lunch", {{kEgg, 50}, {kButter, 20}})}});
+  const std::string doc = Document("kid.dtx", {{5, MenuOf("Supper", {{kButter, 10}, {kCream, 40}})},
+                                               {1, kBreakfast},
+                                               {3, cleared},
+                                               {2, MenuOf("Lunch", {{kEgg, 50}, {kButter, 20}})}});
   const std::string pdf = folder_ / "kid.pdf";
   const CliResult r = testing::RunCli(folder_, {"print", doc, "--all", "--pdf", pdf});
   ASSERT_EQ(r.status, 0) << r.err;
@@ -158,7 +166,9 @@ TEST_F(PrintCli, RefusedOrFailedPrintsWriteNoFile) {
   const std::string doc = Document("anna.dtx", {{1, kBreakfast}});
   const std::string empty = Document("empty.dtx", {});
   const std::string pdf = folder_ / "out.pdf";
-  WriteBytes(folder_ / "broken.dtx", "\x03" "abc");
+  WriteBytes(folder_ / "broken.dtx",
+             "\x03"
+             "abc");
   const struct {
     std::vector<std::string> args;
     int status;
@@ -182,7 +192,8 @@ TEST_F(PrintCli, RefusedOrFailedPrintsWriteNoFile) {
 }
 
 TEST_F(PrintCli, ANewPrintReplacesTheOldFileWhole) {
-  const std::string doc = Document("anna.dtx", {{1, kBreakfast}, {2, MenuOf("Lunch", {{kEgg, 50}})}});
+  const std::string doc =
+      Document("anna.dtx", {{1, kBreakfast}, {2, MenuOf("Lunch", {{kEgg, 50}})}});
   const std::string pdf = folder_ / "anna.pdf";
   WriteBytes(pdf, "an older file");
   const int entries = folder_.EntryCount();

@@ -54,8 +54,8 @@ inline std::time_t NoonAfterBirth(long long days) {
 inline void GiveBoy(Planner& p) {
   p.boysWeights = DefaultBoysTable();
   p.girlsWeights = DefaultGirlsTable();
-  p.child = ChildInfo{"Sam", Sex::Boy, "01/01/2015", 110, HeightUnit::Centimetres, 20,
-                      WeightUnit::Kilograms};
+  p.child = ChildInfo{
+      "Sam", Sex::Boy, "01/01/2015", 110, HeightUnit::Centimetres, 20, WeightUnit::Kilograms};
   p.prescription.ratio = 4;
   p.prescription.mealsPerDay = 3;
 }

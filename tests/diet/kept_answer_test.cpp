@@ -92,11 +92,13 @@ TEST_F(KeptIdealWeightAnswer, AnotherHeightWeightOrSexAsksAgainAndDropsTheKeptAn
       {"weight", [](ChildInfo& c) { c.weight = 21; }},
       {"height", [](ChildInfo& c) { c.height = 112; }},
       {"sex", [](ChildInfo& c) { c.sex = Sex::Girl; }},
-      {"weight in pounds", [](ChildInfo& c) {
+      {"weight in pounds",
+       [](ChildInfo& c) {
          c.weight = 44;
          c.weightUnit = WeightUnit::Pounds;
        }},
-      {"height in inches", [](ChildInfo& c) {
+      {"height in inches",
+       [](ChildInfo& c) {
          c.height = 43.5;
          c.heightUnit = HeightUnit::Inches;
        }},

@@ -44,13 +44,16 @@ TEST(DecodeDocument, ThirtySevenStringsAndNothingElse) {
 TEST(DecodeDocument, TruncatedFilesFail) {
   const std::string full36 = Zeros(36);
   const std::string cases[] = {
-      full36 + "\xFF",          // 16-bit length missing
-      full36 + "\xFF\x01",      // half of it
-      full36 + "\x05" "abcd",   // one byte short
+      full36 + "\xFF",      // 16-bit length missing
+      full36 + "\xFF\x01",  // half of it
+      full36 +
+          "\x05"
+          "abcd",                                                       // one byte short
       full36 + std::string("\xFF\x00\x01", 3) + std::string(255, 'x'),  // 256 announced, 255 there
-      std::string("\xFF\xFF\xFF") + "short",             // 65,535 announced
+      std::string("\xFF\xFF\xFF") + "short",                            // 65,535 announced
   };
-  for (const std::string& bytes : cases) EXPECT_FALSE(DecodeDocument(bytes).has_value()) << bytes.size();
+  for (const std::string& bytes : cases)
+    EXPECT_FALSE(DecodeDocument(bytes).has_value()) << bytes.size();
 }
 
 TEST(EncodeDocument, LengthPrefixes) {
@@ -83,9 +86,9 @@ TEST(DocumentStrings, EachTextHasItsPlaceInTheFile) {
   for (int menu = 1; menu <= kMenus; ++menu) doc.MenuRecord(menu) = "menu " + std::to_string(menu);
   doc.notes = "notes";
 
-  std::vector<std::string> order{"name",   "sex",         "birth", "height", "height unit",
-                                 "weight", "weight unit", "ratio", "meals",  "per kg",
-                                 "per day", "protein",    "fat",   "carbohydrate", "calories"};
+  std::vector<std::string> order{"name",    "sex",         "birth", "height",       "height unit",
+                                 "weight",  "weight unit", "ratio", "meals",        "per kg",
+                                 "per day", "protein",     "fat",   "carbohydrate", "calories"};
   for (int menu = 1; menu <= kMenus; ++menu) order.push_back("menu " + std::to_string(menu));
   order.push_back("notes");
   ASSERT_EQ(order.size(), static_cast<std::size_t>(kDocumentStringCount));
@@ -156,8 +159,10 @@ TEST(FileErrorMessage, TheFrameworksMessages) {
   EXPECT_EQ(FileErrorMessage(EROFS, true, path), FileErrorMessage(EACCES, true, path));
   EXPECT_EQ(FileErrorMessage(EACCES, false, path),
             "Unable to read from /docs/anna.dtx, it is opened by someone else.");
-  EXPECT_EQ(FileErrorMessage(EIO, false, path), "An unexpected error occured while reading /docs/anna.dtx.");
-  EXPECT_EQ(FileErrorMessage(EIO, true, path), "An unexpected error occured while writing /docs/anna.dtx.");
+  EXPECT_EQ(FileErrorMessage(EIO, false, path),
+            "An unexpected error occured while reading /docs/anna.dtx.");
+  EXPECT_EQ(FileErrorMessage(EIO, true, path),
+            "An unexpected error occured while writing /docs/anna.dtx.");
   EXPECT_EQ(FileErrorMessage(EMFILE, false, path), "Failed to open document.");
   EXPECT_EQ(FileErrorMessage(EMFILE, true, path), "Failed to save document.");
   // Messages are Windows-1252; the UTF-8 file name is shown in it.
@@ -263,7 +268,8 @@ TEST_F(DocumentFiles, SaveOverAFolderFailsAndLeavesNoTemporaryFile) {
   ChildDocument doc;
   auto result = SaveDocument(target, doc);
   EXPECT_FALSE(result);
-  EXPECT_EQ(result.message, "Unable to write to " + target + ", it is read-only or opened by someone else.");
+  EXPECT_EQ(result.message,
+            "Unable to write to " + target + ", it is read-only or opened by someone else.");
   EXPECT_TRUE(std::filesystem::is_directory(target));
   EXPECT_EQ(ReadBytes(target + "/inside"), "keep");
   EXPECT_EQ(folder_.EntryCount(), 1);
@@ -276,8 +282,9 @@ TEST_F(DocumentFiles, SaveOverAFileThatIsNotARegularFileIsRefused) {
   ChildDocument doc;
   auto result = SaveDocument(target, doc);
   EXPECT_FALSE(result);
-  EXPECT_EQ(result.message, "Unable to write to " + target + ", it is read-only or opened by someone else.");
-  struct stat info{};
+  EXPECT_EQ(result.message,
+            "Unable to write to " + target + ", it is read-only or opened by someone else.");
+  struct stat info {};
   ASSERT_EQ(::lstat(target.c_str(), &info), 0);
   EXPECT_TRUE(S_ISFIFO(info.st_mode));
   EXPECT_EQ(folder_.EntryCount(), 1);
@@ -287,7 +294,10 @@ TEST_F(DocumentFiles, SaveOverAFileThatIsNotARegularFileIsRefused) {
 // file is left beside it.
 TEST_F(DocumentFiles, FailureAtEveryStepOfTheSaveKeepsTheOldFile) {
   std::string file = folder_ / "anna.dtx";
-  const std::string old = "\x04" "Anna" + Zeros(36);
+  const std::string old =
+      "\x04"
+      "Anna" +
+      Zeros(36);
   struct Case {
     WriteStep step;
     int error;
@@ -320,7 +330,10 @@ TEST_F(DocumentFiles, FailureAtEveryStepOfTheSaveKeepsTheOldFile) {
 // Root writes any file, so the save then runs in a child process as an ordinary user.
 TEST_F(DocumentFiles, SaveOverAFileThatCannotBeWrittenKeepsIt) {
   std::string file = folder_ / "kept.dtx";
-  const std::string old = "\x04" "Anna" + Zeros(36);
+  const std::string old =
+      "\x04"
+      "Anna" +
+      Zeros(36);
   WriteBytes(file, old);
   ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
   ASSERT_EQ(::chmod(folder_.Path().c_str(), 0777), 0);
@@ -329,8 +342,8 @@ TEST_F(DocumentFiles, SaveOverAFileThatCannotBeWrittenKeepsIt) {
     ChildDocument doc;
     doc.particulars.name = "Other";
     auto result = SaveDocument(file, doc);
-    return !result.ok &&
-           result.message == "Unable to write to " + file + ", it is read-only or opened by someone else.";
+    return !result.ok && result.message == "Unable to write to " + file +
+                                               ", it is read-only or opened by someone else.";
   };
   const testing::AsUser refused = testing::RunAsOrdinaryUser(save);
   EXPECT_EQ(refused, testing::AsUser::Yes);
@@ -340,15 +353,19 @@ TEST_F(DocumentFiles, SaveOverAFileThatCannotBeWrittenKeepsIt) {
 
 TEST_F(DocumentFiles, StringTooLongForTheFormatIsRefusedAndTheOldFileKept) {
   std::string file = folder_ / "anna.dtx";
-  const std::string old = "\x04" "Anna" + Zeros(36);
+  const std::string old =
+      "\x04"
+      "Anna" +
+      Zeros(36);
   WriteBytes(file, old);
   ChildDocument doc;
   doc.notes = std::string(65535, 'n');
   auto result = SaveDocument(file, doc);
   EXPECT_FALSE(result);
-  EXPECT_EQ(result.message,
-            "Failed to save document.\nThe notes are too long: a Dietorix document cannot store "
-            "65,535 characters or more in one text.\nShorten it and save again; nothing was written.");
+  EXPECT_EQ(
+      result.message,
+      "Failed to save document.\nThe notes are too long: a Dietorix document cannot store "
+      "65,535 characters or more in one text.\nShorten it and save again; nothing was written.");
   EXPECT_EQ(ReadBytes(file), old);
   EXPECT_EQ(folder_.EntryCount(), 1);
 
@@ -363,7 +380,10 @@ TEST_F(DocumentFiles, StringTooLongForTheFormatIsRefusedAndTheOldFileKept) {
 // staged for a test running as root) must leave the previous file as it was.
 TEST_F(DocumentFiles, WriteFailingHalfWayKeepsTheOldFile) {
   std::string file = folder_ / "anna.dtx";
-  const std::string old = "\x04" "Anna" + Zeros(36);
+  const std::string old =
+      "\x04"
+      "Anna" +
+      Zeros(36);
   WriteBytes(file, old);
   ChildDocument doc;
   doc.notes = std::string(5000, 'n');
@@ -394,8 +414,11 @@ TEST_F(DocumentFiles, SaveKeepsPermissionsAndSymbolicLinks) {
   doc.particulars.name = "Anna";
   ASSERT_TRUE(SaveDocument(link, doc));
   EXPECT_TRUE(std::filesystem::is_symlink(link));
-  EXPECT_EQ(ReadBytes(real), "\x04" "Anna" + Zeros(36));
-  struct stat info{};
+  EXPECT_EQ(ReadBytes(real),
+            "\x04"
+            "Anna" +
+                Zeros(36));
+  struct stat info {};
   ASSERT_EQ(::stat(real.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
   EXPECT_EQ(folder_.EntryCount(), 2);

@@ -154,7 +154,9 @@ TEST_F(DocumentManagerTest, SaveAsAddsExtensionAndClearsModified) {
   EXPECT_EQ(entry.pathName, Path("anna.dtx"));
   EXPECT_EQ(entry.title, "anna.dtx");
   EXPECT_FALSE(entry.doc.IsModified());
-  EXPECT_EQ(ReadBytes(Path("anna.dtx")).substr(0, 5), std::string("\x04" "Anna", 5));
+  EXPECT_EQ(ReadBytes(Path("anna.dtx")).substr(0, 5), std::string("\x04"
+                                                                  "Anna",
+                                                                  5));
   EXPECT_EQ(manager_.RecentFiles().Files(), (std::vector<std::string>{Path("anna.dtx")}));
 
   // A saved document is named by its path in the question.

@@ -71,7 +71,8 @@ class FoodSelectionDlgTest : public ::testing::Test {
   }
   Names SlotNames() const {
     Names names;
-    for (const FoodLabel& slot : dlg_.SelectionSlots()) names.push_back(slot.name.empty() ? "-" : slot.name);
+    for (const FoodLabel& slot : dlg_.SelectionSlots())
+      names.push_back(slot.name.empty() ? "-" : slot.name);
     return names;
   }
   const Message& Only() {
@@ -284,7 +285,8 @@ TEST_F(FoodSelectionDlgTest, SaveWithNothingEditedSaysSoAndWritesNothing) {
   Choose("Lettuce");
   dlg_.SaveLabel();
   const Message& m = Only();
-  EXPECT_EQ(m.text, "There is nothing NEW to save!\r\rFirst edit the Food Label,\rthen click Save.");
+  EXPECT_EQ(m.text,
+            "There is nothing NEW to save!\r\rFirst edit the Food Label,\rthen click Save.");
   EXPECT_EQ(m.caption, "Save?");
   EXPECT_EQ(m.icon, MessageIcon::Exclamation);
   EXPECT_EQ(m.buttons, MessageButtons::Ok);
@@ -300,8 +302,9 @@ TEST_F(FoodSelectionDlgTest, SaveRewritesAFoodInPlaceOrAppendsANewName) {
   dlg_.EditLabel(LabelField::Serving, "85");
   dlg_.SaveLabel();
   EXPECT_TRUE(prompter_.Records().empty());
-  EXPECT_EQ(Section("Fish"), "Tuna,100,29.1,8.2,0.0,198|salmon,85,20.4,13.4,0.0,208|"
-                             "Cod,100,17.8,0.7,0.0,82|");
+  EXPECT_EQ(Section("Fish"),
+            "Tuna,100,29.1,8.2,0.0,198|salmon,85,20.4,13.4,0.0,208|"
+            "Cod,100,17.8,0.7,0.0,82|");
   EXPECT_FALSE(dlg_.LabelEdited());
   EXPECT_EQ(dlg_.Label(), FoodFields{});
   EXPECT_EQ(dlg_.FocusedControl(), 199);
@@ -309,8 +312,9 @@ TEST_F(FoodSelectionDlgTest, SaveRewritesAFoodInPlaceOrAppendsANewName) {
   Choose("salmon");
   dlg_.EditLabel(LabelField::Name, "Salmon smoked");
   dlg_.SaveLabel();
-  EXPECT_EQ(Section("Fish"), "Tuna,100,29.1,8.2,0.0,198|salmon,85,20.4,13.4,0.0,208|"
-                             "Cod,100,17.8,0.7,0.0,82|Salmon smoked,85,20.4,13.4,0.0,208|");
+  EXPECT_EQ(Section("Fish"),
+            "Tuna,100,29.1,8.2,0.0,198|salmon,85,20.4,13.4,0.0,208|"
+            "Cod,100,17.8,0.7,0.0,82|Salmon smoked,85,20.4,13.4,0.0,208|");
   EXPECT_EQ(dlg_.Choices(), (Choices{"Cod", "salmon", "Salmon smoked", "Tuna"}));
 }
 
@@ -376,8 +380,9 @@ TEST_F(FoodSelectionDlgTest, DeleteAsksFirstAndKeepsLabelAndSelections) {
   dlg_.DeleteFood();  // salmon is still the choice
   ASSERT_EQ(prompter_.Records().size(), 1u);
   const Message& m = prompter_.Records()[0].message;
-  EXPECT_EQ(m.text, "Are you sure you want to delete\rsalmon from the\rFish category?\r\r"
-                    "You can't undo this operation.");
+  EXPECT_EQ(m.text,
+            "Are you sure you want to delete\rsalmon from the\rFish category?\r\r"
+            "You can't undo this operation.");
   EXPECT_EQ(m.caption, "Confirm Delete");
   EXPECT_EQ(m.icon, MessageIcon::Question);
   EXPECT_EQ(m.buttons, MessageButtons::OkCancel);
@@ -419,13 +424,14 @@ TEST_F(FoodSelectionDlgTest, CutInFishAndPasteIntoDairyMovesTheLineUnchanged) {
   EXPECT_TRUE(prompter_.Records().empty());
   EXPECT_EQ(dlg_.Clipboard(), "");
   EXPECT_EQ(dlg_.FocusedControl(), 198);
-  EXPECT_EQ(ReadBytes(path_), "[Dairy]\n"
-                             "0=4\n"
-                             "1=Heavy cream,100,2.1,36.0,2.9,340\n"
-                             "2=Butter,10,0.1,8.1,0.1,72\n"
-                             "3=Egg,50,6.3,5.0,0.4,72\n"
-                             "4=Cocoa , 5 ,1.0,0.7,2.9,12 kcal\n" +
-                                 kFoods.substr(kFoods.find("[Fish]")) + "[Misc]\n0=0\n");
+  EXPECT_EQ(ReadBytes(path_),
+            "[Dairy]\n"
+            "0=4\n"
+            "1=Heavy cream,100,2.1,36.0,2.9,340\n"
+            "2=Butter,10,0.1,8.1,0.1,72\n"
+            "3=Egg,50,6.3,5.0,0.4,72\n"
+            "4=Cocoa , 5 ,1.0,0.7,2.9,12 kcal\n" +
+                kFoods.substr(kFoods.find("[Fish]")) + "[Misc]\n0=0\n");
   EXPECT_EQ(dlg_.Choices(), (Choices{"Butter", "Cocoa ", "Egg", "Heavy cream"}));
 
   dlg_.PasteFood();
@@ -439,7 +445,8 @@ TEST_F(FoodSelectionDlgTest, ACutFoodNotPastedGoesBackToTheEndOfItsCategory) {
   struct Case {
     const char* what;
     bool (FoodSelectionPresenter::*close)();
-  } cases[] = {{"Done", &FoodSelectionPresenter::Accept}, {"Cancel", &FoodSelectionPresenter::Cancel}};
+  } cases[] = {{"Done", &FoodSelectionPresenter::Accept},
+               {"Cancel", &FoodSelectionPresenter::Cancel}};
   for (const Case& c : cases) {
     WriteBytes(path_, kFoods);
     prompter_.Clear();
@@ -450,13 +457,15 @@ TEST_F(FoodSelectionDlgTest, ACutFoodNotPastedGoesBackToTheEndOfItsCategory) {
     dlg_.CutFood();
     dlg_.ShowCategory("Fruit");  // somewhere else when the dialog ends
     EXPECT_TRUE((dlg_.*c.close)()) << c.what;
-    EXPECT_EQ(Section("Fish"), "salmon,100,20.4,13.4,0.0,208|Cod,100,17.8,0.7,0.0,82|"
-                               "Tuna,100,29.1,8.2,0.0,198|")
+    EXPECT_EQ(Section("Fish"),
+              "salmon,100,20.4,13.4,0.0,208|Cod,100,17.8,0.7,0.0,82|"
+              "Tuna,100,29.1,8.2,0.0,198|")
         << c.what;
     ASSERT_EQ(prompter_.Records().size(), 2u) << c.what;
     const Message& told = prompter_.Records()[1].message;
-    EXPECT_EQ(told.text, "The food you cut was not pasted:\r\rTuna\r\rIt is back at the end of "
-                         "the Fish category.");
+    EXPECT_EQ(told.text,
+              "The food you cut was not pasted:\r\rTuna\r\rIt is back at the end of "
+              "the Fish category.");
     EXPECT_EQ(told.icon, MessageIcon::Information);
     EXPECT_EQ(dlg_.Clipboard(), "");
   }
@@ -473,8 +482,9 @@ TEST_F(FoodSelectionDlgTest, ASecondCutPutsTheFirstFoodBack) {
   prompter_.Plan(MessageAnswer::Ok);
   dlg_.CutFood();
   EXPECT_EQ(dlg_.Clipboard(), "Butter,10,0.1,8.1,0.1,72");
-  EXPECT_EQ(Section("Fish"), "salmon,100,20.4,13.4,0.0,208|Cod,100,17.8,0.7,0.0,82|"
-                             "Tuna,100,29.1,8.2,0.0,198|");
+  EXPECT_EQ(Section("Fish"),
+            "salmon,100,20.4,13.4,0.0,208|Cod,100,17.8,0.7,0.0,82|"
+            "Tuna,100,29.1,8.2,0.0,198|");
   EXPECT_EQ(Section("Dairy"), "Heavy cream,100,2.1,36.0,2.9,340|Egg,50,6.3,5.0,0.4,72|");
   EXPECT_EQ(prompter_.Records().size(), 3u);  // cut, cut, put back
   EXPECT_EQ(prompter_.Unplanned(), 1);

@@ -127,10 +127,10 @@ TEST_F(FoodSelectionDlgUiTest, ShowsTheTemplatesControlsCentredOnTheMainWindow) 
 
   // Captions as the template has them, with the letters that reach them.
   const std::pair<int, const char*> captions[] = {
-      {198, "&Dairy"}, {199, "&Fish"},     {200, "&Meat"}, {201, "Fresh F&ruit"},
+      {198, "&Dairy"},      {199, "&Fish"}, {200, "&Meat"},     {201, "Fresh F&ruit"},
       {202, "&Vegetables"}, {203, "&Baby"}, {204, "&Prepared"}, {205, "M&isc."},
-      {195, ">>"},     {196, "<<"},        {206, "C&lear "}, {261, "&Save"},
-      {257, "Dele&te"}, {260, "C&ut"},     {258, "P&aste"}, {1, "D&one"},
+      {195, ">>"},          {196, "<<"},    {206, "C&lear "},   {261, "&Save"},
+      {257, "Dele&te"},     {260, "C&ut"},  {258, "P&aste"},    {1, "D&one"},
   };
   for (const auto& [id, caption] : captions) {
     ASSERT_NE(Button(id), nullptr) << id;
@@ -239,7 +239,8 @@ TEST_F(FoodSelectionDlgUiTest, SaveRefusesACommaAndLeavesTheFileAlone) {
   Type(LabelField::Fat, "1.5");
   Click(261);
   EXPECT_TRUE(prompter_.Records().empty());
-  EXPECT_EQ(FoodDatabase(path_).GetFood("Dairy", 2), (FoodFields{"Butter", "10", "0.1", "1.5", "0.1", "72"}));
+  EXPECT_EQ(FoodDatabase(path_).GetFood("Dairy", 2),
+            (FoodFields{"Butter", "10", "0.1", "1.5", "0.1", "72"}));
   EXPECT_EQ(Edit(LabelField::Name)->text(), "");
   EXPECT_TRUE(dialog_->ChoicesList()->selectedItems().isEmpty());
 }
@@ -270,8 +271,10 @@ TEST_F(FoodSelectionDlgUiTest, MnemonicsReachTheCategoriesListsAndButtons) {
   EXPECT_TRUE(alt(Qt::Key_R, [&] { return core_.Category() == "Fruit"; }));
   EXPECT_TRUE(alt(Qt::Key_I, [&] { return core_.Category() == "Misc"; }));
   EXPECT_TRUE(alt(Qt::Key_D, [&] { return core_.Category() == "Dairy"; }));
-  EXPECT_TRUE(alt(Qt::Key_C, [&] { return QApplication::focusWidget() == dialog_->ChoicesList(); }));
-  EXPECT_TRUE(alt(Qt::Key_N, [&] { return QApplication::focusWidget() == Edit(LabelField::Name); }));
+  EXPECT_TRUE(
+      alt(Qt::Key_C, [&] { return QApplication::focusWidget() == dialog_->ChoicesList(); }));
+  EXPECT_TRUE(
+      alt(Qt::Key_N, [&] { return QApplication::focusWidget() == Edit(LabelField::Name); }));
   // Paste with nothing cut.
   ASSERT_TRUE(alt(Qt::Key_A, [&] { return !prompter_.Records().empty(); }));
   EXPECT_EQ(prompter_.Records()[0].message.caption, "Paste?");

@@ -66,7 +66,8 @@ class FoodSelectionsTest : public ::testing::Test {
   static void ClickItem(QListWidget* list, const QString& text) {
     const auto found = list->findItems(text, Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1) << text.toStdString();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(found[0]).center());
   }
 
   ScratchFolder dir_;
@@ -81,12 +82,12 @@ TEST_F(FoodSelectionsTest, FoodsChosenAcrossCategoriesAreBalancedOnTheMenuAsTheC
     QTest::mouseClick(d.FindButton(201), Qt::LeftButton);  // Fresh Fruit
     ClickItem(d.ChoicesList(), "Apple");
     QTest::mouseClick(d.FindButton(195), Qt::LeftButton);  // >>
-    QTest::keyClick(&d, Qt::Key_D, Qt::AltModifier);    // &Dairy, pressed a moment later
+    QTest::keyClick(&d, Qt::Key_D, Qt::AltModifier);       // &Dairy, pressed a moment later
     ASSERT_TRUE(QTest::qWaitFor([&] { return d.Core().Category() == "Dairy"; }, 5000));
     ClickItem(d.ChoicesList(), "Butter");
     QTest::mouseClick(d.FindButton(195), Qt::LeftButton);
     ClickItem(d.ChoicesList(), "Egg");
-    QTest::keyClick(d.FindButton(195), Qt::Key_Space);      // >> from the keyboard
+    QTest::keyClick(d.FindButton(195), Qt::Key_Space);  // >> from the keyboard
     QTest::keyClick(&d, Qt::Key_O, Qt::AltModifier);    // D&one
     EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 5000));
   });

@@ -181,8 +181,9 @@ TEST(SharedFoodFile, AWriteGivesUpAfterFiveSecondsNamingTheBusyFileAndWritesNoth
   const WriteResult saved = database.SaveFood("Dairy", {"Brie", "30", "6", "8", "0", "100"});
   const auto waited = std::chrono::steady_clock::now() - started;
   EXPECT_FALSE(saved);
-  EXPECT_EQ(saved.error, "The file \"" + db + "\" is in use by another program, so nothing was "
-                         "written. Try again in a moment.");
+  EXPECT_EQ(saved.error, "The file \"" + db +
+                             "\" is in use by another program, so nothing was "
+                             "written. Try again in a moment.");
   EXPECT_GE(waited, std::chrono::milliseconds(4900));
   EXPECT_EQ(ReadBytes(db), kOtherCategory);
   EXPECT_EQ(folder.EntryCount(), 2);  // sr.dat and its lock file: no temporary file

@@ -72,7 +72,8 @@ TEST(StarterOffer, AFailedCopyIsTold) {
 TEST(StarterOffer, ACopyThatFailsPartwayLeavesNoDatabase) {
   ScratchFolder dir;
   const std::string food = dir / "sr.dat", starter = dir / "starter.dat";
-  WriteBytes(starter, "[Dairy]\n0=2\n1=Butter,10,0.1,8.1,0.0,72\n2=Heavy cream,100,2.1,36.0,2.9,340\n");
+  WriteBytes(starter,
+             "[Dairy]\n0=2\n1=Butter,10,0.1,8.1,0.0,72\n2=Heavy cream,100,2.1,36.0,2.9,340\n");
   ScriptedPrompter prompter;
   prompter.Plan(MessageAnswer::Yes);
   {
@@ -85,9 +86,9 @@ TEST(StarterOffer, ACopyThatFailsPartwayLeavesNoDatabase) {
     EXPECT_TRUE(name == "starter.dat" || name == ".sr.dat.lock") << name << " was left behind";
   }
   ASSERT_EQ(prompter.Records().size(), 2u);
-  EXPECT_EQ(prompter.Records()[1].message.text,
-            "The starter food database could not be copied to " + food +
-                ": No space left on device.");
+  EXPECT_EQ(
+      prompter.Records()[1].message.text,
+      "The starter food database could not be copied to " + food + ": No space left on device.");
   // The next start offers the starter again.
   prompter.Plan(MessageAnswer::Yes);
   EXPECT_EQ(OfferStarterDatabase(food, {starter}, prompter), StarterOutcome::Copied);

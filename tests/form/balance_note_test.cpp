@@ -12,8 +12,9 @@
 namespace dietorix::testing {
 namespace {
 
-const std::string kEmptyRows = "0.^0.^^0^0.^0.^0.^0.^0.^0.^^0^0.^0.^0.^0.^"
-                               "0.^0.^^0^0.^0.^0.^0.^0.^0.^^0^0.^0.^0.^0.^";
+const std::string kEmptyRows =
+    "0.^0.^^0^0.^0.^0.^0.^0.^0.^^0^0.^0.^0.^0.^"
+    "0.^0.^^0^0.^0.^0.^0.^0.^0.^^0^0.^0.^0.^0.^";
 
 class BalanceNoteTest : public FormTest {
  protected:
@@ -29,14 +30,17 @@ class BalanceNoteTest : public FormTest {
 
 // Two foods of a billion grams without calories: the scaling cannot bring them down, and the
 // drivers would need hundreds of millions of cycles.
-const std::string kHostileRows = "1000000000.^1.^Lard^0^0.5^3.^0.2^0.^"
-                                 "1000000000.^1.^Sugar^0^0.^0.^1.^0.^";
-const std::string kRealRows = "100.^100.^Heavy cream^0^2.1^36.1^2.8^340.^50.^50.^Egg^0^6.3^5.^0.4^72.^";
+const std::string kHostileRows =
+    "1000000000.^1.^Lard^0^0.5^3.^0.2^0.^"
+    "1000000000.^1.^Sugar^0^0.^0.^1.^0.^";
+const std::string kRealRows =
+    "100.^100.^Heavy cream^0^2.1^36.1^2.8^340.^50.^50.^Egg^0^6.3^5.^0.4^72.^";
 
 TEST_F(BalanceNoteTest, StoppingShortIsNotedAndTheNextNormalBalancingTakesTheNoteAway) {
   Load(kHostileRows);
   form_.RecalculateBalanceCommand();
-  ASSERT_EQ(notes_, std::vector<std::string>{"The menu could not be balanced: a food has no calories."});
+  ASSERT_EQ(notes_,
+            std::vector<std::string>{"The menu could not be balanced: a food has no calories."});
   // As the scaling before the first pass left it, and stored like any balanced menu.
   EXPECT_EQ(form_.plan.menu.rows[0].grams, 1e9);
   EXPECT_EQ(form_.plan.balancePasses, 100);
@@ -45,7 +49,8 @@ TEST_F(BalanceNoteTest, StoppingShortIsNotedAndTheNextNormalBalancingTakesTheNot
 
   Load(kRealRows);
   form_.ResetMenuCommand();
-  EXPECT_EQ(notes_, (std::vector<std::string>{"The menu could not be balanced: a food has no calories.", ""}));
+  EXPECT_EQ(notes_, (std::vector<std::string>{
+                        "The menu could not be balanced: a food has no calories.", ""}));
   EXPECT_FALSE(form_.plan.balanceStoppedShort);
 }
 
@@ -56,7 +61,8 @@ TEST_F(BalanceNoteTest, FoodSelectionsThatBalanceReportToo) {
   foods[0] = {"Lard", 1000000000, 0, 3000000, 0, 0};
   foods[1] = {"Sugar", 1000000000, 0, 0, 1000000, 0};
   form_.ApplyFoodSelections(foods);
-  EXPECT_EQ(notes_, std::vector<std::string>{"The menu could not be balanced: a food has no calories."});
+  EXPECT_EQ(notes_,
+            std::vector<std::string>{"The menu could not be balanced: a food has no calories."});
 }
 
 }  // namespace

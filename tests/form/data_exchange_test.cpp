@@ -15,9 +15,9 @@ constexpr const char* kCaption = "DIETORIX Windows Application";
 
 // The exchange order, field by field.
 const std::vector<int> kOrder = {
-    128, 129, 214, 220, 230, 233, 242, 244, 245, 246, 247, 248, 212, 218, 224, 227, 236, 239,
-    211, 217, 223, 228, 235, 240, 209, 215, 221, 231, 232, 243, 213, 219, 225, 226, 237, 238,
-    208, 210, 216, 222, 229, 234, 241, 135, 134, 139, 138, 137, 136, 133, 249, 132, 131, 130, 250};
+    128, 129, 214, 220, 230, 233, 242, 244, 245, 246, 247, 248, 212, 218, 224, 227, 236, 239, 211,
+    217, 223, 228, 235, 240, 209, 215, 221, 231, 232, 243, 213, 219, 225, 226, 237, 238, 208, 210,
+    216, 222, 229, 234, 241, 135, 134, 139, 138, 137, 136, 133, 249, 132, 131, 130, 250};
 const std::set<int> kTextFields = {128, 129, 214, 220, 230, 233, 242, 208, 249};
 const std::set<int> kIntegerFields = {133, 250};
 
@@ -98,7 +98,7 @@ TEST_F(DataExchangeTest, ShowingTheModelWritesOnlyTheFieldsThatDifferInTheExchan
 TEST_F(DataExchangeTest, LettersInTheHeightAreRefusedAndLeaveTheHeightAlone) {
   form_.plan.child.height = 95.5;
   Show();
-  controls_.SetText(ctl::kWeight, "21.5");   // another field: not read with the height
+  controls_.SetText(ctl::kWeight, "21.5");  // another field: not read with the height
   controls_.SetText(ctl::kHeight, "abc");
   EXPECT_FALSE(form_.ReadField(ctl::kHeight));
   ASSERT_EQ(MessageTexts(), std::vector<std::string>{"Please enter a number."});
@@ -138,9 +138,10 @@ TEST_F(DataExchangeTest, IntegerFieldsRefuseWhatIsNoSixteenBitInteger) {
     bool accepted;
     int value;
   };
-  const Case cases[] = {{"", false, 0},      {"3.5", false, 0},    {"2 meals", false, 0},
-                        {" 4 ", true, 4},    {"-32768", true, -32768}, {"32767", true, 32767},
-                        {"32768", false, 0}, {"99999999999999999999", false, 0}};
+  const Case cases[] = {{"", false, 0},           {"3.5", false, 0},
+                        {"2 meals", false, 0},    {" 4 ", true, 4},
+                        {"-32768", true, -32768}, {"32767", true, 32767},
+                        {"32768", false, 0},      {"99999999999999999999", false, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE("meals text '" + c.text + "'");
     form_.plan.prescription.mealsPerDay = 3;
@@ -159,8 +160,8 @@ TEST_F(DataExchangeTest, IntegerFieldsRefuseWhatIsNoSixteenBitInteger) {
 }
 
 TEST_F(DataExchangeTest, DoubleFieldsTakeOnlyOneFiniteNumber) {
-  const std::pair<std::string, bool> cases[] = {{"12.5", true}, {" -3e2\t", true}, {"", false},
-                                                {"1,5", false}, {"inf", false},    {"nan", false},
+  const std::pair<std::string, bool> cases[] = {{"12.5", true},   {" -3e2\t", true}, {"", false},
+                                                {"1,5", false},   {"inf", false},    {"nan", false},
                                                 {"1e999", false}, {"0x10", false}};
   for (const auto& [text, accepted] : cases) {
     SCOPED_TRACE("ratio text '" + text + "'");

@@ -185,9 +185,15 @@ TEST_F(FieldHandlersTest, LeavingHeightAndWeightCutsToHundredthsWithoutRecalcula
 TEST_F(FieldHandlersTest, FiguresTypedWithTwoDecimalsKeepTheirValue) {
   // 4.1 × 100 and 2.3 × 100 land a hair below the whole number in binary.
   Show();
-  for (const auto& [typed, stored] : std::vector<std::pair<std::string, std::string>>{
-           {"4.1", "4.1"}, {"2.3", "2.3"}, {"1.13", "1.13"}, {"0.29", "0.29"}, {"2.305", "2.3"},
-           {"1.139", "1.13"}, {"0.0099", "0."}, {"-2.3", "-2.3"}}) {
+  for (const auto& [typed, stored] :
+       std::vector<std::pair<std::string, std::string>>{{"4.1", "4.1"},
+                                                        {"2.3", "2.3"},
+                                                        {"1.13", "1.13"},
+                                                        {"0.29", "0.29"},
+                                                        {"2.305", "2.3"},
+                                                        {"1.139", "1.13"},
+                                                        {"0.0099", "0."},
+                                                        {"-2.3", "-2.3"}}) {
     controls_.SetText(ctl::kWeight, typed);
     form_.WeightLeft();
     EXPECT_EQ(doc_.particulars.weight, stored) << typed;
@@ -220,8 +226,11 @@ TEST_F(FieldHandlersTest, RatioIsAtLeastOneAndCutToHundredths) {
   struct Case {
     std::string typed, stored, shown;
   };
-  const Case cases[] = {{"0.5", "1.", "1."}, {"4.257", "4.25", "4.25"}, {"3", "3.", "3"},
-                        {"-2", "1.", "1."},  {"4.999", "4.99", "4.99"}};
+  const Case cases[] = {{"0.5", "1.", "1."},
+                        {"4.257", "4.25", "4.25"},
+                        {"3", "3.", "3"},
+                        {"-2", "1.", "1."},
+                        {"4.999", "4.99", "4.99"}};
   for (const Case& c : cases) {
     SCOPED_TRACE("ratio " + c.typed);
     Show();

@@ -61,10 +61,10 @@ TEST_F(FoodSelectionsTest, DoneFillsTheRowsInListOrderBalancesAndStoresTheMenu) 
   EXPECT_EQ(menu.rows[1].label.name, "Butter");
   EXPECT_TRUE(menu.rows[2].empty());
   EXPECT_EQ(doc_.MenuRecord(1), EncodeMenuRecord(menu));  // balanced, then stored
-  EXPECT_NE(menu.rows[0].grams, 100);                    // no longer one serving
+  EXPECT_NE(menu.rows[0].grams, 100);                     // no longer one serving
   EXPECT_TRUE(doc_.IsModified());
-  EXPECT_EQ(form_.plan.selections[0].name, "Apple");      // what the next run starts from
-  EXPECT_EQ(controls_.GetText(ctl::kFood[0]), "Apple");   // and shown
+  EXPECT_EQ(form_.plan.selections[0].name, "Apple");     // what the next run starts from
+  EXPECT_EQ(controls_.GetText(ctl::kFood[0]), "Apple");  // and shown
 
   // The next run opens on the menu's foods, and Done without a change leaves all as it was.
   const std::string record = doc_.MenuRecord(1);

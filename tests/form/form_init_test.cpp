@@ -122,8 +122,8 @@ TEST_F(FormInitTest, MissingOrPartialStartEntryGivesThreeMealsRatioFourAndNoChoi
       EXPECT_EQ(f.plan.child.weightUnit, WeightUnit::NotSet);
     } else {
       EXPECT_EQ(f.plan.child.sex, Sex::NotSet);
-      for (int id : {ctl::kBoy, ctl::kGirl, ctl::kCentimetres, ctl::kInches, ctl::kKilograms,
-                     ctl::kPounds})
+      for (int id :
+           {ctl::kBoy, ctl::kGirl, ctl::kCentimetres, ctl::kInches, ctl::kKilograms, ctl::kPounds})
         EXPECT_FALSE(other.controls.GetCheck(id)) << id;
     }
     EXPECT_FALSE(fresh.IsModified());

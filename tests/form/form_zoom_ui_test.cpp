@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <string>
 
-#include "platform/control_ids.h"
 #include "form/form_picture_ui.h"
 #include "form/input_view_fixture.h"
+#include "platform/control_ids.h"
 
 namespace dietorix {
 namespace {
@@ -20,7 +20,7 @@ TEST_P(ZoomStep, ControlsFontsAndPictureScaleTogether) {
   view_->SetZoom(percent);
   EXPECT_EQ(view_->Zoom(), percent);
   EXPECT_EQ(view_->size(), QSize(static_cast<int>(std::lround(6.0 * percent)),
-                                static_cast<int>(std::lround(4.16 * percent))));
+                                 static_cast<int>(std::lround(4.16 * percent))));
   const QImage picture = DrawFormPicture(percent);
   ASSERT_EQ(picture.size(), view_->size());
   const QRgb white = qRgb(255, 255, 255);

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "document/dietorix_doc.h"
-#include "platform/control_ids.h"
 #include "form/input_form.h"
 #include "form/input_view_fixture.h"
+#include "platform/control_ids.h"
 #include "platform/message_box_ui.h"
 #include "platform/scripted_prompter.h"
 

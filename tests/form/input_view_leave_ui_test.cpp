@@ -5,8 +5,8 @@
 #include <QCheckBox>
 
 #include "document/document_file.h"
-#include "platform/control_ids.h"
 #include "form/input_view_fixture.h"
+#include "platform/control_ids.h"
 
 namespace dietorix {
 namespace {

@@ -12,11 +12,11 @@
 
 #include "document/dietorix_doc.h"
 #include "document/document_file.h"
-#include "platform/control_ids.h"
 #include "form/form_controls.h"
 #include "form/form_picture_ui.h"
 #include "form/input_form.h"
 #include "form/input_view_fixture.h"
+#include "platform/control_ids.h"
 #include "platform/scripted_prompter.h"
 
 namespace dietorix {
@@ -71,13 +71,20 @@ TEST_F(InputViewTest, ControlsSitOnTheirBoxesWithTheTemplatesKinds) {
 // figures of the rows and totals are reached with the mouse only.
 TEST_F(InputViewTest, TabGoesThroughEveryFieldInReadingOrder) {
   Show();
-  const std::vector<int> stops{
-      ctl::kName,     ctl::kBoy,       ctl::kGirl,          ctl::kBirthDate,      ctl::kHeight,
-      ctl::kCentimetres, ctl::kInches, ctl::kWeight,        ctl::kKilograms,      ctl::kPounds,
-      ctl::kRatio,    ctl::kMeals,     ctl::kCaloriesPerKg, ctl::kCaloriesPerDay, ctl::kMealProtein,
-      ctl::kMealFat,  ctl::kMealCarb,  ctl::kMealCalories,  ctl::kGrams[0],       ctl::kGrams[1],
-      ctl::kGrams[2], ctl::kGrams[3],  ctl::kGrams[4],      ctl::kGrams[5],       ctl::kMenuNumber,
-      ctl::kMenuName, ctl::kName};
+  const std::vector<int> stops{ctl::kName,          ctl::kBoy,
+                               ctl::kGirl,          ctl::kBirthDate,
+                               ctl::kHeight,        ctl::kCentimetres,
+                               ctl::kInches,        ctl::kWeight,
+                               ctl::kKilograms,     ctl::kPounds,
+                               ctl::kRatio,         ctl::kMeals,
+                               ctl::kCaloriesPerKg, ctl::kCaloriesPerDay,
+                               ctl::kMealProtein,   ctl::kMealFat,
+                               ctl::kMealCarb,      ctl::kMealCalories,
+                               ctl::kGrams[0],      ctl::kGrams[1],
+                               ctl::kGrams[2],      ctl::kGrams[3],
+                               ctl::kGrams[4],      ctl::kGrams[5],
+                               ctl::kMenuNumber,    ctl::kMenuName,
+                               ctl::kName};
   for (int id : {ctl::kFood[0], ctl::kCalories[5], ctl::kTotalFat, ctl::kActualRatio}) {
     QTest::mouseClick(Edit(id), Qt::LeftButton);
     EXPECT_EQ(Focus(), Edit(id)) << id;

@@ -80,11 +80,14 @@ TEST_F(MenuCommandsTest, EachMoveStoresTheCurrentMenuUnderItsOwnNumberFirst) {
     int to;
   };
   const Case cases[] = {
-      {1, &InputForm::PreviousMenuCommand, 1}, {5, &InputForm::PreviousMenuCommand, 4},
+      {1, &InputForm::PreviousMenuCommand, 1},
+      {5, &InputForm::PreviousMenuCommand, 4},
       {21, &InputForm::NextMenuCommand, 21},
       {3, &InputForm::NextMenuCommand, 4},  // moves on from an empty menu too
-      {20, &InputForm::NextMenuCommand, 21},   {7, &InputForm::FirstMenuCommand, 1},
-      {1, &InputForm::FirstMenuCommand, 1},    {21, &InputForm::LastMenuCommand, 21},
+      {20, &InputForm::NextMenuCommand, 21},
+      {7, &InputForm::FirstMenuCommand, 1},
+      {1, &InputForm::FirstMenuCommand, 1},
+      {21, &InputForm::LastMenuCommand, 21},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("from menu " + std::to_string(c.from) + " to " + std::to_string(c.to));
@@ -160,7 +163,7 @@ TEST_F(MenuCommandsTest, CalculateDietPlanCountsAsAnEditWhenTheAllowanceChanges)
   EXPECT_NE(doc_.allowance.calories, "");
   EXPECT_TRUE(doc_.IsModified());
 
-  doc_.SetModifiedFlag(false);  // saved
+  doc_.SetModifiedFlag(false);       // saved
   form_.CalculateDietPlanCommand();  // the same day: the same figures
   EXPECT_FALSE(doc_.IsModified());
 
@@ -334,7 +337,7 @@ TEST_F(MenuNumberTest, ABadTextInAnotherFieldDoesNotHoldTheNumberBack) {
   Show();
   controls_.UserEdit(ctl::kMeals, "");  // refused; the field stays empty
   prompter_.Clear();
-  Leave("5");                          // the number alone is read
+  Leave("5");  // the number alone is read
   EXPECT_TRUE(prompter_.Records().empty());
   EXPECT_EQ(form_.plan.menu.number, 5);
   EXPECT_EQ(controls_.GetText(ctl::kMenuNumber), "5");

@@ -60,7 +60,9 @@ TEST_F(NotesUiTest, TypedNotesAreStoredAndComeBackAfterSavingAndReopening) {
     Click(dialog.FindButton(notesctl::kFinished));
   });
   EXPECT_TRUE(ended_);
-  const std::string expected = "Seen on 3 May.\r\nLikes cream \xE0 la cr\xE8me \x93" "fraiche\x94";
+  const std::string expected =
+      "Seen on 3 May.\r\nLikes cream \xE0 la cr\xE8me \x93"
+      "fraiche\x94";
   EXPECT_EQ(doc_.notes, expected);
   EXPECT_TRUE(doc_.IsModified());
 
@@ -71,8 +73,9 @@ TEST_F(NotesUiTest, TypedNotesAreStoredAndComeBackAfterSavingAndReopening) {
   EXPECT_EQ(reopened.notes, expected);
   doc_ = reopened;
   RunNotes([](NotesDialog& dialog) {
-    EXPECT_EQ(dialog.NotesEdit()->toPlainText(),
-              QString::fromUtf8("Seen on 3 May.\nLikes cream \u00E0 la cr\u00E8me \u201Cfraiche\u201D"));
+    EXPECT_EQ(
+        dialog.NotesEdit()->toPlainText(),
+        QString::fromUtf8("Seen on 3 May.\nLikes cream \u00E0 la cr\u00E8me \u201Cfraiche\u201D"));
     QTest::keyClick(&dialog, Qt::Key_Escape);
   });
   EXPECT_EQ(doc_.notes, expected);
@@ -191,13 +194,13 @@ TEST_F(AboutUiTest, TheIconSitsInAShadowedFrameAndEnterOrEscapeEndsTheDialog) {
       const QImage image = icon->grab().toImage();
       const QColor window = dialog.palette().color(QPalette::Window);
       EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::black));
-      EXPECT_EQ(image.pixelColor(67, 30), QColor(Qt::black));   // the frame's right edge
-      EXPECT_EQ(image.pixelColor(1, 30), QColor(Qt::white));    // inside the frame
+      EXPECT_EQ(image.pixelColor(67, 30), QColor(Qt::black));      // the frame's right edge
+      EXPECT_EQ(image.pixelColor(1, 30), QColor(Qt::white));       // inside the frame
       EXPECT_EQ(image.pixelColor(70, 40), QColor(128, 128, 128));  // shadow at the right
       EXPECT_EQ(image.pixelColor(40, 70), QColor(128, 128, 128));  // and at the bottom
-      EXPECT_EQ(image.pixelColor(70, 1), window);               // above the shadow
-      EXPECT_EQ(image.pixelColor(4, 10), window);               // the icon's transparent corner
-      EXPECT_EQ(image.pixelColor(36, 36), QColor(200, 0, 0));   // the icon, twice its size
+      EXPECT_EQ(image.pixelColor(70, 1), window);                  // above the shadow
+      EXPECT_EQ(image.pixelColor(4, 10), window);                  // the icon's transparent corner
+      EXPECT_EQ(image.pixelColor(36, 36), QColor(200, 0, 0));      // the icon, twice its size
       EXPECT_EQ(image.pixelColor(12, 36), QColor(200, 0, 0));
 
       QTest::keyClick(&dialog, static_cast<Qt::Key>(key));

@@ -60,14 +60,18 @@ INSTANTIATE_TEST_SUITE_P(
     Endings, NotesFlowTest,
     ::testing::Values(
         Flow{"FinishedUntouched", {"finished"}, "Likes cream.\r\nNo nuts.", false},
-        Flow{"TypedFinished", {"type:Likes cream.\nNo nuts.\nKetones 4+", "finished"},
-             "Likes cream.\r\nNo nuts.\r\nKetones 4+", true},
+        Flow{"TypedFinished",
+             {"type:Likes cream.\nNo nuts.\nKetones 4+", "finished"},
+             "Likes cream.\r\nNo nuts.\r\nKetones 4+",
+             true},
         // Typing then Cancel keeps the text but marks the document, as the program always did.
         Flow{"TypedCancel", {"type:Something else", "cancel"}, "Likes cream.\r\nNo nuts.", true},
         Flow{"EraseCancel", {"erase", "cancel"}, "Likes cream.\r\nNo nuts.", false},
         Flow{"EraseFinished", {"erase", "finished"}, "", true},
         Flow{"EraseTypeFinished", {"erase", "type:New start", "finished"}, "New start", true},
-        Flow{"EraseTypeCancel", {"erase", "type:New start", "cancel"}, "Likes cream.\r\nNo nuts.",
+        Flow{"EraseTypeCancel",
+             {"erase", "type:New start", "cancel"},
+             "Likes cream.\r\nNo nuts.",
              true},
         // The close box or Escape before anything happened.
         Flow{"NeverEnded", {}, "Likes cream.\r\nNo nuts.", false}),

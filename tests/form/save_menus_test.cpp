@@ -10,12 +10,11 @@
 namespace dietorix::testing {
 namespace {
 
-const std::string kEggMenu =
-    "50.^100.^Egg^0^12.5^10.^1.^140.^" + [] {
-      std::string rows;
-      for (int i = 0; i < 5; ++i) rows += "0.^0.^^0^0.^0.^0.^0.^";
-      return rows;
-    }() + "Lunch^";
+const std::string kEggMenu = "50.^100.^Egg^0^12.5^10.^1.^140.^" + [] {
+  std::string rows;
+  for (int i = 0; i < 5; ++i) rows += "0.^0.^^0^0.^0.^0.^0.^";
+  return rows;
+}() + "Lunch^";
 
 // A window on menu 2 of the document.
 struct View : FormRig {

@@ -2,6 +2,7 @@
 // exists, F1 opens the page of the window or dialog in use, Shift+F1 then a click shows a
 // control's text, and Back, Forward and Search work.
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -16,17 +17,16 @@
 #include <QToolButton>
 #include <QWhatsThis>
 #include <functional>
-#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
+#include "food/food_database.h"
+#include "food/food_selection_dlg.h"
+#include "food/food_selection_dlg_ui.h"
 #include "form/about_dlg.h"
 #include "form/about_dlg_ui.h"
 #include "form/notes_dlg.h"
 #include "form/notes_dlg_ui.h"
-#include "food/food_database.h"
-#include "food/food_selection_dlg.h"
-#include "food/food_selection_dlg_ui.h"
 #include "help/help_window_ui.h"
 #include "platform/command_ids.h"
 #include "print/font_dialog_ui.h"
@@ -70,8 +70,9 @@ TEST(Guide, EveryLinkLeadsToAPageOfTheGuide) {
       const QString targetFile = file.isEmpty() ? page : file;
       EXPECT_TRUE(QFile::exists(QStringLiteral(":/help/") + targetFile)) << where;
       if (!anchor.isEmpty()) {
-        EXPECT_TRUE(Read(QStringLiteral(":/help/") + targetFile).contains(
-            QStringLiteral("id=\"%1\"").arg(anchor))) << where;
+        EXPECT_TRUE(Read(QStringLiteral(":/help/") + targetFile)
+                        .contains(QStringLiteral("id=\"%1\"").arg(anchor)))
+            << where;
       }
       reached.insert(targetFile);
     }
@@ -115,8 +116,10 @@ class DialogsHelpTest : public AppTest {
     AboutPresenter about(Path("sr.dat"));
     std::unique_ptr<QDialog> dialog;
     if (which == "Food Selection") dialog = std::make_unique<FoodSelectionDialog>(food, owner);
-    if (which == "General Settings") dialog = std::make_unique<GeneralSettingsDialog>(general, owner);
-    if (which == "Height-Weight Table") dialog = std::make_unique<HeightWeightDialog>(heights, owner);
+    if (which == "General Settings")
+      dialog = std::make_unique<GeneralSettingsDialog>(general, owner);
+    if (which == "Height-Weight Table")
+      dialog = std::make_unique<HeightWeightDialog>(heights, owner);
     if (which == "Page Header") dialog = std::make_unique<PageHeaderDialog>(header, owner);
     if (which == "Notes") dialog = std::make_unique<NotesDialog>(notes, owner);
     if (which == "About") dialog = std::make_unique<AboutDialog>(about, owner);
@@ -135,7 +138,8 @@ TEST_F(DialogsHelpTest, F1OpensEachDialogsPageAndShiftF1ShowsItsControlsTexts) {
   Start("");
   const Case cases[] = {
       {"Food Selection", "food-selection.html", "", "button195", "Add:"},
-      {"General Settings", "general-settings.html", "", "control188", "The ketogenic ratio a new child"},
+      {"General Settings", "general-settings.html", "", "control188",
+       "The ketogenic ratio a new child"},
       {"Height-Weight Table", "height-weight.html", "", "button1", "Save Settings:"},
       {"Page Header", "page-header.html", "", "edit253", "Line 2 of the page header"},
       {"Notes", "notes.html", "", "button1", "Finished:"},
@@ -151,12 +155,14 @@ TEST_F(DialogsHelpTest, F1OpensEachDialogsPageAndShiftF1ShowsItsControlsTexts) {
       EXPECT_TRUE(QWhatsThis::inWhatsThisMode());
       QTest::mouseClick(control, Qt::LeftButton);
       EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
-      EXPECT_TRUE(control->whatsThis().startsWith(QString::fromLatin1(c.text))) << control->whatsThis().toStdString();
+      EXPECT_TRUE(control->whatsThis().startsWith(QString::fromLatin1(c.text)))
+          << control->whatsThis().toStdString();
       QWhatsThis::hideText();
 
       // Every named control, every caption of a field and the dialog itself have a text.
       EXPECT_FALSE(WhatsThisFor(&dialog).isEmpty());
-      static const QRegularExpression kNamed(QStringLiteral("^(control|button|list|edit|static|font)"));
+      static const QRegularExpression kNamed(
+          QStringLiteral("^(control|button|list|edit|static|font)"));
       int controls = 0;
       for (QWidget* w : dialog.findChildren<QWidget*>(kNamed)) {
         ++controls;
@@ -165,13 +171,15 @@ TEST_F(DialogsHelpTest, F1OpensEachDialogsPageAndShiftF1ShowsItsControlsTexts) {
       EXPECT_GE(controls, 2);
       for (QLabel* caption : dialog.findChildren<QLabel*>())
         if (caption->buddy()) {
-          EXPECT_EQ(WhatsThisFor(caption), WhatsThisFor(caption->buddy())) << caption->text().toStdString();
+          EXPECT_EQ(WhatsThisFor(caption), WhatsThisFor(caption->buddy()))
+              << caption->text().toStdString();
         }
 
       QTest::keyClick(KeyTarget(dialog), Qt::Key_F1);
       HelpWindow* help = CurrentHelpWindow();
       ASSERT_NE(help, nullptr);
-      EXPECT_EQ(help->parentWidget(), &dialog) << "a window outside the modal dialog could not be used";
+      EXPECT_EQ(help->parentWidget(), &dialog)
+          << "a window outside the modal dialog could not be used";
       EXPECT_TRUE(help->isVisible());
       EXPECT_EQ(help->Browser()->source().fileName(), QString::fromLatin1(c.page));
       EXPECT_EQ(help->Browser()->source().fragment(), QString::fromLatin1(c.fragment));
@@ -184,8 +192,12 @@ TEST_F(AppTest, F1IndexAndUsingHelpOpenTheirPages) {
   Start("");
   QWidget* field = Frame().ActiveFrame()->findChild<QWidget*>(QStringLiteral("control128"));
   ASSERT_NE(field, nullptr);
-  struct Case { int command; const char* page; } cases[] = {
-      {cmd::kHelpIndex, "index.html"}, {cmd::kHelpUsing, "using-help.html"}, {cmd::kHelp, "form.html"}};
+  struct Case {
+    int command;
+    const char* page;
+  } cases[] = {{cmd::kHelpIndex, "index.html"},
+               {cmd::kHelpUsing, "using-help.html"},
+               {cmd::kHelp, "form.html"}};
   for (const Case& c : cases) {
     Frame().activateWindow();
     field->setFocus();
@@ -199,7 +211,8 @@ TEST_F(AppTest, WhatsThisModeShowsTheBalanceButtonsText) {
   Start("");
   QToolButton* balance = nullptr;
   for (QToolButton* b : Frame().ToolBar()->findChildren<QToolButton*>())
-    if (b->defaultAction() && b->defaultAction()->data().toInt() == cmd::kRecalculateBalance) balance = b;
+    if (b->defaultAction() && b->defaultAction()->data().toInt() == cmd::kRecalculateBalance)
+      balance = b;
   ASSERT_NE(balance, nullptr);
   Trigger(cmd::kContextHelp);
   EXPECT_TRUE(QWhatsThis::inWhatsThisMode());

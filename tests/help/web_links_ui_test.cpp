@@ -1,9 +1,9 @@
 // Help > Home Page, Upgrade and Technical Support with a stand-in URL handler: each hands over its
 // configured address and nothing else; a launch the desktop refuses shows in the status bar.
 
+#include <gtest/gtest.h>
 #include <QDesktopServices>
 #include <QStatusBar>
-#include <gtest/gtest.h>
 
 #include "help/web_links_ui.h"
 #include "platform/command_ids.h"
@@ -29,7 +29,10 @@ TEST_F(AppTest, LinkCommandsHandOverExactlyTheConfiguredAddresses) {
   for (const char* scheme : {"http", "https", "mailto"})
     QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &recorder, "Open");
   Start("");
-  struct Case { int command; QString url; } cases[] = {
+  struct Case {
+    int command;
+    QString url;
+  } cases[] = {
       {cmd::kHomePage, QStringLiteral(DIETORIX_HOME_PAGE_URL)},
       {cmd::kUpgrade, QStringLiteral(DIETORIX_UPGRADE_URL)},
       {cmd::kTechnicalSupport, QStringLiteral("mailto:" DIETORIX_SUPPORT_EMAIL)},

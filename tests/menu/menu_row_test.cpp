@@ -17,14 +17,15 @@ TEST(RowNutrient, CutToHundredthsAndSmallValuesBecomeZero) {
   struct Case {
     double perServing, factor, expected;
   } cases[] = {
-      {4.57, 0.5, 2.28},  // 2.285 cut, not rounded
-      {0.2, 0.5, 0},      // cuts to 0.10: not above 0.1
-      {0.24, 0.5, 0.12},  {0.19, 0.5, 0},  // 0.095 cuts to 0.09
-      {0.22, 0.5, 0.11},  {140, 0.5, 70},   {-5, 1, 0},  // negative values are below 0.1 too
+      {4.57, 0.5, 2.28},                                 // 2.285 cut, not rounded
+      {0.2, 0.5, 0},                                     // cuts to 0.10: not above 0.1
+      {0.24, 0.5, 0.12},    {0.19, 0.5, 0},              // 0.095 cuts to 0.09
+      {0.22, 0.5, 0.11},    {140, 0.5, 70}, {-5, 1, 0},  // negative values are below 0.1 too
       {std::nan(""), 1, 0}, {1, kInf, 0},   {kMax, 10, 0}, {kInf, 0, 0},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(RowNutrient(c.perServing, c.factor, 100), c.expected) << c.perServing << " x " << c.factor;
+    EXPECT_EQ(RowNutrient(c.perServing, c.factor, 100), c.expected)
+        << c.perServing << " x " << c.factor;
 }
 
 TEST(ActualRatioOf, TruncatedToHundredthsAndDefinedEverywhere) {
@@ -32,7 +33,7 @@ TEST(ActualRatioOf, TruncatedToHundredthsAndDefinedEverywhere) {
   EXPECT_EQ(ActualRatioOf(3.999, 1, 0), std::trunc(399.9) * 0.01);  // 3.99 by x 0.01, not / 100
   EXPECT_EQ(ActualRatioOf(40, 0, 0), 0);                            // pure fat
   EXPECT_EQ(ActualRatioOf(40, 1, -1), 0);
-  EXPECT_EQ(ActualRatioOf(kMax, 1e-300, 0), 0);                     // q x 100 overflows
+  EXPECT_EQ(ActualRatioOf(kMax, 1e-300, 0), 0);  // q x 100 overflows
   EXPECT_EQ(ActualRatioOf(std::nan(""), 1, 1), 0);
 }
 
@@ -40,8 +41,8 @@ class RowArithmetic : public ::testing::Test {
  protected:
   Menu menu_;
 
-  void SetRow(int row, const char* food, double grams, double serving, double p, double f,
-              double c, double cal) {
+  void SetRow(int row, const char* food, double grams, double serving, double p, double f, double c,
+              double cal) {
     MenuRow& r = menu_.rows[row - 1];
     r.label = {food, serving, p, f, c, cal};
     r.grams = grams;

@@ -8,11 +8,11 @@
 #include "document/dietorix_doc.h"
 #include "document/menu_record.h"
 #include "food/food_selection_dlg.h"
-#include "platform/control_ids.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
 #include "menu/menu_rig.h"
 #include "model/planner.h"
+#include "platform/control_ids.h"
 #include "platform/memory_profile.h"
 #include "platform/scripted_prompter.h"
 
@@ -151,8 +151,8 @@ TEST(ApplyFoodSelections, ScalingStartsFromTheCaloriesOfTheNewRows) {
   PlanRig rig;
   Planner& p = rig.plan;
   SetAllowance(p.allowance, 5, 40, 5, 206);  // half of the 412 kcal of one serving each
-  p.prescription.ratio = 3.54;  // the menu's ratio once halved: no pass follows
-  p.menu.totalCalories = 900;   // the menu shown before the dialog
+  p.prescription.ratio = 3.54;               // the menu's ratio once halved: no pass follows
+  p.menu.totalCalories = 900;                // the menu shown before the dialog
   Select(rig.foods, 1, {"50", "Egg", "6.3", "5.0", "0.4", "72"});
   Select(rig.foods, 2, {"100", "Heavy cream", "2.1", "36.1", "2.8", "340"});
 
@@ -260,7 +260,7 @@ TEST(MenuCommands, BalancingStoresAndShowsTheMenuWithTheWaitCursorAround) {
        [](Planner& p) {
          SetRow(p.menu, 1, kCream, 100);
          SetRow(p.menu, 2, kEgg, 50);
-         p.allowance.calories = 206;  // half the menu's 412 kcal
+         p.allowance.calories = 206;   // half the menu's 412 kcal
          p.prescription.ratio = 3.54;  // the halved menu's ratio
        },
        100},

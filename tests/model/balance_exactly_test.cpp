@@ -9,11 +9,11 @@
 
 #include "document/dietorix_doc.h"
 #include "document/menu_record.h"
-#include "platform/control_ids.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
 #include "menu/menu_rig.h"
 #include "model/planner.h"
+#include "platform/control_ids.h"
 #include "platform/memory_profile.h"
 #include "platform/scripted_prompter.h"
 

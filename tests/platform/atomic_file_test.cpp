@@ -16,8 +16,8 @@
 
 #include "document/document_file.h"
 #include "food/food_database.h"
-#include "platform/private_profile.h"
 #include "platform/ordinary_user.h"
+#include "platform/private_profile.h"
 #include "platform/scratch_folder.h"
 
 namespace dietorix {
@@ -77,12 +77,18 @@ TEST(AtomicFile, TemporaryFileNames) {
     const char* entry;
     bool ours;
   } cases[] = {
-      {".sr.dat.aB3xY9.tmp", true},  {".sr.dat.000000.tmp", true},
-      {".sr.dat.aB3xY.tmp", false},  {".sr.dat.aB3xY90.tmp", false},
-      {".sr.dat.aB-xY9.tmp", false}, {"sr.dat.aB3xY9.tmp", false},
-      {".sr.dat.aB3xY9.tm", false},  {".sr.dat.aB3xY9.tmpx", false},
-      {".sr.dax.aB3xY9.tmp", false}, {".xsr.dat.aB3xY9.tmp", false},
-      {".sr.dat", false},            {".sr.dat.lock", false},
+      {".sr.dat.aB3xY9.tmp", true},
+      {".sr.dat.000000.tmp", true},
+      {".sr.dat.aB3xY.tmp", false},
+      {".sr.dat.aB3xY90.tmp", false},
+      {".sr.dat.aB-xY9.tmp", false},
+      {"sr.dat.aB3xY9.tmp", false},
+      {".sr.dat.aB3xY9.tm", false},
+      {".sr.dat.aB3xY9.tmpx", false},
+      {".sr.dax.aB3xY9.tmp", false},
+      {".xsr.dat.aB3xY9.tmp", false},
+      {".sr.dat", false},
+      {".sr.dat.lock", false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsTemporaryFileName(c.entry, "sr.dat"), c.ours) << c.entry;
   EXPECT_FALSE(IsTemporaryFileName("..aB3xY9.tmp", ""));
@@ -103,7 +109,8 @@ TEST(AtomicFile, NextSaveRemovesOnlyStaleTemporariesOfThatFile) {
     const std::string folderLikeOne = "." + file + ".Dir789.tmp";
     for (const std::string& name : {stale, young, other, userFile}) WriteBytes(folder / name, "x");
     std::filesystem::create_directory(folder / folderLikeOne);
-    for (const std::string& name : {stale, other, userFile, folderLikeOne}) AgeFile(folder / name, 7200);
+    for (const std::string& name : {stale, other, userFile, folderLikeOne})
+      AgeFile(folder / name, 7200);
     AgeFile(folder / young, 3540);
 
     ASSERT_TRUE(writer.save(folder / file, "4"));
@@ -117,8 +124,8 @@ TEST(AtomicFile, NextSaveRemovesOnlyStaleTemporariesOfThatFile) {
 
 // Whatever stage fails, the previous file stays byte for byte and nothing else is left beside it.
 TEST(AtomicFile, FailureAtEveryStageLeavesTheOldFileAlone) {
-  for (WriteStep step : {WriteStep::CreateTemp, WriteStep::Write, WriteStep::Sync,
-                         WriteStep::Rename}) {
+  for (WriteStep step :
+       {WriteStep::CreateTemp, WriteStep::Write, WriteStep::Sync, WriteStep::Rename}) {
     for (const Writer& writer : kWriters) {
       SCOPED_TRACE(std::string(writer.name) + " step " + std::to_string(static_cast<int>(step)));
       ScratchFolder folder;

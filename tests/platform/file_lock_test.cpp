@@ -14,10 +14,10 @@
 namespace dietorix {
 namespace {
 
+using ::testing::HasSubstr;
 using testing::ReadBytes;
 using testing::ScratchFolder;
 using testing::WriteBytes;
-using ::testing::HasSubstr;
 
 TEST(FileLock, TheLockFileStandsBesideTheFileOrTheFileALinkNames) {
   ScratchFolder dir;

@@ -49,7 +49,8 @@ class SaveLoop {
     argv.reserve(args.size() + 1);
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    if (posix_spawn(&pid_, DIETORIX_SAVE_LOOP, &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    if (posix_spawn(&pid_, DIETORIX_SAVE_LOOP, &actions, nullptr, argv.data(), environ) != 0)
+      pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
     ::close(fds[1]);
     out_ = fds[0];
@@ -85,8 +86,8 @@ class SaveLoop {
 };
 
 struct FileKind {
-  const char* name;   // the helper's first argument
-  const char* file;   // the file's name in the scratch folder
+  const char* name;  // the helper's first argument
+  const char* file;  // the file's name in the scratch folder
   std::function<void(const std::string& path)> prepare;
   // Every content the file may rightly hold, each with its name for messages.
   std::function<std::map<std::string, std::string>()> contents;
@@ -101,7 +102,8 @@ std::string DocumentBytes(int which) {
 }
 
 const FileKind kDocument{
-    "document", "anna.dtx",
+    "document",
+    "anna.dtx",
     [](const std::string& path) { ASSERT_TRUE(SaveDocument(path, save_loop::Document(0))); },
     [] {
       return std::map<std::string, std::string>{{DocumentBytes(0), "the first document"},
@@ -117,7 +119,8 @@ const FileKind kDocument{
 };
 
 const FileKind kFoodDatabase{
-    "food", "sr.dat",
+    "food",
+    "sr.dat",
     [](const std::string& path) { WriteBytes(path, save_loop::FoodStart()); },
     [] {
       // Two rounds of the cycle on a copy, each state as the real writer leaves it.
@@ -186,8 +189,8 @@ TEST_P(KillDuringSave, LeavesTheOldOrTheNewFileAndOnlyItsOwnTemporaries) {
     }
     const std::string bytes = ReadBytes(path);
     auto known = contents.find(bytes);
-    ASSERT_NE(known, contents.end()) << "kill " << kill << ": the file is neither old nor new ("
-                                     << bytes.size() << " bytes)";
+    ASSERT_NE(known, contents.end())
+        << "kill " << kill << ": the file is neither old nor new (" << bytes.size() << " bytes)";
     seen.insert(known->second);
     kind.readBack(path, bytes);
 
@@ -199,7 +202,8 @@ TEST_P(KillDuringSave, LeavesTheOldOrTheNewFileAndOnlyItsOwnTemporaries) {
       now.insert(name);
     }
     // The saves since did not remove them: they are younger than an hour.
-    for (const std::string& name : strays) EXPECT_TRUE(now.count(name)) << name << " went too early";
+    for (const std::string& name : strays)
+      EXPECT_TRUE(now.count(name)) << name << " went too early";
     strays = now;
     if (HasFatalFailure() || HasFailure()) return;
   }

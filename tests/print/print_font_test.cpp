@@ -104,11 +104,9 @@ struct StoredHeightCase {
 };
 
 const StoredHeightCase kStoredHeights[] = {
-    {"MultipleOfFour", "-52", -52, -13},
-    {"CutTowardZero", "-50", -48, -12},
+    {"MultipleOfFour", "-52", -52, -13},         {"CutTowardZero", "-50", -48, -12},
     {"LargeCharacterHeight", "-300", -300, -75},  // character heights are never cut
-    {"CellHeightAtTheLimit", "291", 288, 72},
-    {"CellHeightBeyondTheLimit", "300", 0, 0},
+    {"CellHeightAtTheLimit", "291", 288, 72},    {"CellHeightBeyondTheLimit", "300", 0, 0},
 };
 
 class StoredHeight : public ::testing::TestWithParam<StoredHeightCase> {};
@@ -131,8 +129,11 @@ INSTANTIATE_TEST_SUITE_P(PrintFont, StoredHeight, ::testing::ValuesIn(kStoredHei
 
 TEST(PrintFont, CancelRightAfterStartWritesNothingTheProfileHolds) {
   MemoryProfile profile;
-  for (auto [key, value] : {std::pair{"Height", "-52"}, {"Weight", "700"}, {"Italic", "1"},
-                            {"PitchAndFamily", "2"}, {"FaceName", "DejaVu Sans"}})
+  for (auto [key, value] : {std::pair{"Height", "-52"},
+                            {"Weight", "700"},
+                            {"Italic", "1"},
+                            {"PitchAndFamily", "2"},
+                            {"FaceName", "DejaVu Sans"}})
     profile.WriteProfileString("Font", key, value);
   const std::size_t before = profile.Writes().size();
   ProgramRun run(profile);

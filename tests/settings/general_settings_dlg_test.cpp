@@ -82,15 +82,25 @@ INSTANTIATE_TEST_SUITE_P(
         OpenCase{"GirlCmPounds",
                  "[Settings]\nStart=2,1,2,5,3.5\n",
                  {gsctl::kGirl, gsctl::kCentimeters, gsctl::kPounds},
-                 "5", "3.5", "2,1,2,5,3.50"},
+                 "5",
+                 "3.5",
+                 "2,1,2,5,3.50"},
         // A code neither choice stands for checks nothing and is written back as it was.
-        OpenCase{"UnknownSexCode", "[Settings]\nStart=3,1,1,3,4\n",
-                 {gsctl::kCentimeters, gsctl::kKilograms}, "3", "4.", "3,1,1,3,4.00"},
+        OpenCase{"UnknownSexCode",
+                 "[Settings]\nStart=3,1,1,3,4\n",
+                 {gsctl::kCentimeters, gsctl::kKilograms},
+                 "3",
+                 "4.",
+                 "3,1,1,3,4.00"},
         // Missing or unreadable: Reset's values, as a new form takes them then.
         OpenCase{"Missing", "", {}, "3", "4.", "0,0,0,3,4.00"},
         OpenCase{"NoNumber", "[Settings]\nStart=boy\n", {}, "3", "4.", "0,0,0,3,4.00"},
         // What scans is taken, the rest keeps Reset's values.
-        OpenCase{"Partial", "[Settings]\nStart=1,2\n", {gsctl::kBoy, gsctl::kInches}, "3", "4.",
+        OpenCase{"Partial",
+                 "[Settings]\nStart=1,2\n",
+                 {gsctl::kBoy, gsctl::kInches},
+                 "3",
+                 "4.",
                  "1,2,0,3,4.00"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -133,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, GeneralSettingsRefusalTest,
     ::testing::Values(
         Refusal{"RatioAbove4", "3", "4.5", "Please enter a number between 1 and 4.", gsctl::kRatio},
-        Refusal{"RatioBelow1", "3", "0.99", "Please enter a number between 1 and 4.", gsctl::kRatio},
+        Refusal{"RatioBelow1", "3", "0.99", "Please enter a number between 1 and 4.",
+                gsctl::kRatio},
         Refusal{"RatioEmpty", "3", "", "Please enter a number.", gsctl::kRatio},
         Refusal{"RatioText", "3", "4 x", "Please enter a number.", gsctl::kRatio},
         Refusal{"RatioHuge", "3", "1e300", "Please enter a number between 1 and 4.", gsctl::kRatio},

@@ -82,7 +82,8 @@ TEST_F(PageHeaderDlgTest, AFailedWriteIsReportedAndTheLinesStay) {
   Open(before);
   dlg_.EditLine(1, "Children's Hospital");
   {
-    ScopedWriteFault fault([](WriteStep step) { return step == WriteStep::CreateTemp ? EACCES : 0; });
+    ScopedWriteFault fault(
+        [](WriteStep step) { return step == WriteStep::CreateTemp ? EACCES : 0; });
     EXPECT_FALSE(dlg_.Accept());
   }
   ASSERT_EQ(prompter_.Records().size(), 1u);

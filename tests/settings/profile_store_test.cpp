@@ -29,7 +29,7 @@ TEST(ScanStartEntry, FieldsBeyondTheLastMatchKeepTheirValues) {
       {"0,0,0,3,4.00", 5, {0, 0, 0, 3, 4.0f}},
       {"2,1,2", 3, {2, 1, 2, 9, 7.5f}},
       {"", 0, {9, 9, 9, 9, 7.5f}},
-      {" 1, 2 ,1", 2, {1, 2, 9, 9, 7.5f}},   // a number skips white space, a comma does not
+      {" 1, 2 ,1", 2, {1, 2, 9, 9, 7.5f}},  // a number skips white space, a comma does not
       {"1,2,1,4,+2.5e1", 5, {1, 2, 1, 4, 25.0f}},
       {"1,2,1,4,.5x", 5, {1, 2, 1, 4, 0.5f}},
       {"1,2,1,4,inf", 4, {1, 2, 1, 4, 7.5f}},  // no infinity from outside
@@ -198,7 +198,8 @@ TEST(WriteMissingDefaults, SecondStartWritesNothing) {
   EXPECT_LT(first.find("Boys="), first.find("Girls="));
   EXPECT_LT(first.find("Girls="), first.find("Start=0,0,0,3,4.00"));
   EXPECT_NE(first.find("[Header]\nLine1=Ketogenic Diet Menu\n"), std::string::npos);
-  struct stat st1 {}, st2 {};
+  struct stat st1 {
+  }, st2{};
   ::stat(path.c_str(), &st1);
   {
     auto profile = OpenProfileFile(path);
@@ -218,9 +219,11 @@ TEST(WriteMissingDefaults, CompleteProfileFileIsNotRewritten) {
     ASSERT_TRUE(WriteMissingDefaults(*profile));
   }
   const std::string first = ReadBytes(path);
-  EXPECT_EQ(first, "[Settings]\nBoys=1\nGirls=2\nStart=0,0,0,3,4.00\n[Header]\n"
-                   "Line1=Ketogenic Diet Menu\n");
-  struct stat st1 {}, st2 {};
+  EXPECT_EQ(first,
+            "[Settings]\nBoys=1\nGirls=2\nStart=0,0,0,3,4.00\n[Header]\n"
+            "Line1=Ketogenic Diet Menu\n");
+  struct stat st1 {
+  }, st2{};
   ::stat(path.c_str(), &st1);
   {
     auto profile = OpenProfileFile(path);
@@ -234,8 +237,10 @@ TEST(WriteMissingDefaults, CompleteProfileFileIsNotRewritten) {
 TEST(ProfileFile, ReadsAndWritesTheFileWithItsRules) {
   ScratchFolder dir;
   std::string path = dir / "dietorix.ini";
-  WriteBytes(path, "; my settings\r\n[SETTINGS]\r\nshowcmd = 1\r\nstart = \"1,1,1,3,2.50\"\r\n"
-                   "[Header]\r\nLine1=" + std::string(300, 'h') + "\r\n");
+  WriteBytes(path,
+             "; my settings\r\n[SETTINGS]\r\nshowcmd = 1\r\nstart = \"1,1,1,3,2.50\"\r\n"
+             "[Header]\r\nLine1=" +
+                 std::string(300, 'h') + "\r\n");
   auto p = OpenProfileFile(path);
   EXPECT_EQ(ReadShowCmd(*p), 1);
   StartEntry e;
@@ -244,8 +249,10 @@ TEST(ProfileFile, ReadsAndWritesTheFileWithItsRules) {
   EXPECT_EQ(ReadHeaderLine(*p, 1).size(), 259u);
   EXPECT_EQ(p->GetProfileInt("Settings", "Missing", -7), -7);
   ASSERT_TRUE(WriteShowCmd(*p, 3));
-  EXPECT_EQ(ReadBytes(path), "; my settings\r\n[SETTINGS]\r\nshowcmd=3\r\nstart = \"1,1,1,3,2.50\"\r\n"
-                             "[Header]\r\nLine1=" + std::string(300, 'h') + "\r\n");
+  EXPECT_EQ(ReadBytes(path),
+            "; my settings\r\n[SETTINGS]\r\nshowcmd=3\r\nstart = \"1,1,1,3,2.50\"\r\n"
+            "[Header]\r\nLine1=" +
+                std::string(300, 'h') + "\r\n");
 }
 
 TEST(ProfileFile, WriteFailureIsReported) {
@@ -271,9 +278,8 @@ TEST(ProfileFile, RecentFilesAreWrittenAllOrNothing) {
     WriteResult r;
     {
       int renames = 0;
-      ScopedWriteFault fault([&](WriteStep s) {
-        return s == WriteStep::Rename && ++renames == failAt ? EIO : 0;
-      });
+      ScopedWriteFault fault(
+          [&](WriteStep s) { return s == WriteStep::Rename && ++renames == failAt ? EIO : 0; });
       r = WriteRecentFiles(*p, after);
     }
     if (r) {
@@ -308,9 +314,8 @@ TEST(ProfileFile, FontIsWrittenAllOrNothing) {
     WriteResult r;
     {
       int renames = 0;
-      ScopedWriteFault fault([&](WriteStep s) {
-        return s == WriteStep::Rename && ++renames == failAt ? EIO : 0;
-      });
+      ScopedWriteFault fault(
+          [&](WriteStep s) { return s == WriteStep::Rename && ++renames == failAt ? EIO : 0; });
       r = WriteFontEntry(*p, newFont, stored);
     }
     FontEntry read;

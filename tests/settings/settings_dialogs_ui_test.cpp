@@ -61,7 +61,8 @@ class SettingsDialogUiTest : public ::testing::Test {
   static void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
   static QWidget* Focus() { return QApplication::focusWidget(); }
   void ExpectCentredOnOwner(const QDialog& dialog) {
-    EXPECT_LE((dialog.frameGeometry().center() - owner_->frameGeometry().center()).manhattanLength(), 2);
+    EXPECT_LE(
+        (dialog.frameGeometry().center() - owner_->frameGeometry().center()).manhattanLength(), 2);
   }
   // Tab from `from` visits these widgets in turn.
   static std::vector<QWidget*> TabChain(QWidget* from, int steps) {
@@ -86,7 +87,8 @@ class SettingsDialogUiTest : public ::testing::Test {
       ++mnemonics;
       letters.insert(caption.at(at + 1).toLower());
     };
-    for (const QAbstractButton* b : dialog.template findChildren<QAbstractButton*>()) note(b->text());
+    for (const QAbstractButton* b : dialog.template findChildren<QAbstractButton*>())
+      note(b->text());
     for (const QLabel* l : dialog.template findChildren<QLabel*>()) note(l->text());
     EXPECT_GT(mnemonics, 0);
     EXPECT_EQ(letters.size(), mnemonics);
@@ -182,7 +184,8 @@ TEST_F(GeneralSettingsUiTest, KeyboardFocusMnemonicsAndTabOrder) {
   EXPECT_EQ(Focus(), dialog_->Edit(gsctl::kRatio));
   EXPECT_EQ(TabChain(dialog_->Edit(gsctl::kMeals), 5),
             (std::vector<QWidget*>{dialog_->Edit(gsctl::kRatio), dialog_->FindButton(gsctl::kSave),
-                                   dialog_->FindButton(gsctl::kCancel), dialog_->FindButton(gsctl::kReset),
+                                   dialog_->FindButton(gsctl::kCancel),
+                                   dialog_->FindButton(gsctl::kReset),
                                    dialog_->FindButton(gsctl::kHelp)}));
 
   // Reset clears the three choices and puts the focus on Save.
@@ -230,8 +233,9 @@ TEST_F(HeightWeightUiTest, ShowsBothTablesAndSavesWhatIsTyped) {
   EXPECT_EQ(dialog_->findChildren<QLineEdit*>().size(), 42);
   QStringList texts;
   for (const QLabel* l : dialog_->findChildren<QLabel*>()) texts << l->text();
-  EXPECT_TRUE(texts.contains("You may change the program defaults for the\nheight vs. weight values "
-                             "but, any changes\nmust first be saved in order to take effect."));
+  EXPECT_TRUE(
+      texts.contains("You may change the program defaults for the\nheight vs. weight values "
+                     "but, any changes\nmust first be saved in order to take effect."));
   EXPECT_EQ(texts.count("Weights: (Kilograms)"), 4);
 
   Type(dialog_->Edit(TableSex::Boys, 8), "12.345");  // 90 cm
@@ -280,7 +284,8 @@ TEST_F(HeightWeightUiTest, TabRunsDownTheBoysThenTheGirls) {
   EXPECT_EQ(chain[10], dialog_->FindButton(hwctl::kResetBoys));
   EXPECT_EQ(chain[11], dialog_->Edit(TableSex::Girls, 0));
   EXPECT_EQ(TabChain(dialog_->FindButton(hwctl::kResetGirls), 2),
-            (std::vector<QWidget*>{dialog_->FindButton(hwctl::kSave), dialog_->FindButton(hwctl::kCancel)}));
+            (std::vector<QWidget*>{dialog_->FindButton(hwctl::kSave),
+                                   dialog_->FindButton(hwctl::kCancel)}));
   ExpectDistinctMnemonics(*dialog_);
   QTest::keyClick(dialog_.get(), Qt::Key_S, Qt::AltModifier);
   EXPECT_TRUE(QTest::qWaitFor([&] { return dialog_->result() == QDialog::Accepted; }, 5000));
@@ -317,10 +322,11 @@ TEST_F(PageHeaderUiTest, ResetThenOkWritesTheDefaultHeader) {
 TEST_F(PageHeaderUiTest, TheTemplatesTabOrderFocusAndLimits) {
   Open("[Header]\nLine1=Clinic\n");
   EXPECT_EQ(Focus(), dialog_->FindButton(phctl::kOk));
-  EXPECT_EQ(TabChain(dialog_->FindButton(phctl::kOk), 7),
-            (std::vector<QWidget*>{dialog_->FindButton(phctl::kCancel), dialog_->LineEdit(1),
-                                   dialog_->LineEdit(2), dialog_->LineEdit(3), dialog_->LineEdit(4),
-                                   dialog_->FindButton(phctl::kReset), dialog_->FindButton(phctl::kOk)}));
+  EXPECT_EQ(
+      TabChain(dialog_->FindButton(phctl::kOk), 7),
+      (std::vector<QWidget*>{dialog_->FindButton(phctl::kCancel), dialog_->LineEdit(1),
+                             dialog_->LineEdit(2), dialog_->LineEdit(3), dialog_->LineEdit(4),
+                             dialog_->FindButton(phctl::kReset), dialog_->FindButton(phctl::kOk)}));
   ExpectDistinctMnemonics(*dialog_);
   QTest::keyClick(dialog_.get(), Qt::Key_3, Qt::AltModifier);
   EXPECT_EQ(Focus(), dialog_->LineEdit(3));

@@ -2,9 +2,9 @@
 // The whole application for a test: started from a command line with the shell fixture's profile,
 // messages and file names, its main window, and the commands triggered as the menus trigger them.
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QStringList>
-#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 

@@ -2,18 +2,18 @@
 // reach the form of the active document; the grams fields show the grams found, or the message
 // says why there are none.
 
+#include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
-#include "platform/control_ids.h"
 #include "form/input_form.h"
 #include "menu/exact_balance.h"
 #include "menu/menu_arithmetic.h"
 #include "model/planner.h"
 #include "platform/command_ids.h"
+#include "platform/control_ids.h"
 #include "shell/app_fixture.h"
 
 namespace dietorix {
@@ -47,10 +47,12 @@ TEST_F(AppTest, BalanceExactlyByKeyboardAndByToolbarButton) {
   QLineEdit* grams = window->View()->Edit(ctl::kGrams[0]);
   ASSERT_NE(grams, nullptr);
 
-  ShowMenu(*window, {{"Heavy cream", 100, 2.1, 36.1, 2.8, 340}, {"Egg", 50, 6.3, 5.0, 0.4, 72},
+  ShowMenu(*window, {{"Heavy cream", 100, 2.1, 36.1, 2.8, 340},
+                     {"Egg", 50, 6.3, 5.0, 0.4, 72},
                      {"Strawberries", 100, 0.7, 0.3, 7.7, 32}});
   window->View()->Edit(ctl::kName)->setFocus();
-  QTest::keyClick(window->View()->Edit(ctl::kName), Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(window->View()->Edit(ctl::kName), Qt::Key_R,
+                  Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_TRUE(prompter_.Records().empty()) << ::testing::PrintToString(Messages());
   EXPECT_TRUE(MeetsPrescription(plan.menu, plan.allowance, plan.prescription.ratio));
   EXPECT_NE(plan.menu.rows[0].grams, 100);
@@ -66,12 +68,14 @@ TEST_F(AppTest, BalanceExactlyByKeyboardAndByToolbarButton) {
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->toolTip(), QStringLiteral("Balance Exactly"));
 
-  ShowMenu(*window, {{"Chicken breast", 100, 31, 3.6, 0, 165}, {"Strawberries", 100, 0.7, 0.3, 7.7, 32},
+  ShowMenu(*window, {{"Chicken breast", 100, 31, 3.6, 0, 165},
+                     {"Strawberries", 100, 0.7, 0.3, 7.7, 32},
                      {"", 0, 0, 0, 0, 0}});
   const QString before = grams->text();
   QTest::mouseClick(button, Qt::LeftButton);
-  EXPECT_EQ(Messages(), std::vector<std::string>{"Even the fattiest food on this menu is too lean for a "
-                                                 "4:1 ratio: add a fat source such as butter or cream."});
+  EXPECT_EQ(Messages(),
+            std::vector<std::string>{"Even the fattiest food on this menu is too lean for a "
+                                     "4:1 ratio: add a fat source such as butter or cream."});
   EXPECT_EQ(grams->text(), before);
   EXPECT_EQ(plan.menu.rows[0].grams, 100);
 }

@@ -1,6 +1,7 @@
 // The dialogs behind their menu commands, in the running application: which command opens which
 // dialog over the main window, and what the settings dialogs change for the document windows
 // that come after them.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -8,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "diet/height_weight_table.h"
 #include "form/input_form.h"

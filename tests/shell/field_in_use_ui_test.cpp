@@ -2,6 +2,7 @@
 // first, once; then the command goes on, unless the handler refused the text. Real message boxes,
 // since what goes wrong is the activation they take.
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -11,13 +12,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "document/document_file.h"
-#include "platform/control_ids.h"
 #include "form/input_form.h"
 #include "platform/command_ids.h"
+#include "platform/control_ids.h"
 #include "platform/message_box_ui.h"
 #include "shell/child_frame_ui.h"
 #include "shell/dietorix_app_ui.h"
@@ -42,11 +42,11 @@ class AnsweredBoxes : public Prompter {
     QTimer::singleShot(0, [planned] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (box == nullptr) return;
-      const QMessageBox::StandardButton button =
-          planned == MessageAnswer::Yes      ? QMessageBox::Yes
-          : planned == MessageAnswer::No     ? QMessageBox::No
-          : planned == MessageAnswer::Cancel ? QMessageBox::Cancel
-                                             : QMessageBox::Ok;
+      const QMessageBox::StandardButton button = planned == MessageAnswer::Yes  ? QMessageBox::Yes
+                                                 : planned == MessageAnswer::No ? QMessageBox::No
+                                                 : planned == MessageAnswer::Cancel
+                                                     ? QMessageBox::Cancel
+                                                     : QMessageBox::Ok;
       if (QAbstractButton* b = box->button(button)) b->click();
     });
     return boxes_.Ask(message);

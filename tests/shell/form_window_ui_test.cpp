@@ -1,5 +1,6 @@
 // The form in its document window: scroll bars when the window is smaller than the form, the zoom
 // that fits, View > Zoom kept in the profile, cascaded new windows and Window > Cascade and Tile.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -7,11 +8,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
-#include <gtest/gtest.h>
 
-#include "platform/control_ids.h"
 #include "form/form_picture_ui.h"
 #include "platform/command_ids.h"
+#include "platform/control_ids.h"
 #include "settings/profile_store.h"
 #include "shell/app_fixture.h"
 
@@ -57,7 +57,8 @@ TEST_F(FormWindow, ASmallWindowScrollsTheFormAndBringsTheFieldInUseIntoSight) {
   for (int i = 0; i < 8; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), menuName);
   EXPECT_GT(area->verticalScrollBar()->value(), 0);
-  const QRect shown(window->View()->mapFrom(area->viewport(), QPoint(0, 0)), area->viewport()->size());
+  const QRect shown(window->View()->mapFrom(area->viewport(), QPoint(0, 0)),
+                    area->viewport()->size());
   EXPECT_TRUE(shown.contains(menuName->geometry())) << shown.y() << " " << menuName->y();
 }
 
@@ -73,7 +74,8 @@ TEST_F(FormWindow, ANewWindowOpensAtTheLargestZoomThatFitsAndFollowsItsWindow) {
     QApplication::processEvents();
     const int zoom = window->View()->Zoom();
     EXPECT_TRUE(Fits(zoom, Room(window))) << size.width() << "x" << size.height();
-    EXPECT_FALSE(Fits(NextZoomStep(zoom, true), Room(window))) << size.width() << "x" << size.height();
+    EXPECT_FALSE(Fits(NextZoomStep(zoom, true), Room(window)))
+        << size.width() << "x" << size.height();
     EXPECT_FALSE(window->ScrollArea()->verticalScrollBar()->isVisible());
   }
   // A normal window at its standard place shows the form at its actual size.
@@ -96,7 +98,8 @@ TEST_F(FormWindow, ZoomKeysScaleTheFormWithinTheirLimitsAndTheProfileKeepsTheCho
   QTest::keyClick(name, Qt::Key_Plus, Qt::ControlModifier);
   EXPECT_EQ(window->View()->Zoom(), NextZoomStep(fitted, true));
   EXPECT_EQ(ReadZoom(profile_), NextZoomStep(fitted, true));
-  EXPECT_EQ(name->font().pixelSize(), static_cast<int>(std::lround(11 * window->View()->Zoom() / 100.0)));
+  EXPECT_EQ(name->font().pixelSize(),
+            static_cast<int>(std::lround(11 * window->View()->Zoom() / 100.0)));
   for (int i = 0; i < 12; ++i) QTest::keyClick(name, Qt::Key_Minus, Qt::ControlModifier);
   EXPECT_EQ(window->View()->Zoom(), kMinZoom);
   EXPECT_EQ(profile_.GetProfileString("Settings", "Zoom"), "75");

@@ -1,20 +1,20 @@
 // The documents in their windows: open, save and close through the menus, the save question,
 // several windows on one document, the recent files, and values still being typed at a save.
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "document/document_file.h"
-#include "platform/control_ids.h"
 #include "form/input_form.h"
 #include "menu/menu_arithmetic.h"
 #include "model/planner.h"
 #include "platform/command_ids.h"
+#include "platform/control_ids.h"
 #include "settings/profile_store.h"
 #include "shell/app_fixture.h"
 
@@ -41,7 +41,8 @@ TEST_F(AppTest, SavedDocumentReopensWithItsContent) {
 
   fileNames_.PlanSave(Path("anna"));
   Trigger(cmd::kFileSaveAs);
-  ASSERT_EQ(Titles(), QStringList{QStringLiteral("anna.dtx")}) << ::testing::PrintToString(Messages());
+  ASSERT_EQ(Titles(), QStringList{QStringLiteral("anna.dtx")})
+      << ::testing::PrintToString(Messages());
   EXPECT_FALSE(window->Entry().doc.IsModified());
   EXPECT_EQ(Frame().windowTitle(),
             QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner - [anna.dtx]"));
@@ -89,7 +90,9 @@ TEST_F(AppTest, ClosingAModifiedDocumentAsks) {
   fileNames_.PlanSave(Path("ben.dtx"));
   Trigger(cmd::kFileClose);
   EXPECT_TRUE(Titles().isEmpty()) << ::testing::PrintToString(Messages());
-  EXPECT_EQ(ReadBytes(Path("ben.dtx")).substr(0, 4), std::string("\x03" "Ben", 4));
+  EXPECT_EQ(ReadBytes(Path("ben.dtx")).substr(0, 4), std::string("\x03"
+                                                                 "Ben",
+                                                                 4));
 
   Trigger(cmd::kFileNew);
   Frame().ActiveFrame()->Entry().doc.SetModifiedFlag();
@@ -147,7 +150,10 @@ TEST_F(AppTest, SecondWindowOnTheSameDocument) {
 // The first window is restored when the second opens maximized; the field that had the focus
 // in it is the one left, no other field of the form is left on the way.
 TEST_F(AppTest, ASecondWindowLeavesNoFieldOfTheFirstThatTheUserWasNotIn) {
-  WriteBytes(Path("anna.dtx"), std::string("\x04" "Anna", 5) + std::string(36, '\0'));
+  WriteBytes(Path("anna.dtx"), std::string("\x04"
+                                           "Anna",
+                                           5) +
+                                   std::string(36, '\0'));
   Start(Path("anna.dtx"));
   ASSERT_EQ(Titles(), QStringList{QStringLiteral("anna.dtx")});
   ChildDocument& doc = Frame().ActiveFrame()->Entry().doc;

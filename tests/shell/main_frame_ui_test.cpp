@@ -1,25 +1,25 @@
 // The application in its windows: start-up, the menu sets, the toolbar and the accelerators, the
 // placement of the main window and of document windows, and the profile at start and exit.
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QToolBar>
-#include <gtest/gtest.h>
 
-#include "platform/control_ids.h"
 #include "form/input_form.h"
 #include "platform/command_ids.h"
+#include "platform/control_ids.h"
 #include "settings/profile_store.h"
 #include "shell/app_fixture.h"
 
@@ -69,9 +69,13 @@ TEST_F(AppTest, SlashEOpensNothing) {
 }
 
 TEST_F(AppTest, PathOnCommandLineIsOpened) {
-  WriteBytes(Path("anna.dtx"), std::string("\x04" "Anna", 5) + std::string(36, '\0'));
+  WriteBytes(Path("anna.dtx"), std::string("\x04"
+                                           "Anna",
+                                           5) +
+                                   std::string(36, '\0'));
   Start(Path("anna.dtx"));
-  ASSERT_EQ(Titles(), QStringList{QStringLiteral("anna.dtx")}) << ::testing::PrintToString(Messages());
+  ASSERT_EQ(Titles(), QStringList{QStringLiteral("anna.dtx")})
+      << ::testing::PrintToString(Messages());
   EXPECT_EQ(Frame().ActiveFrame()->Entry().doc.particulars.name, "Anna");
 }
 
@@ -86,32 +90,35 @@ TEST_F(AppTest, MenusFollowTheDocumentWindows) {
   Start("/e");
   EXPECT_EQ(Frame().MenuTitles(), (QStringList{"&File", "&View", "&Settings", "&Help"}));
   EXPECT_EQ(Frame().MenuItems("&File"),
-            (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "-", "P&rint Setup...", "-", "Recent File",
-                         "-", "E&xit"}));
+            (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "-", "P&rint Setup...", "-",
+                         "Recent File", "-", "E&xit"}));
   EXPECT_EQ(Frame().MenuItems("&View"), (QStringList{"&Toolbar", "&Status Bar"}));
-  EXPECT_EQ(Frame().MenuItems("&Settings"), (QStringList{"&General Settings", "&Height-Weight Table"}));
+  EXPECT_EQ(Frame().MenuItems("&Settings"),
+            (QStringList{"&General Settings", "&Height-Weight Table"}));
   EXPECT_EQ(Frame().MenuItems("&Help"), (QStringList{"&Index", "&Using Help", "-"}));
   EXPECT_FALSE(Frame().Action(cmd::kFileSave)->isEnabled());
   EXPECT_FALSE(Frame().Action(cmd::kRecalculateBalance)->isEnabled());
 
   Trigger(cmd::kFileNew);
   EXPECT_EQ(Frame().MenuTitles(), (QStringList{"&File", "&Edit", "&View", "&Window", "&Help"}));
-  EXPECT_EQ(Frame().MenuItems("&File"),
-            (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...", "-",
-                         "&Print...\tCtrl+P", "Print Pre&view", "P&rinter Setup", "Printer &Font",
-                         "Pa&ge Setup", "-", "Recent File", "-", "E&xit"}));
-  EXPECT_EQ(Frame().MenuItems("&Edit"),
-            (QStringList{"&Food Selections\tCtrl+F", "&Recalculate Balance\tCtrl+R",
-                         "Balance E&xactly\tCtrl+Shift+R", "Reset &Menu\tALT+R", "C&lear Menu\tALT+C", "-",
-                         "Calculate &Diet Plan\tCtrl+D", "-", "&Notes\tCtrl+W"}));
+  EXPECT_EQ(
+      Frame().MenuItems("&File"),
+      (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...",
+                   "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rinter Setup", "Printer &Font",
+                   "Pa&ge Setup", "-", "Recent File", "-", "E&xit"}));
+  EXPECT_EQ(
+      Frame().MenuItems("&Edit"),
+      (QStringList{"&Food Selections\tCtrl+F", "&Recalculate Balance\tCtrl+R",
+                   "Balance E&xactly\tCtrl+Shift+R", "Reset &Menu\tALT+R", "C&lear Menu\tALT+C",
+                   "-", "Calculate &Diet Plan\tCtrl+D", "-", "&Notes\tCtrl+W"}));
   EXPECT_EQ(Frame().MenuItems("&View"),
-            (QStringList{"&Toolbar", "&Status Bar", "-", "&First Menu ", "&Previous Menu", "&Next Menu",
-                         "&Last Menu", "-", "&Zoom"}));
+            (QStringList{"&Toolbar", "&Status Bar", "-", "&First Menu ", "&Previous Menu",
+                         "&Next Menu", "&Last Menu", "-", "&Zoom"}));
   EXPECT_EQ(Frame().MenuItems("&Window"),
             (QStringList{"&New Window", "&Cascade", "&Tile", "&Arrange Icons"}));
   EXPECT_EQ(Frame().MenuItems("&Help"),
-            (QStringList{"&Index", "&Using Help", "-", "&About Dietorix...", "-", "&Dietorix Home Page",
-                         "U&pgrade", "&Technical Support"}));
+            (QStringList{"&Index", "&Using Help", "-", "&About Dietorix...", "-",
+                         "&Dietorix Home Page", "U&pgrade", "&Technical Support"}));
   EXPECT_TRUE(Frame().Action(cmd::kFirstMenu)->isChecked());
   EXPECT_TRUE(Frame().Action(cmd::kFileSave)->isEnabled());
 
@@ -163,10 +170,12 @@ TEST_F(AppTest, EveryAltLetterOpensTheMenuShownAtTheFirstPress) {
 TEST_F(AppTest, ToolbarHasItsTwentyThreeEntriesInOrder) {
   Start("/e");
   using namespace cmd;
-  const QList<int> expected{kFileNew, kFileOpen, kFileSave, kSeparator, kCalculateDietPlan, kNotes,
-                            kSeparator, kFoodSelections, kRecalculateBalance, kBalanceExactly, kSeparator, kResetMenu,
-                            kClearMenu, kSeparator, kFirstMenu, kPreviousMenu, kNextMenu, kLastMenu,
-                            kSeparator, kFilePrint, kSeparator, kAppAbout, kContextHelp};
+  const QList<int> expected{
+      kFileNew,      kFileOpen,  kFileSave,       kSeparator,          kCalculateDietPlan,
+      kNotes,        kSeparator, kFoodSelections, kRecalculateBalance, kBalanceExactly,
+      kSeparator,    kResetMenu, kClearMenu,      kSeparator,          kFirstMenu,
+      kPreviousMenu, kNextMenu,  kLastMenu,       kSeparator,          kFilePrint,
+      kSeparator,    kAppAbout,  kContextHelp};
   QList<int> entries;
   for (QAction* a : Frame().ToolBar()->actions()) {
     entries << (a->isSeparator() ? kSeparator : a->data().toInt());
@@ -194,7 +203,8 @@ TEST_F(AppTest, AcceleratorsAndPrompts) {
       {cmd::kBalanceExactly, "Ctrl+Shift+R", "Find whole grams that meet the prescription"},
       {cmd::kResetMenu, "Alt+R", "Reset the menu"},
       {cmd::kClearMenu, "Alt+C", "Delete all the contents of the current menu"},
-      {cmd::kCalculateDietPlan, "Ctrl+D", "Reset ketogenic diet and meal allowance based on childs information"},
+      {cmd::kCalculateDietPlan, "Ctrl+D",
+       "Reset ketogenic diet and meal allowance based on childs information"},
       {cmd::kNotes, "Ctrl+W", "Enter notes about child or diet"},
       {cmd::kHelp, "F1", "Display help for current task or command"},
       {cmd::kContextHelp, "Shift+F1", "Display help for clicked on buttons, menus and windows"},
@@ -215,7 +225,8 @@ TEST_F(AppTest, AcceleratorsAndPrompts) {
 }
 
 TEST_F(AppTest, StoredPlacementNeedsAllTenNumbers) {
-  ASSERT_TRUE(profile_.WriteProfileString("Settings", "WindowPos", "0,1,-1,-1,-1,-1,40,30,840,630"));
+  ASSERT_TRUE(
+      profile_.WriteProfileString("Settings", "WindowPos", "0,1,-1,-1,-1,-1,40,30,840,630"));
   Start("/e");
   EXPECT_TRUE(Frame().isMaximized());
   EXPECT_EQ(Frame().normalGeometry(), QRect(40, 30, 800, 600));
@@ -229,14 +240,16 @@ TEST_F(AppTest, StoredPlacementNeedsAllTenNumbers) {
 }
 
 TEST_F(AppTest, ClosingWritesTheMaximizedPlacement) {
-  ASSERT_TRUE(profile_.WriteProfileString("Settings", "WindowPos", "0,1,-1,-1,-1,-1,40,30,840,630"));
+  ASSERT_TRUE(
+      profile_.WriteProfileString("Settings", "WindowPos", "0,1,-1,-1,-1,-1,40,30,840,630"));
   Start("/e");
   Frame().close();
   WindowPlacement placement;
   ASSERT_TRUE(ReadWindowPos(profile_, placement));
   EXPECT_EQ(placement.flags, 2u);
   EXPECT_EQ(placement.showCmd, 3u);
-  EXPECT_EQ(QRect(QPoint(placement.left, placement.top), QPoint(placement.right - 1, placement.bottom - 1)),
+  EXPECT_EQ(QRect(QPoint(placement.left, placement.top),
+                  QPoint(placement.right - 1, placement.bottom - 1)),
             QRect(40, 30, 800, 600));
 }
 
@@ -308,15 +321,19 @@ TEST_F(AppTest, MaximizeButtonKeepsTheStandardPlacement) {
   // Press and release on the button, after the pointer came over it.
   bool maximizedOnTheWay = false;
   QObject::connect(window, &QMdiSubWindow::windowStateChanged, window,
-                   [&](Qt::WindowStates, Qt::WindowStates now) { maximizedOnTheWay |= bool(now & Qt::WindowMaximized); });
+                   [&](Qt::WindowStates, Qt::WindowStates now) {
+                     maximizedOnTheWay |= bool(now & Qt::WindowMaximized);
+                   });
   {
     const QPointF at = button.center();
     const QPointF global = window->mapToGlobal(at.toPoint());
     QMouseEvent move(QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(window, &move);
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(window, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(window, &release);
   }
   EXPECT_TRUE(maximizedOnTheWay);  // the click did reach the button

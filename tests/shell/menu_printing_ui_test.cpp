@@ -21,9 +21,9 @@
 
 #include "document/dietorix_doc.h"
 #include "document/menu_record.h"
-#include "platform/control_ids.h"
 #include "form/input_view_ui.h"
 #include "platform/command_ids.h"
+#include "platform/control_ids.h"
 #include "platform/memory_profile.h"
 #include "platform/scripted_prompter.h"
 #include "shell/child_frame_ui.h"
@@ -47,7 +47,8 @@ Menu Breakfast() {
 // The text of a PDF with its runs of blanks made one; empty when it cannot be read.
 std::string PdfText(const QString& pdf) {
   const QString text = pdf + QStringLiteral(".txt");
-  const std::string command = "pdftotext -layout '" + pdf.toStdString() + "' '" + text.toStdString() + "'";
+  const std::string command =
+      "pdftotext -layout '" + pdf.toStdString() + "' '" + text.toStdString() + "'";
   if (std::system(command.c_str()) != 0) return {};
   QFile file(text);
   if (!file.open(QIODevice::ReadOnly)) return {};
@@ -137,9 +138,15 @@ TEST_F(MenuPrintingTest, PrintGoesAtOnceToThePrinterSetupChose) {
   EXPECT_EQ(dialogs, 0);
   const std::string text = PdfText(pdf);
   // The page in reading order, with the edit typed just before printing.
-  const char* pieces[] = {"Child's Information", "Name: Anna Example", "Sex: Girl", "Ketogenic Diet",
-                          "Individual Meal Plan", "Menu: Breakfast", "45 Egg 5.67 4.50 0.36 64",
-                          "90 Heavy cream 36% 1.89 32.49 2.52 306", "135 This Menu Total",
+  const char* pieces[] = {"Child's Information",
+                          "Name: Anna Example",
+                          "Sex: Girl",
+                          "Ketogenic Diet",
+                          "Individual Meal Plan",
+                          "Menu: Breakfast",
+                          "45 Egg 5.67 4.50 0.36 64",
+                          "90 Heavy cream 36% 1.89 32.49 2.52 306",
+                          "135 This Menu Total",
                           "This menu for use only at the direction of a physician."};
   std::size_t at = 0;
   for (const char* piece : pieces) {
@@ -246,8 +253,8 @@ TEST_F(PrintCommandsTest, FileCommandsRouteToTheActiveForm) {
   frame.Action(cmd::kFilePrintPreview)->trigger();
   frame.Action(cmd::kFilePrint)->trigger();
   frame.Action(cmd::kFilePrintSetup)->trigger();
-  EXPECT_EQ(shown, (QStringList{QStringLiteral("QPrintPreviewDialog"), QStringLiteral("QPrintDialog"),
-                                QStringLiteral("QPrintDialog")}));
+  EXPECT_EQ(shown, (QStringList{QStringLiteral("QPrintPreviewDialog"),
+                                QStringLiteral("QPrintDialog"), QStringLiteral("QPrintDialog")}));
 
   // This run's own descriptions, so that no other test's font is changed.
   PrintFontDescriptions fonts;

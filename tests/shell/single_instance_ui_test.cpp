@@ -2,14 +2,14 @@
 // running one, which opens it; without a running program nobody takes it, and a socket left by a
 // crashed program does not stop the next one from listening.
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QStringList>
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QStringList>
 
 #include <atomic>
 #include <filesystem>

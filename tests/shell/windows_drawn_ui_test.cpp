@@ -2,12 +2,12 @@
 // balancing stops short, and the pictures drawn in code (toolbar, the style's standard icons) at
 // the size and in the state they are shown.
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QImage>
 #include <QStatusBar>
 #include <QStyle>
 #include <cstdlib>
-#include <gtest/gtest.h>
 
 #include "document/menu_record.h"
 #include "form/input_form.h"
@@ -93,7 +93,8 @@ TEST(DrawnIcons, TheStyleDrawsTheIconsAWindowShowsFromTheStart) {
         QStyle::SP_TitleBarCloseButton, QStyle::SP_TitleBarMinButton, QStyle::SP_TitleBarMaxButton,
         QStyle::SP_TitleBarNormalButton, QStyle::SP_TitleBarMenuButton}) {
     const QIcon drawn = style.standardIcon(icon);
-    EXPECT_EQ(drawn.availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}})) << icon;
+    EXPECT_EQ(drawn.availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}}))
+        << icon;
     EXPECT_GT(Inked(drawn.pixmap(16, 16)), 10) << icon;
   }
   // The others are the platform style's own.
