@@ -57,8 +57,8 @@ std::vector<LoadedMenu> Loaded(const std::vector<MenuCase>& cases) {
 }
 
 const std::vector<LoadedMenu>& BenchMenus() {
-  static const std::vector<LoadedMenu> menus = Loaded(generated::BenchMenus());
-  return menus;
+  static const std::vector<LoadedMenu> kMenus = Loaded(generated::BenchMenus());
+  return kMenus;
 }
 
 std::vector<LoadedMenu> HostileMenus() {
@@ -77,7 +77,7 @@ std::vector<LoadedMenu> HostileMenus() {
 // The worst menu for the drivers' cycles: the most cycles in one balance among the generated
 // set, a further 4,000 generated menus and 2,000 of the slowest family.
 const LoadedMenu& WorstMenu() {
-  static const LoadedMenu worst = [] {
+  static const LoadedMenu kWorst = [] {
     std::vector<MenuCase> candidates = generated::BenchMenus();
     generated::Draw draw(4);
     for (int i = 0; i < 4000; ++i) candidates.push_back(generated::RealisticMenu(draw));
@@ -94,7 +94,7 @@ const LoadedMenu& WorstMenu() {
     }
     return best;
   }();
-  return worst;
+  return kWorst;
 }
 
 struct Stats {
@@ -172,7 +172,8 @@ void BM_BalanceWorstCaseForCycles(benchmark::State& state) {
   for (const MenuRow& row : worst.menu.rows)
     if (!row.empty()) foods += (foods.empty() ? "" : ", ") + row.label.name;
   char detail[64];
-  std::snprintf(detail, sizeof detail, "; ratio %.1f, %.0f kcal", worst.ratio, worst.allowance.calories);
+  std::snprintf(detail, sizeof detail, "; ratio %.1f, %.0f kcal", worst.ratio,
+                worst.allowance.calories);
   state.SetLabel(foods + detail);
   for (auto _ : state) BalanceOnce(worst);
 }
@@ -205,4 +206,6 @@ void Goals() {
 }  // namespace
 }  // namespace dietorix
 
-int main(int argc, char** argv) { return dietorix::bench::RunWithGoals(argc, argv, dietorix::Goals); }
+int main(int argc, char** argv) {
+  return dietorix::bench::RunWithGoals(argc, argv, dietorix::Goals);
+}

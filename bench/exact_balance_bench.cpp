@@ -48,18 +48,22 @@ const Food kFats[] = {
     {"Avocado", 100, 2.0, 14.7, 8.5, 160},
 };
 const Food kProteins[] = {
-    {"Egg", 50, 6.3, 5.0, 0.4, 72},                {"Cheddar cheese", 30, 7.5, 10.0, 0.4, 121},
-    {"Bacon cooked", 10, 3.7, 4.2, 0.1, 54},       {"Pork sausage", 100, 19.4, 27.3, 1.4, 325},
-    {"Ground beef 80/20", 100, 25.9, 17.4, 0.0, 270}, {"Chicken breast", 100, 31.0, 3.6, 0.0, 165},
-    {"Salmon raw", 100, 20.4, 13.4, 0.0, 208},     {"Tuna in oil", 100, 29.1, 8.2, 0.0, 198},
+    {"Egg", 50, 6.3, 5.0, 0.4, 72},
+    {"Cheddar cheese", 30, 7.5, 10.0, 0.4, 121},
+    {"Bacon cooked", 10, 3.7, 4.2, 0.1, 54},
+    {"Pork sausage", 100, 19.4, 27.3, 1.4, 325},
+    {"Ground beef 80/20", 100, 25.9, 17.4, 0.0, 270},
+    {"Chicken breast", 100, 31.0, 3.6, 0.0, 165},
+    {"Salmon raw", 100, 20.4, 13.4, 0.0, 208},
+    {"Tuna in oil", 100, 29.1, 8.2, 0.0, 198},
     {"Peanut butter", 15, 3.8, 7.5, 3.0, 88},
 };
 const Food kCarbs[] = {
-    {"Apple with skin", 100, 0.3, 0.2, 13.8, 52},  {"Strawberries", 100, 0.7, 0.3, 7.7, 32},
-    {"Blueberries", 100, 0.7, 0.3, 14.5, 57},      {"Broccoli raw", 100, 2.8, 0.4, 6.6, 34},
-    {"Lettuce iceberg", 100, 0.9, 0.1, 3.0, 14},   {"Cucumber", 100, 0.7, 0.1, 3.6, 15},
-    {"Green beans", 100, 1.8, 0.2, 7.0, 31},       {"Cauliflower", 100, 1.9, 0.3, 5.0, 25},
-    {"Spinach", 100, 2.9, 0.4, 3.6, 23},           {"Tomato", 100, 0.9, 0.2, 3.9, 18},
+    {"Apple with skin", 100, 0.3, 0.2, 13.8, 52}, {"Strawberries", 100, 0.7, 0.3, 7.7, 32},
+    {"Blueberries", 100, 0.7, 0.3, 14.5, 57},     {"Broccoli raw", 100, 2.8, 0.4, 6.6, 34},
+    {"Lettuce iceberg", 100, 0.9, 0.1, 3.0, 14},  {"Cucumber", 100, 0.7, 0.1, 3.6, 15},
+    {"Green beans", 100, 1.8, 0.2, 7.0, 31},      {"Cauliflower", 100, 1.9, 0.3, 5.0, 25},
+    {"Spinach", 100, 2.9, 0.4, 3.6, 23},          {"Tomato", 100, 0.9, 0.2, 3.9, 18},
     {"Whole milk", 100, 3.3, 3.3, 4.8, 61},
 };
 
@@ -101,7 +105,9 @@ Case Generate(Draw& draw) {
     foods.insert(foods.end(), {&draw.From(kProteins), &draw.From(kCarbs)});
   while (static_cast<int>(foods.size()) < count) {
     const int kind = draw.Int(0, 3);  // half of the extra foods are a second fat
-    const Food& f = kind < 2 ? draw.From(kFats) : kind == 2 ? draw.From(kProteins) : draw.From(kCarbs);
+    const Food& f = kind < 2    ? draw.From(kFats)
+                    : kind == 2 ? draw.From(kProteins)
+                                : draw.From(kCarbs);
     if (std::none_of(foods.begin(), foods.end(), [&](const Food* g) { return g == &f; }))
       foods.push_back(&f);
   }
@@ -116,14 +122,14 @@ Case Generate(Draw& draw) {
 }
 
 const std::vector<Case>& Cases() {
-  static const std::vector<Case> cases = [] {
+  static const std::vector<Case> kCases = [] {
     Draw draw(20261224);
     std::vector<Case> v;
     v.reserve(1000);
     for (int i = 0; i < 1000; ++i) v.push_back(Generate(draw));
     return v;
   }();
-  return cases;
+  return kCases;
 }
 
 bool Within(double target, double value) {
@@ -145,7 +151,7 @@ void BM_ExactBalanceGeneratedMenus(benchmark::State& state) {
       best = std::min(best, std::chrono::duration<double, std::micro>(end - start).count());
     }
     micros.push_back(best);
-    met += result.met();
+    met += result.Met();
     proteinShort += result.outcome == ExactOutcome::ProteinShort;
     notFound += result.outcome == ExactOutcome::NoWholeGrams;
   }

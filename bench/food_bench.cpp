@@ -10,12 +10,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <functional>
-#include <vector>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "food/food_database.h"
 #include "goal_report.h"
@@ -48,7 +48,7 @@ class BenchFile {
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }
-  const std::string& path() const { return path_; }
+  const std::string& Path() const { return path_; }
 
  private:
   std::string dir_, path_;
@@ -59,7 +59,7 @@ constexpr char kSection[] = "Dairy";
 void BM_ReadAndParseFile(benchmark::State& state) {
   BenchFile file(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    dietorix::PrivateProfileFile fresh(file.path());
+    dietorix::PrivateProfileFile fresh(file.Path());
     benchmark::DoNotOptimize(fresh.Current().Find(kSection, "0"));
   }
 }
@@ -74,7 +74,7 @@ void ListCategory(FoodDatabase& db) {
 
 void BM_ListFoods(benchmark::State& state) {
   BenchFile file(static_cast<int>(state.range(0)));
-  FoodDatabase db(file.path());
+  FoodDatabase db(file.Path());
   db.GetFoodCount(kSection);
   for (auto _ : state) ListCategory(db);
 }
@@ -82,7 +82,7 @@ void BM_ListFoods(benchmark::State& state) {
 // Every food of the category read in turn, in one look at the file.
 void BM_ReadEveryLabel(benchmark::State& state) {
   BenchFile file(static_cast<int>(state.range(0)));
-  FoodDatabase db(file.path());
+  FoodDatabase db(file.Path());
   for (auto _ : state) {
     const FoodDatabase::View view = db.Read();
     unsigned n = view.GetFoodCount(kSection);
@@ -94,7 +94,7 @@ void BM_ReadEveryLabel(benchmark::State& state) {
 void BM_SaveFood(benchmark::State& state) {
   int n = static_cast<int>(state.range(0));
   BenchFile file(n);
-  FoodDatabase db(file.path());
+  FoodDatabase db(file.Path());
   FoodFields food{"Dairy food " + std::to_string(n / 2), "100", "12.5", "30.25", "4.75", "338"};
   bool flip = false;
   for (auto _ : state) {
@@ -107,7 +107,7 @@ void BM_SaveFood(benchmark::State& state) {
 void BM_RemoveFood(benchmark::State& state) {
   int n = static_cast<int>(state.range(0));
   BenchFile file(n);
-  FoodDatabase db(file.path());
+  FoodDatabase db(file.Path());
   int next = n / 2;
   for (auto _ : state) {
     auto removed = db.RemoveFood(kSection, "Dairy food " + std::to_string(next));
@@ -137,7 +137,9 @@ double MedianMicros(int runs, Run&& run) {
   for (int i = 0; i < runs; ++i) {
     const auto start = std::chrono::steady_clock::now();
     run();
-    micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    micros.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+            .count());
   }
   std::nth_element(micros.begin(), micros.begin() + runs / 2, micros.end());
   return micros[runs / 2];
@@ -152,10 +154,10 @@ Costs Measure(int foods) {
   BenchFile file(foods);
   Costs c{};
   c.parse = MedianMicros(kRuns, [&] {
-    dietorix::PrivateProfileFile fresh(file.path());
+    dietorix::PrivateProfileFile fresh(file.Path());
     benchmark::DoNotOptimize(fresh.Current().Find(kSection, "0"));
   });
-  FoodDatabase db(file.path());
+  FoodDatabase db(file.Path());
   db.GetFoodCount(kSection);
   c.readAll = MedianMicros(kRuns, [&] {
     const FoodDatabase::View view = db.Read();
@@ -195,7 +197,7 @@ void EvictCaches() {
 void MeasureListing(Costs& small, Costs& large) {
   constexpr int kRuns = 31;
   BenchFile smallFile(10000), largeFile(100000);
-  FoodDatabase smallDb(smallFile.path()), largeDb(largeFile.path());
+  FoodDatabase smallDb(smallFile.Path()), largeDb(largeFile.Path());
   ListCategory(smallDb);
   ListCategory(largeDb);
   std::vector<double> smallRuns, largeRuns;
@@ -226,7 +228,8 @@ void Goals() {
   std::snprintf(beside, sizeof beside, "parse grows %.1fx", large.parse / small.parse);
   Goal("food file 10,000 to 100,000: list grows", large.list / small.list, "times", 11, beside);
   Goal("food file 10,000 to 100,000: save grows", large.save / small.save, "times", 11, beside);
-  Goal("food file 10,000 to 100,000: remove grows", large.remove / small.remove, "times", 11, beside);
+  Goal("food file 10,000 to 100,000: remove grows", large.remove / small.remove, "times", 11,
+       beside);
 }
 
 }  // namespace

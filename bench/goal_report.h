@@ -10,7 +10,8 @@
 namespace dietorix::bench {
 
 // "goal <what>: <figure> <unit> (goal <= <limit>)", and what it was measured beside.
-inline void Goal(const char* what, double figure, const char* unit, double limit, const char* beside = "") {
+inline void Goal(const char* what, double figure, const char* unit, double limit,
+                 const char* beside = "") {
   std::printf("goal %-46s %10.4f %-8s (goal <= %g)%s%s %s\n", what, figure, unit, limit,
               figure <= limit ? "" : "  MISSED", *beside ? ";" : "", beside);
 }

@@ -74,8 +74,8 @@ class Display {
   Display(const Display&) = delete;
   Display& operator=(const Display&) = delete;
 
-  bool ok() const { return connection_ != nullptr; }
-  const std::string& name() const { return name_; }
+  bool Ok() const { return connection_ != nullptr; }
+  const std::string& Name() const { return name_; }
 
   // Waits until a top-level window of process `pid` is mapped; false when the process ends first
   // or after ten seconds.
@@ -100,8 +100,8 @@ class Display {
     int pipeFds[2];
     if (::pipe(pipeFds) != 0) return;
     const std::string fd = std::to_string(pipeFds[1]);
-    const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
-                          "-nolisten", "tcp", nullptr};
+    const char* argv[] = {"Xvfb",         "-displayfd", fd.c_str(), "-screen", "0",
+                          "1280x1024x24", "-nolisten",  "tcp",      nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
@@ -127,15 +127,19 @@ class Display {
   // the process's id.
   bool Owns(xcb_window_t window, pid_t pid, int depth) {
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection_, xcb_get_property(connection_, 0, window, pidAtom_, XCB_ATOM_CARDINAL, 0, 1), nullptr);
-    bool owns = reply && xcb_get_property_value_length(reply) == 4 &&
-                *static_cast<uint32_t*>(xcb_get_property_value(reply)) == static_cast<uint32_t>(pid);
+        connection_, xcb_get_property(connection_, 0, window, pidAtom_, XCB_ATOM_CARDINAL, 0, 1),
+        nullptr);
+    bool owns =
+        reply && xcb_get_property_value_length(reply) == 4 &&
+        *static_cast<uint32_t*>(xcb_get_property_value(reply)) == static_cast<uint32_t>(pid);
     std::free(reply);
     if (owns || depth == 0) return owns;
-    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr);
+    xcb_query_tree_reply_t* tree =
+        xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr);
     if (!tree) return false;
     const xcb_window_t* children = xcb_query_tree_children(tree);
-    for (int i = 0; i < xcb_query_tree_children_length(tree) && !owns; ++i) owns = Owns(children[i], pid, depth - 1);
+    for (int i = 0; i < xcb_query_tree_children_length(tree) && !owns; ++i)
+      owns = Owns(children[i], pid, depth - 1);
     std::free(tree);
     return owns;
   }
@@ -156,7 +160,8 @@ Display& TheDisplay() {
 class Home {
  public:
   Home() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "dietorix-start-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "dietorix-start-XXXXXX").string();
     if (::mkdtemp(pattern.data())) dir_ = pattern;
     std::filesystem::create_directory(dir_ + "/runtime");
     // A food database in the working folder, as every start after the first has it.
@@ -168,7 +173,7 @@ class Home {
     ::chmod((dir_ + "/runtime").c_str(), 0700);
     for (const char* keep : {"PATH", "HOME", "LANG"})
       if (const char* v = std::getenv(keep)) env_.push_back(std::string(keep) + "=" + v);
-    env_.push_back("DISPLAY=" + TheDisplay().name());
+    env_.push_back("DISPLAY=" + TheDisplay().Name());
     env_.push_back("QT_QPA_PLATFORM=xcb");
     env_.push_back("XDG_RUNTIME_DIR=" + dir_ + "/runtime");
     env_.push_back("XDG_CONFIG_HOME=" + dir_);
@@ -178,7 +183,7 @@ class Home {
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);
   }
-  const std::string& dir() const { return dir_; }
+  const std::string& Dir() const { return dir_; }
   std::vector<char*> Environment() {
     std::vector<char*> env;
     for (std::string& e : env_) env.push_back(e.data());
@@ -208,7 +213,7 @@ Start StartProgram(const char* program, std::chrono::milliseconds linger = {}) {
   std::vector<char*> env = home.Environment();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, home.dir().c_str());
+  posix_spawn_file_actions_addchdir_np(&actions, home.Dir().c_str());
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   char* argv[] = {const_cast<char*>(program), nullptr};
@@ -237,15 +242,15 @@ const char* Program() {
 
 // The first start writes the missing defaults into the settings file; every later one reads them.
 void Prepare() {
-  static const bool prepared = [] {
+  static const bool kPrepared = [] {
     StartProgram(Program(), std::chrono::milliseconds(1500));
     return true;
   }();
-  (void)prepared;
+  (void)kPrepared;
 }
 
 void Run(benchmark::State& state, const char* program) {
-  if (!TheDisplay().ok()) {
+  if (!TheDisplay().Ok()) {
     state.SkipWithError("no X display (Xvfb missing?)");
     return;
   }
@@ -277,7 +282,7 @@ double Median(std::vector<double> v) {
 }
 
 void Goals() {
-  if (!TheDisplay().ok()) return;
+  if (!TheDisplay().Ok()) return;
   Prepare();
   std::vector<double> bareMs, bareMb, ownMs, ownMb;
   for (int i = 0; i < 15; ++i) {
@@ -290,9 +295,11 @@ void Goals() {
   }
   char beside[96];
   std::snprintf(beside, sizeof beside, "%.1f ms against %.1f ms", Median(ownMs), Median(bareMs));
-  dietorix::bench::Goal("start-up to the first window", Median(ownMs) / Median(bareMs), "bare", 1.3, beside);
+  dietorix::bench::Goal("start-up to the first window", Median(ownMs) / Median(bareMs), "bare", 1.3,
+                        beside);
   std::snprintf(beside, sizeof beside, "%.1f MB against %.1f MB", Median(ownMb), Median(bareMb));
-  dietorix::bench::Goal("start-up peak memory", Median(ownMb) / Median(bareMb), "bare", 1.3, beside);
+  dietorix::bench::Goal("start-up peak memory", Median(ownMb) / Median(bareMb), "bare", 1.3,
+                        beside);
 }
 
 }  // namespace

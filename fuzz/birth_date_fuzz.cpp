@@ -12,7 +12,9 @@ using namespace dietorix;
 
 namespace {
 
-bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
+bool StartsWith(std::string_view text, std::string_view start) {
+  return text.substr(0, start.size()) == start;
+}
 bool Digit(char c) { return c >= '0' && c <= '9'; }
 int Two(const std::string& s, std::size_t at) { return (s[at] - '0') * 10 + (s[at + 1] - '0'); }
 
@@ -34,9 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (date.size() == 10 && Digit(date[0]) && Digit(date[1]) && Digit(date[3]) && Digit(date[4]) &&
       Digit(date[6]) && Digit(date[7]) && Digit(date[8]) && Digit(date[9])) {
     const int month = Two(date, 0), day = Two(date, 3), year = Two(date, 6) * 100 + Two(date, 8);
-    FUZZ_CHECK(year >= kFirstBirthYear && year <= today.year, "a whole date lies from 1980 to this year");
-    FUZZ_CHECK(year < today.year || month < today.month || (month == today.month && day <= today.day),
-               "a whole date is not after today");
+    FUZZ_CHECK(year >= kFirstBirthYear && year <= today.year,
+               "a whole date lies from 1980 to this year");
+    FUZZ_CHECK(
+        year < today.year || month < today.month || (month == today.month && day <= today.day),
+        "a whole date is not after today");
     FUZZ_CHECK(day >= 1 && day <= 31, "a whole date's day is 01 to 31");
   }
   return 0;

@@ -17,7 +17,7 @@ namespace {
 
 // Open and save: the working copy built, its current menu stored, the texts a save writes.
 DocumentStrings OpenAndSave(const DocumentStrings& strings) {
-  CDietorixDoc document;
+  ChildDocument document;
   SetStrings(document, strings);
   MemoryProfile profile;
   Planner planner(document);
@@ -35,13 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool fits = true;
   for (const std::string& s : *strings) fits = fits && s.size() <= kMaxDocumentString;
   const std::optional<std::string> encoded = EncodeDocument(*strings);
-  FUZZ_CHECK(encoded.has_value() == fits, "a document read from a file writes back unless a text is too long");
+  FUZZ_CHECK(encoded.has_value() == fits,
+             "a document read from a file writes back unless a text is too long");
   if (encoded) {
     const std::optional<DocumentStrings> again = DecodeDocument(*encoded);
     FUZZ_CHECK(again && *again == *strings, "a written document reads back as it was");
   }
 
-  CDietorixDoc document;
+  ChildDocument document;
   SetStrings(document, *strings);
   FUZZ_CHECK(StringsOf(document) == *strings, "the document holds the file's texts");
 

@@ -16,13 +16,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int read = ParseHeightWeightTable(line, table);
   FUZZ_CHECK(read >= 0 && read <= kTableEntries, "no more entries than the table has");
   for (int i = read; i < kTableEntries; ++i)
-    FUZZ_CHECK(table[i] == DefaultBoysTable()[i], "entries after the last one read keep their values");
+    FUZZ_CHECK(table[i] == DefaultBoysTable()[i],
+               "entries after the last one read keep their values");
   for (float entry : table) FUZZ_CHECK(std::isfinite(entry), "a table entry is finite");
 
   for (int decimals : {2, 6}) {
     const std::string written = FormatHeightWeightTable(table, decimals);
     HeightWeightTable again = DefaultGirlsTable();
-    FUZZ_CHECK(ParseHeightWeightTable(written, again) == kTableEntries, "a written table reads back whole");
+    FUZZ_CHECK(ParseHeightWeightTable(written, again) == kTableEntries,
+               "a written table reads back whole");
     if (decimals == 6) {
       for (int i = 0; i < kTableEntries; ++i)
         FUZZ_CHECK(std::fabs(again[i] - table[i]) <= 5e-7f + std::fabs(table[i]) * 1e-6f,

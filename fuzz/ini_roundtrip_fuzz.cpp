@@ -61,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The lines of the file before the write, in order, are those after it but for the changed or
   // added key line and (for a new section) its header.
   const std::vector<std::string_view> old = LinesOf(before), now = LinesOf(after);
-  FUZZ_CHECK(now.size() >= old.size() && now.size() <= old.size() + 2, "a write adds two lines at most");
+  FUZZ_CHECK(now.size() >= old.size() && now.size() <= old.size() + 2,
+             "a write adds two lines at most");
   std::size_t o = 0, n = 0, differing = 0;
   while (o < old.size() && n < now.size()) {
     if (old[o] == now[n]) {
@@ -77,6 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(differing <= 2 && (differing <= 1 || now.size() == old.size() + 2),
              "only the key's line and a new section's header differ");
   // Nothing but the key changed, also for the next write.
-  FUZZ_CHECK(IniDocument::Parse(after).Serialize() == after, "the written file reads back byte for byte");
+  FUZZ_CHECK(IniDocument::Parse(after).Serialize() == after,
+             "the written file reads back byte for byte");
   return 0;
 }

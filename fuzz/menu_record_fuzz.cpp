@@ -28,9 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Menu reread;
   RecordGrams rereadGrams{};
   DecodeMenuRecord(written, reread, rereadGrams);
-  FUZZ_CHECK(EncodeMenuRecord(reread) == written, "a menu record the program wrote reads back to itself");
+  FUZZ_CHECK(EncodeMenuRecord(reread) == written,
+             "a menu record the program wrote reads back to itself");
 
-  CDietorixDoc document;
+  ChildDocument document;
   document.particulars = {"Fuzz", "1", "04/01/2019", "100", "0", "16", "0"};
   document.prescription = {"4", "3", "80", "1280"};
   document.allowance = {"5.7", "39.3", "4.2", "393.3"};
@@ -38,17 +39,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ScriptedPrompter prompter;
   MemoryControls controls;
   MemoryProfile profile;
-  InputForm form(document, FormServices{prompter, controls, profile, [] { return std::time_t{1782907200}; }});
+  InputForm form(document,
+                 FormServices{prompter, controls, profile, [] { return std::time_t{1782907200}; }});
   form.InitializeForm();
   form.ShowFields();
   const std::string shown = EncodeMenuRecord(form.plan.menu);
   const bool modified = document.IsModified();
-  const std::size_t messages = prompter.records().size();
+  const std::size_t messages = prompter.Records().size();
   for (int row = 0; row < kRows; ++row)
-    FUZZ_CHECK(form.OnKillFocusGrams(row), "grams the form shows are taken when the field is left");
-  FUZZ_CHECK(form.OnKillFocusMenuNumber(), "the menu number the form shows is taken");
+    FUZZ_CHECK(form.GramsLeft(row), "grams the form shows are taken when the field is left");
+  FUZZ_CHECK(form.MenuNumberLeft(), "the menu number the form shows is taken");
   FUZZ_CHECK(EncodeMenuRecord(form.plan.menu) == shown && document.IsModified() == modified &&
-                 prompter.records().size() == messages,
+                 prompter.Records().size() == messages,
              "leaving fields as shown changes nothing");
   form.StoreCurrentMenuBeforeSave();
   form.ChangeToMenu(2);

@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <cstdlib>
-#include <gtest/gtest.h>
 
 // Widget tests need a QApplication; without a display they run on the offscreen platform, so the
 // same program runs in CI, on a desktop and under xvfb-run.

@@ -85,7 +85,8 @@ int ParseArgs(const Args& args, const std::set<std::string>& valueOptions,
     if (int usage = RequireSingle(parsed, option)) return usage;
   if (auto text = parsed.Value("--menu"); text && !ParseMenuNumber(*text))
     return UsageError("--menu takes a menu number from 1 to 21, not " + *text);
-  if (auto output = parsed.output(); output && output->empty()) return UsageError("--output needs a file name");
+  if (auto output = parsed.output(); output && output->empty())
+    return UsageError("--output needs a file name");
   return 0;
 }
 
@@ -230,14 +231,13 @@ std::string OutputJson(const CliRun& run, std::optional<int> passes, bool plan,
     const MealAllowance& a = run.planner->allowance;
     out += "  \"plan\": {\"caloriesPerKg\": " + JsonNumber(rx.caloriesPerKg) +
            ", \"caloriesPerDay\": " + JsonNumber(rx.caloriesPerDay) +
-           ", \"mealProtein\": " + JsonNumber(a.protein) +
-           ", \"mealFat\": " + JsonNumber(a.fat) +
+           ", \"mealProtein\": " + JsonNumber(a.protein) + ", \"mealFat\": " + JsonNumber(a.fat) +
            ", \"mealCarb\": " + JsonNumber(a.carbohydrate) +
            ", \"mealCalories\": " + JsonNumber(a.calories) + "},\n";
   } else {
     out += "  \"plan\": null,\n";
   }
-  const auto& records = run.prompter.records();
+  const auto& records = run.prompter.Records();
   // Only balance --exact has the member, so every other output stays as it was.
   const std::string last = exact ? ",\n" : "\n";
   if (records.empty()) {

@@ -65,12 +65,12 @@ std::optional<int> ParseMenuNumber(const std::string& text);
 
 // One command's working copy of one document, built like a document window's at its first paint.
 struct CliRun {
-  CDietorixDoc document;
+  ChildDocument document;
   ScriptedPrompter prompter;  // the command plans its answers; unplanned: the default button
   std::unique_ptr<Profile> profile;
   std::unique_ptr<Planner> planner;
   std::time_t now = std::time(nullptr);  // --today
-  std::optional<std::string> output;  // --output: where Finish saves the document
+  std::optional<std::string> output;     // --output: where Finish saves the document
 };
 
 // Loads the document (1 with the program's message on stderr when it cannot be read), opens the

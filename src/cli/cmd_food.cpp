@@ -76,7 +76,7 @@ FoodFields LabelOf(const std::string& line) {
 
 // The messages the dialog told, from `first` on, on standard error.
 void PrintTold(const ScriptedPrompter& prompter, std::size_t first) {
-  const auto& records = prompter.records();
+  const auto& records = prompter.Records();
   for (std::size_t i = first; i < records.size(); ++i)
     PrintError(MessageText(records[i].message.text));
 }
@@ -159,7 +159,7 @@ int RunFoodAdd(const FoodArgs& args) {
   if (int failed = FoodTarget(args, "add", "LINE", section, line)) return failed;
   FoodDatabase db(args.database);
   ScriptedPrompter prompter;
-  CFoodSelectionDlg dialog(db, prompter);
+  FoodSelectionPresenter dialog(db, prompter);
   dialog.ShowCategory(section);
   const FoodFields label = LabelOf(line);
   const std::string* texts[6] = {&label.name, &label.serving,      &label.protein,
@@ -176,12 +176,12 @@ int RunFoodRemove(const FoodArgs& args) {
   if (!DatabaseExists(args.database)) return 1;
   FoodDatabase db(args.database);
   ScriptedPrompter prompter;
-  CFoodSelectionDlg dialog(db, prompter);
+  FoodSelectionPresenter dialog(db, prompter);
   dialog.ShowCategory(section);
   dialog.SetChoice(name);
   prompter.Plan(MessageAnswer::Ok);  // "Are you sure you want to delete …?"
   if (dialog.DeleteFood()) return 0;
-  if (prompter.records().size() > 1) {
+  if (prompter.Records().size() > 1) {
     PrintTold(prompter, 1);  // the write failed
   } else {
     PrintError("There is no food named \"" + name + "\" in the " + section + " category of " +

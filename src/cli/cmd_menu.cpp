@@ -48,7 +48,8 @@ std::optional<std::string> ReadFoodLines(const std::vector<std::string>& lines,
       return "--food " + utf8 + ": " + AnsiToUtf8(*refused);
     for (const FoodFields& earlier : foods)
       if (AnsiEqualIgnoringCase(earlier.name, food.name))
-        return "--food " + utf8 + ": a food named " + AnsiToUtf8(earlier.name) + " is already given";
+        return "--food " + utf8 + ": a food named " + AnsiToUtf8(earlier.name) +
+               " is already given";
     foods.push_back(std::move(food));
   }
   // Done puts the selections in the list's order.
@@ -67,11 +68,12 @@ int RunBalance(const Args& raw) {
   CliRun run;
   if (int failed = StartRun(run, args)) return failed;
   Planner& planner = *run.planner;
-  if (!args.Has("--exact")) return Finish(run, PassesIfBalanced(RecalculateBalance(planner), planner));
+  if (!args.Has("--exact"))
+    return Finish(run, PassesIfBalanced(RecalculateBalance(planner), planner));
   // Balance Exactly runs no passes; what the form would tell the user is the command's message.
   const ExactBalanceRun exact = BalanceExactly(planner);
   if (exact.message) run.prompter.Ask(*exact.message);
-  return Finish(run, std::nullopt, false, ExactJson{exact.result.met(), exact.result.reason});
+  return Finish(run, std::nullopt, false, ExactJson{exact.result.Met(), exact.result.reason});
 }
 int RunReset(const Args& raw) { return RunMenuCommand(raw, ResetMenu); }
 

@@ -31,13 +31,12 @@ int UsageError(const std::string& message) {
 
 int main(int argc, char** argv) {
   using namespace dietorix::cli;
-  static const std::map<std::string, int (*)(const Args&)> commands{
-      {"show", RunShow},   {"balance", RunBalance}, {"reset", RunReset},
-      {"compose", RunCompose}, {"plan", RunPlan},   {"print", RunPrint},
-      {"food", RunFood}};
+  static const std::map<std::string, int (*)(const Args&)> kCommands{
+      {"show", RunShow}, {"balance", RunBalance}, {"reset", RunReset}, {"compose", RunCompose},
+      {"plan", RunPlan}, {"print", RunPrint},     {"food", RunFood}};
   if (argc < 2) return UsageError("no command given");
-  auto it = commands.find(argv[1]);
-  if (it == commands.end()) return UsageError(std::string("unknown command: ") + argv[1]);
+  auto it = kCommands.find(argv[1]);
+  if (it == kCommands.end()) return UsageError(std::string("unknown command: ") + argv[1]);
   Args args(argv + 2, argv + argc);
   try {
     return it->second(args);

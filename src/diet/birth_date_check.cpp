@@ -19,7 +19,7 @@ BirthDateCheck CheckTypedText(std::string typed, const CalendarDate& today) {
   // The date is checked as it is typed, one character at a time: the steps tied to an exact
   // length see each separator and the month as they arrive. Positions count from 1.
   std::string& s = result.text;
-  auto L = [&s] { return s.size(); };
+  auto l = [&s] { return s.size(); };
   auto at = [&s](std::size_t position) { return s[position - 1]; };
   auto cutTo = [&s](std::size_t n) {
     if (s.size() > n) s.resize(n);
@@ -31,7 +31,7 @@ BirthDateCheck CheckTypedText(std::string typed, const CalendarDate& today) {
   else
     s.clear();
 
-  if (L() >= 2) {
+  if (l() >= 2) {
     status = 0;
     if (IsDigit(at(2)))
       status = 1;
@@ -39,7 +39,7 @@ BirthDateCheck CheckTypedText(std::string typed, const CalendarDate& today) {
       cutTo(1);
   }
 
-  if (L() == 2) {
+  if (l() == 2) {
     const int month = TwoDigits(at(1), at(2));
     if (month == 0 || month > 12) {
       status = 3;
@@ -47,7 +47,7 @@ BirthDateCheck CheckTypedText(std::string typed, const CalendarDate& today) {
     }
   }
 
-  if (L() == 3) {
+  if (l() == 3) {
     if (IsDateSeparator(at(3))) {
       status = 1;
     } else {
@@ -56,7 +56,7 @@ BirthDateCheck CheckTypedText(std::string typed, const CalendarDate& today) {
     }
   }
 
-  if (L() >= 4 && status == 1) {
+  if (l() >= 4 && status == 1) {
     status = 0;
     const char dayTens = at(4);
     const bool valid = dayTens >= '0' && dayTens <= '3';
@@ -69,7 +69,7 @@ BirthDateCheck CheckTypedText(std::string typed, const CalendarDate& today) {
     }
   }
 
-  if (L() >= 5 && status == 1) {
+  if (l() >= 5 && status == 1) {
     if (!IsDigit(at(5))) {
       cutTo(4);
       status = 0;
@@ -101,7 +101,7 @@ BirthDateCheck CheckTypedText(std::string typed, const CalendarDate& today) {
     }
   }
 
-  if (L() == 6) {
+  if (l() == 6) {
     if (IsDateSeparator(at(6))) {
       status = 1;
     } else {
@@ -110,7 +110,7 @@ BirthDateCheck CheckTypedText(std::string typed, const CalendarDate& today) {
     }
   }
 
-  if (L() >= 7 && status == 1) {
+  if (l() >= 7 && status == 1) {
     status = 0;
     if (at(7) == '1' || at(7) == '2')
       status = 1;
@@ -118,7 +118,7 @@ BirthDateCheck CheckTypedText(std::string typed, const CalendarDate& today) {
       cutTo(6);
   }
 
-  if (L() >= 8 && status == 1) {
+  if (l() >= 8 && status == 1) {
     // The year must begin 19 or 20.
     const bool badSecond = at(8) != '0' && at(8) != '9';
     const bool badPair = (at(7) == '1' && at(8) == '0') || (at(7) == '2' && at(8) == '9');
@@ -130,7 +130,7 @@ BirthDateCheck CheckTypedText(std::string typed, const CalendarDate& today) {
     }
   }
 
-  if (L() >= 9 && status == 1) {
+  if (l() >= 9 && status == 1) {
     status = 0;
     if (IsDigit(at(9)))
       status = 1;
@@ -138,7 +138,7 @@ BirthDateCheck CheckTypedText(std::string typed, const CalendarDate& today) {
       cutTo(8);
   }
 
-  if (L() >= 10 && status == 1) {
+  if (l() >= 10 && status == 1) {
     status = 0;
     if (IsDigit(at(10)))
       status = 1;
@@ -148,7 +148,7 @@ BirthDateCheck CheckTypedText(std::string typed, const CalendarDate& today) {
 
   // Children are born up to this year, not beyond it, and not after today either: a date to
   // come would give an infant's allowance.
-  if (L() == 10 && status == 1) {
+  if (l() == 10 && status == 1) {
     const int year = TwoDigits(at(7), at(8)) * 100 + TwoDigits(at(9), at(10));
     const int month = TwoDigits(at(1), at(2)), day = TwoDigits(at(4), at(5));
     if (year < kFirstBirthYear || year > lastBirthYear) {
@@ -161,7 +161,7 @@ BirthDateCheck CheckTypedText(std::string typed, const CalendarDate& today) {
     }
   }
 
-  const bool tooLong = L() > 10;
+  const bool tooLong = l() > 10;
   std::string& message = result.message;
   if (status == 0 || tooLong)
     message = "Date must be in the form mm/dd/yyyy:\r\r04/01/1995, 06.30.2000 or 10-25-2001";

@@ -4,8 +4,8 @@
 
 #include "diet/scaled_cut.h"
 #include "document/dietorix_doc.h"
-#include "domain/records.h"
 #include "domain/number_text.h"
+#include "domain/records.h"
 
 namespace dietorix {
 
@@ -65,8 +65,8 @@ BirthDate ParseBirthDate(const std::string& text) {
   BirthDate date;
   date.month = static_cast<int>(TextToInteger(field(0, 2)));
   date.day = static_cast<int>(TextToInteger(field(3, 2)));
-  date.year = static_cast<int>(
-      TextToInteger(text.size() > 4 ? text.substr(text.size() - 4) : text));
+  date.year =
+      static_cast<int>(TextToInteger(text.size() > 4 ? text.substr(text.size() - 4) : text));
   return date;
 }
 
@@ -80,11 +80,12 @@ bool IsCompleteBirthDate(const std::string& text) {
 
 bool DietPlanInputsComplete(const DietPlanInputs& in) {
   // Comparisons written so that NaN fails them; infinity is refused separately.
-  return !in.name.empty() && IsCompleteBirthDate(in.birthDate) && in.height > 0 && std::isfinite(in.height) &&
-         in.weight > 0 && std::isfinite(in.weight) && in.ratio > 0 && std::isfinite(in.ratio) &&
-         in.meals >= 1 && in.sex != kNotSet && in.weightUnit != kNotSet &&
-         in.heightUnit != kNotSet && (!in.caloriesEdited || std::isfinite(in.caloriesPerKg)) &&
-         in.boys != nullptr && in.girls != nullptr;
+  return !in.name.empty() && IsCompleteBirthDate(in.birthDate) && in.height > 0 &&
+         std::isfinite(in.height) && in.weight > 0 && std::isfinite(in.weight) && in.ratio > 0 &&
+         std::isfinite(in.ratio) && in.meals >= 1 && in.sex != kNotSet &&
+         in.weightUnit != kNotSet && in.heightUnit != kNotSet &&
+         (!in.caloriesEdited || std::isfinite(in.caloriesPerKg)) && in.boys != nullptr &&
+         in.girls != nullptr;
 }
 
 DietPlanResult ComputeDietPlan(const DietPlanInputs& in, std::time_t now,
@@ -157,7 +158,7 @@ DietPlanPrompts AskingPrompts(Prompter& prompter) {
   return prompts;
 }
 
-DietPlanPrompts AskingPrompts(Prompter& prompter, CDietorixDoc& document) {
+DietPlanPrompts AskingPrompts(Prompter& prompter, ChildDocument& document) {
   DietPlanPrompts prompts = AskingPrompts(prompter);
   prompts.useIdealWeight = [&prompter, &document](const DietPlanInputs& in) {
     KeptIdealWeightAnswer answer;

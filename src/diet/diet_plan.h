@@ -14,7 +14,7 @@
 
 namespace dietorix {
 
-class CDietorixDoc;
+class ChildDocument;
 
 // Calories per kilogram for an age in whole days (not yet cut to hundredths).
 double CaloriesPerKgForAge(long long ageDays);
@@ -37,14 +37,14 @@ bool IsCompleteBirthDate(const std::string& text);
 struct DietPlanInputs {
   std::string name;
   std::string birthDate;
-  std::int16_t sex = 3;         // 0 boy, 1 girl, 3 not set
+  std::int16_t sex = 3;  // 0 boy, 1 girl, 3 not set
   double height = 0;
   std::int16_t heightUnit = 3;  // 0 cm, 1 in, 3 not set
   double weight = 0;
   std::int16_t weightUnit = 3;  // 0 kg, 1 lb, 3 not set
   double ratio = 0;
   std::int16_t meals = 0;
-  double caloriesPerKg = 0;     // used as given while caloriesEdited is set
+  double caloriesPerKg = 0;  // used as given while caloriesEdited is set
   bool caloriesEdited = false;
   const HeightWeightTable* boys = nullptr;
   const HeightWeightTable* girls = nullptr;
@@ -94,6 +94,6 @@ DietPlanPrompts AskingPrompts(Prompter& prompter);
 // kept with it holds (the height, weight and sex, with their units, are those it was given for)
 // that answer is taken without asking. A question for other particulars drops the kept answer.
 // The document must outlive the prompts.
-DietPlanPrompts AskingPrompts(Prompter& prompter, CDietorixDoc& document);
+DietPlanPrompts AskingPrompts(Prompter& prompter, ChildDocument& document);
 
 }  // namespace dietorix

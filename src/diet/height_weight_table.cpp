@@ -11,17 +11,17 @@
 namespace dietorix {
 
 const HeightWeightTable& DefaultBoysTable() {
-  static const HeightWeightTable table{3.25f,  4.35f,  5.50f,  7.00f,  8.50f,  9.75f,  11.00f,
-                                       12.00f, 13.00f, 14.25f, 15.50f, 17.25f, 18.75f, 20.50f,
-                                       22.25f, 24.50f, 26.75f, 29.50f, 33.00f, 37.00f, 40.75f};
-  return table;
+  static const HeightWeightTable kTable{3.25f,  4.35f,  5.50f,  7.00f,  8.50f,  9.75f,  11.00f,
+                                        12.00f, 13.00f, 14.25f, 15.50f, 17.25f, 18.75f, 20.50f,
+                                        22.25f, 24.50f, 26.75f, 29.50f, 33.00f, 37.00f, 40.75f};
+  return kTable;
 }
 
 const HeightWeightTable& DefaultGirlsTable() {
-  static const HeightWeightTable table{3.50f,  4.50f,  5.75f,  7.50f,  8.50f,  9.50f,  10.50f,
-                                       11.50f, 12.50f, 13.75f, 15.25f, 16.75f, 18.25f, 20.00f,
-                                       21.75f, 24.00f, 26.75f, 30.00f, 34.00f, 37.50f, 41.00f};
-  return table;
+  static const HeightWeightTable kTable{3.50f,  4.50f,  5.75f,  7.50f,  8.50f,  9.50f,  10.50f,
+                                        11.50f, 12.50f, 13.75f, 15.25f, 16.75f, 18.25f, 20.00f,
+                                        21.75f, 24.00f, 26.75f, 30.00f, 34.00f, 37.50f, 41.00f};
+  return kTable;
 }
 
 std::string FormatHeightWeightTable(const HeightWeightTable& table, int decimals) {
@@ -31,9 +31,8 @@ std::string FormatHeightWeightTable(const HeightWeightTable& table, int decimals
   for (int i = 0; i < kTableEntries; ++i) {
     if (i > 0) line += ',';
     // Printed from the float's exact double value, as "%f" does after promotion.
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer,
-                                   static_cast<double>(table[i]), std::chars_format::fixed,
-                                   decimals);
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(table[i]),
+                                   std::chars_format::fixed, decimals);
     if (ec == std::errc()) line.append(buffer, end);
   }
   return line;
@@ -58,12 +57,12 @@ bool ScanFloat(std::string_view text, std::size_t& pos, float& value) {
     ++p;
   }
   if (p >= text.size()) return false;
-  bool startsNumber = IsDigit(text[p]) ||
-                      (text[p] == '.' && p + 1 < text.size() && IsDigit(text[p + 1]));
+  bool startsNumber =
+      IsDigit(text[p]) || (text[p] == '.' && p + 1 < text.size() && IsDigit(text[p + 1]));
   if (!startsNumber) return false;
   float parsed = 0;
-  auto [end, ec] =
-      std::from_chars(text.data() + p, text.data() + text.size(), parsed, std::chars_format::general);
+  auto [end, ec] = std::from_chars(text.data() + p, text.data() + text.size(), parsed,
+                                   std::chars_format::general);
   if (ec != std::errc() || !std::isfinite(parsed)) return false;
   value = negative ? -parsed : parsed;
   pos = static_cast<std::size_t>(end - text.data());

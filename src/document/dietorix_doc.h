@@ -50,7 +50,7 @@ class DocumentView {
  public:
   virtual ~DocumentView() = default;
   // Another window changed what the document holds: show it.
-  virtual void OnUpdate() = 0;
+  virtual void DocumentChanged() = 0;
 };
 
 // A working copy of the document, one per window: the figures the window works on, and edits of
@@ -65,13 +65,13 @@ class WorkingCopy {
   ~WorkingCopy() = default;
 };
 
-class CDietorixDoc {
+class ChildDocument {
  public:
-  CDietorixDoc() = default;
+  ChildDocument() = default;
   // A copy is a document of its own: the windows and their working copies stay with the
   // original.
-  CDietorixDoc(const CDietorixDoc& other) { *this = other; }
-  CDietorixDoc& operator=(const CDietorixDoc& other) {
+  ChildDocument(const ChildDocument& other) { *this = other; }
+  ChildDocument& operator=(const ChildDocument& other) {
     if (this == &other) return *this;
     particulars = other.particulars;
     prescription = other.prescription;
@@ -123,7 +123,7 @@ class CDietorixDoc {
     const std::vector<DocumentView*> views = views_;  // a window may close meanwhile
     for (DocumentView* view : views)
       if (view != sender && std::find(views_.begin(), views_.end(), view) != views_.end())
-        view->OnUpdate();
+        view->DocumentChanged();
   }
 
  private:

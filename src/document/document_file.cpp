@@ -64,7 +64,8 @@ std::string TooLongSubject(int index) {
 }
 
 std::string NotRegularFileMessage(const std::string& path) {
-  return ReplaceFirst("Unable to read from %1, it is not a regular file.", "%1", PathForMessage(path));
+  return ReplaceFirst("Unable to read from %1, it is not a regular file.", "%1",
+                      PathForMessage(path));
 }
 
 class FileDescriptor {
@@ -75,7 +76,7 @@ class FileDescriptor {
   }
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
+  int Get() const { return fd_; }
 
  private:
   int fd_;
@@ -91,25 +92,26 @@ std::string FileErrorMessage(int error, bool saving, const std::string& path) {
     case ENAMETOOLONG:
     case ELOOP:
       return ReplaceFirst(
-          "%1\nCannot find this file.\nPlease verify that the correct path and file name are given.",
+          "%1\nCannot find this file.\nPlease verify that the correct path and file name are "
+          "given.",
           "%1", shown);
     case ENOSPC:
-    case EDQUOT:
-      return "Destination disk drive is full.";
+    case EDQUOT: return "Destination disk drive is full.";
     case EACCES:
     case EPERM:
     case EROFS:
     case ETXTBSY:
     case EISDIR:
-      return saving ? ReplaceFirst("Unable to write to %1, it is read-only or opened by someone else.",
-                                   "%1", shown)
-                    : ReplaceFirst("Unable to read from %1, it is opened by someone else.", "%1", shown);
+      return saving
+                 ? ReplaceFirst("Unable to write to %1, it is read-only or opened by someone else.",
+                                "%1", shown)
+                 : ReplaceFirst("Unable to read from %1, it is opened by someone else.", "%1",
+                                shown);
     case EIO:
     case EFBIG:
       return saving ? ReplaceFirst("An unexpected error occured while writing %1.", "%1", shown)
                     : ReplaceFirst("An unexpected error occured while reading %1.", "%1", shown);
-    default:
-      return saving ? kFailedToSave : kFailedToOpen;
+    default: return saving ? kFailedToSave : kFailedToOpen;
   }
 }
 
@@ -148,23 +150,23 @@ std::optional<std::string> EncodeDocument(const DocumentStrings& strings) {
   return bytes;
 }
 
-DocumentIoResult LoadDocument(const std::string& path, CDietorixDoc& document) {
+DocumentIoResult LoadDocument(const std::string& path, ChildDocument& document) {
   // A FIFO would block the open until someone writes into it and a device may never end, so
   // neither is opened as a document; a device is not even opened (that alone may act on it).
-  struct stat info{};
+  struct stat info {};
   if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
     return {false, NotRegularFileMessage(path)};
   int error = 0;
   FileDescriptor file(OpenRegularFileForReading(path, info, error));
   if (error == EINVAL) return {false, NotRegularFileMessage(path)};
-  if (file.get() < 0) return {false, FileErrorMessage(error, false, path)};
+  if (file.Get() < 0) return {false, FileErrorMessage(error, false, path)};
 
   // Nothing past the longest possible document is ever needed, so an endless or huge input
   // cannot exhaust memory.
   std::string bytes;
   char buffer[65536];
   while (bytes.size() < kMaxDocumentBytes) {
-    ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+    ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
     if (got < 0) {
       if (errno == EINTR) continue;
       return {false, FileErrorMessage(errno, false, path)};
@@ -180,17 +182,17 @@ DocumentIoResult LoadDocument(const std::string& path, CDietorixDoc& document) {
   return {};
 }
 
-DocumentStrings StringsOf(const CDietorixDoc& document) {
+DocumentStrings StringsOf(const ChildDocument& document) {
   DocumentStrings strings;
   ForEachString(document, [&](int i, const std::string& text) { strings[i] = text; });
   return strings;
 }
 
-void SetStrings(CDietorixDoc& document, DocumentStrings strings) {
+void SetStrings(ChildDocument& document, DocumentStrings strings) {
   ForEachString(document, [&](int i, std::string& text) { text = std::move(strings[i]); });
 }
 
-DocumentIoResult SaveDocument(const std::string& path, const CDietorixDoc& document) {
+DocumentIoResult SaveDocument(const std::string& path, const ChildDocument& document) {
   const DocumentStrings strings = StringsOf(document);
   for (int i = 0; i < kDocumentStringCount; ++i) {
     if (strings[i].size() > kMaxDocumentString)

@@ -19,8 +19,8 @@ inline constexpr int kDocumentStringCount = 37;
 using DocumentStrings = std::array<std::string, kDocumentStringCount>;
 
 // The document's texts in file order, and back (the unsaved parts are left as they are).
-DocumentStrings StringsOf(const CDietorixDoc& document);
-void SetStrings(CDietorixDoc& document, DocumentStrings strings);
+DocumentStrings StringsOf(const ChildDocument& document);
+void SetStrings(ChildDocument& document, DocumentStrings strings);
 
 // The longest string the format carries: a 16-bit length of 0xFFFF would read back differently
 // in other readers of the format, so 65,535 bytes and more are refused.
@@ -41,13 +41,13 @@ std::optional<std::string> EncodeDocument(const DocumentStrings& strings);
 
 // On failure the document is left as it was. On success the 37 strings are the file's and the
 // modified flag is cleared.
-DocumentIoResult LoadDocument(const std::string& path, CDietorixDoc& document);
+DocumentIoResult LoadDocument(const std::string& path, ChildDocument& document);
 // Atomic: a temporary file beside the target, flushed to disk and renamed over it only when
 // fully written, so a failed save leaves the old file byte for byte and no temporary file
 // behind. A symbolic link as target is kept: the file it points to is replaced. A target that
 // is not a regular file, or that the user may not write, is refused and left alone. The document
 // (and its modified flag) is not touched; clearing the flag is the caller's business.
-DocumentIoResult SaveDocument(const std::string& path, const CDietorixDoc& document);
+DocumentIoResult SaveDocument(const std::string& path, const ChildDocument& document);
 
 // The message for a file error (an errno value) while opening/reading (saving = false) or
 // writing a document at `path` (which fills the %1 of the message).

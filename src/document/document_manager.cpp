@@ -37,7 +37,8 @@ std::string FileTitle(const std::string& path) {
 
 std::string AbsolutePath(const std::string& path) {
   std::error_code ec;
-  std::filesystem::path p = std::filesystem::weakly_canonical(std::filesystem::absolute(path, ec), ec);
+  std::filesystem::path p =
+      std::filesystem::weakly_canonical(std::filesystem::absolute(path, ec), ec);
   if (ec) p = std::filesystem::absolute(path, ec).lexically_normal();
   if (ec) return path;
   return p.string();
@@ -50,7 +51,11 @@ std::string MessageText(std::string_view utf8) {
   std::size_t i = 0;
   while (i < utf8.size()) {
     auto lead = static_cast<unsigned char>(utf8[i]);
-    std::size_t len = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+    std::size_t len = lead < 0x80           ? 1
+                      : (lead >> 5) == 0x6  ? 2
+                      : (lead >> 4) == 0xE  ? 3
+                      : (lead >> 3) == 0x1E ? 4
+                                            : 1;
     len = std::min(len, utf8.size() - i);
     auto one = Utf8ToAnsi(utf8.substr(i, len));
     out += one ? *one : std::string("?");
@@ -157,12 +162,9 @@ bool DocumentManager::SaveModified(DocumentEntry& entry) {
   Message question{"Save Changes to " + MessageText(name) + "?", std::string(kAppMessageCaption),
                    MessageIcon::Question, MessageButtons::YesNoCancel, MessageAnswer::Yes};
   switch (prompter_.Ask(question)) {
-    case MessageAnswer::Yes:
-      return Save(entry);
-    case MessageAnswer::No:
-      return true;
-    default:
-      return false;
+    case MessageAnswer::Yes: return Save(entry);
+    case MessageAnswer::No: return true;
+    default: return false;
   }
 }
 

@@ -63,14 +63,14 @@ class RecentFileList {
   void Add(const std::string& path);
   void Remove(const std::string& path);
   void Assign(const std::vector<std::string>& paths);
-  const std::vector<std::string>& files() const { return files_; }
+  const std::vector<std::string>& Files() const { return files_; }
 
  private:
   std::vector<std::string> files_;
 };
 
 struct DocumentEntry {
-  CDietorixDoc doc;
+  ChildDocument doc;
   std::string pathName;  // absolute; empty until the document was opened or saved
   std::string title;     // UTF-8: "Dieto  1" or the file name
   int views = 0;
@@ -105,8 +105,8 @@ class DocumentManager {
   bool RemoveView(DocumentEntry& entry);
 
   DocumentEntry* Find(const std::string& absolutePath);
-  const std::list<std::unique_ptr<DocumentEntry>>& documents() const { return documents_; }
-  RecentFileList& recentFiles() { return recent_; }
+  const std::list<std::unique_ptr<DocumentEntry>>& Documents() const { return documents_; }
+  RecentFileList& RecentFiles() { return recent_; }
 
  private:
   bool SaveTo(DocumentEntry& entry, const std::string& path);

@@ -124,7 +124,8 @@ unsigned char AnsiFoldCase(unsigned char c) {
 
 bool AnsiLessIgnoringCase(std::string_view a, std::string_view b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return AnsiFoldCase(static_cast<unsigned char>(x)) < AnsiFoldCase(static_cast<unsigned char>(y));
+    return AnsiFoldCase(static_cast<unsigned char>(x)) <
+           AnsiFoldCase(static_cast<unsigned char>(y));
   });
 }
 
@@ -138,7 +139,8 @@ bool AnsiEqualIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 bool AnsiStartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && AnsiEqualIgnoringCase(text.substr(0, prefix.size()), prefix);
+  return text.size() >= prefix.size() &&
+         AnsiEqualIgnoringCase(text.substr(0, prefix.size()), prefix);
 }
 
 }  // namespace dietorix

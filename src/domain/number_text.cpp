@@ -20,7 +20,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 struct NumberSpan {
   std::size_t begin = 0, end = 0;  // [begin, end) of the number, sign included
   bool negative = false;
-  std::size_t mantissaBegin = 0;   // first character after the sign
+  std::size_t mantissaBegin = 0;  // first character after the sign
   bool found = false;
 };
 

@@ -31,7 +31,7 @@ inline constexpr double kFigureScale = 100;    // height, weight, ratio
 inline constexpr int kChildNameChars = 35;
 
 struct ChildInfo {
-  std::string name;       // at most 35 characters, never "^"
+  std::string name;  // at most 35 characters, never "^"
   Sex sex = Sex::NotSet;
   std::string birthDate;  // "mm/dd/yyyy", separators "/", "." or "-"
   double height = 0;
@@ -89,7 +89,9 @@ inline double& ValueOf(MenuRow& row, Nutrient n) {
   }
   return row.calories;
 }
-inline double ValueOf(const MenuRow& row, Nutrient n) { return ValueOf(const_cast<MenuRow&>(row), n); }
+inline double ValueOf(const MenuRow& row, Nutrient n) {
+  return ValueOf(const_cast<MenuRow&>(row), n);
+}
 inline double& PerServingOf(FoodLabel& label, Nutrient n) {
   switch (n) {
     case Nutrient::Protein: return label.protein;
@@ -121,7 +123,7 @@ inline double AllowanceOf(const MealAllowance& a, Nutrient n) {
   }
   return a.calories;
 }
-inline constexpr std::array<Nutrient, kNutrientCount> kNutrients{Nutrient::Protein, Nutrient::Fat,
-                                                                 Nutrient::Carb, Nutrient::Calories};
+inline constexpr std::array<Nutrient, kNutrientCount> kNutrients{
+    Nutrient::Protein, Nutrient::Fat, Nutrient::Carb, Nutrient::Calories};
 
 }  // namespace dietorix

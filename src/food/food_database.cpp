@@ -86,11 +86,13 @@ struct PresentFood {
 // The count is only a number in the file: "0=4000000000" over three foods must not make an
 // operation walk four thousand million keys. The foods that are there, 1 to n, in key order,
 // each as the lookups find it (the first line of its key). One pass over the section's lines.
-std::vector<PresentFood> PresentFoods(const IniDocument& doc, std::string_view section, unsigned n) {
+std::vector<PresentFood> PresentFoods(const IniDocument& doc, std::string_view section,
+                                      unsigned n) {
   std::vector<PresentFood> foods;
   doc.ForEachKeyInOrder(section, [&](const IniDocument::KeyLine& key) {
     std::uint64_t i = 0;
-    if (PositionOf(key.name, i) && i <= n) foods.push_back({static_cast<unsigned>(i), key.line, key.value});
+    if (PositionOf(key.name, i) && i <= n)
+      foods.push_back({static_cast<unsigned>(i), key.line, key.value});
   });
   // Files keep their foods in key order; a file edited by hand may not, or repeat a key.
   const auto outOfOrder = [](const PresentFood& a, const PresentFood& b) {
@@ -137,7 +139,8 @@ std::string HiddenFoodProblem(const IniDocument& doc, std::string_view section, 
          action + " again.";
 }
 
-const char* const kFieldNames[6] = {"Name", "Serving", "Protein", "Fat", "Carbohydrate", "Calories"};
+const char* const kFieldNames[6] = {"Name", "Serving",      "Protein",
+                                    "Fat",  "Carbohydrate", "Calories"};
 
 }  // namespace
 
@@ -194,13 +197,17 @@ FoodFields SplitFoodLine(std::string_view line) {
 }
 
 FoodLabel LabelOf(const FoodFields& food) {
-  return {food.name,         TextToDouble(food.serving),      TextToDouble(food.protein),
-          TextToDouble(food.fat), TextToDouble(food.carbohydrate), TextToDouble(food.calories)};
+  return {food.name,
+          TextToDouble(food.serving),
+          TextToDouble(food.protein),
+          TextToDouble(food.fat),
+          TextToDouble(food.carbohydrate),
+          TextToDouble(food.calories)};
 }
 
 std::optional<std::string> ValidateFoodLabel(const FoodFields& food) {
-  const std::string* fields[6] = {&food.name,    &food.serving,      &food.protein,
-                                  &food.fat,     &food.carbohydrate, &food.calories};
+  const std::string* fields[6] = {&food.name, &food.serving,      &food.protein,
+                                  &food.fat,  &food.carbohydrate, &food.calories};
   if (food.name.empty()) return std::string("Please enter the food's name.");
   for (int k = 0; k < 6; ++k) {
     const std::string& text = *fields[k];
@@ -285,7 +292,7 @@ WriteResult FoodDatabase::SaveFood(std::string_view section, const FoodFields& f
     for (unsigned i : matches) doc.Set(section, Key(i), line);
     if (matches.empty()) {
       if (n == UINT_MAX) return std::string("The category is full.");
-      if (std::string p = HiddenFoodProblem(doc, section, n, path(), "save"); !p.empty()) return p;
+      if (std::string p = HiddenFoodProblem(doc, section, n, Path(), "save"); !p.empty()) return p;
       doc.Set(section, "0", Key(n + 1));
       doc.Set(section, Key(n + 1), line);
     }
@@ -357,7 +364,7 @@ WriteResult FoodDatabase::AppendLine(std::string_view section, std::string_view 
   return file_.Edit([&](IniDocument& doc) {
     unsigned n = CountIn(doc, section);
     if (n == UINT_MAX) return std::string("The category is full.");
-    if (std::string p = HiddenFoodProblem(doc, section, n, path(), "paste"); !p.empty()) return p;
+    if (std::string p = HiddenFoodProblem(doc, section, n, Path(), "paste"); !p.empty()) return p;
     doc.Set(section, "0", Key(n + 1));
     doc.Set(section, Key(n + 1), line);
     return std::string();

@@ -63,18 +63,18 @@ std::optional<std::string> ValidateFoodLabel(const FoodFields& food);
 FoodLabel LabelOf(const FoodFields& food);
 
 struct RemovedFood {
-  WriteResult result;   // ok also when no food had that name (nothing was changed)
+  WriteResult result;  // ok also when no food had that name (nothing was changed)
   bool found = false;
-  std::string line;     // the removed food's line, whole and unchanged
+  std::string line;  // the removed food's line, whole and unchanged
 };
 
 class FoodDatabase {
  public:
   explicit FoodDatabase(std::string path = "sr.dat");
 
-  const std::string& path() const { return file_.path(); }
+  const std::string& Path() const { return file_.Path(); }
   // The file behind the database, for tests that count its parses and looks on disk.
-  const PrivateProfileFile& file() const { return file_; }
+  const PrivateProfileFile& File() const { return file_; }
 
   // The reads see the file as it is when the view is taken: it is checked once, however many
   // reads follow (one operation of the dialog may read a whole category). Valid until the next

@@ -18,10 +18,9 @@ void Free(FoodLabel& slot) { slot = FoodLabel{}; }
 
 // Inserts after the entries that compare equal, as a sorted list box keeps its order stable.
 void InsertSorted(std::vector<std::string>& list, std::string entry) {
-  auto at = std::upper_bound(list.begin(), list.end(), entry,
-                             [](const std::string& a, const std::string& b) {
-                               return AnsiLessIgnoringCase(a, b);
-                             });
+  auto at = std::upper_bound(
+      list.begin(), list.end(), entry,
+      [](const std::string& a, const std::string& b) { return AnsiLessIgnoringCase(a, b); });
   list.insert(at, std::move(entry));
 }
 
@@ -29,18 +28,12 @@ void InsertSorted(std::vector<std::string>& list, std::string entry) {
 template <typename Label>
 auto& FieldOf(Label& label, LabelField field) {
   switch (field) {
-    case LabelField::Name:
-      return label.name;
-    case LabelField::Serving:
-      return label.serving;
-    case LabelField::Protein:
-      return label.protein;
-    case LabelField::Fat:
-      return label.fat;
-    case LabelField::Carbohydrate:
-      return label.carbohydrate;
-    case LabelField::Calories:
-      break;
+    case LabelField::Name: return label.name;
+    case LabelField::Serving: return label.serving;
+    case LabelField::Protein: return label.protein;
+    case LabelField::Fat: return label.fat;
+    case LabelField::Carbohydrate: return label.carbohydrate;
+    case LabelField::Calories: break;
   }
   return label.calories;
 }
@@ -52,42 +45,42 @@ int CategoryButtonId(std::string_view section) {
 
 }  // namespace
 
-CFoodSelectionDlg::CFoodSelectionDlg(FoodDatabase& database, Prompter& prompter)
+FoodSelectionPresenter::FoodSelectionPresenter(FoodDatabase& database, Prompter& prompter)
     : db_(database), prompter_(prompter) {}
 
-void CFoodSelectionDlg::LoadSelections(const FoodSelections& selections) {
-  m_selection = selections;
+void FoodSelectionPresenter::LoadSelections(const FoodSelections& selections) {
+  selection_ = selections;
   loaded_ = selections;
 }
 
-std::optional<FoodSelections> CFoodSelectionDlg::Result() const {
-  if (!m_bSelectionsChanged) return std::nullopt;
-  return m_selection;
+std::optional<FoodSelections> FoodSelectionPresenter::Result() const {
+  if (!selectionsChanged_) return std::nullopt;
+  return selection_;
 }
 
-void CFoodSelectionDlg::SetFocus(int controlId) {
+void FoodSelectionPresenter::SetFocus(int controlId) {
   focused_ = controlId;
   if (focus_) focus_(controlId);
 }
 
-void CFoodSelectionDlg::FocusCategoryButton() { SetFocus(CategoryButtonId(m_strCategory)); }
+void FoodSelectionPresenter::FocusCategoryButton() { SetFocus(CategoryButtonId(category_)); }
 
-const std::string& CFoodSelectionDlg::labelField(LabelField field) const {
+const std::string& FoodSelectionPresenter::GetLabelField(LabelField field) const {
   return FieldOf(label_, field);
 }
 
-void CFoodSelectionDlg::EditLabel(LabelField field, std::string text) {
+void FoodSelectionPresenter::EditLabel(LabelField field, std::string text) {
   FieldOf(label_, field) = std::move(text);
-  m_bLabelEdited = true;
+  labelEdited_ = true;
 }
 
-void CFoodSelectionDlg::OnInitDialog() {
-  m_bSelectionsChanged = false;
-  m_bLabelEdited = false;
+void FoodSelectionPresenter::Initialize() {
+  selectionsChanged_ = false;
+  labelEdited_ = false;
   ShowCategory("Dairy");
   selectionList_.clear();
-  m_strSelected.clear();
-  for (FoodLabel& slot : m_selection) {
+  selected_.clear();
+  for (FoodLabel& slot : selection_) {
     if (!Used(slot)) {
       Free(slot);  // a free slot holds no figures
       continue;
@@ -97,11 +90,11 @@ void CFoodSelectionDlg::OnInitDialog() {
   FocusCategoryButton();
 }
 
-void CFoodSelectionDlg::FillChoices() {
+void FoodSelectionPresenter::FillChoices() {
   // The count and the names from one look at the file.
   const FoodDatabase::View view = db_.Read();
-  m_nFoodCount = view.GetFoodCount(m_strCategory);
-  std::vector<std::string_view> names = view.ListFoods(m_strCategory);
+  foodCount_ = view.GetFoodCount(category_);
+  std::vector<std::string_view> names = view.ListFoods(category_);
   // The list outlives the parsed file (the next operation may read the file again), so the
   // names are copied: into one block of text, not one string each.
   std::size_t total = 0;
@@ -117,68 +110,68 @@ void CFoodSelectionDlg::FillChoices() {
   }
   choices_ = std::move(names);
   std::stable_sort(choices_.begin(), choices_.end(), AnsiLessIgnoringCase);
-  m_strChoice.clear();  // a refilled list has nothing chosen
+  choice_.clear();  // a refilled list has nothing chosen
 }
 
-void CFoodSelectionDlg::ShowCategory(std::string_view section) {
-  m_strCategory = std::string(section);
+void FoodSelectionPresenter::ShowCategory(std::string_view section) {
+  category_ = std::string(section);
   EmptyLabel();
   FillChoices();
 }
 
-void CFoodSelectionDlg::ShowLabel() {
+void FoodSelectionPresenter::ShowLabel() {
   // The last food of that name wins, as it is the one Delete and Cut take.
-  const std::vector<FoodFields> found = db_.FindFood(m_strCategory, m_strChoice);
+  const std::vector<FoodFields> found = db_.FindFood(category_, choice_);
   if (!found.empty()) label_ = found.back();
 }
 
-void CFoodSelectionDlg::AddSelection() {
-  m_bSelectionsChanged = true;
-  if (m_strChoice.empty()) return;
-  auto freeSlot = std::find_if(m_selection.begin(), m_selection.end(),
+void FoodSelectionPresenter::AddSelection() {
+  selectionsChanged_ = true;
+  if (choice_.empty()) return;
+  auto freeSlot = std::find_if(selection_.begin(), selection_.end(),
                                [](const FoodLabel& slot) { return !Used(slot); });
-  if (freeSlot == m_selection.end()) return;
+  if (freeSlot == selection_.end()) return;
   for (const std::string& entry : selectionList_)
-    if (AnsiStartsWithIgnoringCase(entry, m_strChoice)) return;
+    if (AnsiStartsWithIgnoringCase(entry, choice_)) return;
 
   // The label goes onto the menu as it stands in the edits, saved or not: a figure the food
   // line could not carry ("1,5") would be read as another number there.
   FoodFields food = label_;
-  food.name = m_strChoice;
+  food.name = choice_;
   if (std::optional<std::string> refused = ValidateFoodLabel(food)) {
     prompter_.Tell(*refused, kStopCaption, MessageIcon::Stop);
     return;
   }
 
-  InsertSorted(selectionList_, m_strChoice);
+  InsertSorted(selectionList_, choice_);
   *freeSlot = LabelOf(food);
 }
 
-void CFoodSelectionDlg::RemoveSelection() {
-  m_bSelectionsChanged = true;
-  if (m_strSelected.empty()) return;
-  for (FoodLabel& slot : m_selection)
-    if (slot.name == m_strSelected) Free(slot);
+void FoodSelectionPresenter::RemoveSelection() {
+  selectionsChanged_ = true;
+  if (selected_.empty()) return;
+  for (FoodLabel& slot : selection_)
+    if (slot.name == selected_) Free(slot);
   // Every entry of that name goes with its slots, so that no entry is left without a food.
-  std::erase(selectionList_, m_strSelected);
-  m_strSelected.clear();
+  std::erase(selectionList_, selected_);
+  selected_.clear();
 }
 
-void CFoodSelectionDlg::ClearSelections() {
+void FoodSelectionPresenter::ClearSelections() {
   selectionList_.clear();
-  m_strSelected.clear();
-  m_bSelectionsChanged = true;
-  for (FoodLabel& slot : m_selection) Free(slot);
+  selected_.clear();
+  selectionsChanged_ = true;
+  for (FoodLabel& slot : selection_) Free(slot);
 }
 
-void CFoodSelectionDlg::ReportWriteFailure(const WriteResult& result) {
-  prompter_.Tell(result.error.empty() ? "The food database " + db_.path() + " could not be written."
+void FoodSelectionPresenter::ReportWriteFailure(const WriteResult& result) {
+  prompter_.Tell(result.error.empty() ? "The food database " + db_.Path() + " could not be written."
                                       : result.error,
                  kFileCaption, MessageIcon::Exclamation);
 }
 
-bool CFoodSelectionDlg::SaveLabel() {
-  if (!m_bLabelEdited) {
+bool FoodSelectionPresenter::SaveLabel() {
+  if (!labelEdited_) {
     SetFocus(foodctl::kLabel[0]);
     prompter_.Tell("There is nothing NEW to save!\r\rFirst edit the Food Label,\rthen click Save.",
                    "Save?", MessageIcon::Exclamation);
@@ -191,12 +184,12 @@ bool CFoodSelectionDlg::SaveLabel() {
     FocusCategoryButton();
     return false;
   }
-  m_bLabelEdited = false;
-  const WriteResult result = db_.SaveFood(m_strCategory, label_);
+  labelEdited_ = false;
+  const WriteResult result = db_.SaveFood(category_, label_);
   if (result) {
     EmptyLabel();
   } else {
-    m_bLabelEdited = true;  // nothing was saved: the typing is still new
+    labelEdited_ = true;  // nothing was saved: the typing is still new
     ReportWriteFailure(result);
   }
   FillChoices();
@@ -204,13 +197,13 @@ bool CFoodSelectionDlg::SaveLabel() {
   return result.ok;
 }
 
-bool CFoodSelectionDlg::Confirm(const std::string& question, const char* caption) {
+bool FoodSelectionPresenter::Confirm(const std::string& question, const char* caption) {
   return prompter_.Ask(Message{question, caption, MessageIcon::Question, MessageButtons::OkCancel,
                                MessageAnswer::Cancel}) == MessageAnswer::Ok;
 }
 
-std::optional<std::string> CFoodSelectionDlg::RemoveFood(const std::string& name) {
-  const RemovedFood removed = db_.RemoveFood(m_strCategory, name);
+std::optional<std::string> FoodSelectionPresenter::RemoveFood(const std::string& name) {
+  const RemovedFood removed = db_.RemoveFood(category_, name);
   FillChoices();
   if (!removed.result) {
     ReportWriteFailure(removed.result);
@@ -221,11 +214,11 @@ std::optional<std::string> CFoodSelectionDlg::RemoveFood(const std::string& name
   return removed.line;
 }
 
-bool CFoodSelectionDlg::DeleteFood() {
-  if (m_strChoice.empty()) return false;
-  const std::string name = m_strChoice;
+bool FoodSelectionPresenter::DeleteFood() {
+  if (choice_.empty()) return false;
+  const std::string name = choice_;
   bool removed = false;
-  if (Confirm("Are you sure you want to delete\r" + name + " from the\r" + m_strCategory +
+  if (Confirm("Are you sure you want to delete\r" + name + " from the\r" + category_ +
                   " category?\r\rYou can't undo this operation.",
               "Confirm Delete"))
     removed = RemoveFood(name).has_value();
@@ -233,31 +226,30 @@ bool CFoodSelectionDlg::DeleteFood() {
   return removed;
 }
 
-void CFoodSelectionDlg::CutFood() {
-  if (m_strChoice.empty()) return;
-  const std::string name = m_strChoice;
+void FoodSelectionPresenter::CutFood() {
+  if (choice_.empty()) return;
+  const std::string name = choice_;
   // A second cut would drop the first food: that one goes back where it came from first.
-  if (Confirm("Are you sure you want to remove\r" + name + " from the\r" + m_strCategory +
-                  " category?",
+  if (Confirm("Are you sure you want to remove\r" + name + " from the\r" + category_ + " category?",
               "Confirm Clipboard Cut") &&
       PutBackClipboard(/*closing=*/false)) {
     if (std::optional<std::string> line = RemoveFood(name)) {
-      m_strClipboard = std::move(*line);
-      clipboardSection_ = m_strCategory;
+      clipboard_ = std::move(*line);
+      clipboardSection_ = category_;
     }
   }
   FocusCategoryButton();
 }
 
-void CFoodSelectionDlg::PasteFood() {
-  if (m_strClipboard.empty()) {
+void FoodSelectionPresenter::PasteFood() {
+  if (clipboard_.empty()) {
     prompter_.Tell("There is nothing to paste!", "Paste?", MessageIcon::Exclamation);
     FocusCategoryButton();
     return;
   }
-  const WriteResult result = db_.AppendLine(m_strCategory, m_strClipboard);
+  const WriteResult result = db_.AppendLine(category_, clipboard_);
   if (result) {
-    m_strClipboard.clear();
+    clipboard_.clear();
     clipboardSection_.clear();
     EmptyLabel();
   } else {
@@ -267,17 +259,17 @@ void CFoodSelectionDlg::PasteFood() {
   FocusCategoryButton();
 }
 
-bool CFoodSelectionDlg::PutBackClipboard(bool closing) {
-  if (m_strClipboard.empty()) return true;
-  const std::string name = SplitFoodLine(m_strClipboard).name;
-  const WriteResult result = db_.AppendLine(clipboardSection_, m_strClipboard);
-  if (clipboardSection_ == m_strCategory) FillChoices();
+bool FoodSelectionPresenter::PutBackClipboard(bool closing) {
+  if (clipboard_.empty()) return true;
+  const std::string name = SplitFoodLine(clipboard_).name;
+  const WriteResult result = db_.AppendLine(clipboardSection_, clipboard_);
+  if (clipboardSection_ == category_) FillChoices();
   if (!result) {
     const std::string failure =
-        (result.error.empty() ? "The food database " + db_.path() + " could not be written."
+        (result.error.empty() ? "The food database " + db_.Path() + " could not be written."
                               : result.error) +
         "\r\rThe food you cut could not be put back in the " + clipboardSection_ +
-        " category:\r\r" + m_strClipboard;
+        " category:\r\r" + clipboard_;
     if (!closing) {
       prompter_.Tell(failure, kFileCaption, MessageIcon::Exclamation);
       return false;
@@ -287,16 +279,16 @@ bool CFoodSelectionDlg::PutBackClipboard(bool closing) {
                 MessageIcon::Question, MessageButtons::OkCancel, MessageAnswer::Cancel});
     if (answer != MessageAnswer::Ok) return false;
   } else {
-    prompter_.Tell("The food you cut was not pasted:\r\r" + name + "\r\rIt is back at the end of the " +
-                       clipboardSection_ + " category.",
+    prompter_.Tell("The food you cut was not pasted:\r\r" + name +
+                       "\r\rIt is back at the end of the " + clipboardSection_ + " category.",
                    "Food Put Back", MessageIcon::Information);
   }
-  m_strClipboard.clear();
+  clipboard_.clear();
   clipboardSection_.clear();
   return true;
 }
 
-bool CFoodSelectionDlg::OnOK() {
+bool FoodSelectionPresenter::Accept() {
   if (!PutBackClipboard(/*closing=*/true)) return false;
   // The selections take the list's order; each entry takes a slot of its own, so two foods of
   // one name (a menu may hold them) stay two.
@@ -305,21 +297,21 @@ bool CFoodSelectionDlg::OnOK() {
   std::size_t k = 0;
   for (const std::string& entry : selectionList_) {
     if (k == ordered.size()) break;
-    for (std::size_t s = 0; s < m_selection.size(); ++s) {
-      if (taken[s] || !Used(m_selection[s]) || m_selection[s].name != entry) continue;
+    for (std::size_t s = 0; s < selection_.size(); ++s) {
+      if (taken[s] || !Used(selection_[s]) || selection_[s].name != entry) continue;
       taken[s] = true;
-      ordered[k++] = m_selection[s];
+      ordered[k++] = selection_[s];
       break;
     }
   }
-  m_selection = ordered;
+  selection_ = ordered;
   return true;
 }
 
-bool CFoodSelectionDlg::OnCancel() {
+bool FoodSelectionPresenter::Cancel() {
   if (!PutBackClipboard(/*closing=*/true)) return false;
-  m_selection = loaded_;
-  m_bSelectionsChanged = false;
+  selection_ = loaded_;
+  selectionsChanged_ = false;
   return true;
 }
 

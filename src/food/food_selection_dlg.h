@@ -1,13 +1,13 @@
 #pragma once
-// CFoodSelectionDlg: the Food Selection dialog without its widgets. It holds what the dialog
+// FoodSelectionPresenter: the Food Selection dialog without its widgets. It holds what the dialog
 // shows (the category, the Food Choices and Selections lists, the Food Label) and the six
 // selection slots, and runs every button's operation on the food database, asking the user
 // through the Prompter. The Qt dialog (food_selection_dlg_ui.h) only moves text between its
 // widgets and this object and shows its lists again after each operation.
 //
 // One object serves one run of the dialog:
-//   LoadSelections (the window's six foods) -> OnInitDialog -> the user's operations ->
-//   OnOK or OnCancel (true: the dialog may close) -> Result (the foods for the menu, if any).
+//   LoadSelections (the window's six foods) -> Initialize -> the user's operations ->
+//   Accept or Cancel (true: the dialog may close) -> Result (the foods for the menu, if any).
 //
 // Every operation reads the food file as it is now, so a change another program made between
 // two clicks is seen; after every write, successful or not, Food Choices shows what the file
@@ -41,14 +41,14 @@ inline constexpr std::array<int, 6> kLabel{212, 207, 208, 209, 210, 211};
 // A Food Label field, in the order of FoodFields.
 enum class LabelField { Name, Serving, Protein, Fat, Carbohydrate, Calories };
 
-class CFoodSelectionDlg {
+class FoodSelectionPresenter {
  public:
-  CFoodSelectionDlg(FoodDatabase& database, Prompter& prompter);
+  FoodSelectionPresenter(FoodDatabase& database, Prompter& prompter);
   // The choices are views into the object's own text.
-  CFoodSelectionDlg(const CFoodSelectionDlg&) = delete;
-  CFoodSelectionDlg& operator=(const CFoodSelectionDlg&) = delete;
+  FoodSelectionPresenter(const FoodSelectionPresenter&) = delete;
+  FoodSelectionPresenter& operator=(const FoodSelectionPresenter&) = delete;
 
-  // The window's six foods in slot order, before the dialog opens. OnInitDialog takes every slot
+  // The window's six foods in slot order, before the dialog opens. Initialize takes every slot
   // with a name as used and empties the others.
   void LoadSelections(const FoodSelections& selections);
   // The six foods the menu's rows are to be refilled with, in the list's order after Done; none
@@ -56,7 +56,7 @@ class CFoodSelectionDlg {
   std::optional<FoodSelections> Result() const;
 
   // --- operations, one per control or event --------------------------------------------------
-  void OnInitDialog();
+  void Initialize();
   void ShowCategory(std::string_view section);
   void ShowLabel();
   void AddSelection();
@@ -71,45 +71,45 @@ class CFoodSelectionDlg {
   void PasteFood();
   // Done. A cut line that was not pasted goes back to its category first. false: that failed
   // and the user chose to stay in the dialog.
-  bool OnOK();
+  bool Accept();
   // The close box and Escape: the selections are given back as they were loaded and nothing is
   // to be applied; database changes already written stay written. The cut line goes back as
   // for Done; false as for Done.
-  bool OnCancel();
+  bool Cancel();
   // Puts the keyboard focus on the button of the category shown (Vegetables included).
   void FocusCategoryButton();
 
   // --- the controls' values, as the user sets them ------------------------------------------
   // The entry chosen in Food Choices / Selections; empty when none.
-  void SetChoice(std::string name) { m_strChoice = std::move(name); }
-  void SetSelected(std::string name) { m_strSelected = std::move(name); }
+  void SetChoice(std::string name) { choice_ = std::move(name); }
+  void SetSelected(std::string name) { selected_ = std::move(name); }
   // The user typed in a label edit (Windows-1252 text): the label counts as edited. The
   // dialog's own filling of the edits does not come here.
   void EditLabel(LabelField field, std::string text);
 
   // --- what the dialog shows --------------------------------------------------------------------
-  const std::string& category() const { return m_strCategory; }
-  unsigned foodCount() const { return m_nFoodCount; }
+  const std::string& Category() const { return category_; }
+  unsigned FoodCount() const { return foodCount_; }
   // Both lists in their case-insensitive alphabetical order. The choices stay valid until the
   // list is filled again (the next operation).
-  const std::vector<std::string_view>& choices() const { return choices_; }
-  const std::vector<std::string>& selected() const { return selectionList_; }
-  const std::string& choice() const { return m_strChoice; }
-  const std::string& selectedEntry() const { return m_strSelected; }
-  const FoodFields& label() const { return label_; }
-  const std::string& labelField(LabelField field) const;
+  const std::vector<std::string_view>& Choices() const { return choices_; }
+  const std::vector<std::string>& Selected() const { return selectionList_; }
+  const std::string& Choice() const { return choice_; }
+  const std::string& SelectedEntry() const { return selected_; }
+  const FoodFields& Label() const { return label_; }
+  const std::string& GetLabelField(LabelField field) const;
 
   // --- state the tests look at ---------------------------------------------------------------------
-  const FoodSelections& selectionSlots() const { return m_selection; }
-  bool selectionsChanged() const { return m_bSelectionsChanged; }
-  bool labelEdited() const { return m_bLabelEdited; }
-  const std::string& clipboard() const { return m_strClipboard; }
+  const FoodSelections& SelectionSlots() const { return selection_; }
+  bool SelectionsChanged() const { return selectionsChanged_; }
+  bool LabelEdited() const { return labelEdited_; }
+  const std::string& Clipboard() const { return clipboard_; }
 
   // Where the operations put the keyboard focus, as a control id; the Qt dialog moves it there.
   void SetFocusHandler(std::function<void(int controlId)> handler) { focus_ = std::move(handler); }
-  int focusedControl() const { return focused_; }
+  int FocusedControl() const { return focused_; }
 
-  Prompter& prompter() { return prompter_; }
+  Prompter& GetPrompter() { return prompter_; }
 
  private:
   void SetFocus(int controlId);
@@ -129,17 +129,17 @@ class CFoodSelectionDlg {
   std::function<void(int)> focus_;
   int focused_ = 0;
 
-  std::string m_strCategory = "Dairy";
-  unsigned m_nFoodCount = 0;
-  FoodSelections m_selection{};
+  std::string category_ = "Dairy";
+  unsigned foodCount_ = 0;
+  FoodSelections selection_{};
   FoodSelections loaded_{};  // as LoadSelections gave them, for Cancel
-  bool m_bSelectionsChanged = false;
-  bool m_bLabelEdited = false;
-  std::string m_strClipboard;
+  bool selectionsChanged_ = false;
+  bool labelEdited_ = false;
+  std::string clipboard_;
   std::string clipboardSection_;  // where the cut line came from
   FoodFields label_;
-  std::string m_strChoice;
-  std::string m_strSelected;
+  std::string choice_;
+  std::string selected_;
   std::string choiceText_;                 // the names of Food Choices, one after another
   std::vector<std::string_view> choices_;  // into choiceText_
   std::vector<std::string> selectionList_;

@@ -30,7 +30,9 @@ constexpr const char* kMnemonicCaptions[] = {"&Dairy",      "&Fish", "&Meat",   
                                              "&Vegetables", "&Baby", "&Prepared", "M&isc."};
 
 // Lists as wide as the longest name a label takes, a little more for the scroll bar.
-int ListWidth(const QFontMetrics& fm) { return fm.horizontalAdvance(QString(26, QLatin1Char('n'))) + 28; }
+int ListWidth(const QFontMetrics& fm) {
+  return fm.horizontalAdvance(QString(26, QLatin1Char('n'))) + 28;
+}
 
 template <class Text>
 void ReplaceItems(QListWidget* list, const std::vector<Text>& entries) {
@@ -49,18 +51,18 @@ void ShowChoice(QListWidget* list, const std::string& chosen) {
 
 }  // namespace
 
-CFoodSelectionDlgUi::CFoodSelectionDlgUi(CFoodSelectionDlg& core, QWidget* parent)
+FoodSelectionDialog::FoodSelectionDialog(FoodSelectionPresenter& core, QWidget* parent)
     : CoreDialog(core,
                  {.title = "Ketogenic Diet Food Selection",
                   .helpPage = "food-selection.html",
                   .marksFocusedText = false,
                   .reshowsOnEnding = true},
                  parent) {
-  createControls();
+  CreateControls();
   Open();
 }
 
-void CFoodSelectionDlgUi::createControls() {
+void FoodSelectionDialog::CreateControls() {
   const QFontMetrics fm(font());
 
   // Food Categories: the eight buttons in a column, as tall together as the lists beside them.
@@ -71,7 +73,7 @@ void CFoodSelectionDlgUi::createControls() {
     QPushButton* b =
         AddButton(info.buttonId,
                   QString::fromLatin1(kMnemonicCaptions[static_cast<std::size_t>(info.category)]));
-    RunOnClick(b, [section = std::string(info.section)](CFoodSelectionDlg& c) {
+    RunOnClick(b, [section = std::string(info.section)](FoodSelectionPresenter& c) {
       c.ShowCategory(section);
     });
     categoryColumn->addWidget(b);
@@ -94,33 +96,34 @@ void CFoodSelectionDlgUi::createControls() {
   connect(choices_, &QListWidget::itemSelectionChanged, this, [this] {
     const int row = choices_->currentRow();
     const bool chosen = row >= 0 && choices_->item(row)->isSelected() &&
-                        row < static_cast<int>(core_.choices().size());
-    core_.SetChoice(chosen ? std::string(core_.choices()[static_cast<std::size_t>(row)]) : std::string());
+                        row < static_cast<int>(core_.Choices().size());
+    core_.SetChoice(chosen ? std::string(core_.Choices()[static_cast<std::size_t>(row)])
+                           : std::string());
     if (chosen) core_.ShowLabel();
-    reshowLabel();
+    ReshowLabel();
   });
   connect(choices_, &QListWidget::itemDoubleClicked, this,
-          [this] { Run(&CFoodSelectionDlg::AddSelection); });
+          [this] { Run(&FoodSelectionPresenter::AddSelection); });
   connect(selections_, &QListWidget::itemSelectionChanged, this, [this] {
     const int row = selections_->currentRow();
     const bool chosen = row >= 0 && selections_->item(row)->isSelected() &&
-                        row < static_cast<int>(core_.selected().size());
-    core_.SetSelected(chosen ? core_.selected()[static_cast<std::size_t>(row)] : std::string());
+                        row < static_cast<int>(core_.Selected().size());
+    core_.SetSelected(chosen ? core_.Selected()[static_cast<std::size_t>(row)] : std::string());
   });
   connect(selections_, &QListWidget::itemDoubleClicked, this,
-          [this] { Run(&CFoodSelectionDlg::RemoveSelection); });
+          [this] { Run(&FoodSelectionPresenter::RemoveSelection); });
 
   // >>, << and Clear between the lists.
   auto* moveColumn = new QVBoxLayout;
   moveColumn->addStretch(1);
-  RunOnClick(AddButton(foodctl::kAdd, QStringLiteral(">>")), &CFoodSelectionDlg::AddSelection);
+  RunOnClick(AddButton(foodctl::kAdd, QStringLiteral(">>")), &FoodSelectionPresenter::AddSelection);
   RunOnClick(AddButton(foodctl::kRemove, QStringLiteral("<<")),
-             &CFoodSelectionDlg::RemoveSelection);
+             &FoodSelectionPresenter::RemoveSelection);
   RunOnClick(AddButton(foodctl::kClear, QStringLiteral("C&lear ")),
-             &CFoodSelectionDlg::ClearSelections);
+             &FoodSelectionPresenter::ClearSelections);
   for (int id : {foodctl::kAdd, foodctl::kRemove, foodctl::kClear}) {
-    button(id)->setFixedWidth(fm.horizontalAdvance(QStringLiteral("Clear")) + 36);
-    moveColumn->addWidget(button(id));
+    FindButton(id)->setFixedWidth(fm.horizontalAdvance(QStringLiteral("Clear")) + 36);
+    moveColumn->addWidget(FindButton(id));
   }
   moveColumn->addStretch(1);
 
@@ -148,7 +151,7 @@ void CFoodSelectionDlgUi::createControls() {
       labelGrid->addWidget(caption, 2, column);
       labelGrid->addWidget(edit, 3, column);
     }
-    connect(edit, &QLineEdit::textEdited, this, [this, field] { onLabelEdited(field); });
+    connect(edit, &QLineEdit::textEdited, this, [this, field] { LabelTyped(field); });
   }
 
   // The database buttons in the order they are used, Done apart from them.
@@ -157,13 +160,13 @@ void CFoodSelectionDlgUi::createControls() {
   struct Action {
     int id;
     const char* caption;
-    std::function<void(CFoodSelectionDlg&)> operation;
+    std::function<void(FoodSelectionPresenter&)> operation;
   };
   const Action actions[] = {
-      {foodctl::kSave, "&Save", &CFoodSelectionDlg::SaveLabel},
-      {foodctl::kDelete, "Dele&te", &CFoodSelectionDlg::DeleteFood},
-      {foodctl::kCut, "C&ut", &CFoodSelectionDlg::CutFood},
-      {foodctl::kPaste, "P&aste", &CFoodSelectionDlg::PasteFood},
+      {foodctl::kSave, "&Save", &FoodSelectionPresenter::SaveLabel},
+      {foodctl::kDelete, "Dele&te", &FoodSelectionPresenter::DeleteFood},
+      {foodctl::kCut, "C&ut", &FoodSelectionPresenter::CutFood},
+      {foodctl::kPaste, "P&aste", &FoodSelectionPresenter::PasteFood},
   };
   int place = 0;
   for (const Action& a : actions) {
@@ -200,30 +203,30 @@ void CFoodSelectionDlgUi::createControls() {
   // Tab goes as the eye reads: categories, the lists and their buttons, the label, the file
   // buttons, Done.
   std::vector<QWidget*> order;
-  for (const FoodCategoryInfo& info : FoodCategories()) order.push_back(button(info.buttonId));
+  for (const FoodCategoryInfo& info : FoodCategories()) order.push_back(FindButton(info.buttonId));
   order.push_back(choices_);
-  for (int id : {foodctl::kAdd, foodctl::kRemove, foodctl::kClear}) order.push_back(button(id));
+  for (int id : {foodctl::kAdd, foodctl::kRemove, foodctl::kClear}) order.push_back(FindButton(id));
   order.push_back(selections_);
   order.insert(order.end(), label_.begin(), label_.end());
-  for (const Action& a : actions) order.push_back(button(a.id));
+  for (const Action& a : actions) order.push_back(FindButton(a.id));
   order.push_back(done);
   ChainTabs(order);
 }
 
-void CFoodSelectionDlgUi::Reshow() {
+void FoodSelectionDialog::Reshow() {
   for (QListWidget* list : {choices_, selections_}) list->blockSignals(true);
-  ReplaceItems(choices_, core_.choices());
-  ReplaceItems(selections_, core_.selected());
-  ShowChoice(choices_, core_.choice());
-  ShowChoice(selections_, core_.selectedEntry());
+  ReplaceItems(choices_, core_.Choices());
+  ReplaceItems(selections_, core_.Selected());
+  ShowChoice(choices_, core_.Choice());
+  ShowChoice(selections_, core_.SelectedEntry());
   for (QListWidget* list : {choices_, selections_}) list->blockSignals(false);
-  reshowLabel();
+  ReshowLabel();
 }
 
-void CFoodSelectionDlgUi::reshowLabel() {
+void FoodSelectionDialog::ReshowLabel() {
   for (std::size_t k = 0; k < label_.size(); ++k) {
     QLineEdit* edit = label_[k];
-    const QString text = Shown(core_.labelField(static_cast<LabelField>(k)));
+    const QString text = Shown(core_.GetLabelField(static_cast<LabelField>(k)));
     if (edit->text() == text) continue;
     // A longer text from the file is shown whole; it may be shortened, never lengthened.
     edit->setMaxLength(std::max<int>(MaxChars(static_cast<LabelField>(k)), text.size()));
@@ -232,10 +235,10 @@ void CFoodSelectionDlgUi::reshowLabel() {
   }
 }
 
-void CFoodSelectionDlgUi::onLabelEdited(LabelField field) {
+void FoodSelectionDialog::LabelTyped(LabelField field) {
   if (std::optional<std::string> ansi =
-          TakeTyped(*labelEdit(field), MaxChars(field), Shown(core_.labelField(field)),
-                    core_.prompter(), "the food database"))
+          TakeTyped(*LabelEdit(field), MaxChars(field), Shown(core_.GetLabelField(field)),
+                    core_.GetPrompter(), "the food database"))
     core_.EditLabel(field, std::move(*ansi));
 }
 

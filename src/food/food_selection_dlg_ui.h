@@ -2,12 +2,12 @@
 // The "Ketogenic Diet Food Selection" dialog over its core (food_selection_dlg.h). The dialog
 // holds no rule: it hands the user's clicks, choices and typing to the core, lets the core put
 // the focus and ask its questions, and shows the core's lists and label again after each
-// operation. The core must have its selections loaded; the dialog runs OnInitDialog when it is
+// operation. The core must have its selections loaded; the dialog runs Initialize when it is
 // constructed. Done, Escape and the close box end it only when the core agrees.
 //
 // Typical run:
 //   core.LoadSelections(...);
-//   CFoodSelectionDlgUi dialog(core, owner);
+//   FoodSelectionDialog dialog(core, owner);
 //   dialog.exec();
 //   std::optional<FoodSelections> foods = core.Result();
 
@@ -22,25 +22,25 @@ class QListWidget;
 namespace dietorix {
 
 // Buttons 1, 195, 196, 198..206, 257, 258, 260, 261 by button(id). Done ends the dialog when the
-// core's OnOK agrees, Escape and the close box when its OnCancel does; the lists and the label
+// core's Accept agrees, Escape and the close box when its Cancel does; the lists and the label
 // show the core again either way.
-class CFoodSelectionDlgUi : public CoreDialog<CFoodSelectionDlg> {
+class FoodSelectionDialog : public CoreDialog<FoodSelectionPresenter> {
   Q_OBJECT
 
  public:
-  explicit CFoodSelectionDlgUi(CFoodSelectionDlg& core, QWidget* parent = nullptr);
+  explicit FoodSelectionDialog(FoodSelectionPresenter& core, QWidget* parent = nullptr);
 
-  CFoodSelectionDlg& core() { return core_; }
+  FoodSelectionPresenter& Core() { return core_; }
 
-  QListWidget* choicesList() const { return choices_; }
-  QListWidget* selectionsList() const { return selections_; }
-  QLineEdit* labelEdit(LabelField field) const { return label_[static_cast<std::size_t>(field)]; }
+  QListWidget* ChoicesList() const { return choices_; }
+  QListWidget* SelectionsList() const { return selections_; }
+  QLineEdit* LabelEdit(LabelField field) const { return label_[static_cast<std::size_t>(field)]; }
 
  private:
-  void createControls();
+  void CreateControls();
   void Reshow() override;
-  void reshowLabel();
-  void onLabelEdited(LabelField field);
+  void ReshowLabel();
+  void LabelTyped(LabelField field);
 
   QListWidget* choices_ = nullptr;
   QListWidget* selections_ = nullptr;

@@ -37,9 +37,9 @@ StarterOutcome OfferStarterDatabase(const std::string& foodPath,
   FileLock lock;
   lock.Lock(foodPath);
   auto failed = [&](const std::string& reason) {
-    prompter.Tell("The starter food database could not be copied to " + foodPath + ": " + reason +
-                      ".",
-                  kApplicationCaption, MessageIcon::Exclamation);
+    prompter.Tell(
+        "The starter food database could not be copied to " + foodPath + ": " + reason + ".",
+        kApplicationCaption, MessageIcon::Exclamation);
     return StarterOutcome::Failed;
   };
   if (fs::exists(foodPath, ec) || ec) return failed(ec ? ec.message() : "the file exists");

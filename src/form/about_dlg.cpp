@@ -4,7 +4,7 @@
 
 namespace dietorix {
 
-void CAboutDlg::OnInitDialog() {
+void AboutPresenter::Initialize() {
   FoodDatabase database(path_);
   count_ = database.CountAllFoods();
   foodsText_ = "Foods: " + std::to_string(count_);

@@ -1,5 +1,5 @@
 #pragma once
-// CAboutDlg: the About dialog's texts, without its widgets: the program's name and version, and
+// AboutPresenter: the About dialog's texts, without its widgets: the program's name and version, and
 // how many foods the food database holds when the dialog opens.
 
 #include <cstdint>
@@ -15,17 +15,17 @@ inline constexpr int kIcon = 105, kFoods = 268;
 inline constexpr char kAboutCaption[] = "Dietorix - The Ketogenic Diet Menu Planner";
 inline constexpr char kAboutVersionText[] = "Dietorix Windows Version 1.1.2";
 
-class CAboutDlg {
+class AboutPresenter {
  public:
-  explicit CAboutDlg(std::string foodDatabasePath) : path_(std::move(foodDatabasePath)) {}
+  explicit AboutPresenter(std::string foodDatabasePath) : path_(std::move(foodDatabasePath)) {}
 
   // Counts the foods of the eight categories in the food database as it is now; a missing
   // file, or a category without a count, adds nothing.
-  void OnInitDialog();
+  void Initialize();
 
   // "Foods: " and the count once the dialog is initialised.
-  const std::string& foodsText() const { return foodsText_; }
-  std::uint64_t foodCount() const { return count_; }
+  const std::string& FoodsText() const { return foodsText_; }
+  std::uint64_t FoodCount() const { return count_; }
 
  private:
   std::string path_;

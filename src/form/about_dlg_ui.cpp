@@ -8,14 +8,14 @@
 
 namespace dietorix {
 
-CIconButton::CIconButton(QWidget* parent) : QAbstractButton(parent) {
+DrawnIconButton::DrawnIconButton(QWidget* parent) : QAbstractButton(parent) {
   setEnabled(false);
   setFocusPolicy(Qt::NoFocus);
 }
 
-void CIconButton::SizeToContent() { setFixedSize(2 * kIconSize + 8, 2 * kIconSize + 8); }
+void DrawnIconButton::SizeToContent() { setFixedSize(2 * kIconSize + 8, 2 * kIconSize + 8); }
 
-void CIconButton::paintEvent(QPaintEvent*) {
+void DrawnIconButton::paintEvent(QPaintEvent*) {
   const QIcon icon = QApplication::windowIcon();
   if (icon.isNull()) return;
   const int cx = width(), cy = height();
@@ -35,32 +35,32 @@ void CIconButton::paintEvent(QPaintEvent*) {
   p.drawPixmap(picture, icon.pixmap(picture.size()));
 }
 
-CAboutDlgUi::CAboutDlgUi(CAboutDlg& core, QWidget* parent)
+AboutDialog::AboutDialog(AboutPresenter& core, QWidget* parent)
     : CoreDialog(core, {kAboutCaption, "about.html"}, parent) {
   const DialogUnits du(font());
-  setFixedSize(du.x(190), du.y(63));
+  setFixedSize(du.X(190), du.Y(63));
 
-  icon_ = Keep(aboutctl::kIcon, "button", new CIconButton(this));
-  icon_->setGeometry(du.rect(10, 5, 38, 40));
+  icon_ = Keep(aboutctl::kIcon, "button", new DrawnIconButton(this));
+  icon_->setGeometry(du.Rect(10, 5, 38, 40));
 
   auto* version = new QLabel(QString::fromLatin1(kAboutVersionText), this);
-  version->setGeometry(du.rect(57, 6, 120, 8).adjusted(0, -du.y(1), 0, du.y(1)));
+  version->setGeometry(du.Rect(57, 6, 120, 8).adjusted(0, -du.Y(1), 0, du.Y(1)));
   auto* rule = new QFrame(this);
-  rule->setGeometry(du.rect(58, 32, 121, 1));
+  rule->setGeometry(du.Rect(58, 32, 121, 1));
   rule->setAutoFillBackground(true);
   QPalette black = rule->palette();
   black.setColor(QPalette::Window, Qt::black);
   rule->setPalette(black);
   foods_ = Keep(aboutctl::kFoods, "static", new QLabel(QStringLiteral("(Foods)"), this));
-  foods_->setGeometry(du.rect(58, 41, 80, 8).adjusted(0, -du.y(1), 0, du.y(1)));
+  foods_->setGeometry(du.Rect(58, 41, 80, 8).adjusted(0, -du.Y(1), 0, du.Y(1)));
 
   Open();
   icon_->SizeToContent();
 }
 
-void CAboutDlgUi::Reshow() { foods_->setText(ShownText(core_.foodsText())); }
+void AboutDialog::Reshow() { foods_->setText(ShownText(core_.FoodsText())); }
 
-void CAboutDlgUi::keyPressEvent(QKeyEvent* event) {
+void AboutDialog::keyPressEvent(QKeyEvent* event) {
   // Without buttons Enter has nothing to press; it ends the dialog as OK would.
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     accept();

@@ -14,13 +14,13 @@ namespace dietorix {
 
 // The program's icon at twice the standard icon size, in a black frame with a dark grey shadow
 // at the right and bottom. A picture, not a button: it takes no clicks and no focus.
-class CIconButton : public QAbstractButton {
+class DrawnIconButton : public QAbstractButton {
   Q_OBJECT
 
  public:
   static constexpr int kIconSize = 32;
 
-  explicit CIconButton(QWidget* parent = nullptr);
+  explicit DrawnIconButton(QWidget* parent = nullptr);
   // Twice the icon's size and a margin of 4 on each side, where the button stands now.
   void SizeToContent();
 
@@ -28,14 +28,14 @@ class CIconButton : public QAbstractButton {
   void paintEvent(QPaintEvent* event) override;
 };
 
-class CAboutDlgUi : public CoreDialog<CAboutDlg> {
+class AboutDialog : public CoreDialog<AboutPresenter> {
   Q_OBJECT
 
  public:
-  explicit CAboutDlgUi(CAboutDlg& core, QWidget* parent = nullptr);
+  explicit AboutDialog(AboutPresenter& core, QWidget* parent = nullptr);
 
-  CIconButton* iconButton() const { return icon_; }
-  QLabel* foodsLabel() const { return foods_; }
+  DrawnIconButton* IconButton() const { return icon_; }
+  QLabel* FoodsLabel() const { return foods_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -43,7 +43,7 @@ class CAboutDlgUi : public CoreDialog<CAboutDlg> {
  private:
   void Reshow() override;
 
-  CIconButton* icon_ = nullptr;
+  DrawnIconButton* icon_ = nullptr;
   QLabel* foods_ = nullptr;
 };
 

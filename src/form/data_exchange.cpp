@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "domain/number_text.h"
-#include "platform/control_ids.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
 #include "model/field_edits.h"
+#include "platform/control_ids.h"
 #include "platform/prompter.h"
 
 namespace dietorix {
@@ -97,12 +97,12 @@ std::string TextOf(const Field& field) {
 }  // namespace
 
 bool InputForm::ReadField(int id) {
-  FormControls& controls = services().controls;
+  FormControls& controls = Services().controls;
   for (const Field& field : ExchangeOrder(plan)) {
     if (field.id != id) continue;
     const std::string failure = dietorix::ReadField(controls, field);
     if (failure.empty()) return true;
-    services().prompter.Tell(failure, kApplicationCaption, MessageIcon::Exclamation);
+    Services().prompter.Tell(failure, kApplicationCaption, MessageIcon::Exclamation);
     controls.SetFocus(field.id);
     controls.SelectAllText(field.id);
     return false;
@@ -110,12 +110,10 @@ bool InputForm::ReadField(int id) {
   return true;
 }
 
-bool InputForm::FieldShowsModel(int id) {
-  return services().controls.GetText(id) == FieldText(id);
-}
+bool InputForm::FieldShowsModel(int id) { return Services().controls.GetText(id) == FieldText(id); }
 
 void InputForm::ShowFields() {
-  FormControls& controls = services().controls;
+  FormControls& controls = Services().controls;
   for (const Field& field : ExchangeOrder(plan)) {
     const std::string text = TextOf(field);
     if (controls.GetText(field.id) != text) controls.SetText(field.id, text);

@@ -26,20 +26,20 @@ CalendarDate Today(const FormServices& services) {
 // A name field that refuses "^": the message names it, and the field keeps the rest of its text
 // (what it held before the key).
 bool RefusesReservedCharacter(InputForm& form, int field, const char* firstLine) {
-  if (form.services().controls.GetText(field).find('^') == std::string::npos) return false;
-  form.services().prompter.Tell(
+  if (form.Services().controls.GetText(field).find('^') == std::string::npos) return false;
+  form.Services().prompter.Tell(
       std::string(firstLine) +
           "\r\rThe character ^ cannot be part of a name: it separates the parts of a stored menu.",
       kStopCaption, MessageIcon::Stop);
-  form.services().controls.SetFocus(field);
+  form.Services().controls.SetFocus(field);
   form.ShowFields();
   return true;
 }
 
 // The pair of boxes of a unit shows the code the model holds.
 void ShowUnitBoxes(InputForm& form, int code, int metricBox, int imperialBox) {
-  form.services().controls.SetCheck(metricBox, code == 0);
-  form.services().controls.SetCheck(imperialBox, code == 1);
+  form.Services().controls.SetCheck(metricBox, code == 0);
+  form.Services().controls.SetCheck(imperialBox, code == 1);
 }
 
 struct UnitBoxes {
@@ -65,7 +65,7 @@ void ChooseImperialUnit(InputForm& form, const UnitBoxes& boxes) {
   // taken as typed, as every field's text is read; what becomes of it is the conversion's.
   if (!form.FieldShowsModel(boxes.figureField) && !form.ReadField(boxes.figureField)) return;
   if (!FallsBackToMetric(form.plan, boxes.measure)) {
-    const MessageAnswer answer = form.services().prompter.Ask(
+    const MessageAnswer answer = form.Services().prompter.Ask(
         Message{boxes.question, kConversionCaption, MessageIcon::Question, MessageButtons::YesNo,
                 MessageAnswer::Yes});
     if (answer == MessageAnswer::Yes)
@@ -82,7 +82,7 @@ void ChooseImperialUnit(InputForm& form, const UnitBoxes& boxes) {
 // rule changed it.
 bool LeaveFigure(InputForm& form, int field, Measure measure) {
   if (form.FieldShowsModel(field)) return true;
-  const FieldEdit edit = SetFigure(form.plan, measure, form.services().controls.GetText(field));
+  const FieldEdit edit = SetFigure(form.plan, measure, form.Services().controls.GetText(field));
   if (!form.Taken(field, edit)) return false;
   if (edit.reshow) form.ShowFields();
   return true;
@@ -90,49 +90,49 @@ bool LeaveFigure(InputForm& form, int field, Measure measure) {
 
 }  // namespace
 
-void InputForm::OnBoy() {
+void InputForm::BoyClicked() {
   SetSex(plan, Sex::Boy);
   ShowUnitBoxes(*this, 0, ctl::kBoy, ctl::kGirl);
   ShowFields();
 }
 
-void InputForm::OnGirl() {
+void InputForm::GirlClicked() {
   SetSex(plan, Sex::Girl);
   ShowUnitBoxes(*this, 1, ctl::kBoy, ctl::kGirl);
   ShowFields();
 }
 
-void InputForm::OnCentimeters() { ChooseMetricUnit(*this, kHeightBoxes); }
-void InputForm::OnInches() { ChooseImperialUnit(*this, kHeightBoxes); }
-void InputForm::OnKilograms() { ChooseMetricUnit(*this, kWeightBoxes); }
-void InputForm::OnPounds() { ChooseImperialUnit(*this, kWeightBoxes); }
+void InputForm::CentimetersClicked() { ChooseMetricUnit(*this, kHeightBoxes); }
+void InputForm::InchesClicked() { ChooseImperialUnit(*this, kHeightBoxes); }
+void InputForm::KilogramsClicked() { ChooseMetricUnit(*this, kWeightBoxes); }
+void InputForm::PoundsClicked() { ChooseImperialUnit(*this, kWeightBoxes); }
 
 bool InputForm::Taken(int field, const FieldEdit& edit) {
   if (edit.IsTaken()) return true;
-  services().prompter.Tell(edit.refusal, kApplicationCaption, MessageIcon::Exclamation);
-  services().controls.SetFocus(field);
-  services().controls.SelectAllText(field);
+  Services().prompter.Tell(edit.refusal, kApplicationCaption, MessageIcon::Exclamation);
+  Services().controls.SetFocus(field);
+  Services().controls.SelectAllText(field);
   return false;
 }
 
-void InputForm::OnChangeName() {
+void InputForm::NameChanged() {
   if (RefusesReservedCharacter(*this, ctl::kName, "Reserved Character.")) return;
-  Taken(ctl::kName, SetChildName(plan, services().controls.GetText(ctl::kName)));
+  Taken(ctl::kName, SetChildName(plan, Services().controls.GetText(ctl::kName)));
 }
 
-void InputForm::OnChangeBirthDate() {
+void InputForm::BirthDateChanged() {
   const BirthDateCheck check =
-      TypeBirthDate(plan, services().controls.GetText(ctl::kBirthDate), Today(services()));
+      TypeBirthDate(plan, Services().controls.GetText(ctl::kBirthDate), Today(Services()));
   if (!check.message.empty()) {
     ShowFields();
-    services().prompter.Tell(check.message, kStopCaption, MessageIcon::Stop);
-    services().controls.SetFocus(ctl::kBirthDate);
+    Services().prompter.Tell(check.message, kStopCaption, MessageIcon::Stop);
+    Services().controls.SetFocus(ctl::kBirthDate);
   }
 }
 
-bool InputForm::OnKillFocusBirthDate() {
+bool InputForm::BirthDateLeft() {
   // The model follows every key; what was stored tells whether the date changed.
-  const std::string text = services().controls.GetText(ctl::kBirthDate);
+  const std::string text = Services().controls.GetText(ctl::kBirthDate);
   if (IsStoredBirthDate(plan, text)) return true;
   SetBirthDate(plan, text);
   ShowFields();
@@ -140,28 +140,28 @@ bool InputForm::OnKillFocusBirthDate() {
   return true;
 }
 
-bool InputForm::OnKillFocusHeight() { return LeaveFigure(*this, ctl::kHeight, Measure::Height); }
+bool InputForm::HeightLeft() { return LeaveFigure(*this, ctl::kHeight, Measure::Height); }
 
-bool InputForm::OnKillFocusWeight() { return LeaveFigure(*this, ctl::kWeight, Measure::Weight); }
+bool InputForm::WeightLeft() { return LeaveFigure(*this, ctl::kWeight, Measure::Weight); }
 
-bool InputForm::OnKillFocusRatio() {
+bool InputForm::RatioLeft() {
   if (FieldShowsModel(ctl::kRatio)) return true;
-  const FieldEdit edit = SetRatio(plan, services().controls.GetText(ctl::kRatio));
+  const FieldEdit edit = SetRatio(plan, Services().controls.GetText(ctl::kRatio));
   if (!Taken(ctl::kRatio, edit)) return false;
   if (edit.reshow) ShowFields();
   CalculateDietPlan();
   return true;
 }
 
-void InputForm::OnChangeMeals() {
-  const FieldEdit edit = SetMeals(plan, services().controls.GetText(ctl::kMeals));
+void InputForm::MealsChanged() {
+  const FieldEdit edit = SetMeals(plan, Services().controls.GetText(ctl::kMeals));
   if (!Taken(ctl::kMeals, edit)) return;
   StoreCurrentMenu();
   if (edit.reshow) ShowFields();
   CalculateDietPlan();
 }
 
-bool InputForm::OnKillFocusCaloriesPerKg() {
+bool InputForm::CaloriesPerKgLeft() {
   if (FieldShowsModel(ctl::kCaloriesPerKg)) return true;
   if (!IsComplete(plan)) {
     // Without complete particulars there is nothing to apply the figure to: it is discarded.
@@ -169,36 +169,36 @@ bool InputForm::OnKillFocusCaloriesPerKg() {
     return true;
   }
   if (!Taken(ctl::kCaloriesPerKg,
-             SetCaloriesPerKg(plan, services().controls.GetText(ctl::kCaloriesPerKg))))
+             SetCaloriesPerKg(plan, Services().controls.GetText(ctl::kCaloriesPerKg))))
     return false;
   CalculateDietPlan();
   return true;
 }
 
-bool InputForm::OnKillFocusCaloriesPerDay() {
+bool InputForm::CaloriesPerDayLeft() {
   if (FieldShowsModel(ctl::kCaloriesPerDay)) return true;
   if (!IsComplete(plan)) {
     ShowFields();
     return true;
   }
   if (!Taken(ctl::kCaloriesPerDay,
-             SetCaloriesPerDay(plan, services().controls.GetText(ctl::kCaloriesPerDay))))
+             SetCaloriesPerDay(plan, Services().controls.GetText(ctl::kCaloriesPerDay))))
     return false;
   CalculateDietPlan();
   return true;
 }
 
-void InputForm::OnChangeMenuName() {
+void InputForm::MenuNameChanged() {
   if (RefusesReservedCharacter(*this, ctl::kMenuName, "Reserved Character")) return;
-  SetMenuName(plan, services().controls.GetText(ctl::kMenuName));
+  SetMenuName(plan, Services().controls.GetText(ctl::kMenuName));
   StoreCurrentMenu();  // the record takes the name at once
 }
 
-bool InputForm::OnKillFocusGrams(int row) {
+bool InputForm::GramsLeft(int row) {
   if (row < 1 || row > kRows) return true;
   const int field = ctl::kGrams[row - 1];
   if (FieldShowsModel(field)) return true;
-  if (!Taken(field, SetGrams(plan, row, services().controls.GetText(field)))) return false;
+  if (!Taken(field, SetGrams(plan, row, Services().controls.GetText(field)))) return false;
   ShowFields();
   return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The form's controls as the core sees them: text by control id, check boxes, focus. The shell's
-// CInputView widget implements it; tests use MemoryControls.
+// MenuFormWidget widget implements it; tests use MemoryControls.
 
 #include <map>
 #include <string>
@@ -36,7 +36,7 @@ class MemoryControls : public FormControls {
   }
   void SetCheck(int id, bool checked) override { checks_[id] = checked; }
   void SetFocus(int id) override { focus_ = id; }
-  int focus() const { return focus_; }
+  int Focus() const { return focus_; }
 
  private:
   std::map<int, std::string> text_;

@@ -1,6 +1,6 @@
-#include "platform/control_ids.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
+#include "platform/control_ids.h"
 
 namespace dietorix {
 namespace {
@@ -12,7 +12,7 @@ void CheckPair(FormControls& controls, Code code, int first, int second) {
 }
 
 void ShowChoices(InputForm& form) {
-  FormControls& controls = form.services().controls;
+  FormControls& controls = form.Services().controls;
   const ChildInfo& child = form.plan.child;
   CheckPair(controls, child.sex, ctl::kBoy, ctl::kGirl);
   CheckPair(controls, child.heightUnit, ctl::kCentimetres, ctl::kInches);
@@ -22,8 +22,8 @@ void ShowChoices(InputForm& form) {
 }  // namespace
 
 void InputForm::InitializeForm() {
-  printFont = CreatePrintFont(services().profile, *services().printFonts);
-  InitializeFromDocument(plan, services().profile);
+  printFont = CreatePrintFont(Services().profile, *Services().printFonts);
+  InitializeFromDocument(plan, Services().profile);
   ShowChoices(*this);
   ShowFields();
 }

@@ -92,11 +92,15 @@ std::vector<ControlPlace> BuildPlaces() {
 
 std::vector<int> BuildReadingOrder() {
   // Each pair of check boxes stands beside the field it qualifies, one box above the other.
-  std::vector<int> order{ctl::kName,     ctl::kBoy,         ctl::kGirl,          ctl::kBirthDate,
-                         ctl::kHeight,   ctl::kCentimetres, ctl::kInches,        ctl::kWeight,
-                         ctl::kKilograms, ctl::kPounds,     ctl::kRatio,         ctl::kMeals,
-                         ctl::kCaloriesPerKg, ctl::kCaloriesPerDay, ctl::kMealProtein,
-                         ctl::kMealFat,  ctl::kMealCarb,    ctl::kMealCalories};
+  std::vector<int> order{ctl::kName,          ctl::kBoy,
+                         ctl::kGirl,          ctl::kBirthDate,
+                         ctl::kHeight,        ctl::kCentimetres,
+                         ctl::kInches,        ctl::kWeight,
+                         ctl::kKilograms,     ctl::kPounds,
+                         ctl::kRatio,         ctl::kMeals,
+                         ctl::kCaloriesPerKg, ctl::kCaloriesPerDay,
+                         ctl::kMealProtein,   ctl::kMealFat,
+                         ctl::kMealCarb,      ctl::kMealCalories};
   for (int row = 0; row < 6; ++row)
     for (int id : {ctl::kGrams[row], ctl::kFood[row], ctl::kProtein[row], ctl::kFat[row],
                    ctl::kCarb[row], ctl::kCalories[row]})
@@ -108,7 +112,7 @@ std::vector<int> BuildReadingOrder() {
 }
 
 QString SansFamily() {
-  static const QString family = [] {
+  static const QString kFamily = [] {
     // A narrow face keeps numbers whole in the small boxes, and its lines fit their height.
     for (const char* name : {"DejaVu Sans Condensed", "Liberation Sans Narrow", "Arial Narrow",
                              "Nimbus Sans Narrow", "DejaVu Sans", "Liberation Sans", "Arial"}) {
@@ -118,7 +122,7 @@ QString SansFamily() {
     }
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
   }();
-  return family;
+  return kFamily;
 }
 
 QFont CaptionFont(bool bold = false) {
@@ -203,13 +207,13 @@ QRect DialogUnitsToPixels(int x, int y, int width, int height) {
 }
 
 const std::vector<ControlPlace>& FormControlPlaces() {
-  static const std::vector<ControlPlace> places = BuildPlaces();
-  return places;
+  static const std::vector<ControlPlace> kPlaces = BuildPlaces();
+  return kPlaces;
 }
 
 const std::vector<int>& FormReadingOrder() {
-  static const std::vector<int> order = BuildReadingOrder();
-  return order;
+  static const std::vector<int> kOrder = BuildReadingOrder();
+  return kOrder;
 }
 
 QRect FormControlRect(int id) {
@@ -242,7 +246,9 @@ int FittingZoom(const QSize& available) {
 }
 
 QRect ZoomedRect(const QRect& rect, int percent) {
-  auto scaled = [percent](int edge) { return static_cast<int>(std::lround(edge * percent / 100.0)); };
+  auto scaled = [percent](int edge) {
+    return static_cast<int>(std::lround(edge * percent / 100.0));
+  };
   const int left = scaled(rect.left()), top = scaled(rect.top());
   return QRect(left, top, scaled(rect.right() + 1) - left, scaled(rect.bottom() + 1) - top);
 }

@@ -6,20 +6,21 @@
 namespace dietorix {
 
 MenuPageContent InputForm::PrintContent() {
-  return PageContentOf(plan, services().profile, services().now());
+  return PageContentOf(plan, Services().profile, Services().now());
 }
 
-void InputForm::OnPrinterFont() {
-  PrintFontDescriptions& fonts = *services().printFonts;
+void InputForm::PrinterFontCommand() {
+  PrintFontDescriptions& fonts = *Services().printFonts;
   // A form not yet painted has no font of its own: it starts from the one last created.
   LogFont font = printFont.value_or(fonts.printFont);
   const WriteResult written =
-      ChoosePrintFont(services().profile, fonts, font, services().chooseFont);
+      ChoosePrintFont(Services().profile, fonts, font, Services().chooseFont);
   printFont = font;
   if (!written)
-    services().prompter.Tell(
-        written.error.empty() ? std::string("The settings file could not be written.") : written.error,
-        kApplicationCaption, MessageIcon::Exclamation);
+    Services().prompter.Tell(written.error.empty()
+                                 ? std::string("The settings file could not be written.")
+                                 : written.error,
+                             kApplicationCaption, MessageIcon::Exclamation);
 }
 
 }  // namespace dietorix

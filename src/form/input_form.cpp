@@ -7,18 +7,18 @@
 
 namespace dietorix {
 
-InputForm::InputForm(CDietorixDoc& document, FormServices services)
+InputForm::InputForm(ChildDocument& document, FormServices services)
     : plan(document), services_(std::move(services)) {}
 
 void InputForm::StoreCurrentMenu() { dietorix::StoreCurrentMenu(plan); }
 
 void InputForm::CalculateDietPlan() {
   if (!CanCalculateDietPlan(plan)) return;
-  services().waitCursor(true);
-  dietorix::CalculateDietPlan(plan, services().now(),
-                              AskingPrompts(services().prompter, GetDocument()));
+  Services().waitCursor(true);
+  dietorix::CalculateDietPlan(plan, Services().now(),
+                              AskingPrompts(Services().prompter, GetDocument()));
   ShowFields();
-  services().waitCursor(false);
+  Services().waitCursor(false);
 }
 
 }  // namespace dietorix

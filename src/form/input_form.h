@@ -2,7 +2,7 @@
 // The menu-planning form without its widgets: a presenter over the working copy of the document
 // (model/planner.h). A handler takes what the user did to a field (the text left in it, a check
 // box, a command), hands it to the model, which updates the figure, the document and its modified
-// flag together, and shows again the fields whose text no longer matches the model. The Qt widget CInputView owns one and is its
+// flag together, and shows again the fields whose text no longer matches the model. The Qt widget MenuFormWidget owns one and is its
 // FormControls; tests use MemoryControls.
 //
 // Operations that take a row number take 1..6.
@@ -19,9 +19,9 @@
 
 namespace dietorix {
 
-class CDietorixDoc;
-class CFoodSelectionDlg;
-class CNotesDlg;
+class ChildDocument;
+class FoodSelectionPresenter;
+class NotesPresenter;
 class FormControls;
 class Prompter;
 class Profile;
@@ -34,9 +34,10 @@ struct FormServices {
   std::function<std::time_t()> now = [] { return std::time(nullptr); };
   std::function<void(bool on)> waitCursor = [](bool) {};
   // Runs the Food Selection dialog over its core until the user ends it (the shell: modally).
-  std::function<void(CFoodSelectionDlg& dialog)> runFoodSelection = [](CFoodSelectionDlg&) {};
+  std::function<void(FoodSelectionPresenter& dialog)> runFoodSelection =
+      [](FoodSelectionPresenter&) {};
   // Runs the Notes dialog over its core until the user ends it (the shell: modally).
-  std::function<void(CNotesDlg& dialog)> runNotes = [](CNotesDlg&) {};
+  std::function<void(NotesPresenter& dialog)> runNotes = [](NotesPresenter&) {};
   // The food database: sr.dat in the working folder.
   std::string foodDatabasePath = "sr.dat";
   // A note for the status bar; empty text takes the last note away.
@@ -49,13 +50,13 @@ struct FormServices {
 
 class InputForm {
  public:
-  InputForm(CDietorixDoc& document, FormServices services);
+  InputForm(ChildDocument& document, FormServices services);
   virtual ~InputForm() = default;
   InputForm(const InputForm&) = delete;
   InputForm& operator=(const InputForm&) = delete;
 
-  CDietorixDoc& GetDocument() { return plan.document; }
-  FormServices& services() { return services_; }
+  ChildDocument& GetDocument() { return plan.document; }
+  FormServices& Services() { return services_; }
 
   Planner plan;
   // The print font, from the first paint on.
@@ -80,63 +81,63 @@ class InputForm {
   void RefreshFromDocument();
 
   // --- field handlers (form/field_handlers.cpp) -----------------------------------------------
-  void OnBoy();
-  void OnGirl();
-  void OnCentimeters();
-  void OnInches();
-  void OnKilograms();
-  void OnPounds();
+  void BoyClicked();
+  void GirlClicked();
+  void CentimetersClicked();
+  void InchesClicked();
+  void KilogramsClicked();
+  void PoundsClicked();
   // Change handlers run for each edit the user makes in the field.
-  void OnChangeName();
-  void OnChangeBirthDate();
-  void OnChangeMeals();
-  void OnChangeMenuName();
+  void NameChanged();
+  void BirthDateChanged();
+  void MealsChanged();
+  void MenuNameChanged();
   // Leave handlers: a field left as the model shows it does nothing (no conversion, no
   // recalculation, no modified flag). false: the field's text was refused (its message shown, the
   // focus back in the field), so a command that left the field must not go on.
-  bool OnKillFocusBirthDate();
-  bool OnKillFocusHeight();
-  bool OnKillFocusWeight();
-  bool OnKillFocusRatio();
-  bool OnKillFocusCaloriesPerKg();
-  bool OnKillFocusCaloriesPerDay();
-  bool OnKillFocusGrams(int row);
-  bool OnKillFocusMenuNumber();
+  bool BirthDateLeft();
+  bool HeightLeft();
+  bool WeightLeft();
+  bool RatioLeft();
+  bool CaloriesPerKgLeft();
+  bool CaloriesPerDayLeft();
+  bool GramsLeft(int row);
+  bool MenuNumberLeft();
   // A text the model refused: its message shown, the focus back in the field with the text
   // marked (false). true when the model took it.
   bool Taken(int field, const FieldEdit& edit);
 
   // --- menu commands and navigation (form/menu_commands.cpp) ----------------------------------
-  void OnCalculateDietPlan();
-  void OnResetMenu();
-  void OnRecalculateBalance();
+  void CalculateDietPlanCommand();
+  void ResetMenuCommand();
+  void RecalculateBalanceCommand();
   // Balance Exactly: the grams found, or the reason none meet the prescription, told with OK.
-  void OnBalanceExactly();
-  void OnFirstMenu();
-  void OnPreviousMenu();
-  void OnNextMenu();
-  void OnLastMenu();
-  void OnClearMenu();
+  void BalanceExactlyCommand();
+  void FirstMenuCommand();
+  void PreviousMenuCommand();
+  void NextMenuCommand();
+  void LastMenuCommand();
+  void ClearMenuCommand();
   // Shows the menu read from its stored record; open to tests that follow each record read.
   virtual void ChangeToMenu(int menu);
   // Food Selections: the allowance check, the dialog over this window's selections, then the
   // menu refilled, scaled and balanced when the dialog changed them. The two halves around the
   // dialog: the allowance check (false: message shown, stop), and the foods the dialog ended
   // with put on the menu.
-  void OnFoodSelections();
+  void FoodSelectionsCommand();
   bool CheckMealAllowance();
   void ApplyFoodSelections(const FoodSelections& foods);
   void StoreCurrentMenuBeforeSave() { dietorix::StoreCurrentMenuBeforeSave(plan); }
   // Notes (form/notes_dlg.cpp): the dialog over a copy of the document's notes; the result is
   // copied back, and the document is marked modified when the dialog says it changed them.
-  void OnNotes();
+  void NotesCommand();
 
   // --- printing (form/form_printing.cpp) ------------------------------------------------------
   // What the printed page shows, copied from the working copy as it stands: printing and the
   // preview draw from the copy, so the form holds afterwards exactly what it held before.
   MenuPageContent PrintContent();
   // Printer Font: the font dialog over this form's print font; the choice goes to the profile.
-  void OnPrinterFont();
+  void PrinterFontCommand();
 
   // The two steps other handlers run, open to tests that record the order of a handler's steps.
   virtual void CalculateDietPlan();

@@ -13,15 +13,15 @@
 
 namespace dietorix {
 
-void CInputView::installDialogs() {
+void MenuFormWidget::InstallDialogs() {
   runDialog = [](QDialog& dialog) { dialog.exec(); };
-  form_.services().runNotes = [this](CNotesDlg& core) {
-    CNotesDlgUi dialog(core, window());
-    runModal(dialog);
+  form_.Services().runNotes = [this](NotesPresenter& core) {
+    NotesDialog dialog(core, window());
+    RunModal(dialog);
   };
 }
 
-void CInputView::runModal(QDialog& dialog) {
+void MenuFormWidget::RunModal(QDialog& dialog) {
   // The dialog takes the activation like a message box: the field that had the focus is not
   // left, and no handler runs for it.
   const Running handler(handlerDepth_);
@@ -31,18 +31,18 @@ void CInputView::runModal(QDialog& dialog) {
   if (window()->isVisible()) window()->activateWindow();
 }
 
-void CInputView::OnNotes() { form_.OnNotes(); }
+void MenuFormWidget::NotesCommand() { form_.NotesCommand(); }
 
-void CInputView::OnAppAbout() {
-  CAboutDlg core(form_.services().foodDatabasePath);
-  CAboutDlgUi dialog(core, window());
-  runModal(dialog);
+void MenuFormWidget::AboutCommand() {
+  AboutPresenter core(form_.Services().foodDatabasePath);
+  AboutDialog dialog(core, window());
+  RunModal(dialog);
 }
 
-void CInputView::OnPageSetup() {
-  CPageHeaderDlg core(form_.services().profile, prompter_);
-  CPageHeaderDlgUi dialog(core, window());
-  runModal(dialog);
+void MenuFormWidget::PageSetupCommand() {
+  PageHeaderPresenter core(form_.Services().profile, prompter_);
+  PageHeaderDialog dialog(core, window());
+  RunModal(dialog);
 }
 
 }  // namespace dietorix

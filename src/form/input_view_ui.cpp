@@ -18,10 +18,10 @@
 
 #include "document/dietorix_doc.h"
 #include "domain/ansi_text.h"
-#include "platform/control_ids.h"
 #include "food/food_selection_dlg.h"
 #include "food/food_selection_dlg_ui.h"
 #include "form/form_picture_ui.h"
+#include "platform/control_ids.h"
 #include "platform/dialog_support_ui.h"
 #include "print/font_dialog_ui.h"
 
@@ -66,9 +66,9 @@ class FormCheckBox : public QCheckBox {
   std::function<void()> pressedInInactiveWindow;
 
   // Sits centred on `square` (the zoomed square of the template).
-  void place(const QRect& square, int percent) {
-    const int side = static_cast<int>(
-        std::lround(style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) * percent / 100.0));
+  void Place(const QRect& square, int percent) {
+    const int side = static_cast<int>(std::lround(
+        style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) * percent / 100.0));
     const int margin = std::max(3, static_cast<int>(std::lround(3 * percent / 100.0)));
     indicator_ = QRect(margin, margin, side, side);
     QRect outer(0, 0, side + 2 * margin, side + 2 * margin);
@@ -127,29 +127,29 @@ struct FieldRoute {
 
 // Which handler hears what of which field. A field or signal not named here has no handler.
 constexpr FieldRoute kFieldRoutes[] = {
-    {ctl::kName, FieldSignal::Changed, Call<&InputForm::OnChangeName>},
-    {ctl::kBirthDate, FieldSignal::Changed, Call<&InputForm::OnChangeBirthDate>},
-    {ctl::kMeals, FieldSignal::Changed, Call<&InputForm::OnChangeMeals>},
-    {ctl::kMenuName, FieldSignal::Changed, Call<&InputForm::OnChangeMenuName>},
-    {ctl::kBirthDate, FieldSignal::Left, Call<&InputForm::OnKillFocusBirthDate>},
-    {ctl::kHeight, FieldSignal::Left, Call<&InputForm::OnKillFocusHeight>},
-    {ctl::kWeight, FieldSignal::Left, Call<&InputForm::OnKillFocusWeight>},
-    {ctl::kRatio, FieldSignal::Left, Call<&InputForm::OnKillFocusRatio>},
-    {ctl::kCaloriesPerKg, FieldSignal::Left, Call<&InputForm::OnKillFocusCaloriesPerKg>},
-    {ctl::kCaloriesPerDay, FieldSignal::Left, Call<&InputForm::OnKillFocusCaloriesPerDay>},
-    {ctl::kMenuNumber, FieldSignal::Left, Call<&InputForm::OnKillFocusMenuNumber>},
-    {ctl::kGrams[0], FieldSignal::Left, Call<&InputForm::OnKillFocusGrams, 1>},
-    {ctl::kGrams[1], FieldSignal::Left, Call<&InputForm::OnKillFocusGrams, 2>},
-    {ctl::kGrams[2], FieldSignal::Left, Call<&InputForm::OnKillFocusGrams, 3>},
-    {ctl::kGrams[3], FieldSignal::Left, Call<&InputForm::OnKillFocusGrams, 4>},
-    {ctl::kGrams[4], FieldSignal::Left, Call<&InputForm::OnKillFocusGrams, 5>},
-    {ctl::kGrams[5], FieldSignal::Left, Call<&InputForm::OnKillFocusGrams, 6>},
-    {ctl::kBoy, FieldSignal::Clicked, Call<&InputForm::OnBoy>},
-    {ctl::kGirl, FieldSignal::Clicked, Call<&InputForm::OnGirl>},
-    {ctl::kCentimetres, FieldSignal::Clicked, Call<&InputForm::OnCentimeters>},
-    {ctl::kInches, FieldSignal::Clicked, Call<&InputForm::OnInches>},
-    {ctl::kKilograms, FieldSignal::Clicked, Call<&InputForm::OnKilograms>},
-    {ctl::kPounds, FieldSignal::Clicked, Call<&InputForm::OnPounds>},
+    {ctl::kName, FieldSignal::Changed, Call<&InputForm::NameChanged>},
+    {ctl::kBirthDate, FieldSignal::Changed, Call<&InputForm::BirthDateChanged>},
+    {ctl::kMeals, FieldSignal::Changed, Call<&InputForm::MealsChanged>},
+    {ctl::kMenuName, FieldSignal::Changed, Call<&InputForm::MenuNameChanged>},
+    {ctl::kBirthDate, FieldSignal::Left, Call<&InputForm::BirthDateLeft>},
+    {ctl::kHeight, FieldSignal::Left, Call<&InputForm::HeightLeft>},
+    {ctl::kWeight, FieldSignal::Left, Call<&InputForm::WeightLeft>},
+    {ctl::kRatio, FieldSignal::Left, Call<&InputForm::RatioLeft>},
+    {ctl::kCaloriesPerKg, FieldSignal::Left, Call<&InputForm::CaloriesPerKgLeft>},
+    {ctl::kCaloriesPerDay, FieldSignal::Left, Call<&InputForm::CaloriesPerDayLeft>},
+    {ctl::kMenuNumber, FieldSignal::Left, Call<&InputForm::MenuNumberLeft>},
+    {ctl::kGrams[0], FieldSignal::Left, Call<&InputForm::GramsLeft, 1>},
+    {ctl::kGrams[1], FieldSignal::Left, Call<&InputForm::GramsLeft, 2>},
+    {ctl::kGrams[2], FieldSignal::Left, Call<&InputForm::GramsLeft, 3>},
+    {ctl::kGrams[3], FieldSignal::Left, Call<&InputForm::GramsLeft, 4>},
+    {ctl::kGrams[4], FieldSignal::Left, Call<&InputForm::GramsLeft, 5>},
+    {ctl::kGrams[5], FieldSignal::Left, Call<&InputForm::GramsLeft, 6>},
+    {ctl::kBoy, FieldSignal::Clicked, Call<&InputForm::BoyClicked>},
+    {ctl::kGirl, FieldSignal::Clicked, Call<&InputForm::GirlClicked>},
+    {ctl::kCentimetres, FieldSignal::Clicked, Call<&InputForm::CentimetersClicked>},
+    {ctl::kInches, FieldSignal::Clicked, Call<&InputForm::InchesClicked>},
+    {ctl::kKilograms, FieldSignal::Clicked, Call<&InputForm::KilogramsClicked>},
+    {ctl::kPounds, FieldSignal::Clicked, Call<&InputForm::PoundsClicked>},
 };
 
 FieldHandler HandlerOf(int id, FieldSignal signal) {
@@ -160,50 +160,51 @@ FieldHandler HandlerOf(int id, FieldSignal signal) {
 
 }  // namespace
 
-MessageAnswer CInputView::GuardedPrompter::Ask(const Message& message) {
+MessageAnswer MenuFormWidget::GuardedPrompter::Ask(const Message& message) {
   const Running open(view_.promptDepth_);
   return inner_.Ask(message);
 }
 
-MessageReply CInputView::GuardedPrompter::AskWithCheckBox(const Message& message) {
+MessageReply MenuFormWidget::GuardedPrompter::AskWithCheckBox(const Message& message) {
   const Running open(view_.promptDepth_);
   return inner_.AskWithCheckBox(message);
 }
 
-CInputView::CInputView(CDietorixDoc& doc, Profile& profile, Prompter& prompter, QWidget* parent)
+MenuFormWidget::MenuFormWidget(ChildDocument& doc, Profile& profile, Prompter& prompter,
+                               QWidget* parent)
     : QWidget(parent),
       doc_(doc),
       prompter_(prompter, *this),
       form_(doc, FormServices{prompter_, *this, profile}) {
   setAttribute(Qt::WA_OpaquePaintEvent);
-  form_.services().waitCursor = [](bool on) {
+  form_.Services().waitCursor = [](bool on) {
     if (on)
       QApplication::setOverrideCursor(Qt::WaitCursor);
     else
       QApplication::restoreOverrideCursor();
   };
-  form_.services().runFoodSelection = [this](CFoodSelectionDlg& core) {
+  form_.Services().runFoodSelection = [this](FoodSelectionPresenter& core) {
     // The dialog takes the activation like a message box: the field left is not handled again.
     const Running open(promptDepth_);
-    CFoodSelectionDlgUi dialog(core, window());
+    FoodSelectionDialog dialog(core, window());
     dialog.exec();
     // The window takes the activation back, also where no window manager hands it back: the
     // keyboard shortcuts would stay dead until the user clicks into the window.
     if (window()->isVisible()) window()->activateWindow();
   };
-  form_.services().chooseFont = [this](const LogFont& initial) {
+  form_.Services().chooseFont = [this](const LogFont& initial) {
     const Running open(promptDepth_);
     return ChooseFontInDialog(initial, window());
   };
-  installDialogs();
-  createControls();
+  InstallDialogs();
+  CreateControls();
   doc_.AddView(this);
-  setZoom(kActualSize);
+  SetZoom(kActualSize);
   // The neutral values of a form just constructed; the real content comes at the first showing.
-  refresh();
+  Refresh();
 }
 
-CInputView::~CInputView() {
+MenuFormWidget::~MenuFormWidget() {
   // The controls go first, while the form still exists: a focused control that dies reports
   // its focus loss, and nothing may answer it any more.
   closing_ = true;
@@ -214,7 +215,7 @@ CInputView::~CInputView() {
   checks_.clear();
 }
 
-void CInputView::createControls() {
+void MenuFormWidget::CreateControls() {
   QPalette palette;
   palette.setColor(QPalette::Base, Qt::white);
   palette.setColor(QPalette::Text, Qt::black);
@@ -228,7 +229,7 @@ void CInputView::createControls() {
       auto* box = new FormCheckBox(this);
       box->setPalette(palette);
       connect(box, &QAbstractButton::clicked, this,
-              [this, handler = HandlerOf(id, FieldSignal::Clicked)] { onCheckClicked(handler); });
+              [this, handler = HandlerOf(id, FieldSignal::Clicked)] { CheckBoxClicked(handler); });
       box->pressedInInactiveWindow = [this] { activatedByClick_ = true; };
       checks_[id] = box;
       widget = box;
@@ -244,14 +245,14 @@ void CInputView::createControls() {
       edit->setReadOnly(place.kind == ControlKind::ReadOnlyEdit);
       if (id == ctl::kName) edit->setMaxLength(kChildNameChars);
       edit->focusLost = [this, id, handler = HandlerOf(id, FieldSignal::Left)](
-                            Qt::FocusReason reason) { onFocusOut(id, reason, handler); };
+                            Qt::FocusReason reason) { FieldLeft(id, reason, handler); };
       edit->pressedInInactiveWindow = [this] { activatedByClick_ = true; };
       // Hiding the form (its window restored or maximized) makes the toolkit pass the focus on
       // to the next field; the user was never in that field, so leaving it is no field left.
       edit->focusGained = [this, id] { enteredWhileHidden_ = isVisible() ? 0 : id; };
       connect(edit, &QLineEdit::textChanged, this,
               [this, id, handler = HandlerOf(id, FieldSignal::Changed)] {
-                onTextChanged(id, handler);
+                FieldTextChanged(id, handler);
               });
       edits_[id] = edit;
       widget = edit;
@@ -262,13 +263,13 @@ void CInputView::createControls() {
   }
   QWidget* previous = nullptr;
   for (const int id : FormReadingOrder()) {
-    QWidget* widget = control(id);
+    QWidget* widget = Control(id);
     if (previous != nullptr) QWidget::setTabOrder(previous, widget);
     previous = widget;
   }
 }
 
-void CInputView::setZoom(int percent) {
+void MenuFormWidget::SetZoom(int percent) {
   percent = std::clamp(percent, kZoomSteps.front(), kZoomSteps.back());
   if (percent == zoom_) return;
   zoom_ = percent;
@@ -276,9 +277,9 @@ void CInputView::setZoom(int percent) {
   const QFont font = FormFieldFont(zoom_);
   for (const ControlPlace& place : FormControlPlaces()) {
     const QRect rect = ZoomedRect(place.rect, zoom_);
-    if (auto* box = static_cast<FormCheckBox*>(checkBox(place.id))) {
-      box->place(rect, zoom_);
-    } else if (QLineEdit* e = edit(place.id)) {
+    if (auto* box = static_cast<FormCheckBox*>(CheckBox(place.id))) {
+      box->Place(rect, zoom_);
+    } else if (QLineEdit* e = Edit(place.id)) {
       e->setFont(font);
       e->setGeometry(rect);
     }
@@ -286,55 +287,55 @@ void CInputView::setZoom(int percent) {
   update();
 }
 
-QWidget* CInputView::control(int id) const {
-  if (QLineEdit* e = edit(id)) return e;
-  return checkBox(id);
+QWidget* MenuFormWidget::Control(int id) const {
+  if (QLineEdit* e = Edit(id)) return e;
+  return CheckBox(id);
 }
 
-QLineEdit* CInputView::edit(int id) const {
+QLineEdit* MenuFormWidget::Edit(int id) const {
   auto it = edits_.find(id);
   return it == edits_.end() ? nullptr : it->second;
 }
 
-QCheckBox* CInputView::checkBox(int id) const {
+QCheckBox* MenuFormWidget::CheckBox(int id) const {
   auto it = checks_.find(id);
   return it == checks_.end() ? nullptr : it->second;
 }
 
-void CInputView::refresh() { form_.ShowFields(); }
+void MenuFormWidget::Refresh() { form_.ShowFields(); }
 
-void CInputView::OnFoodSelections() {
+void MenuFormWidget::FoodSelectionsCommand() {
   const Running running(handlerDepth_);
-  form_.OnFoodSelections();
+  form_.FoodSelectionsCommand();
 }
 
-void CInputView::NotifyOtherViews() { doc_.UpdateAllViews(this); }
+void MenuFormWidget::NotifyOtherViews() { doc_.UpdateAllViews(this); }
 
-void CInputView::OnUpdate() {
+void MenuFormWidget::DocumentChanged() {
   if (!initialized_ || closing_) return;
   const Running running(handlerDepth_);
   form_.RefreshFromDocument();
 }
 
-void CInputView::OnPrinterFont() {
+void MenuFormWidget::PrinterFontCommand() {
   const Running running(handlerDepth_);
-  form_.OnPrinterFont();
+  form_.PrinterFontCommand();
 }
 
-void CInputView::runModal(const std::function<void()>& dialog) {
+void MenuFormWidget::RunModal(const std::function<void()>& dialog) {
   const Running running(handlerDepth_);
   const Running open(promptDepth_);
   dialog();
 }
 
-bool CInputView::leaveFocusedField() {
+bool MenuFormWidget::LeaveFocusedField() {
   // The window's focus field is the field in use also while a box or dialog has the activation.
   const QWidget* focused = window()->focusWidget();
   for (const auto& [id, e] : edits_) {
     if (e != focused) continue;
     if (id == leftField_ && e->text() == leftText_) return true;
     leftField_ = 0;
-    if (!onFocusOut(id, Qt::OtherFocusReason, HandlerOf(id, FieldSignal::Left))) return false;
+    if (!FieldLeft(id, Qt::OtherFocusReason, HandlerOf(id, FieldSignal::Left))) return false;
     leftField_ = id;
     leftText_ = e->text();
     return true;
@@ -344,8 +345,8 @@ bool CInputView::leaveFocusedField() {
 
 // --- FormControls ------------------------------------------------------------------------------
 
-std::string CInputView::GetText(int id) const {
-  const QLineEdit* e = edit(id);
+std::string MenuFormWidget::GetText(int id) const {
+  const QLineEdit* e = Edit(id);
   if (e == nullptr) return {};
   if (auto ansi = Utf8ToAnsi(e->text().toStdString())) return *ansi;
   // Unreachable while typed text is checked as it comes; the last storable text stands in.
@@ -355,14 +356,14 @@ std::string CInputView::GetText(int id) const {
   return {};
 }
 
-void CInputView::SetText(int id, const std::string& text) {
-  QLineEdit* e = edit(id);
+void MenuFormWidget::SetText(int id, const std::string& text) {
+  QLineEdit* e = Edit(id);
   if (e == nullptr) return;
   const QString value = QString::fromStdString(AnsiToUtf8(text));
   if (e->text() == value) return;  // only a real change notifies
   acceptedText_[id] = value;
   if (id == ctl::kName) e->setMaxLength(std::max<int>(kChildNameChars, value.size()));
-  setTextQuietly(e, value);
+  SetTextQuietly(e, value);
   // A field in use keeps its cursor at the end; any other shows the beginning of its text. The
   // field in use is the window's focus field even while the window waits for its activation to
   // come back after a message box: keys typed then already reach it.
@@ -375,56 +376,56 @@ void CInputView::SetText(int id, const std::string& text) {
   }
 }
 
-bool CInputView::GetCheck(int id) const {
-  const QCheckBox* box = checkBox(id);
+bool MenuFormWidget::GetCheck(int id) const {
+  const QCheckBox* box = CheckBox(id);
   return box != nullptr && box->isChecked();
 }
 
-void CInputView::SetCheck(int id, bool checked) {
-  if (QCheckBox* box = checkBox(id)) box->setChecked(checked);
+void MenuFormWidget::SetCheck(int id, bool checked) {
+  if (QCheckBox* box = CheckBox(id)) box->setChecked(checked);
 }
 
-void CInputView::SelectAllText(int id) {
-  if (QLineEdit* e = edit(id)) {
+void MenuFormWidget::SelectAllText(int id) {
+  if (QLineEdit* e = Edit(id)) {
     e->selectAll();
     refusedField_ = id;
   }
 }
 
-void CInputView::SetFocus(int id) {
-  if (QLineEdit* e = edit(id))
+void MenuFormWidget::SetFocus(int id) {
+  if (QLineEdit* e = Edit(id))
     e->setFocus(Qt::OtherFocusReason);
-  else if (QCheckBox* box = checkBox(id))
+  else if (QCheckBox* box = CheckBox(id))
     box->setFocus(Qt::OtherFocusReason);
 }
 
 // --- showing and painting ------------------------------------------------------------------------
 
-void CInputView::initializeOnce() {
+void MenuFormWidget::InitializeOnce() {
   if (initialized_) return;
   initialized_ = true;
   // No change handler runs for the texts the initialisation shows (see the header).
   if (!form_.plan.initialized) form_.InitializeForm();
 }
 
-void CInputView::focusNameField() {
-  if (QLineEdit* name = edit(ctl::kName)) name->setFocus(Qt::OtherFocusReason);
+void MenuFormWidget::FocusNameField() {
+  if (QLineEdit* name = Edit(ctl::kName)) name->setFocus(Qt::OtherFocusReason);
 }
 
-void CInputView::showEvent(QShowEvent* event) {
+void MenuFormWidget::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  initializeOnce();
-  focusNameField();
+  InitializeOnce();
+  FocusNameField();
   enteredWhileHidden_ = 0;
 }
 
-void CInputView::paintEvent(QPaintEvent* event) {
-  initializeOnce();  // a widget grabbed before it was ever shown
+void MenuFormWidget::paintEvent(QPaintEvent* event) {
+  InitializeOnce();  // a widget grabbed before it was ever shown
   QPainter painter(this);
   painter.drawPixmap(event->rect(), FormPicture(zoom_), event->rect());
 }
 
-bool CInputView::event(QEvent* event) {
+bool MenuFormWidget::event(QEvent* event) {
   switch (event->type()) {
     case QEvent::WindowDeactivate:
       // A message box or dialog took the activation: closing it gives the focus back where the
@@ -437,27 +438,26 @@ bool CInputView::event(QEvent* event) {
       // focus: the focus stays where the user clicked.
       if (!deactivatedByPrompt_ && !activatedByClick_ && !closing_ && handlerDepth_ == 0 &&
           promptDepth_ == 0 && isVisible())
-        focusNameField();
+        FocusNameField();
       deactivatedByPrompt_ = false;
       activatedByClick_ = false;
       break;
-    default:
-      break;
+    default: break;
   }
   return QWidget::event(event);
 }
 
-bool CInputView::focusNextPrevChild(bool next) {
+bool MenuFormWidget::focusNextPrevChild(bool next) {
   // As in a dialog: the next (previous) tab stop after (before) the focused control in reading
   // order, coming round at the ends; from a control without a tab stop as well.
   const std::vector<int>& order = FormReadingOrder();
   const int count = static_cast<int>(order.size());
   int at = -1;
   for (int i = 0; i < count; ++i)
-    if (control(order[i]) == QApplication::focusWidget()) at = i;
+    if (Control(order[i]) == QApplication::focusWidget()) at = i;
   if (at < 0) return QWidget::focusNextPrevChild(next);
   for (int step = 1; step <= count; ++step) {
-    QWidget* candidate = control(order[((next ? at + step : at - step) % count + count) % count]);
+    QWidget* candidate = Control(order[((next ? at + step : at - step) % count + count) % count]);
     if (candidate->focusPolicy() == Qt::StrongFocus) {
       candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
       return true;
@@ -468,19 +468,19 @@ bool CInputView::focusNextPrevChild(bool next) {
 
 // --- notifications -------------------------------------------------------------------------------
 
-void CInputView::setTextQuietly(QLineEdit* e, const QString& text) {
+void MenuFormWidget::SetTextQuietly(QLineEdit* e, const QString& text) {
   const bool outer = programSetting_;
   programSetting_ = true;
   e->setText(text);
   programSetting_ = outer;
 }
 
-bool CInputView::refuseUnstorableText(QLineEdit* e, int id) {
+bool MenuFormWidget::RefuseUnstorableText(QLineEdit* e, int id) {
   const QString typed = e->text();
   if (Utf8ToAnsi(typed.toStdString())) return false;
   const QString previous = acceptedText_[id];
   const int cursor = e->cursorPosition() - (typed.size() - previous.size());
-  setTextQuietly(e, previous);
+  SetTextQuietly(e, previous);
   e->setCursorPosition(std::clamp(cursor, 0, static_cast<int>(previous.size())));
   const std::string code = FirstUnstorableCharacter(typed).toStdString();
   const Running running(handlerDepth_);
@@ -491,12 +491,12 @@ bool CInputView::refuseUnstorableText(QLineEdit* e, int id) {
   return true;
 }
 
-void CInputView::onTextChanged(int id, bool (*handler)(InputForm&)) {
+void MenuFormWidget::FieldTextChanged(int id, bool (*handler)(InputForm&)) {
   if (closing_) return;
-  QLineEdit* e = edit(id);
+  QLineEdit* e = Edit(id);
   if (e == nullptr) return;
   if (programSetting_) return;
-  if (refuseUnstorableText(e, id)) return;
+  if (RefuseUnstorableText(e, id)) return;
   if (id == refusedField_) refusedField_ = 0;  // the user's own edit ends the marking
   acceptedText_[id] = e->text();
   // A long name from a document may be shortened but never grow again. Setting the limit sets
@@ -506,12 +506,12 @@ void CInputView::onTextChanged(int id, bool (*handler)(InputForm&)) {
     e->setMaxLength(std::max<int>(kChildNameChars, e->text().size()));
     e->setCursorPosition(cursor);
   }
-  runChangeHandler(id, handler);
+  RunChangeHandler(id, handler);
 }
 
-void CInputView::runChangeHandler(int id, bool (*handler)(InputForm&)) {
+void MenuFormWidget::RunChangeHandler(int id, bool (*handler)(InputForm&)) {
   if (handler == nullptr) return;
-  QLineEdit* e = edit(id);
+  QLineEdit* e = Edit(id);
   const int cursor = e->cursorPosition();
   const int length = static_cast<int>(e->text().size());
   // A handler that refuses a key or cuts the text shows the field again: the cursor stays where
@@ -530,7 +530,7 @@ void CInputView::runChangeHandler(int id, bool (*handler)(InputForm&)) {
   NotifyOtherViews();
 }
 
-bool CInputView::onFocusOut(int id, Qt::FocusReason reason, bool (*handler)(InputForm&)) {
+bool MenuFormWidget::FieldLeft(int id, Qt::FocusReason reason, bool (*handler)(InputForm&)) {
   // A handler's own message box or focus change, or a menu popping up, is not the user leaving
   // the field.
   if (closing_ || handlerDepth_ > 0 || promptDepth_ > 0 || reason == Qt::PopupFocusReason)
@@ -542,7 +542,7 @@ bool CInputView::onFocusOut(int id, Qt::FocusReason reason, bool (*handler)(Inpu
   // The command that left the field has run its handler for this very text: the dialogs and
   // windows the command opens next are no second leaving.
   if (id == leftField_) {
-    if (edit(id)->text() == leftText_) return true;
+    if (Edit(id)->text() == leftText_) return true;
     leftField_ = 0;
   }
   if (handler == nullptr) return true;
@@ -555,7 +555,7 @@ bool CInputView::onFocusOut(int id, Qt::FocusReason reason, bool (*handler)(Inpu
   return accepted;
 }
 
-void CInputView::onCheckClicked(bool (*handler)(InputForm&)) {
+void MenuFormWidget::CheckBoxClicked(bool (*handler)(InputForm&)) {
   if (closing_ || handlerDepth_ > 0) return;
   const Running running(handlerDepth_);
   if (handler != nullptr) handler(form_);

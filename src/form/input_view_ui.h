@@ -1,5 +1,5 @@
 #pragma once
-// CInputView: the menu-planning form as a widget. It owns the GUI-free InputForm and is its
+// MenuFormWidget: the menu-planning form as a widget. It owns the GUI-free InputForm and is its
 // FormControls: the form's handlers read and write the controls through GetText/SetText,
 // GetCheck/SetCheck and SetFocus, and the widget routes the controls' notifications to them.
 //
@@ -40,39 +40,40 @@ class QLineEdit;
 
 namespace dietorix {
 
-class CDietorixDoc;
+class ChildDocument;
 class Profile;
 
-class CInputView : public QWidget, public FormControls, public DocumentView {
+class MenuFormWidget : public QWidget, public FormControls, public DocumentView {
   Q_OBJECT
 
  public:
   static constexpr int kWidth = 600, kHeight = 416;  // at 100 %
 
-  CInputView(CDietorixDoc& doc, Profile& profile, Prompter& prompter, QWidget* parent = nullptr);
-  ~CInputView() override;
+  MenuFormWidget(ChildDocument& doc, Profile& profile, Prompter& prompter,
+                 QWidget* parent = nullptr);
+  ~MenuFormWidget() override;
 
-  InputForm& form() { return form_; }
+  InputForm& Form() { return form_; }
 
   // The whole form, fonts included, at a zoom in percent (kZoomSteps' range; 100 at the start).
-  void setZoom(int percent);
-  int zoom() const { return zoom_; }
-  CDietorixDoc& document() { return doc_; }
+  void SetZoom(int percent);
+  int Zoom() const { return zoom_; }
+  ChildDocument& Document() { return doc_; }
 
   // Shows the model in the controls (ShowFields) without notifying any handler.
-  void refresh();
+  void Refresh();
 
   // Food Selections with the Qt dialog, modal over the form's window.
-  void OnFoodSelections();
+  void FoodSelectionsCommand();
   // Printer Font with the font dialog.
-  void OnPrinterFont();
+  void PrinterFontCommand();
   // Runs a dialog of the form's (print, preview): the field left for it is not handled again.
-  void runModal(const std::function<void()>& dialog);
+  void RunModal(const std::function<void()>& dialog);
   // Notes, About and Page Setup with their Qt dialogs, modal over the form's window
   // (form/input_view_dialogs_ui.cpp).
-  void OnNotes();
-  void OnAppAbout();
-  void OnPageSetup();
+  void NotesCommand();
+  void AboutCommand();
+  void PageSetupCommand();
   // Runs one of those dialogs until the user ends it: exec() unless a test drives the dialog.
   std::function<void(QDialog& dialog)> runDialog;
 
@@ -80,7 +81,7 @@ class CInputView : public QWidget, public FormControls, public DocumentView {
   // each of its handlers; the shell after each form command it routes here.
   void NotifyOtherViews();
   // DocumentView: another window changed the document.
-  void OnUpdate() override;
+  void DocumentChanged() override;
 
   // Runs the focus-out handler of the field in use, as if the user left it, and leaves the focus
   // where it is. The commands that save, close or open a window call it first, so a value typed
@@ -88,12 +89,12 @@ class CInputView : public QWidget, public FormControls, public DocumentView {
   // before the command's own windows. False when the handler refused the field's text (its
   // message shown, the focus back in the field): the command stops there. Once the text is
   // accepted, the field's next focus loss with that same text runs no handler again.
-  bool leaveFocusedField();
+  bool LeaveFocusedField();
 
   // The controls by id, for the shell and for tests; nullptr for an unknown id.
-  QLineEdit* edit(int id) const;
-  QCheckBox* checkBox(int id) const;
-  QWidget* control(int id) const;
+  QLineEdit* Edit(int id) const;
+  QCheckBox* CheckBox(int id) const;
+  QWidget* Control(int id) const;
 
   // --- FormControls ---------------------------------------------------------------------------
   std::string GetText(int id) const override;
@@ -126,30 +127,30 @@ class CInputView : public QWidget, public FormControls, public DocumentView {
   // Forwards the form's messages and tells the view that one of them is open.
   class GuardedPrompter : public Prompter {
    public:
-    GuardedPrompter(Prompter& inner, CInputView& view) : inner_(inner), view_(view) {}
+    GuardedPrompter(Prompter& inner, MenuFormWidget& view) : inner_(inner), view_(view) {}
     MessageAnswer Ask(const Message& message) override;
     MessageReply AskWithCheckBox(const Message& message) override;
 
    private:
     Prompter& inner_;
-    CInputView& view_;
+    MenuFormWidget& view_;
   };
 
-  void createControls();
-  void installDialogs();
-  void runModal(QDialog& dialog);
-  void initializeOnce();
-  void focusNameField();
+  void CreateControls();
+  void InstallDialogs();
+  void RunModal(QDialog& dialog);
+  void InitializeOnce();
+  void FocusNameField();
   // The form's handlers of a field's change, focus loss and click, from the table of fields
   // (nullptr: the field has none for that signal).
-  void onTextChanged(int id, bool (*handler)(InputForm&));
-  bool onFocusOut(int id, Qt::FocusReason reason, bool (*handler)(InputForm&));
-  void onCheckClicked(bool (*handler)(InputForm&));
-  void runChangeHandler(int id, bool (*handler)(InputForm&));
-  bool refuseUnstorableText(QLineEdit* edit, int id);
-  void setTextQuietly(QLineEdit* edit, const QString& text);
+  void FieldTextChanged(int id, bool (*handler)(InputForm&));
+  bool FieldLeft(int id, Qt::FocusReason reason, bool (*handler)(InputForm&));
+  void CheckBoxClicked(bool (*handler)(InputForm&));
+  void RunChangeHandler(int id, bool (*handler)(InputForm&));
+  bool RefuseUnstorableText(QLineEdit* edit, int id);
+  void SetTextQuietly(QLineEdit* edit, const QString& text);
 
-  CDietorixDoc& doc_;
+  ChildDocument& doc_;
   GuardedPrompter prompter_;
   InputForm form_;
 
@@ -161,11 +162,11 @@ class CInputView : public QWidget, public FormControls, public DocumentView {
   // The field leaveFocusedField handled and the text it accepted.
   int leftField_ = 0;
   QString leftText_;
-  int handlerDepth_ = 0;                 // form handlers running now
-  int promptDepth_ = 0;                  // the form's message boxes open now
+  int handlerDepth_ = 0;  // form handlers running now
+  int promptDepth_ = 0;   // the form's message boxes open now
   bool deactivatedByPrompt_ = false;
-  bool activatedByClick_ = false;        // a control was pressed while the window was inactive
-  int enteredWhileHidden_ = 0;           // id of the edit that took the focus while hidden
+  bool activatedByClick_ = false;  // a control was pressed while the window was inactive
+  int enteredWhileHidden_ = 0;     // id of the edit that took the focus while hidden
   bool initialized_ = false;
   bool closing_ = false;
   int zoom_ = 0;  // percent; 0 until the controls are first placed

@@ -4,10 +4,10 @@
 #include "document/dietorix_doc.h"
 #include "domain/number_text.h"
 #include "food/food_selection_dlg.h"
-#include "platform/control_ids.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
 #include "menu/menu_balancing.h"
+#include "platform/control_ids.h"
 #include "platform/prompter.h"
 
 namespace dietorix {
@@ -23,14 +23,14 @@ void ShowMenuNumber(FormControls& controls, int menu) {
 
 }  // namespace
 
-void InputForm::OnCalculateDietPlan() {
-  const DietPlanPrompts prompts = AskingPrompts(services().prompter, GetDocument());
+void InputForm::CalculateDietPlanCommand() {
+  const DietPlanPrompts prompts = AskingPrompts(Services().prompter, GetDocument());
   const bool complete = CanCalculateDietPlan(plan);
-  if (complete) services().waitCursor(true);
-  RecalculateDietPlan(plan, services().now(), prompts);
+  if (complete) Services().waitCursor(true);
+  RecalculateDietPlan(plan, Services().now(), prompts);
   if (complete) {
     ShowFields();
-    services().waitCursor(false);
+    Services().waitCursor(false);
   }
 }
 
@@ -38,39 +38,39 @@ void InputForm::ChangeToMenu(int menu) {
   dietorix::ChangeToMenu(plan, menu);
   // The number field is shown first: in the exchange order it comes last, and controls that
   // report the program's changes would otherwise find the old number beside the new menu.
-  ShowMenuNumber(services().controls, plan.menu.number);
+  ShowMenuNumber(Services().controls, plan.menu.number);
   ShowFields();
 }
 
-void InputForm::OnFirstMenu() {
+void InputForm::FirstMenuCommand() {
   StoreCurrentMenu();
   ChangeToMenu(1);
 }
 
-void InputForm::OnPreviousMenu() {
+void InputForm::PreviousMenuCommand() {
   StoreCurrentMenu();
   ChangeToMenu(std::max(plan.menu.number - 1, 1));
 }
 
-void InputForm::OnNextMenu() {
+void InputForm::NextMenuCommand() {
   // Moves on from every menu, empty or not, up to the last one.
   StoreCurrentMenu();
   ChangeToMenu(std::min(plan.menu.number + 1, static_cast<int>(kMenus)));
 }
 
-void InputForm::OnLastMenu() {
+void InputForm::LastMenuCommand() {
   StoreCurrentMenu();
   ChangeToMenu(LastMenuInUse(plan));
 }
 
-void InputForm::OnClearMenu() {
+void InputForm::ClearMenuCommand() {
   ClearCurrentMenu(plan);
   // Clearing is an edit of the menu: closing the document must offer to save it.
   MarkMenuEdited(plan);
   ShowFields();
 }
 
-bool InputForm::OnKillFocusMenuNumber() {
+bool InputForm::MenuNumberLeft() {
   if (FieldShowsModel(ctl::kMenuNumber)) return true;
   const int current = plan.menu.number;
   // A number out of range is taken and reported, then clamped: the user gets the nearest menu.
@@ -81,7 +81,7 @@ bool InputForm::OnKillFocusMenuNumber() {
     // The field shows the menu in force again: a number left in it would be taken by the next
     // read of the field, and the current menu then stored under that number.
     plan.menu.number = static_cast<std::int16_t>(k);
-    ShowMenuNumber(services().controls, k);
+    ShowMenuNumber(Services().controls, k);
     return integer;
   }
   // The current menu is stored under its own number before the jump, as the navigation
@@ -94,50 +94,50 @@ bool InputForm::OnKillFocusMenuNumber() {
 
 void InputForm::Balance(const std::function<bool()>& command) {
   if (plan.menu.rows[1].empty()) return;
-  services().waitCursor(true);
+  Services().waitCursor(true);
   command();
   ShowFields();
-  services().waitCursor(false);
+  Services().waitCursor(false);
   ReportBalance();
 }
 
 void InputForm::ReportBalance() {
-  services().statusText(plan.balanceStoppedShort ? BudgetSpentText(plan.menu) : std::string());
+  Services().statusText(plan.balanceStoppedShort ? BudgetSpentText(plan.menu) : std::string());
 }
 
-void InputForm::OnResetMenu() {
+void InputForm::ResetMenuCommand() {
   Balance([this] { return ResetMenu(plan); });
 }
 
-void InputForm::OnRecalculateBalance() {
+void InputForm::RecalculateBalanceCommand() {
   Balance([this] { return RecalculateBalance(plan); });
 }
 
-void InputForm::OnBalanceExactly() {
-  services().waitCursor(true);
+void InputForm::BalanceExactlyCommand() {
+  Services().waitCursor(true);
   const ExactBalanceRun run = BalanceExactly(plan);
   ShowFields();
-  services().waitCursor(false);
+  Services().waitCursor(false);
   // Told after the menu is shown, so the user reads it beside the figures it speaks of.
-  if (run.message) services().prompter.Ask(*run.message);
+  if (run.message) Services().prompter.Ask(*run.message);
 }
 
 bool InputForm::CheckMealAllowance() {
   if (HasMealAllowance(plan)) return true;
-  services().prompter.Ask(NoMealAllowanceMessage());
+  Services().prompter.Ask(NoMealAllowanceMessage());
   return false;
 }
 
-void InputForm::OnFoodSelections() {
+void InputForm::FoodSelectionsCommand() {
   if (!CheckMealAllowance()) return;
-  FoodDatabase database(services().foodDatabasePath);
+  FoodDatabase database(Services().foodDatabasePath);
   // The dialog still opens, empty, so that the menu's selections can be changed; every save
   // into the database is refused with its own message.
   if (std::string problem = database.ReadProblem(); !problem.empty())
-    services().prompter.Tell(problem, kApplicationCaption, MessageIcon::Exclamation);
-  CFoodSelectionDlg dialog(database, services().prompter);
+    Services().prompter.Tell(problem, kApplicationCaption, MessageIcon::Exclamation);
+  FoodSelectionPresenter dialog(database, Services().prompter);
   dialog.LoadSelections(plan.selections);
-  services().runFoodSelection(dialog);
+  Services().runFoodSelection(dialog);
   // However the dialog ended: Escape and the close box leave nothing to apply.
   if (const std::optional<FoodSelections> foods = dialog.Result()) ApplyFoodSelections(*foods);
 }
@@ -145,10 +145,10 @@ void InputForm::OnFoodSelections() {
 void InputForm::ApplyFoodSelections(const FoodSelections& foods) {
   // Two foods or more are scaled and balanced (the wait cursor meanwhile); fewer are only shown.
   const bool balances = !foods[1].name.empty();
-  if (balances) services().waitCursor(true);
+  if (balances) Services().waitCursor(true);
   const bool balanced = dietorix::ApplyFoodSelections(plan, foods);
   ShowFields();
-  if (balances) services().waitCursor(false);
+  if (balances) Services().waitCursor(false);
   if (balanced) ReportBalance();
 }
 

@@ -26,58 +26,59 @@ std::string NotesForEdit(std::string_view notes) {
   return out;
 }
 
-void CNotesDlg::LoadNotes(std::string notes) {
+void NotesPresenter::LoadNotes(std::string notes) {
   loaded_ = notes;
-  m_strNotes = std::move(notes);
+  notes_ = std::move(notes);
 }
 
-void CNotesDlg::OnInitDialog() {
-  editText_ = NotesForEdit(m_strNotes);
-  m_bChanged = false;
+void NotesPresenter::Initialize() {
+  editText_ = NotesForEdit(notes_);
+  changed_ = false;
   typed_ = false;
   finished_ = false;
   SetFocus(notesctl::kEdit);
 }
 
-void CNotesDlg::OnChangeEdit(std::string text) {
+void NotesPresenter::TextChanged(std::string text) {
   editText_ = std::move(text);
-  m_bChanged = true;
+  changed_ = true;
   typed_ = true;
 }
 
-void CNotesDlg::OnErase() {
-  m_strNotes.clear();
+void NotesPresenter::Erase() {
+  notes_.clear();
   SetFocus(notesctl::kEdit);
-  if (!editText_.empty()) m_bChanged = true;
+  if (!editText_.empty()) changed_ = true;
   editText_.clear();
 }
 
-bool CNotesDlg::OnOK() {
+bool NotesPresenter::Accept() {
   std::string taken = NotesForDocument(editText_);
   if (taken.size() > kMaxDocumentString) {
-    prompter_.Tell("The notes are too long: a Dietorix document cannot store 65,535 characters "
-                   "or more in one text (a line break counts two).\r\rShorten them by " +
-                       std::to_string(taken.size() - kMaxDocumentString) +
-                       " characters, then press Finished again.",
-                   kStopCaption, MessageIcon::Stop);
+    prompter_.Tell(
+        "The notes are too long: a Dietorix document cannot store 65,535 characters "
+        "or more in one text (a line break counts two).\r\rShorten them by " +
+            std::to_string(taken.size() - kMaxDocumentString) +
+            " characters, then press Finished again.",
+        kStopCaption, MessageIcon::Stop);
     SetFocus(notesctl::kEdit);
     return false;
   }
-  m_strNotes = std::move(taken);
+  notes_ = std::move(taken);
   finished_ = true;
   return true;
 }
 
-CNotesDlg::StoredNotes CNotesDlg::StoreNotes() const {
-  if (finished_) return {m_bChanged ? m_strNotes : loaded_, m_bChanged};
+NotesPresenter::StoredNotes NotesPresenter::StoreNotes() const {
+  if (finished_) return {changed_ ? notes_ : loaded_, changed_};
   return {loaded_, typed_};
 }
 
-void InputForm::OnNotes() {
-  CNotesDlg dialog(services().prompter);
+void InputForm::NotesCommand() {
+  NotesPresenter dialog(Services().prompter);
   dialog.LoadNotes(GetDocument().notes);
-  services().runNotes(dialog);
-  CNotesDlg::StoredNotes stored = dialog.StoreNotes();
+  Services().runNotes(dialog);
+  NotesPresenter::StoredNotes stored = dialog.StoreNotes();
   SetNotes(plan, std::move(stored.notes), stored.changed);
 }
 

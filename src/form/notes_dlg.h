@@ -1,13 +1,13 @@
 #pragma once
-// CNotesDlg: the Notes dialog without its widgets, and the form's Notes command around it. The
+// NotesPresenter: the Notes dialog without its widgets, and the form's Notes command around it. The
 // dialog edits a copy of the document's notes; the command copies the result back. The Qt dialog
-// (notes_dlg_ui.h) shows editText() and hands every change the user makes to OnChangeEdit.
+// (notes_dlg_ui.h) shows editText() and hands every change the user makes to TextChanged.
 //
 // The document keeps line breaks as carriage return + line feed, the edit as line feeds; the
 // conversion happens here, so a text that comes back unchanged is byte for byte what it was.
 //
-// One object serves one run: LoadNotes -> OnInitDialog -> typing, Erase -> OnOK (true: the text
-// may be taken and the dialog closed) or OnCancel -> StoreNotes (back into the document).
+// One object serves one run: LoadNotes -> Initialize -> typing, Erase -> Accept (true: the text
+// may be taken and the dialog closed) or Cancel -> StoreNotes (back into the document).
 
 #include <string>
 
@@ -21,22 +21,22 @@ inline constexpr int kFinished = kIdOk, kCancel = kIdCancel;
 inline constexpr int kEdit = 262, kErase = 263;
 }  // namespace notesctl
 
-class CNotesDlg : public DialogFocus {
+class NotesPresenter : public DialogFocus {
  public:
-  explicit CNotesDlg(Prompter& prompter) : prompter_(prompter) {}
+  explicit NotesPresenter(Prompter& prompter) : prompter_(prompter) {}
 
   // The document's notes, before the dialog opens.
   void LoadNotes(std::string notes);
   // Shows the notes in the edit, counts nothing as a change yet, focus on the edit.
-  void OnInitDialog();
+  void Initialize();
   // The user changed the edit's text: Windows-1252, line feeds as line breaks.
-  void OnChangeEdit(std::string text);
+  void TextChanged(std::string text);
   // Empties the edit (a change, as far as Finished goes), focus on the edit.
-  void OnErase();
+  void Erase();
   // Finished: false, with a message and the focus on the edit, when the text is more than a
   // document can store (65,535 characters or more); the text stays in the edit.
-  bool OnOK();
-  void OnCancel() { finished_ = false; }
+  bool Accept();
+  void Cancel() { finished_ = false; }
 
   struct StoredNotes {
     std::string notes;     // what the document's notes become
@@ -48,16 +48,16 @@ class CNotesDlg : public DialogFocus {
   StoredNotes StoreNotes() const;
 
   // The edit's text, line feeds as line breaks.
-  const std::string& editText() const { return editText_; }
-  bool changed() const { return m_bChanged; }
-  Prompter& prompter() { return prompter_; }
+  const std::string& EditText() const { return editText_; }
+  bool Changed() const { return changed_; }
+  Prompter& GetPrompter() { return prompter_; }
 
  private:
   Prompter& prompter_;
-  std::string loaded_;     // the document's notes as they came
-  std::string m_strNotes;  // the text Finished takes, in the document's form
+  std::string loaded_;  // the document's notes as they came
+  std::string notes_;   // the text Finished takes, in the document's form
   std::string editText_;
-  bool m_bChanged = false;
+  bool changed_ = false;
   bool typed_ = false;
   bool finished_ = false;
 };

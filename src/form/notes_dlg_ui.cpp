@@ -24,64 +24,65 @@ QString EditText(const QPlainTextEdit* edit) {
 
 }  // namespace
 
-CNotesDlgUi::CNotesDlgUi(CNotesDlg& core, QWidget* parent)
+NotesDialog::NotesDialog(NotesPresenter& core, QWidget* parent)
     : CoreDialog(core, {"Notes", "notes.html"}, parent) {
-  createControls();
+  CreateControls();
   Open();
 }
 
-void CNotesDlgUi::createControls() {
+void NotesDialog::CreateControls() {
   const DialogUnits du(font());
-  setFixedSize(du.x(250), du.y(209));
+  setFixedSize(du.X(250), du.Y(209));
 
   edit_ = Keep(notesctl::kEdit, "edit", new QPlainTextEdit(this));
-  edit_->setGeometry(du.rect(9, 9, 232, 171));
+  edit_->setGeometry(du.Rect(9, 9, 232, 171));
   // Lines run on past the edge and scroll rather than wrap; Enter starts a new line and Tab
   // goes on to the buttons, as in any dialog.
   edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
   edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   edit_->setTabChangesFocus(true);
-  connect(edit_, &QPlainTextEdit::textChanged, this, &CNotesDlgUi::onTextChanged);
+  connect(edit_, &QPlainTextEdit::textChanged, this, &NotesDialog::FieldTextChanged);
 
   AddButtonRow(du,
                {{notesctl::kFinished, "&Finished", 35},
                 {notesctl::kErase, "&Erase", 101},
                 {notesctl::kCancel, "Cancel", 167}},
                189);
-  button(notesctl::kFinished)->setDefault(true);
+  FindButton(notesctl::kFinished)->setDefault(true);
   ConnectEnding(notesctl::kFinished, notesctl::kCancel);
-  RunOnClick(button(notesctl::kErase), &CNotesDlg::OnErase);
+  RunOnClick(FindButton(notesctl::kErase), &NotesPresenter::Erase);
 
   // The template's order: Finished, Cancel, the edit, Erase.
-  ChainTabs(
-      {button(notesctl::kFinished), button(notesctl::kCancel), edit_, button(notesctl::kErase)});
+  ChainTabs({FindButton(notesctl::kFinished), FindButton(notesctl::kCancel), edit_,
+             FindButton(notesctl::kErase)});
 }
 
-void CNotesDlgUi::Reshow() {
-  const QString text = ShownText(core_.editText());
+void NotesDialog::Reshow() {
+  const QString text = ShownText(core_.EditText());
   if (EditText(edit_) == text) return;
   programSetting_ = true;
   edit_->setPlainText(text);
   programSetting_ = false;
 }
 
-void CNotesDlgUi::onTextChanged() {
+void NotesDialog::FieldTextChanged() {
   if (programSetting_) return;
   const QString typed = EditText(edit_);
   if (std::optional<std::string> ansi = Utf8ToAnsi(typed.toStdString())) {
-    core_.OnChangeEdit(std::move(*ansi));
+    core_.TextChanged(std::move(*ansi));
     return;
   }
   // Refused where it is typed: the notes get back what they held before the keystroke.
-  const QString previous = ShownText(core_.editText());
-  const int cursor = edit_->textCursor().position() - static_cast<int>(typed.size() - previous.size());
+  const QString previous = ShownText(core_.EditText());
+  const int cursor =
+      edit_->textCursor().position() - static_cast<int>(typed.size() - previous.size());
   programSetting_ = true;
   edit_->setPlainText(previous);
   programSetting_ = false;
   QTextCursor at = edit_->textCursor();
   at.setPosition(std::clamp(cursor, 0, static_cast<int>(previous.size())));
   edit_->setTextCursor(at);
-  TellUnstorable(core_.prompter(), typed, "a Dietorix document");
+  TellUnstorable(core_.GetPrompter(), typed, "a Dietorix document");
 }
 
 }  // namespace dietorix

@@ -12,18 +12,18 @@ class QPlainTextEdit;
 namespace dietorix {
 
 // Buttons 1, 2, 263 by button(id).
-class CNotesDlgUi : public CoreDialog<CNotesDlg> {
+class NotesDialog : public CoreDialog<NotesPresenter> {
   Q_OBJECT
 
  public:
-  explicit CNotesDlgUi(CNotesDlg& core, QWidget* parent = nullptr);
+  explicit NotesDialog(NotesPresenter& core, QWidget* parent = nullptr);
 
-  QPlainTextEdit* notesEdit() const { return edit_; }
+  QPlainTextEdit* NotesEdit() const { return edit_; }
 
  private:
-  void createControls();
+  void CreateControls();
   void Reshow() override;
-  void onTextChanged();
+  void FieldTextChanged();
 
   QPlainTextEdit* edit_ = nullptr;
   bool programSetting_ = false;

@@ -13,8 +13,8 @@ struct Name {
 };
 
 Name Split(const QString& objectName) {
-  static const QRegularExpression numbered(QStringLiteral("^([a-z]+)(\\d+)$"));
-  const auto match = numbered.match(objectName);
+  static const QRegularExpression kNumbered(QStringLiteral("^([a-z]+)(\\d+)$"));
+  const auto match = kNumbered.match(objectName);
   if (!match.hasMatch()) return {objectName, -1};
   return {match.captured(1), match.captured(2).toInt()};
 }

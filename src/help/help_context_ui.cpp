@@ -89,8 +89,9 @@ class ContextHelpFilter : public QObject {
       const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
       auto* widget = qobject_cast<QWidget*>(watched);
       // Each key press is seen once: at the focus widget, or at the window when none has it.
-      const bool target = widget && (QApplication::focusWidget() ? widget == QApplication::focusWidget()
-                                                                 : widget->isWindow());
+      const bool target =
+          widget && (QApplication::focusWidget() ? widget == QApplication::focusWidget()
+                                                 : widget->isWindow());
       if (target && pressed == pageKey_) {
         ShowHelpPage(ContextHelpPage());
         return true;
@@ -137,8 +138,8 @@ QString WhatsThisFor(const QWidget* widget) {
     if (widget->objectName().isEmpty()) return {};
     return DialogControlText(page, widget->objectName());
   }
-  static const QRegularExpression named(QStringLiteral("^control(\\d+)$"));
-  const auto match = named.match(widget->objectName());
+  static const QRegularExpression kNamed(QStringLiteral("^control(\\d+)$"));
+  const auto match = kNamed.match(widget->objectName());
   return match.hasMatch() ? FormTexts().value(match.captured(1).toInt()) : QString();
 }
 
@@ -152,7 +153,8 @@ QString ContextHelpPage(QWidget* window) {
   }
   QWidget* active = QApplication::activeModalWidget();
   if (!active) active = QApplication::activeWindow();
-  if (QWidget* focus = QApplication::focusWidget(); focus && (!active || active->isAncestorOf(focus)))
+  if (QWidget* focus = QApplication::focusWidget();
+      focus && (!active || active->isAncestorOf(focus)))
     if (QString page = PageOf(focus); !page.isEmpty()) return page;
   const QString page = PageOf(active);
   return page.isEmpty() ? QStringLiteral("index.html") : page;

@@ -18,11 +18,11 @@ static void InitGuideResources() { Q_INIT_RESOURCE(resources); }
 namespace dietorix {
 
 void LoadGuide() {
-  static const bool loaded = (InitGuideResources(), true);
-  (void)loaded;
+  static const bool kLoaded = (InitGuideResources(), true);
+  (void)kLoaded;
 }
 
-CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   LoadGuide();
   setObjectName(QStringLiteral("helpWindow"));
   setWindowTitle(QStringLiteral("Dietorix Help"));
@@ -44,7 +44,8 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   contents->setWhatsThis(QStringLiteral("Shows the guide's contents."));
   back->setWhatsThis(QStringLiteral("Goes back to the page shown before."));
   forward->setWhatsThis(QStringLiteral("Goes forward again after Back."));
-  search_->setWhatsThis(QStringLiteral("Type a word and press Enter to find it on the page shown."));
+  search_->setWhatsThis(
+      QStringLiteral("Type a word and press Enter to find it on the page shown."));
   find->setWhatsThis(QStringLiteral("Finds the next place of the search text on this page."));
   browser_->setWhatsThis(QStringLiteral("The page of the guide. Click a link to follow it."));
 
@@ -60,24 +61,25 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   column->addLayout(bar);
   column->addWidget(browser_, 1);
 
-  connect(contents, &QPushButton::clicked, this, [this] { ShowPage(QStringLiteral("index.html")); });
+  connect(contents, &QPushButton::clicked, this,
+          [this] { ShowPage(QStringLiteral("index.html")); });
   connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
   connect(forward, &QPushButton::clicked, browser_, &QTextBrowser::forward);
   connect(browser_, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
   connect(browser_, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
-  connect(search_, &QLineEdit::returnPressed, this, &CHelpWindow::FindNext);
-  connect(find, &QPushButton::clicked, this, &CHelpWindow::FindNext);
+  connect(search_, &QLineEdit::returnPressed, this, &HelpWindow::FindNext);
+  connect(find, &QPushButton::clicked, this, &HelpWindow::FindNext);
   resize(760, 620);
 }
 
-void CHelpWindow::ShowPage(const QString& page) {
+void HelpWindow::ShowPage(const QString& page) {
   browser_->setSource(QUrl(QString::fromLatin1(kGuideRoot) + page));
   show();
   raise();
   activateWindow();
 }
 
-bool CHelpWindow::FindNext() {
+bool HelpWindow::FindNext() {
   const QString text = search_->text();
   if (text.isEmpty()) return false;
   if (browser_->find(text)) return true;
@@ -87,18 +89,18 @@ bool CHelpWindow::FindNext() {
   return browser_->find(text);
 }
 
-static QPointer<CHelpWindow>& TheHelpWindow() {
-  static QPointer<CHelpWindow> window;
+static QPointer<HelpWindow>& TheHelpWindow() {
+  static QPointer<HelpWindow> window;
   return window;
 }
 
-CHelpWindow* CurrentHelpWindow() { return TheHelpWindow(); }
+HelpWindow* CurrentHelpWindow() { return TheHelpWindow(); }
 
-CHelpWindow* ShowHelpPage(const QString& page) {
-  QPointer<CHelpWindow>& window = TheHelpWindow();
+HelpWindow* ShowHelpPage(const QString& page) {
+  QPointer<HelpWindow>& window = TheHelpWindow();
   QWidget* modal = QApplication::activeModalWidget();
   if (window && modal && window->parentWidget() != modal) delete window;
-  if (!window) window = new CHelpWindow(modal);
+  if (!window) window = new HelpWindow(modal);
   window->ShowPage(page);
   return window;
 }

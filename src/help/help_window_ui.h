@@ -10,15 +10,15 @@ class QTextBrowser;
 
 namespace dietorix {
 
-class CHelpWindow : public QWidget {
+class HelpWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit CHelpWindow(QWidget* parent = nullptr);
+  explicit HelpWindow(QWidget* parent = nullptr);
 
   // Shows a page of the guide ("index.html", "food-selection.html", ...), the window raised.
   void ShowPage(const QString& page);
-  QTextBrowser* browser() const { return browser_; }
-  QLineEdit* searchField() const { return search_; }
+  QTextBrowser* Browser() const { return browser_; }
+  QLineEdit* SearchField() const { return search_; }
   // Finds the search text from the cursor on, wrapping once; false when the page lacks it.
   bool FindNext();
 
@@ -34,9 +34,9 @@ inline constexpr const char* kGuideRoot = "qrc:/help/";
 
 // The one help window of the program, made on first use. A modal dialog blocks every other
 // window, so while one is open the help window belongs to it (and goes with it).
-CHelpWindow* ShowHelpPage(const QString& page);
+HelpWindow* ShowHelpPage(const QString& page);
 // The help window when one is open, else null.
-CHelpWindow* CurrentHelpWindow();
+HelpWindow* CurrentHelpWindow();
 
 // F1 anywhere (`pageKey`) opens the page of the active window or dialog (its "helpPage"
 // property, or the nearest parent's); Shift+F1 (`modeKey`) starts What's This mode, whose clicks

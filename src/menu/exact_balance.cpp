@@ -96,7 +96,9 @@ struct Preference {
 // Totals in whole hundredths, as the form shows them, so that the order of additions cannot
 // decide.
 double Hundredths(double x) { return static_cast<double>(std::llround(x * 100)) / 100; }
-long long Tenths(double distance) { return static_cast<long long>(std::floor(distance * 10 + 1e-9)); }
+long long Tenths(double distance) {
+  return static_cast<long long>(std::floor(distance * 10 + 1e-9));
+}
 
 Preference PreferenceOf(const Totals& t, const MealAllowance& a, const Grams& grams,
                         const Grams& current, const std::vector<int>& freeRows) {
@@ -119,8 +121,8 @@ struct Job {
   exact::Targets targets;
   MealAllowance allowance;
   double ratio = 0;
-  Grams current{};    // the menu's grams
-  Grams start{};      // the grams of rows the solver does not choose, as they will be
+  Grams current{};            // the menu's grams
+  Grams start{};              // the grams of rows the solver does not choose, as they will be
   std::vector<int> freeRows;  // rows whose grams the solver chooses
 };
 
@@ -399,7 +401,8 @@ ExactBalanceResult Solve(const Menu& menu, const MealAllowance& allowance, doubl
   if (!anyFood) return Verdict(job, ExactOutcome::NoFoods, current);
   if (!(allowance.calories > 0)) return Verdict(job, ExactOutcome::NoAllowance, current);
   if (!(ratio > 0)) return Verdict(job, ExactOutcome::NoRatio, current);
-  if (!Prepare(menu, allowance, ratio, job)) return Verdict(job, ExactOutcome::BeyondReason, current);
+  if (!Prepare(menu, allowance, ratio, job))
+    return Verdict(job, ExactOutcome::BeyondReason, current);
   if (menu.rows[0].empty()) return Verdict(job, ExactOutcome::FirstRowEmpty, current);
   SetTargets(job);
   if (job.targets.ratioHigh <= job.targets.ratioLow)

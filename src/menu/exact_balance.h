@@ -18,23 +18,23 @@ namespace dietorix {
 
 // What a solve found. Everything but Met and ProteinShort leaves the menu as it was.
 enum class ExactOutcome {
-  Met,              // within both tolerances, protein at or above its allowance
-  ProteinShort,     // within both tolerances, but protein below its allowance
-  NoFoods,          // the menu holds no food
-  NoAllowance,      // no meal calories to balance towards
-  NoRatio,          // no prescribed ratio to balance towards
-  FirstRowEmpty,    // the menu's ratio is 0 while row 1 is empty, whatever the grams
-  BeyondReason,     // a label or a figure no food or diet can have
-  NoFat,            // no food gives fat
-  NoProteinOrCarb,  // no food gives protein or carbohydrate: the menu has no ratio
-  NoCalories,       // no food gives calories
-  TooLean,          // even the fattiest food is below the ratio
-  TooFat,           // even the leanest food is above the ratio
-  OverCalories,     // one gram of every food is already over the meal's calories
+  Met,                 // within both tolerances, protein at or above its allowance
+  ProteinShort,        // within both tolerances, but protein below its allowance
+  NoFoods,             // the menu holds no food
+  NoAllowance,         // no meal calories to balance towards
+  NoRatio,             // no prescribed ratio to balance towards
+  FirstRowEmpty,       // the menu's ratio is 0 while row 1 is empty, whatever the grams
+  BeyondReason,        // a label or a figure no food or diet can have
+  NoFat,               // no food gives fat
+  NoProteinOrCarb,     // no food gives protein or carbohydrate: the menu has no ratio
+  NoCalories,          // no food gives calories
+  TooLean,             // even the fattiest food is below the ratio
+  TooFat,              // even the leanest food is above the ratio
+  OverCalories,        // one gram of every food is already over the meal's calories
   LeanWithinCalories,  // the ratio needs more fat than the meal's calories leave room for
   FatWithinCalories,   // the ratio needs more protein and carbohydrate than the calories allow
-  NoWholeGrams,     // the figures meet only between whole grams
-  SolverFailed,     // the solver met an internal error on this menu
+  NoWholeGrams,        // the figures meet only between whole grams
+  SolverFailed,        // the solver met an internal error on this menu
 };
 
 struct ExactBalanceResult {
@@ -45,7 +45,7 @@ struct ExactBalanceResult {
   // One sentence for the user: what is missing, or what the grams leave short.
   std::string reason;
 
-  bool met() const { return outcome == ExactOutcome::Met || outcome == ExactOutcome::ProteinShort; }
+  bool Met() const { return outcome == ExactOutcome::Met || outcome == ExactOutcome::ProteinShort; }
 };
 
 ExactBalanceResult SolveExactBalance(const Menu& menu, const MealAllowance& allowance,

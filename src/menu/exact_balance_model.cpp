@@ -89,7 +89,7 @@ Lines LinesOf(const LinearMenu& m, Bounds bounds) {
 std::jmp_buf* gErrorJump = nullptr;
 int gEnvironment = 0;  // counts the environments freed after an error
 
-void OnSolverError(void*) {
+void SolverError(void*) {
   if (gErrorJump) std::longjmp(*gErrorJump, 1);
 }
 
@@ -100,7 +100,7 @@ int Silence(void*, const char*) { return 1; }
 void PrepareSolver() {
   glp_term_out(GLP_OFF);
   glp_term_hook(Silence, nullptr);
-  glp_error_hook(OnSolverError, nullptr);
+  glp_error_hook(SolverError, nullptr);
 }
 
 class Problem {
@@ -111,7 +111,7 @@ class Problem {
   }
   Problem(const Problem&) = delete;
   Problem& operator=(const Problem&) = delete;
-  glp_prob* get() const { return lp_; }
+  glp_prob* Get() const { return lp_; }
 
   void SetRow(int row, const Terms& terms) {
     std::vector<int> index{0};
@@ -188,7 +188,7 @@ double ProteinTarget(const Lines& lines, const Targets& t, Bounds bounds) {
 
 void BuildModel(Problem& problem, const LinearMenu& m, const Lines& lines, const Targets& t,
                 Bounds bounds, const Layout& l) {
-  glp_prob* lp = problem.get();
+  glp_prob* lp = problem.Get();
   glp_set_obj_dir(lp, GLP_MIN);
   glp_add_cols(lp, l.Columns());
   for (int i = 0; i < l.n; ++i) {
@@ -373,7 +373,7 @@ std::optional<std::vector<double>> SolveModel(const LinearMenu& m, const Targets
   if (l.n == 0) return std::nullopt;
   const Lines lines = LinesOf(m, bounds);
   Problem problem;
-  glp_prob* lp = problem.get();
+  glp_prob* lp = problem.Get();
   BuildModel(problem, m, lines, t, bounds, l);
 
   std::vector<double> grams(l.n);
@@ -424,7 +424,7 @@ std::optional<RatioReach> ReachWithinCalories(const LinearMenu& m, const Targets
   if (l.n == 0) return std::nullopt;
   const Lines lines = LinesOf(m, Bounds::Outer);
   Problem problem;
-  glp_prob* lp = problem.get();
+  glp_prob* lp = problem.Get();
   BuildModel(problem, m, lines, t, Bounds::Outer, l);
   // Only the calories and the grams' bounds stay, on continuous grams.
   for (int row : {Layout::kRatioLow, Layout::kRatioHigh, Layout::kDenominator, Layout::kFat})

@@ -35,11 +35,11 @@ const char kAddLean[] = "add a food with protein or carbohydrate such as egg or 
 std::string ExactReasonText(ExactOutcome outcome, const ReasonFigures& f) {
   switch (outcome) {
     case ExactOutcome::Met:
-      return "The menu meets " + Ratio(f.ratio) + " and " + Calories(f.calories) +
-             " within 2 %.";
+      return "The menu meets " + Ratio(f.ratio) + " and " + Calories(f.calories) + " within 2 %.";
     case ExactOutcome::ProteinShort:
       return "The protein allowance cannot be met without going over the calories: the menu "
-             "gives " + Figure(f.protein) + " g of the " + Figure(f.proteinAllowance) +
+             "gives " +
+             Figure(f.protein) + " g of the " + Figure(f.proteinAllowance) +
              " g allowed; add a protein source such as egg or chicken.";
     case ExactOutcome::NoFoods:
       return "This menu has no foods: choose them with Food Selections first.";
@@ -53,8 +53,7 @@ std::string ExactReasonText(ExactOutcome outcome, const ReasonFigures& f) {
     case ExactOutcome::BeyondReason:
       return "A food label or the meal allowance holds a figure beyond any real food or diet: "
              "check them first.";
-    case ExactOutcome::NoFat:
-      return std::string("No food on this menu gives fat: ") + kAddFat;
+    case ExactOutcome::NoFat: return std::string("No food on this menu gives fat: ") + kAddFat;
     case ExactOutcome::NoProteinOrCarb:
       return "No food on this menu gives protein or carbohydrate, so it has no ratio: add a food "
              "such as egg or strawberries.";
@@ -66,8 +65,8 @@ std::string ExactReasonText(ExactOutcome outcome, const ReasonFigures& f) {
     case ExactOutcome::TooFat:
       return "Every food on this menu is fattier than " + Ratio(f.ratio) + ": " + kAddLean;
     case ExactOutcome::OverCalories:
-      return "One gram of each food on this menu already gives more than " +
-             Calories(f.calories) + ": remove a food.";
+      return "One gram of each food on this menu already gives more than " + Calories(f.calories) +
+             ": remove a food.";
     case ExactOutcome::LeanWithinCalories:
       return "Within " + Calories(f.calories) + " these foods cannot reach " + Ratio(f.ratio) +
              ": " + kAddFat;
@@ -75,8 +74,8 @@ std::string ExactReasonText(ExactOutcome outcome, const ReasonFigures& f) {
       return "Within " + Calories(f.calories) + " these foods cannot come down to " +
              Ratio(f.ratio) + ": " + kAddLean;
     case ExactOutcome::NoWholeGrams:
-      return "No whole grams of these foods come within 2 % of both " + Ratio(f.ratio) +
-             " and " + Calories(f.calories) + ": change one of the foods.";
+      return "No whole grams of these foods come within 2 % of both " + Ratio(f.ratio) + " and " +
+             Calories(f.calories) + ": change one of the foods.";
     case ExactOutcome::SolverFailed:
       return "The solver could not settle the grams of this menu: balance it with Recalculate "
              "Balance or by hand.";

@@ -35,9 +35,9 @@ void UpdateMenuTotals(Menu& menu) {
     for (const MenuRow& row : menu.rows) sum = AddFinite(sum, ValueOf(row, n));
     TotalOf(menu, n) = sum;
   }
-  menu.actualRatio = menu.rows[0].empty() ? 0.0
-                                          : ActualRatioOf(menu.totalFat, menu.totalCarbohydrate,
-                                                          menu.totalProtein);
+  menu.actualRatio = menu.rows[0].empty()
+                         ? 0.0
+                         : ActualRatioOf(menu.totalFat, menu.totalCarbohydrate, menu.totalProtein);
 }
 
 void SetRowFromFood(MenuRow& row, const FoodLabel& food) {

@@ -103,7 +103,8 @@ PassState Capture(const Menu& menu) {
   PassState s;
   int k = 0;
   for (const MenuRow& row : menu.rows)
-    for (double v : {row.grams, row.protein, row.fat, row.carbohydrate, row.calories}) s.values[k++] = v;
+    for (double v : {row.grams, row.protein, row.fat, row.carbohydrate, row.calories})
+      s.values[k++] = v;
   for (double v : {menu.totalProtein, menu.totalFat, menu.totalCarbohydrate, menu.totalCalories})
     s.values[k++] = v;
   std::uint64_t h = 0xcbf29ce484222325ULL;
@@ -122,7 +123,8 @@ void Restore(const PassState& s, Menu& menu) {
   for (MenuRow& row : menu.rows)
     for (double* v : {&row.grams, &row.protein, &row.fat, &row.carbohydrate, &row.calories})
       *v = s.values[k++];
-  for (double* v : {&menu.totalProtein, &menu.totalFat, &menu.totalCarbohydrate, &menu.totalCalories})
+  for (double* v :
+       {&menu.totalProtein, &menu.totalFat, &menu.totalCarbohydrate, &menu.totalCalories})
     *v = s.values[k++];
 }
 
@@ -172,13 +174,13 @@ void ScaleMenuToCalories(Menu& menu, const MealAllowance& allowance) {
 }
 
 const BalanceSteps& BalanceSteps::Standard() {
-  static const BalanceSteps steps{
+  static const BalanceSteps kSteps{
       ScaleMenuToCalories,
       [](Menu& m, const MealAllowance& a) { BalanceCarb(m, a); },
       [](Menu& m, const MealAllowance& a) { BalanceProtein(m, a); },
       [](Menu& m, const MealAllowance& a) { BalanceFat(m, a); },
   };
-  return steps;
+  return kSteps;
 }
 
 BalanceOutcome BalanceMenuWithOutcome(Menu& menu, const MealAllowance& allowance, double ratio) {
@@ -239,7 +241,8 @@ BalanceOutcome BalanceMenuWithOutcome(Menu& menu, const MealAllowance& allowance
 
 std::int16_t BalanceMenu(Menu& menu, const MealAllowance& allowance, double ratio,
                          const BalanceSteps& steps) {
-  if (&steps == &BalanceSteps::Standard()) return BalanceMenuWithOutcome(menu, allowance, ratio).passesLeft;
+  if (&steps == &BalanceSteps::Standard())
+    return BalanceMenuWithOutcome(menu, allowance, ratio).passesLeft;
 
   std::int16_t passes = kPassBudget;
   UpdateActualRatio(menu);

@@ -31,8 +31,8 @@ struct BalanceOutcome {
   // The drivers ran out of their cycle budget (a menu no real foods make, such as foods without
   // calories at absurd grams): the menu stays as the last complete pass left it.
   bool budgetSpent = false;
-  int passesRun = 0;      // passes run; those after a repeated state follow without running
-  long driverCycles = 0;  // cycles the drivers ran
+  int passesRun = 0;          // passes run; those after a repeated state follow without running
+  long driverCycles = 0;      // cycles the drivers ran
   int longestDriverCall = 0;  // the most cycles of one driver call
 };
 

@@ -23,15 +23,15 @@ std::int16_t ShareOf(double value, double storedTotal) {
   const double x = value / storedTotal * 10.0;
   if (!std::isfinite(x)) return 0;
   // Beyond the range of a share the rounding cannot matter.
-  constexpr double lo = std::numeric_limits<std::int16_t>::min();
-  constexpr double hi = std::numeric_limits<std::int16_t>::max();
-  if (x >= hi) return static_cast<std::int16_t>(hi);
-  if (x <= lo - 1) return static_cast<std::int16_t>(lo);
+  constexpr double kLo = std::numeric_limits<std::int16_t>::min();
+  constexpr double kHi = std::numeric_limits<std::int16_t>::max();
+  if (x >= kHi) return static_cast<std::int16_t>(kHi);
+  if (x <= kLo - 1) return static_cast<std::int16_t>(kLo);
   // floor(x), here where the integer part fits: the library's floor is a call on most machines.
   double whole = static_cast<double>(static_cast<int>(x));
   if (whole > x) whole -= 1.0;
   if (x - whole >= 0.5) whole += 1.0;
-  return static_cast<std::int16_t>(std::clamp(whole, lo, hi));
+  return static_cast<std::int16_t>(std::clamp(whole, kLo, kHi));
 }
 
 // A cycle is a function of the row state alone (the stored total and the allowance do not change
@@ -85,7 +85,8 @@ int DriveNutrient(Menu& menu, const MealAllowance& allowance, Nutrient nutrient,
 
       double sum = RowSum(menu, nutrient);
       if (sum > s.allowance) {
-        for (int rank = 1; rank <= kRows; ++rank) AdjustStep(menu, s, StepDirection::Decrease, rank);
+        for (int rank = 1; rank <= kRows; ++rank)
+          AdjustStep(menu, s, StepDirection::Decrease, rank);
         sum = RowSum(menu, nutrient);
         if (sum > s.allowance) {
           if (Unchanged(menu, s)) break;
@@ -142,8 +143,8 @@ void AdjustStep(Menu& menu, DriverState& s, StepDirection direction, int rank) {
 
       const double protein = row.label.protein * f, fat = row.label.fat * f,
                    carb = row.label.carbohydrate * f, calories = row.label.calories * f;
-      if (std::isfinite(g) && std::isfinite(protein) && std::isfinite(fat) &&
-          std::isfinite(carb) && std::isfinite(calories)) {
+      if (std::isfinite(g) && std::isfinite(protein) && std::isfinite(fat) && std::isfinite(carb) &&
+          std::isfinite(calories)) {
         if (row.grams != g || row.protein != protein || row.fat != fat ||
             row.carbohydrate != carb || row.calories != calories)
           s.rowsChanged = true;

@@ -51,16 +51,21 @@ struct CycleBudget {
 // the rows' sum afterwards. Returns the cycles it ran. A driver that needs more than
 // kCyclesPerDriverCall or than the budget has left returns with the rows as its last cycle left
 // them and marks the budget spent.
-int DriveNutrient(Menu& menu, const MealAllowance& allowance, Nutrient nutrient, CycleBudget& budget);
+int DriveNutrient(Menu& menu, const MealAllowance& allowance, Nutrient nutrient,
+                  CycleBudget& budget);
 // One call with a budget of its own.
 inline int DriveNutrient(Menu& menu, const MealAllowance& allowance, Nutrient nutrient) {
   CycleBudget budget;
   return DriveNutrient(menu, allowance, nutrient, budget);
 }
-inline int BalanceCarb(Menu& m, const MealAllowance& a) { return DriveNutrient(m, a, Nutrient::Carb); }
+inline int BalanceCarb(Menu& m, const MealAllowance& a) {
+  return DriveNutrient(m, a, Nutrient::Carb);
+}
 inline int BalanceProtein(Menu& m, const MealAllowance& a) {
   return DriveNutrient(m, a, Nutrient::Protein);
 }
-inline int BalanceFat(Menu& m, const MealAllowance& a) { return DriveNutrient(m, a, Nutrient::Fat); }
+inline int BalanceFat(Menu& m, const MealAllowance& a) {
+  return DriveNutrient(m, a, Nutrient::Fat);
+}
 
 }  // namespace dietorix

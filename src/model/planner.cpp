@@ -71,7 +71,7 @@ void MarkIfMenuChanged(Planner& p, const std::string& before) {
 // The particulars, prescription and allowance from the document's texts. An empty ratio or meals
 // text leaves the figure in force (the profile's default for a new child).
 void ReadDocumentTexts(Planner& p) {
-  const CDietorixDoc& doc = p.document;
+  const ChildDocument& doc = p.document;
   const ParticularsText& text = doc.particulars;
   p.child.name = text.name;
   CodeFromText(text.sex, p.child.sex);
@@ -94,7 +94,7 @@ void ReadDocumentTexts(Planner& p) {
 }  // namespace
 
 void InitializeFromDocument(Planner& p, Profile& profile) {
-  CDietorixDoc& doc = p.document;
+  ChildDocument& doc = p.document;
   ParticularsText& text = doc.particulars;
 
   StartEntry start;  // no defaults, 3 meals, ratio 4 where the entry supplies nothing
@@ -208,11 +208,11 @@ ExactBalanceRun BalanceExactly(Planner& p) {
   run.result = SolveExactBalance(p.menu, p.allowance, p.prescription.ratio);
   const ExactBalanceResult& result = run.result;
   if (result.outcome != ExactOutcome::Met) {
-    const MessageIcon icon = result.met() ? MessageIcon::Information : MessageIcon::Exclamation;
-    run.message = Message{result.reason, kApplicationCaption, icon, MessageButtons::Ok,
-                          MessageAnswer::Ok};
+    const MessageIcon icon = result.Met() ? MessageIcon::Information : MessageIcon::Exclamation;
+    run.message =
+        Message{result.reason, kApplicationCaption, icon, MessageButtons::Ok, MessageAnswer::Ok};
   }
-  if (!result.met()) return run;
+  if (!result.Met()) return run;
 
   bool moved = false;
   for (int r = 0; r < kRows; ++r)
@@ -301,7 +301,7 @@ bool CalculateDietPlan(Planner& p, std::time_t now, const DietPlanPrompts& promp
   p.allowance = {r.mealProtein, r.mealFat, r.mealCarb, r.mealCalories};
   // The weight and height were never converted here, so the form keeps the user's figures.
 
-  CDietorixDoc& doc = p.document;
+  ChildDocument& doc = p.document;
   doc.prescription.caloriesPerKg = NumberText(p.prescription.caloriesPerKg);
   doc.prescription.caloriesPerDay = NumberText(p.prescription.caloriesPerDay);
   doc.allowance.protein = NumberText(p.allowance.protein);

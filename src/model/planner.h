@@ -37,13 +37,13 @@ struct UnitConversion {
 
 // Registered on its document while it exists, so that a save stores its edited menu first.
 struct Planner final : WorkingCopy {
-  explicit Planner(CDietorixDoc& doc) : document(doc) { doc.AddWorkingCopy(this); }
+  explicit Planner(ChildDocument& doc) : document(doc) { doc.AddWorkingCopy(this); }
   ~Planner() { document.RemoveWorkingCopy(this); }
   Planner(const Planner&) = delete;
   Planner& operator=(const Planner&) = delete;
   void StoreEdits() override;
 
-  CDietorixDoc& document;
+  ChildDocument& document;
   ChildInfo child;
   DietPrescription prescription;
   MealAllowance allowance;

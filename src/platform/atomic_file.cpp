@@ -47,8 +47,7 @@ std::string FileNameOf(const std::string& path) {
 }
 
 std::string RandomPart() {
-  static constexpr char kChars[] =
-      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   std::random_device random;
   std::string part;
   for (std::size_t i = 0; i < kRandomChars; ++i) part += kChars[random() % (sizeof kChars - 1)];
@@ -97,7 +96,7 @@ bool IsTemporaryFileName(std::string_view entry, std::string_view fileName) {
 int RemoveStaleTemporaryFiles(const std::string& folder, std::string_view fileName) {
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return 0;
-  timespec now {};
+  timespec now{};
   ::clock_gettime(CLOCK_REALTIME, &now);
   int removed = 0;
   while (const dirent* entry = ::readdir(dir)) {

@@ -37,7 +37,7 @@ enum class AtomicWriteStage {
   CreateFolder,  // making the missing folders above the file
   Target,        // the target refuses: a folder, not a regular file, or not writable
   CreateTemp,
-  Permissions,   // giving the temporary file the target's permissions
+  Permissions,  // giving the temporary file the target's permissions
   Write,
   Sync,
   Rename,

@@ -45,8 +45,9 @@ QString FirstUnstorableCharacter(const QString& text) {
 }
 
 void TellUnstorable(Prompter& prompter, const QString& typed, const char* where) {
-  prompter.Tell("The character " + FirstUnstorableCharacter(typed).toStdString() + " cannot be stored in " +
-                    where + ".\r\rOnly Western European (Windows-1252) characters can be entered.",
+  prompter.Tell("The character " + FirstUnstorableCharacter(typed).toStdString() +
+                    " cannot be stored in " + where +
+                    ".\r\rOnly Western European (Windows-1252) characters can be entered.",
                 kStopCaption, MessageIcon::Stop);
 }
 
@@ -76,13 +77,13 @@ CoreDialogBase::CoreDialogBase(const DialogFrame& frame, QWidget* parent)
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 }
 
-QWidget* CoreDialogBase::control(int id) const {
+QWidget* CoreDialogBase::Control(int id) const {
   auto it = controls_.find(id);
   return it == controls_.end() ? nullptr : it->second;
 }
 
-QPushButton* CoreDialogBase::button(int id) const {
-  return qobject_cast<QPushButton*>(control(id));
+QPushButton* CoreDialogBase::FindButton(int id) const {
+  return qobject_cast<QPushButton*>(Control(id));
 }
 
 void CoreDialogBase::KeepControl(int id, const char* kind, QWidget* widget) {
@@ -97,12 +98,12 @@ QPushButton* CoreDialogBase::AddButton(int id, const QString& caption) {
 void CoreDialogBase::AddButtonRow(const DialogUnits& du,
                                   std::initializer_list<PlacedButton> buttons, int top) {
   for (const PlacedButton& b : buttons)
-    AddButton(b.id, QString::fromLatin1(b.caption))->setGeometry(du.rect(b.left, top, 50, 14));
+    AddButton(b.id, QString::fromLatin1(b.caption))->setGeometry(du.Rect(b.left, top, 50, 14));
 }
 
 void CoreDialogBase::ConnectEnding(int ok, int cancel) {
-  connect(button(ok), &QPushButton::clicked, this, [this] { accept(); });
-  connect(button(cancel), &QPushButton::clicked, this, [this] { reject(); });
+  connect(FindButton(ok), &QPushButton::clicked, this, [this] { accept(); });
+  connect(FindButton(cancel), &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void CoreDialogBase::ChainTabs(const std::vector<QWidget*>& order) {
@@ -110,7 +111,7 @@ void CoreDialogBase::ChainTabs(const std::vector<QWidget*>& order) {
 }
 
 void CoreDialogBase::MoveFocus(int controlId) {
-  QWidget* target = control(controlId);
+  QWidget* target = Control(controlId);
   if (target == nullptr) return;
   target->setFocus(Qt::OtherFocusReason);
   if (auto* edit = qobject_cast<QLineEdit*>(target); edit && marksFocusedText_) edit->selectAll();

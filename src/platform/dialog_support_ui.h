@@ -5,17 +5,17 @@
 // and the skeleton of a dialog over its GUI-free core (CoreDialog).
 //
 // A dialog over its core makes its controls, keeps each under the template's id, then opens:
-//   class CPageHeaderDlgUi : public CoreDialog<CPageHeaderDlg> {
-//     CPageHeaderDlgUi(CPageHeaderDlg& core, QWidget* parent)
+//   class PageHeaderDialog : public CoreDialog<PageHeaderPresenter> {
+//     PageHeaderDialog(PageHeaderPresenter& core, QWidget* parent)
 //         : CoreDialog(core, {"Page Header", "page-header.html"}, parent) {
 //       createControls();  // AddButton, Keep
-//       Open();            // the core's OnInitDialog, then Reshow()
+//       Open();            // the core's Initialize, then Reshow()
 //     }
 //     void Reshow() override;  // the core's values into the controls
 //   };
 // The core's focus changes move the focus to the control of that id; OK (Enter on the default
-// button) ends the dialog only when the core's OnOK agrees, Cancel, Escape and the close box run
-// the core's OnCancel where it has one (and end the dialog unless it says no).
+// button) ends the dialog only when the core's Accept agrees, Cancel, Escape and the close box run
+// the core's Cancel where it has one (and end the dialog unless it says no).
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -41,10 +41,10 @@ class Prompter;
 // Dialog units of `font` in pixels.
 struct DialogUnits {
   explicit DialogUnits(const QFont& font);
-  int x(int units) const { return (units * baseX_ + 2) / 4; }
-  int y(int units) const { return (units * baseY_ + 4) / 8; }
-  QRect rect(int left, int top, int width, int height) const {
-    return QRect(x(left), y(top), x(width), y(height));
+  int X(int units) const { return (units * baseX_ + 2) / 4; }
+  int Y(int units) const { return (units * baseY_ + 4) / 8; }
+  QRect Rect(int left, int top, int width, int height) const {
+    return QRect(X(left), Y(top), X(width), Y(height));
   }
 
  private:
@@ -89,8 +89,8 @@ class CoreDialogBase : public QDialog {
  public:
   // The control of a template id; nullptr for another id, and from button() also for a control
   // that is no push button.
-  QWidget* control(int id) const;
-  QPushButton* button(int id) const;
+  QWidget* Control(int id) const;
+  QPushButton* FindButton(int id) const;
 
  protected:
   CoreDialogBase(const DialogFrame& frame, QWidget* parent);
@@ -138,7 +138,7 @@ class CoreDialogBase : public QDialog {
 
 // A Qt dialog over its core. The core outlives the dialog (the command reads its result
 // afterwards). What the core offers decides what the dialog does: a focus handler
-// (SetFocusHandler, focusedControl), OnOK, OnCancel (void, or bool: false keeps the dialog open).
+// (SetFocusHandler, focusedControl), Accept, Cancel (void, or bool: false keeps the dialog open).
 template <class Core>
 class CoreDialog : public CoreDialogBase {
  public:
@@ -148,18 +148,18 @@ class CoreDialog : public CoreDialogBase {
 
   // OK: ends the dialog with Accepted when the core agrees.
   void accept() override {
-    if constexpr (requires(Core & c) { c.OnOK(); })
-      if (!Ends(core_.OnOK())) return;
+    if constexpr (requires(Core & c) { c.Accept(); })
+      if (!Ends(core_.Accept())) return;
     QDialog::accept();
   }
   // Cancel, Escape, the close box: ends it with Rejected unless the core says no.
   void reject() override {
-    if constexpr (requires(Core & c) { c.OnCancel(); }) {
+    if constexpr (requires(Core & c) { c.Cancel(); }) {
       bool agreed = true;
-      if constexpr (std::is_void_v<decltype(core_.OnCancel())>)
-        core_.OnCancel();
+      if constexpr (std::is_void_v<decltype(core_.Cancel())>)
+        core_.Cancel();
       else
-        agreed = core_.OnCancel();
+        agreed = core_.Cancel();
       if (!Ends(agreed)) return;
     }
     QDialog::reject();
@@ -172,11 +172,11 @@ class CoreDialog : public CoreDialogBase {
   // Once the controls are made: the core initialises the dialog and the controls show it.
   void Open() {
     if constexpr (kHasFocus) core_.SetFocusHandler([this](int id) { MoveFocus(id); });
-    core_.OnInitDialog();
+    core_.Initialize();
     Reshow();
   }
 
-  // A click on `button` runs `operation` on the core (a member such as &Core::OnReset, or a
+  // A click on `button` runs `operation` on the core (a member such as &Core::Reset, or a
   // callable that takes the core); the controls show the core again afterwards.
   template <class Operation>
   void RunOnClick(QAbstractButton* button, Operation operation) {
@@ -190,7 +190,7 @@ class CoreDialog : public CoreDialogBase {
 
   int FocusedControl() const override {
     if constexpr (kHasFocus)
-      return core_.focusedControl();
+      return core_.FocusedControl();
     else
       return 0;
   }
@@ -200,7 +200,7 @@ class CoreDialog : public CoreDialogBase {
  private:
   static constexpr bool kHasFocus = requires(Core & c) {
     c.SetFocusHandler(nullptr);
-    c.focusedControl();
+    c.FocusedControl();
   };
 };
 

@@ -46,10 +46,10 @@ class FileLock {
   LockStatus Lock(const std::string& path, std::chrono::milliseconds wait = kFileLockWait);
   void Release();
 
-  bool held() const { return held_; }
-  const std::string& lockPath() const { return lockPath_; }
+  bool Held() const { return held_; }
+  const std::string& LockPath() const { return lockPath_; }
   // The errno behind NoLockFile and Failed.
-  int error() const { return error_; }
+  int Error() const { return error_; }
 
  private:
   int fd_ = -1;

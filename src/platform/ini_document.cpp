@@ -89,7 +89,8 @@ IniDocument IniDocument::Parse(std::string_view bytes) {
   // An editor's UTF-8 byte order mark stays in the file but must not hide the first section.
   constexpr std::string_view kBom = "\xEF\xBB\xBF";
   const bool bom = bytes.substr(0, kBom.size()) == kBom;
-  doc.lines_.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), crOnly ? '\r' : '\n')) + 1);
+  doc.lines_.reserve(
+      static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), crOnly ? '\r' : '\n')) + 1);
   std::size_t pos = 0;
   while (pos < bytes.size()) {
     std::size_t nl = bytes.find(crOnly ? '\r' : '\n', pos);
@@ -148,12 +149,12 @@ void IniDocument::Reindex() const {
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const Line& line = lines_[i];
     if (line.kind == Kind::Section) {
-      auto [it, added] = index_.try_emplace(Lower(line.name()));
+      auto [it, added] = index_.try_emplace(Lower(line.Name()));
       // A repeated section header starts a part the lookups do not see: the first one counts.
       current = added ? &it->second : nullptr;
       if (current) current->header = current->last = i;
     } else if (line.kind == Kind::Key && current) {
-      if (!current->keys.try_emplace(Lower(line.name()), i).second) current->repeatsKeys = true;
+      if (!current->keys.try_emplace(Lower(line.Name()), i).second) current->repeatsKeys = true;
       current->last = i;
     }
   }
@@ -166,14 +167,16 @@ const IniDocument::SectionIndex* IniDocument::FindSection(std::string_view secti
   return it == index_.end() ? nullptr : &it->second;
 }
 
-bool IniDocument::HasSection(std::string_view section) const { return FindSection(section) != nullptr; }
+bool IniDocument::HasSection(std::string_view section) const {
+  return FindSection(section) != nullptr;
+}
 
 void IniDocument::ForEachKey(
     std::string_view section,
     const std::function<void(std::string_view key, std::string_view value)>& visit) const {
   const SectionIndex* sec = FindSection(section);
   if (!sec) return;
-  for (const auto& [key, line] : sec->keys) visit(key, lines_[line].value());
+  for (const auto& [key, line] : sec->keys) visit(key, lines_[line].Value());
 }
 
 void IniDocument::ForEachKeyInOrder(std::string_view section,
@@ -181,7 +184,7 @@ void IniDocument::ForEachKeyInOrder(std::string_view section,
   const SectionIndex* sec = FindSection(section);
   if (!sec) return;
   for (std::size_t i = sec->header + 1; i < lines_.size() && lines_[i].kind != Kind::Section; ++i)
-    if (lines_[i].kind == Kind::Key) visit(KeyLine{i, lines_[i].name(), lines_[i].value()});
+    if (lines_[i].kind == Kind::Key) visit(KeyLine{i, lines_[i].Name(), lines_[i].Value()});
 }
 
 std::optional<std::string_view> IniDocument::Find(std::string_view section,
@@ -190,14 +193,14 @@ std::optional<std::string_view> IniDocument::Find(std::string_view section,
   if (!sec) return std::nullopt;
   auto it = sec->keys.find(Lower(Trim(key)));
   if (it == sec->keys.end()) return std::nullopt;
-  return lines_[it->second].value();
+  return lines_[it->second].Value();
 }
 
 void IniDocument::SetValueAt(std::size_t index, std::string_view value) {
   if (index >= lines_.size() || lines_[index].kind != Kind::Key) return;
   Line& line = lines_[index];
   // Nothing changes when the line already reads as it would be written: name=value.
-  const std::string_view text(line.text), name = line.name();
+  const std::string_view text(line.text), name = line.Name();
   const bool quoted = NeedsQuotes(value);
   const std::size_t at = name.size() + 1 + (quoted ? 1 : 0);
   if (text.size() == at + value.size() + (quoted ? 1 : 0) && text.substr(0, name.size()) == name &&
@@ -268,7 +271,8 @@ void IniDocument::DeleteSection(std::string_view section) {
   if (!sec) return;
   std::size_t i = sec->header;
   lines_[i].kind = Kind::Removed;
-  for (++i; i < lines_.size() && lines_[i].kind != Kind::Section; ++i) lines_[i].kind = Kind::Removed;
+  for (++i; i < lines_.size() && lines_[i].kind != Kind::Section; ++i)
+    lines_[i].kind = Kind::Removed;
   changed_ = true;
   indexDirty_ = true;
 }

@@ -26,7 +26,8 @@ inline std::string Lower(std::string_view s) {
 inline bool IsQuote(char c) { return c == '"' || c == '\''; }
 
 inline std::string_view Unquote(std::string_view v) {
-  if (v.size() >= 2 && IsQuote(v.front()) && v.front() == v.back()) return v.substr(1, v.size() - 2);
+  if (v.size() >= 2 && IsQuote(v.front()) && v.front() == v.back())
+    return v.substr(1, v.size() - 2);
   return v;
 }
 

@@ -42,7 +42,7 @@ class MemoryProfile : public Profile {
     return values_.count(Key(section, key)) != 0;
   }
   // "Section/Key" of every write, in order.
-  const std::vector<std::string>& writes() const { return writes_; }
+  const std::vector<std::string>& Writes() const { return writes_; }
 
  private:
   static std::string Key(std::string_view section, std::string_view key) {

@@ -30,28 +30,20 @@ constexpr int kTitleBarRoom = 4 * 28 + 24;
 
 QMessageBox::Icon ToIcon(MessageIcon icon) {
   switch (icon) {
-    case MessageIcon::Stop:
-      return QMessageBox::Critical;
-    case MessageIcon::Question:
-      return QMessageBox::Question;
-    case MessageIcon::Exclamation:
-      return QMessageBox::Warning;
-    case MessageIcon::Information:
-      return QMessageBox::Information;
-    case MessageIcon::None:
-      break;
+    case MessageIcon::Stop: return QMessageBox::Critical;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Exclamation: return QMessageBox::Warning;
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::None: break;
   }
   return QMessageBox::NoIcon;
 }
 
 QMessageBox::StandardButtons ToButtons(MessageButtons buttons) {
   switch (buttons) {
-    case MessageButtons::Ok:
-      return QMessageBox::Ok;
-    case MessageButtons::OkCancel:
-      return QMessageBox::Ok | QMessageBox::Cancel;
-    case MessageButtons::YesNo:
-      return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::Ok: return QMessageBox::Ok;
+    case MessageButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
     case MessageButtons::YesNoCancel:
       return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
   }
@@ -60,14 +52,10 @@ QMessageBox::StandardButtons ToButtons(MessageButtons buttons) {
 
 QMessageBox::StandardButton ToButton(MessageAnswer answer) {
   switch (answer) {
-    case MessageAnswer::Ok:
-      return QMessageBox::Ok;
-    case MessageAnswer::Cancel:
-      return QMessageBox::Cancel;
-    case MessageAnswer::Yes:
-      return QMessageBox::Yes;
-    case MessageAnswer::No:
-      return QMessageBox::No;
+    case MessageAnswer::Ok: return QMessageBox::Ok;
+    case MessageAnswer::Cancel: return QMessageBox::Cancel;
+    case MessageAnswer::Yes: return QMessageBox::Yes;
+    case MessageAnswer::No: return QMessageBox::No;
   }
   return QMessageBox::Ok;
 }
@@ -76,13 +64,10 @@ QMessageBox::StandardButton ToButton(MessageAnswer answer) {
 // nothing.
 MessageAnswer DismissAnswer(MessageButtons buttons) {
   switch (buttons) {
-    case MessageButtons::Ok:
-      return MessageAnswer::Ok;
+    case MessageButtons::Ok: return MessageAnswer::Ok;
     case MessageButtons::OkCancel:
-    case MessageButtons::YesNoCancel:
-      return MessageAnswer::Cancel;
-    case MessageButtons::YesNo:
-      return MessageAnswer::No;
+    case MessageButtons::YesNoCancel: return MessageAnswer::Cancel;
+    case MessageButtons::YesNo: return MessageAnswer::No;
   }
   return MessageAnswer::Cancel;
 }
@@ -141,19 +126,13 @@ MessageReply QtPrompter::Show(const Message& message, bool withCheckBox) {
   // The window that was active before the box takes the activation back, as the user expects,
   // also where no window manager hands it back: without it the keyboard shortcuts stay dead and
   // a field left with Tab is never checked until the user clicks into the window.
-  if (previous != nullptr && previous->isVisible())
-    previous->activateWindow();
+  if (previous != nullptr && previous->isVisible()) previous->activateWindow();
   switch (box.standardButton(box.clickedButton())) {
-    case QMessageBox::Ok:
-      return {MessageAnswer::Ok, checked};
-    case QMessageBox::Cancel:
-      return {MessageAnswer::Cancel, checked};
-    case QMessageBox::Yes:
-      return {MessageAnswer::Yes, checked};
-    case QMessageBox::No:
-      return {MessageAnswer::No, checked};
-    default:
-      break;
+    case QMessageBox::Ok: return {MessageAnswer::Ok, checked};
+    case QMessageBox::Cancel: return {MessageAnswer::Cancel, checked};
+    case QMessageBox::Yes: return {MessageAnswer::Yes, checked};
+    case QMessageBox::No: return {MessageAnswer::No, checked};
+    default: break;
   }
   return {DismissAnswer(message.buttons), checked};
 }

@@ -36,7 +36,8 @@ bool StampIsSettled(std::int64_t mtimeNs, std::int64_t ctimeNs) {
   timespec now{}, res{};
   clock_gettime(CLOCK_REALTIME, &now);
   std::int64_t margin = 20'000'000;
-  if (clock_getres(CLOCK_REALTIME_COARSE, &res) == 0) margin = std::max(margin, 2 * Nanoseconds(res));
+  if (clock_getres(CLOCK_REALTIME_COARSE, &res) == 0)
+    margin = std::max(margin, 2 * Nanoseconds(res));
   return std::max(mtimeNs, ctimeNs) + margin < Nanoseconds(now);
 }
 
@@ -102,7 +103,9 @@ std::string ReplaceFile(const std::string& path, std::string_view bytes, bool cr
       if (written.notRegular) return "it is not a regular file.";
       action = written.error == EISDIR ? "replace it" : "write it";
       break;
-    case AtomicWriteStage::CreateTemp: action = "create a temporary file in " + written.folder; break;
+    case AtomicWriteStage::CreateTemp:
+      action = "create a temporary file in " + written.folder;
+      break;
     case AtomicWriteStage::Permissions: action = "set the permissions of the new file"; break;
     case AtomicWriteStage::Write: action = "write it"; break;
     case AtomicWriteStage::Sync: action = "save it to the disk"; break;
@@ -196,7 +199,8 @@ const IniDocument& PrivateProfileFile::Current(std::string* error) {
   return doc_;
 }
 
-std::optional<std::string> PrivateProfileFile::Find(std::string_view section, std::string_view key) {
+std::optional<std::string> PrivateProfileFile::Find(std::string_view section,
+                                                    std::string_view key) {
   Refresh(nullptr);
   auto v = doc_.Find(section, key);
   if (!v) return std::nullopt;
@@ -225,8 +229,7 @@ WriteResult PrivateProfileFile::Edit(const std::function<std::string(IniDocument
   // that could not be read would lose what it holds.
   std::string error;
   auto unreadable = [&] { return WriteResult{false, error + " Nothing was written."}; };
-  if (struct stat st {}; ::stat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode) &&
-                         !Refresh(&error))
+  if (struct stat st{}; ::stat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !Refresh(&error))
     return unreadable();
   FileLock lock;
   LockStatus locked = lock.Lock(path_);
@@ -234,7 +237,7 @@ WriteResult PrivateProfileFile::Edit(const std::function<std::string(IniDocument
     // The lock file goes into the folder the write would create: it is made first. A folder
     // that cannot be made is reported by the write below.
     std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(lock.lockPath()).parent_path(),
+    std::filesystem::create_directories(std::filesystem::path(lock.LockPath()).parent_path(),
                                         ignored);
     locked = lock.Lock(path_);
   }
@@ -249,7 +252,7 @@ WriteResult PrivateProfileFile::Edit(const std::function<std::string(IniDocument
                          "written. Try again in a moment."};
     case LockStatus::Failed:
       return {false, "Could not save \"" + path_ + "\": cannot use its lock file \"" +
-                         lock.lockPath() + "\" (" + ErrnoText(lock.error()) +
+                         lock.LockPath() + "\" (" + ErrnoText(lock.Error()) +
                          "). The file was not changed."};
   }
   // Under the lock the file is read again, whatever the copy in hand: its stamp may look

@@ -44,8 +44,9 @@ class IniDocument {
   bool HasSection(std::string_view section) const;
   // Calls `visit` with every key of the section (trimmed, in lower case) and its value, in no
   // particular order; the values are valid until the next change.
-  void ForEachKey(std::string_view section,
-                  const std::function<void(std::string_view key, std::string_view value)>& visit) const;
+  void ForEachKey(
+      std::string_view section,
+      const std::function<void(std::string_view key, std::string_view value)>& visit) const;
   // A key line of a section as ForEachKeyInOrder gives it: the line, the name as it stands
   // (trimmed) and the value. `line` stays valid for SetValueAt until a line is added or the
   // document is written.
@@ -73,7 +74,7 @@ class IniDocument {
   void DeleteSection(std::string_view section);
 
   // true once Set or Delete changed anything since parsing.
-  bool changed() const { return changed_; }
+  bool Changed() const { return changed_; }
 
  private:
   friend class PrivateProfileFile;
@@ -87,8 +88,8 @@ class IniDocument {
     std::uint32_t valueAt = 0, valueSize = 0;  // key value, trimmed and unquoted
     Kind kind = Kind::Other;
     Eol eol = Eol::None;
-    std::string_view name() const { return std::string_view(text).substr(nameAt, nameSize); }
-    std::string_view value() const { return std::string_view(text).substr(valueAt, valueSize); }
+    std::string_view Name() const { return std::string_view(text).substr(nameAt, nameSize); }
+    std::string_view Value() const { return std::string_view(text).substr(valueAt, valueSize); }
   };
   struct SectionIndex {
     std::size_t header = 0;  // line of the first header of that name
@@ -119,7 +120,7 @@ class PrivateProfileFile {
   // `createFolder`: a write also creates the missing folders above the file.
   explicit PrivateProfileFile(std::string path, bool createFolder = false);
 
-  const std::string& path() const { return path_; }
+  const std::string& Path() const { return path_; }
 
   // At most `maxChars` characters of the value; `def` when the key is missing.
   std::string GetString(std::string_view section, std::string_view key, std::string_view def,
@@ -144,8 +145,8 @@ class PrivateProfileFile {
   const IniDocument& Current(std::string* error = nullptr);
 
   // How many times the file was parsed, and looked at on disk (one stat each): the cache at work.
-  std::uint64_t parseCount() const { return parseCount_; }
-  std::uint64_t checkCount() const { return checkCount_; }
+  std::uint64_t ParseCount() const { return parseCount_; }
+  std::uint64_t CheckCount() const { return checkCount_; }
 
  private:
   // A stamp's size for a file that is not there, and for one this object wrote and has not read
@@ -164,7 +165,8 @@ class PrivateProfileFile {
   bool createFolder_;
   IniDocument doc_;
   bool cached_ = false;
-  bool trusted_ = false;  // the stamp is older than the clock's tick, so equal stamps mean equal files
+  bool trusted_ =
+      false;  // the stamp is older than the clock's tick, so equal stamps mean equal files
   Stamp stamp_;
   std::string bytes_;  // the file content the parsed copy stands for
   std::string readError_;

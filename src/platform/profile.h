@@ -25,7 +25,8 @@ class Profile {
   virtual int GetProfileInt(std::string_view section, std::string_view key, int def) = 0;
   virtual WriteResult WriteProfileString(std::string_view section, std::string_view key,
                                          std::string_view value) = 0;
-  virtual WriteResult WriteProfileInt(std::string_view section, std::string_view key, int value) = 0;
+  virtual WriteResult WriteProfileInt(std::string_view section, std::string_view key,
+                                      int value) = 0;
   // Several keys of one section that belong together (a list, a font). A profile on disk writes
   // them as one rewrite, so an interruption leaves all of them old or all of them new; this
   // fallback, for profiles without that guarantee, writes them in order and stops at the first

@@ -13,9 +13,10 @@ int OpenRegularFileForReading(const std::string& path, struct stat& info, int& e
     error = errno;
     return -1;
   }
-  error = ::fstat(fd, &info) != 0 ? errno : S_ISDIR(info.st_mode) ? EISDIR
-                                         : !S_ISREG(info.st_mode)  ? EINVAL
-                                                                   : 0;
+  error = ::fstat(fd, &info) != 0  ? errno
+          : S_ISDIR(info.st_mode)  ? EISDIR
+          : !S_ISREG(info.st_mode) ? EINVAL
+                                   : 0;
   if (error) {
     ::close(fd);
     return -1;

@@ -32,9 +32,9 @@ class ScriptedPrompter : public Prompter {
     return Answer(message, !message.checkBox.empty());
   }
 
-  const std::vector<Record>& records() const { return records_; }
-  int unplanned() const { return unplanned_; }
-  int plannedLeft() const { return static_cast<int>(planned_.size()); }
+  const std::vector<Record>& Records() const { return records_; }
+  int Unplanned() const { return unplanned_; }
+  int PlannedLeft() const { return static_cast<int>(planned_.size()); }
   void Clear() {
     records_.clear();
     planned_.clear();

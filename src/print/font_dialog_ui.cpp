@@ -1,8 +1,8 @@
 #include "print/font_dialog_ui.h"
 
+#include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFontDialog>
-#include <QDialogButtonBox>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -29,10 +29,14 @@ void NameControls(QFontDialog& dialog) {
     QWidget* field = caption->buddy();
     if (!field) continue;
     const QString text = caption->text().remove(QLatin1Char('&'));
-    if (text == QLatin1String("Font")) field->setObjectName(QStringLiteral("fontFamily"));
-    else if (text == QLatin1String("Font style")) field->setObjectName(QStringLiteral("fontStyle"));
-    else if (text == QLatin1String("Size")) field->setObjectName(QStringLiteral("fontSize"));
-    else if (text == QLatin1String("Writing System")) field->setObjectName(QStringLiteral("fontWritingSystem"));
+    if (text == QLatin1String("Font"))
+      field->setObjectName(QStringLiteral("fontFamily"));
+    else if (text == QLatin1String("Font style"))
+      field->setObjectName(QStringLiteral("fontStyle"));
+    else if (text == QLatin1String("Size"))
+      field->setObjectName(QStringLiteral("fontSize"));
+    else if (text == QLatin1String("Writing System"))
+      field->setObjectName(QStringLiteral("fontWritingSystem"));
   }
   for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
     if (edit->objectName() == QLatin1String("qt_fontDialog_sampleEdit"))
@@ -44,7 +48,8 @@ void NameControls(QFontDialog& dialog) {
   for (QListView* list : lists)
     if (list->objectName().isEmpty()) list->setObjectName(QStringLiteral("fontSize"));
   if (auto* box = dialog.findChild<QDialogButtonBox*>()) {
-    if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) ok->setObjectName(QStringLiteral("fontOk"));
+    if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
+      ok->setObjectName(QStringLiteral("fontOk"));
     if (QPushButton* cancel = box->button(QDialogButtonBox::Cancel))
       cancel->setObjectName(QStringLiteral("fontCancel"));
   }
@@ -58,7 +63,8 @@ QFont DialogQFont(const LogFont& dialogFont) {
   if (!face.isEmpty() && QFontDatabase::hasFamily(face)) font.setFamily(face);
   if (dialogFont.height != 0)
     font.setPointSizeF(std::abs(static_cast<double>(dialogFont.height)) * 72 / kDialogDpi);
-  if (dialogFont.weight > 0) font.setWeight(static_cast<QFont::Weight>(std::clamp(dialogFont.weight, 1, 1000)));
+  if (dialogFont.weight > 0)
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(dialogFont.weight, 1, 1000)));
   font.setItalic(dialogFont.italic != 0);
   font.setUnderline(dialogFont.underline != 0);
   font.setStrikeOut(dialogFont.strikeOut != 0);

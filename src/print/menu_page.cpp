@@ -42,17 +42,21 @@ int Len(const std::string& text) { return static_cast<int>(text.size()); }  // o
 // it is written.
 struct Geometry {
   explicit Geometry(const PrintCanvas& c)
-      : W(c.PageWidth()), H(c.PageHeight()), lh(c.LineHeight()), cw(c.AverageCharWidth()) {}
-  int W, H, lh, cw;
+      : width(c.PageWidth()),
+        height(c.PageHeight()),
+        lh(c.LineHeight()),
+        cw(c.AverageCharWidth()) {}
+  int width, height, lh, cw;
   int d = (lh / 5) * 3;
-  int M = W / 2;
-  int XR = M - cw;  // right edge of the Ketogenic Diet frame
-  int XL = M + cw;  // left edge of the Meal Allowance frame
-  int gL = (XR - 32 * cw) / 5;
-  int gR = (W - 1 - XL - 30 * cw) / 5;
+  int middle = width / 2;
+  int dietRight = middle - cw;      // right edge of the Ketogenic Diet frame
+  int allowanceLeft = middle + cw;  // left edge of the Meal Allowance frame
+  int gL = (dietRight - 32 * cw) / 5;
+  int gR = (width - 1 - allowanceLeft - 30 * cw) / 5;
   int cL1 = gL, cL2 = 5 * cw + 2 * gL, cL3 = 10 * cw + 3 * gL, cL4 = 21 * cw + 4 * gL;
-  int cR1 = XL + gR, cR2 = XL + 7 * cw + 2 * gR, cR3 = XL + 10 * cw + 3 * gR,
-      cR4 = XL + 22 * cw + 4 * gR;  // measured from XL
+  int cR1 = allowanceLeft + gR, cR2 = allowanceLeft + 7 * cw + 2 * gR,
+      cR3 = allowanceLeft + 10 * cw + 3 * gR,
+      cR4 = allowanceLeft + 22 * cw + 4 * gR;  // measured from XL
 };
 
 // The texts of one line, left to right, between two edges (frame lines or the page's sides).
@@ -61,7 +65,8 @@ struct Geometry {
 // a quarter character from each.
 class TextLine {
  public:
-  TextLine(const Geometry& g, int y, int left, int right) : g_(g), y_(y), left_(left), right_(right) {}
+  TextLine(const Geometry& g, int y, int left, int right)
+      : g_(g), y_(y), left_(left), right_(right) {}
 
   TextLine& At(int x, std::string text) { return Add(x, std::move(text), TextAlign::Left); }
   // A name or description of any length: its box ends at `end` at most.
@@ -123,7 +128,8 @@ void Frame(PrintCanvas& c, const Geometry& g, int left, int right, int yF, int y
 }
 
 // A frame's title at x, in the gap of the frame's top line.
-void Title(PrintCanvas& c, const Geometry& g, int y, int frameLeft, int gapEnd, int x, std::string text) {
+void Title(PrintCanvas& c, const Geometry& g, int y, int frameLeft, int gapEnd, int x,
+           std::string text) {
   TextLine(g, y, frameLeft + g.cw, gapEnd).At(x, std::move(text)).Draw(c);
 }
 
@@ -147,13 +153,13 @@ std::string Hundredths(double value) { return PadToTwoDecimals(PrintNumberText(v
 
 int DrawMenuPage(PrintCanvas& canvas, const MenuPageContent& page) {
   const Geometry g(canvas);
-  const int lh = g.lh, cw = g.cw, W = g.W, M = g.M;
+  const int lh = g.lh, cw = g.cw, width = g.width, middle = g.middle;
   PrintCanvas& c = canvas;
   int y = 0;
 
   for (const std::string& line : page.header) {
     if (line.empty()) continue;
-    TextLine(g, y, 0, W).Centred(line).Draw(c);
+    TextLine(g, y, 0, width).Centred(line).Draw(c);
     y += lh;
   }
 
@@ -162,42 +168,42 @@ int DrawMenuPage(PrintCanvas& canvas, const MenuPageContent& page) {
   y += lh;
   Title(c, g, y, 0, 22 * cw, 2 * cw, "Child's Information");
   y += g.d;
-  Frame(c, g, 0, W - 1, y, y + 4 * lh + g.d, 22 * cw);
+  Frame(c, g, 0, width - 1, y, y + 4 * lh + g.d, 22 * cw);
   y += lh;
-  TextLine(g, y, 0, W - 1)
+  TextLine(g, y, 0, width - 1)
       .EndingAt(8 * cw, "Name:")
-      .Free(9 * cw, M - 11 * cw, child.name)  // a character short of "Birthdate:"
-      .EndingAt(M, "Birthdate:")
-      .Free(M + cw, W - 21 * cw, child.birthDate)
-      .EndingAt(W - 13 * cw, "Height:")
-      .Free(W - 12 * cw, W - 1 - cw, HeightText(child))
+      .Free(9 * cw, middle - 11 * cw, child.name)  // a character short of "Birthdate:"
+      .EndingAt(middle, "Birthdate:")
+      .Free(middle + cw, width - 21 * cw, child.birthDate)
+      .EndingAt(width - 13 * cw, "Height:")
+      .Free(width - 12 * cw, width - 1 - cw, HeightText(child))
       .Draw(c);
   y += lh / 2 + lh;
-  TextLine(g, y, 0, W - 1)
+  TextLine(g, y, 0, width - 1)
       .EndingAt(8 * cw, "Sex:")
       .At(9 * cw, child.sex == Sex::Girl ? "Girl" : "Boy")
-      .EndingAt(M, "Age:")
-      .At(M + cw, PrintedAge(child.birthDate, page.now))
-      .EndingAt(W - 13 * cw, "Weight:")
-      .Free(W - 12 * cw, W - 1 - cw, WeightText(child))
+      .EndingAt(middle, "Age:")
+      .At(middle + cw, PrintedAge(child.birthDate, page.now))
+      .EndingAt(width - 13 * cw, "Weight:")
+      .Free(width - 12 * cw, width - 1 - cw, WeightText(child))
       .Draw(c);
 
   // Ketogenic Diet and Meal Allowance
   y += 4 * lh;
   Title(c, g, y, 0, 17 * cw, 2 * cw, "Ketogenic Diet");
-  Title(c, g, y, g.XL, g.XL + 17 * cw, M + 3 * cw, "Meal Allowance");
+  Title(c, g, y, g.allowanceLeft, g.allowanceLeft + 17 * cw, middle + 3 * cw, "Meal Allowance");
   y += g.d;
   const int yB = y + 4 * lh + g.d;
-  Frame(c, g, 0, g.XR, y, yB, 17 * cw);
-  Frame(c, g, g.XL, W - 1, y, yB, g.XL + 17 * cw);
+  Frame(c, g, 0, g.dietRight, y, yB, 17 * cw);
+  Frame(c, g, g.allowanceLeft, width - 1, y, yB, g.allowanceLeft + 17 * cw);
   y += lh;
-  TextLine(g, y, 0, g.XR)
+  TextLine(g, y, 0, g.dietRight)
       .At(g.cL1, "Ratio")
       .At(g.cL2, "Meals")
       .At(g.cL3, "Calories/Kg")
       .At(g.cL4, "Calories/Day")
       .Draw(c);
-  TextLine(g, y, g.XL, W - 1)
+  TextLine(g, y, g.allowanceLeft, width - 1)
       .At(g.cR1, "Protein")
       .At(g.cR2, "Fat")
       .At(g.cR3, "Carbohydrate")
@@ -206,13 +212,13 @@ int DrawMenuPage(PrintCanvas& canvas, const MenuPageContent& page) {
   y += lh / 2 + lh;
   const DietPrescription& rx = page.prescription;
   const MealAllowance& meal = page.allowance;
-  TextLine(g, y, 0, g.XR)
+  TextLine(g, y, 0, g.dietRight)
       .CentredIn(5, g.cL1, RatioText(rx.ratio))
       .CentredIn(5, g.cL2, DecimalText(rx.mealsPerDay))
       .CentredIn(11, g.cL3, WholePartText(rx.caloriesPerKg))
       .CentredIn(12, g.cL4, WholePartText(rx.caloriesPerDay))
       .Draw(c);
-  TextLine(g, y, g.XL, W - 1)
+  TextLine(g, y, g.allowanceLeft, width - 1)
       .CentredIn(7, g.cR1, Hundredths(meal.protein))
       .CentredIn(3, g.cR2, Hundredths(meal.fat))
       .CentredIn(12, g.cR3, Hundredths(meal.carbohydrate))
@@ -224,11 +230,11 @@ int DrawMenuPage(PrintCanvas& canvas, const MenuPageContent& page) {
   y += 4 * lh;
   Title(c, g, y, 0, 23 * cw, 2 * cw, "Individual Meal Plan");
   y += g.d;
-  Frame(c, g, 0, W - 1, y, g.H - 2 * lh, 23 * cw);
+  Frame(c, g, 0, width - 1, y, g.height - 2 * lh, 23 * cw);
   y += 2 * lh;
-  TextLine(g, y, 0, W - 1).At(g.cL1, "Menu: " + menu.name).Draw(c);
+  TextLine(g, y, 0, width - 1).At(g.cL1, "Menu: " + menu.name).Draw(c);
   y += 3 * lh;
-  TextLine(g, y, 0, W - 1)
+  TextLine(g, y, 0, width - 1)
       .At(g.cL1, "Grams")
       .At(g.cL2, "Food Description")
       .At(g.cR1, "Protein")
@@ -242,7 +248,7 @@ int DrawMenuPage(PrintCanvas& canvas, const MenuPageContent& page) {
   // A row of the meal plan: the description ends a character short of the protein figures.
   auto row = [&](const std::string& grams, const std::string& description, double protein,
                  double fat, double carbohydrate, double calories) {
-    TextLine(g, y, 0, W - 1)
+    TextLine(g, y, 0, width - 1)
         .EndingAt(g.cL1 + 4 * cw, grams)
         .Free(g.cL2, g.cR1 - cw, description)
         .EndingAt(g.cR1 + 5 * cw, Hundredths(protein))
@@ -266,11 +272,11 @@ int DrawMenuPage(PrintCanvas& canvas, const MenuPageContent& page) {
       menu.totalCarbohydrate, menu.totalCalories);
 
   y += 2 * lh;
-  TextLine(g, y, 0, W - 1)
+  TextLine(g, y, 0, width - 1)
       .At(g.cL2, "Actual Ratio For This Menu: " + ActualRatioText(menu.actualRatio))
       .Draw(c);
 
-  TextLine(g, g.H - lh, 0, W).Centred(kClosingLine).Draw(c);
+  TextLine(g, g.height - lh, 0, width).Centred(kClosingLine).Draw(c);
   return y;
 }
 
@@ -294,12 +300,13 @@ class MeasureCanvas : public PrintCanvas {
 
 }  // namespace
 
-bool MenuPageFits(int width, int height, int lineHeight, int charWidth, const MenuPageContent& page) {
+bool MenuPageFits(int width, int height, int lineHeight, int charWidth,
+                  const MenuPageContent& page) {
   MeasureCanvas canvas(width, height, lineHeight, charWidth);
   const Geometry g(canvas);
   if (g.gL < 0 || g.gR < 0) return false;
   const int lastLine = DrawMenuPage(canvas, page);
-  return lastLine + lineHeight <= g.H - 2 * lineHeight;
+  return lastLine + lineHeight <= g.height - 2 * lineHeight;
 }
 
 }  // namespace dietorix

@@ -42,6 +42,7 @@ int DrawMenuPage(PrintCanvas& canvas, const MenuPageContent& page);
 // Whether a font of these measures keeps the page whole on a printable area of width x height:
 // the columns of both frames have room, and the last line of the meal plan stays inside its
 // frame. A font too large for the page would otherwise lose foods or figures off its edges.
-bool MenuPageFits(int width, int height, int lineHeight, int charWidth, const MenuPageContent& page);
+bool MenuPageFits(int width, int height, int lineHeight, int charWidth,
+                  const MenuPageContent& page);
 
 }  // namespace dietorix

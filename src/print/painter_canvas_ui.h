@@ -69,7 +69,8 @@ inline QFont PrintQFont(const LogFont& description) {
   } else {
     font.setPixelSize(static_cast<int>(std::lround(kDefaultPrintPoints * kPrintDpi / 72)));
   }
-  if (description.weight > 0) font.setWeight(static_cast<QFont::Weight>(std::clamp(description.weight, 1, 1000)));
+  if (description.weight > 0)
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(description.weight, 1, 1000)));
   font.setItalic(description.italic != 0);
   font.setUnderline(description.underline != 0);
   font.setStrikeOut(description.strikeOut != 0);
@@ -80,7 +81,10 @@ class PainterCanvas : public PrintCanvas {
  public:
   // `device` is the one `painter` paints on; its width and height are the printable area.
   PainterCanvas(QPainter& painter, const QPaintDevice& device, const QFont& font)
-      : painter_(painter), metrics_(font, &device), width_(device.width()), height_(device.height()) {
+      : painter_(painter),
+        metrics_(font, &device),
+        width_(device.width()),
+        height_(device.height()) {
     painter_.setFont(font);
     painter_.setPen(QPen(Qt::black, 1));
   }
@@ -130,7 +134,8 @@ inline QFont FittedPrintFont(const LogFont& description, const QPaintDevice& dev
   QFont font = PrintQFont(description);
   for (;;) {
     const QFontMetrics metrics(font, &device);
-    if (MenuPageFits(device.width(), device.height(), metrics.height(), metrics.averageCharWidth(), page))
+    if (MenuPageFits(device.width(), device.height(), metrics.height(), metrics.averageCharWidth(),
+                     page))
       break;
     const int size = font.pixelSize();
     if (size <= 4) break;  // a page too small for any legible font

@@ -15,7 +15,8 @@ namespace {
 // The framework prints a float range with "%g" and six digits: 1, 4, 0, 100.
 std::string BoundText(double bound) {
   char buffer[32];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, bound, std::chars_format::general, 6);
+  auto [end, ec] =
+      std::to_chars(buffer, buffer + sizeof buffer, bound, std::chars_format::general, 6);
   return ec == std::errc() ? std::string(buffer, end) : std::string("0");
 }
 
@@ -30,8 +31,8 @@ std::string ExchangeInteger(std::string_view text, int min, int max, std::int16_
     return "Please enter an integer.";
   member = static_cast<std::int16_t>(*value);
   if (member < min || member > max)
-    return "Please enter an integer between " + std::to_string(min) + " and " + std::to_string(max) +
-           ".";
+    return "Please enter an integer between " + std::to_string(min) + " and " +
+           std::to_string(max) + ".";
   return {};
 }
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/prompter.h"
 #include "platform/profile.h"
+#include "platform/prompter.h"
 
 namespace dietorix {
 
@@ -39,8 +39,10 @@ void ReportProfileWriteFailure(Prompter& prompter, const WriteResult& result);
 // Where a dialog's operations put the keyboard focus, as a control id.
 class DialogFocus {
  public:
-  void SetFocusHandler(std::function<void(int controlId)> handler) { handler_ = std::move(handler); }
-  int focusedControl() const { return focused_; }
+  void SetFocusHandler(std::function<void(int controlId)> handler) {
+    handler_ = std::move(handler);
+  }
+  int FocusedControl() const { return focused_; }
   void SetFocus(int controlId) {
     focused_ = controlId;
     if (handler_) handler_(controlId);

@@ -7,55 +7,55 @@
 
 namespace dietorix {
 
-CGeneralSettingsDlg::CGeneralSettingsDlg(Profile& profile, Prompter& prompter)
+GeneralSettingsPresenter::GeneralSettingsPresenter(Profile& profile, Prompter& prompter)
     : profile_(profile), prompter_(prompter) {}
 
-void CGeneralSettingsDlg::OnInitDialog() {
+void GeneralSettingsPresenter::Initialize() {
   StartEntry start;  // Reset's values
   ReadStartEntry(profile_, start);
-  m_nStartSex = start.sex;
-  m_nStartHeightUnit = start.heightUnit;
-  m_nStartWeightUnit = start.weightUnit;
+  startSex_ = start.sex;
+  startHeightUnit_ = start.heightUnit;
+  startWeightUnit_ = start.weightUnit;
   // Meals is a 16-bit member: a count beyond it shows as the largest, which Save refuses.
-  m_nStartMeals = static_cast<std::int16_t>(
+  startMeals_ = static_cast<std::int16_t>(
       std::min<unsigned>(start.meals, std::numeric_limits<std::int16_t>::max()));
-  m_fStartRatio = start.ratio;
+  startRatio_ = start.ratio;
   ShowValues();
   SetFocus(gsctl::kCancel);
 }
 
-void CGeneralSettingsDlg::ShowValues() {
-  mealsText_ = DecimalText(m_nStartMeals);
-  ratioText_ = FloatNumberText(static_cast<double>(m_fStartRatio));
+void GeneralSettingsPresenter::ShowValues() {
+  mealsText_ = DecimalText(startMeals_);
+  ratioText_ = FloatNumberText(static_cast<double>(startRatio_));
 }
 
-bool CGeneralSettingsDlg::IsChecked(int radioId) const {
+bool GeneralSettingsPresenter::IsChecked(int radioId) const {
   switch (radioId) {
-    case gsctl::kBoy: return m_nStartSex == 1;
-    case gsctl::kGirl: return m_nStartSex == 2;
-    case gsctl::kCentimeters: return m_nStartHeightUnit == 1;
-    case gsctl::kInches: return m_nStartHeightUnit == 2;
-    case gsctl::kKilograms: return m_nStartWeightUnit == 1;
-    case gsctl::kPounds: return m_nStartWeightUnit == 2;
+    case gsctl::kBoy: return startSex_ == 1;
+    case gsctl::kGirl: return startSex_ == 2;
+    case gsctl::kCentimeters: return startHeightUnit_ == 1;
+    case gsctl::kInches: return startHeightUnit_ == 2;
+    case gsctl::kKilograms: return startWeightUnit_ == 1;
+    case gsctl::kPounds: return startWeightUnit_ == 2;
     default: return false;
   }
 }
 
-StartEntry CGeneralSettingsDlg::entry() const {
+StartEntry GeneralSettingsPresenter::Entry() const {
   StartEntry e;
-  e.sex = m_nStartSex;
-  e.heightUnit = m_nStartHeightUnit;
-  e.weightUnit = m_nStartWeightUnit;
-  e.meals = static_cast<unsigned>(m_nStartMeals);
-  e.ratio = m_fStartRatio;
+  e.sex = startSex_;
+  e.heightUnit = startHeightUnit_;
+  e.weightUnit = startWeightUnit_;
+  e.meals = static_cast<unsigned>(startMeals_);
+  e.ratio = startRatio_;
   return e;
 }
 
-bool CGeneralSettingsDlg::UpdateData() {
-  std::string failure = ExchangeInteger(mealsText_, 1, 8, m_nStartMeals);
+bool GeneralSettingsPresenter::UpdateData() {
+  std::string failure = ExchangeInteger(mealsText_, 1, 8, startMeals_);
   int failedField = gsctl::kMeals;
   if (failure.empty()) {
-    failure = ExchangeFloat(ratioText_, 1.0f, 4.0f, m_fStartRatio);
+    failure = ExchangeFloat(ratioText_, 1.0f, 4.0f, startRatio_);
     failedField = gsctl::kRatio;
   }
   if (failure.empty()) return true;
@@ -64,31 +64,31 @@ bool CGeneralSettingsDlg::UpdateData() {
   return false;
 }
 
-void CGeneralSettingsDlg::OnChangeMeals(std::string text) {
+void GeneralSettingsPresenter::MealsChanged(std::string text) {
   mealsText_ = std::move(text);
   UpdateData();
 }
 
-void CGeneralSettingsDlg::OnChangeRatio(std::string text) {
+void GeneralSettingsPresenter::RatioChanged(std::string text) {
   ratioText_ = std::move(text);
   UpdateData();
 }
 
-void CGeneralSettingsDlg::OnReset() {
-  m_nStartSex = m_nStartHeightUnit = m_nStartWeightUnit = 0;
-  m_nStartMeals = 3;
-  m_fStartRatio = 4.0f;
+void GeneralSettingsPresenter::Reset() {
+  startSex_ = startHeightUnit_ = startWeightUnit_ = 0;
+  startMeals_ = 3;
+  startRatio_ = 4.0f;
   ShowValues();
   SetFocus(gsctl::kSave);
 }
 
-void CGeneralSettingsDlg::OnHelp() {
+void GeneralSettingsPresenter::Help() {
   prompter_.Tell(kGeneralSettingsHelpText, kGeneralSettingsHelpCaption, MessageIcon::Stop);
 }
 
-bool CGeneralSettingsDlg::OnOK() {
+bool GeneralSettingsPresenter::Accept() {
   if (!UpdateData()) return false;
-  if (WriteResult written = WriteStartEntry(profile_, entry()); !written) {
+  if (WriteResult written = WriteStartEntry(profile_, Entry()); !written) {
     ReportProfileWriteFailure(prompter_, written);
     return false;
   }

@@ -1,11 +1,11 @@
 #pragma once
-// CGeneralSettingsDlg: the General Settings dialog without its widgets. It edits the start values
+// GeneralSettingsPresenter: the General Settings dialog without its widgets. It edits the start values
 // a new child's form takes (Settings/Start): sex, height unit and weight unit as profile codes
 // (0 not set, 1 the first choice, 2 the second), meals per day and the ratio. The Qt dialog
 // (general_settings_dlg_ui.h) shows what this object holds and hands it the user's clicks and
 // typing.
 //
-// One object serves one run: OnInitDialog -> the user's operations -> OnOK (true: the entry was
+// One object serves one run: Initialize -> the user's operations -> Accept (true: the entry was
 // written and the dialog may close) or Cancel (nothing to do: nothing is written).
 
 #include <cstdint>
@@ -20,8 +20,8 @@ namespace dietorix {
 
 namespace gsctl {
 inline constexpr int kSave = kIdOk, kCancel = kIdCancel;
-inline constexpr int kBoy = 125, kGirl = 181, kCentimeters = 182, kInches = 183,
-                     kKilograms = 186, kPounds = 187;
+inline constexpr int kBoy = 125, kGirl = 181, kCentimeters = 182, kInches = 183, kKilograms = 186,
+                     kPounds = 187;
 inline constexpr int kRatio = 188, kMeals = 189, kReset = 190, kHelp = 191;
 }  // namespace gsctl
 
@@ -29,39 +29,39 @@ inline constexpr char kGeneralSettingsHelpText[] =
     "Be Careful: If you don't know what you're doing, don't do it!";
 inline constexpr char kGeneralSettingsHelpCaption[] = "DANGER, Zorbin...";
 
-class CGeneralSettingsDlg : public DialogFocus {
+class GeneralSettingsPresenter : public DialogFocus {
  public:
-  CGeneralSettingsDlg(Profile& profile, Prompter& prompter);
+  GeneralSettingsPresenter(Profile& profile, Prompter& prompter);
 
   // Reads Settings/Start. What the entry does not supply (all of it when it is missing or does
   // not scan) keeps Reset's values, the ones a new form takes then too.
-  void OnInitDialog();
+  void Initialize();
 
-  void OnBoy() { m_nStartSex = 1; }
-  void OnGirl() { m_nStartSex = 2; }
-  void OnCentimeters() { m_nStartHeightUnit = 1; }
-  void OnInches() { m_nStartHeightUnit = 2; }
-  void OnKilograms() { m_nStartWeightUnit = 1; }
-  void OnPounds() { m_nStartWeightUnit = 2; }
+  void BoyClicked() { startSex_ = 1; }
+  void GirlClicked() { startSex_ = 2; }
+  void CentimetersClicked() { startHeightUnit_ = 1; }
+  void InchesClicked() { startHeightUnit_ = 2; }
+  void KilogramsClicked() { startWeightUnit_ = 1; }
+  void PoundsClicked() { startWeightUnit_ = 2; }
   // The user changed the text of Meals or Ratio (Windows-1252): both values are taken with their
   // checks at once, so a message may appear while the user is still typing.
-  void OnChangeMeals(std::string text);
-  void OnChangeRatio(std::string text);
+  void MealsChanged(std::string text);
+  void RatioChanged(std::string text);
   // Reset's values shown; nothing is written until Save.
-  void OnReset();
-  void OnHelp();
+  void Reset();
+  void Help();
   // Save: false when a check failed or the write failed (message shown; the input stays).
-  bool OnOK();
+  bool Accept();
 
   // --- what the dialog shows ------------------------------------------------------------------
   // Whether the radio button of that id is checked.
   bool IsChecked(int radioId) const;
-  const std::string& mealsText() const { return mealsText_; }
-  const std::string& ratioText() const { return ratioText_; }
+  const std::string& MealsText() const { return mealsText_; }
+  const std::string& RatioText() const { return ratioText_; }
   // The members, codes as the profile keeps them.
-  StartEntry entry() const;
+  StartEntry Entry() const;
 
-  Prompter& prompter() { return prompter_; }
+  Prompter& GetPrompter() { return prompter_; }
 
  private:
   // Takes both texts into the members, Meals first; false (message shown, focus on the field)
@@ -71,9 +71,9 @@ class CGeneralSettingsDlg : public DialogFocus {
 
   Profile& profile_;
   Prompter& prompter_;
-  unsigned m_nStartSex = 0, m_nStartHeightUnit = 0, m_nStartWeightUnit = 0;
-  std::int16_t m_nStartMeals = 3;
-  float m_fStartRatio = 4.0f;
+  unsigned startSex_ = 0, startHeightUnit_ = 0, startWeightUnit_ = 0;
+  std::int16_t startMeals_ = 3;
+  float startRatio_ = 4.0f;
   std::string mealsText_, ratioText_;
 };
 

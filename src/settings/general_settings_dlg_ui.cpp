@@ -33,28 +33,30 @@ constexpr RadioPair kPairs[] = {
 
 }  // namespace
 
-CGeneralSettingsDlgUi::CGeneralSettingsDlgUi(CGeneralSettingsDlg& core, QWidget* parent)
+GeneralSettingsDialog::GeneralSettingsDialog(GeneralSettingsPresenter& core, QWidget* parent)
     : CoreDialog(core, {"General Settings", "general-settings.html"}, parent) {
-  createControls();
+  CreateControls();
   Open();
 }
 
-QRadioButton* CGeneralSettingsDlgUi::radio(int id) const { return qobject_cast<QRadioButton*>(control(id)); }
-QLineEdit* CGeneralSettingsDlgUi::edit(int id) const {
-  return qobject_cast<QLineEdit*>(control(id));
+QRadioButton* GeneralSettingsDialog::Radio(int id) const {
+  return qobject_cast<QRadioButton*>(Control(id));
+}
+QLineEdit* GeneralSettingsDialog::Edit(int id) const {
+  return qobject_cast<QLineEdit*>(Control(id));
 }
 
-void CGeneralSettingsDlgUi::createControls() {
+void GeneralSettingsDialog::CreateControls() {
   const DialogUnits du(font());
 
   // The three choices side by side, each a group of two.
   auto* choices = new QHBoxLayout;
-  choices->setSpacing(du.x(6));
-  using Click = void (CGeneralSettingsDlg::*)();
+  choices->setSpacing(du.X(6));
+  using Click = void (GeneralSettingsPresenter::*)();
   constexpr Click kClicks[3][2] = {
-      {&CGeneralSettingsDlg::OnBoy, &CGeneralSettingsDlg::OnGirl},
-      {&CGeneralSettingsDlg::OnCentimeters, &CGeneralSettingsDlg::OnInches},
-      {&CGeneralSettingsDlg::OnKilograms, &CGeneralSettingsDlg::OnPounds},
+      {&GeneralSettingsPresenter::BoyClicked, &GeneralSettingsPresenter::GirlClicked},
+      {&GeneralSettingsPresenter::CentimetersClicked, &GeneralSettingsPresenter::InchesClicked},
+      {&GeneralSettingsPresenter::KilogramsClicked, &GeneralSettingsPresenter::PoundsClicked},
   };
   for (int g = 0; g < 3; ++g) {
     const RadioPair& pair = kPairs[g];
@@ -88,15 +90,15 @@ void CGeneralSettingsDlgUi::createControls() {
     caption->setBuddy(e);
     dietRow->addWidget(caption);
     dietRow->addWidget(e);
-    dietRow->addSpacing(du.x(10));
+    dietRow->addSpacing(du.X(10));
     const int id = f.id;
     // Only the user's typing runs the exchange; the dialog's own showing of a value does not.
     connect(e, &QLineEdit::textEdited, this, [this, id](const QString& text) {
       const std::string typed = text.toStdString();  // not a number unless plain ASCII
       if (id == gsctl::kMeals)
-        core_.OnChangeMeals(typed);
+        core_.MealsChanged(typed);
       else
-        core_.OnChangeRatio(typed);
+        core_.RatioChanged(typed);
     });
   }
   dietRow->addStretch(1);
@@ -110,21 +112,21 @@ void CGeneralSettingsDlgUi::createControls() {
   for (const Button& b : {Button{gsctl::kSave, "&Save"}, Button{gsctl::kCancel, "Cancel"},
                           Button{gsctl::kReset, "R&eset"}, Button{gsctl::kHelp, "&Help"}}) {
     auto* pb = Keep(b.id, "control", new QPushButton(QString::fromLatin1(b.caption), this));
-    pb->setMinimumWidth(du.x(50));
+    pb->setMinimumWidth(du.X(50));
     buttons->addWidget(pb);
   }
   buttons->addStretch(1);
-  button(gsctl::kSave)->setDefault(true);
+  FindButton(gsctl::kSave)->setDefault(true);
   ConnectEnding(gsctl::kSave, gsctl::kCancel);
-  RunOnClick(button(gsctl::kReset), &CGeneralSettingsDlg::OnReset);
-  connect(button(gsctl::kHelp), &QPushButton::clicked, this, [this] { core_.OnHelp(); });
+  RunOnClick(FindButton(gsctl::kReset), &GeneralSettingsPresenter::Reset);
+  connect(FindButton(gsctl::kHelp), &QPushButton::clicked, this, [this] { core_.Help(); });
 
   auto* left = new QVBoxLayout;
   left->addLayout(choices);
   left->addWidget(diet);
   auto* grid = new QHBoxLayout(this);
   grid->setSizeConstraint(QLayout::SetFixedSize);
-  grid->setSpacing(du.x(8));
+  grid->setSpacing(du.X(8));
   grid->addLayout(left);
   grid->addLayout(buttons);
 
@@ -133,20 +135,20 @@ void CGeneralSettingsDlgUi::createControls() {
   for (int id : {gsctl::kBoy, gsctl::kGirl, gsctl::kCentimeters, gsctl::kInches, gsctl::kKilograms,
                  gsctl::kPounds, gsctl::kMeals, gsctl::kRatio, gsctl::kSave, gsctl::kCancel,
                  gsctl::kReset, gsctl::kHelp})
-    order.push_back(control(id));
+    order.push_back(Control(id));
   ChainTabs(order);
 }
 
-void CGeneralSettingsDlgUi::Reshow() {
+void GeneralSettingsDialog::Reshow() {
   for (int g = 0; g < 3; ++g) {
     // An exclusive group keeps one button checked; "not set" needs both cleared.
     groups_[g]->setExclusive(false);
-    for (int id : {kPairs[g].first, kPairs[g].second}) radio(id)->setChecked(core_.IsChecked(id));
+    for (int id : {kPairs[g].first, kPairs[g].second}) Radio(id)->setChecked(core_.IsChecked(id));
     groups_[g]->setExclusive(true);
   }
-  for (auto [id, text] : {std::pair{gsctl::kMeals, &core_.mealsText()},
-                          std::pair{gsctl::kRatio, &core_.ratioText()}}) {
-    QLineEdit* e = edit(id);
+  for (auto [id, text] : {std::pair{gsctl::kMeals, &core_.MealsText()},
+                          std::pair{gsctl::kRatio, &core_.RatioText()}}) {
+    QLineEdit* e = Edit(id);
     const QString shown = ShownText(*text);
     if (e->text() != shown) e->setText(shown);
   }

@@ -1,10 +1,10 @@
 #pragma once
-// CHeightWeightDlg: the Height-Weight Table dialog without its widgets. It holds a working copy
+// HeightWeightPresenter: the Height-Weight Table dialog without its widgets. It holds a working copy
 // of the boys' and the girls' tables (Settings/Boys, Settings/Girls) and the text of each of the
 // 42 edits; the Qt dialog (height_weight_dlg_ui.h) shows those texts and hands back what the
 // user typed.
 //
-// One object serves one run: OnInitDialog -> typing, Reset Boys, Reset Girls -> OnOK (true: both
+// One object serves one run: Initialize -> typing, Reset Boys, Reset Girls -> Accept (true: both
 // tables were written and the dialog may close) or Cancel (nothing is written).
 
 #include <array>
@@ -19,7 +19,7 @@ namespace dietorix {
 
 namespace hwctl {
 inline constexpr int kSave = kIdOk, kCancel = kIdCancel;
-inline constexpr int kFirstBoys = 131;   // entry i (50 + 5i cm) in 131 + i
+inline constexpr int kFirstBoys = 131;  // entry i (50 + 5i cm) in 131 + i
 inline constexpr int kResetBoys = 153;
 inline constexpr int kFirstGirls = 154;  // entry i in 154 + i
 inline constexpr int kResetGirls = 175;
@@ -27,30 +27,30 @@ inline constexpr int kResetGirls = 175;
 
 enum class TableSex { Boys, Girls };
 
-class CHeightWeightDlg : public DialogFocus {
+class HeightWeightPresenter : public DialogFocus {
  public:
   // Both working tables start as the defaults.
-  CHeightWeightDlg(Profile& profile, Prompter& prompter);
+  HeightWeightPresenter(Profile& profile, Prompter& prompter);
 
   // Reads both tables. A table whose entry is missing is written to the profile with its
   // defaults (six decimals), as start-up would have done; an entry the profile holds is read,
   // never replaced, and what it does not supply keeps its default.
-  void OnInitDialog();
-  void OnResetBoys();
-  void OnResetGirls();
+  void Initialize();
+  void ResetBoys();
+  void ResetGirls();
   // Save Settings: false when an entry fails its check or the write failed (message shown, the
   // input stays).
-  bool OnOK();
+  bool Accept();
 
   // The user typed in the edit of `entry` (0..20) of a table (Windows-1252 text).
   void EditEntry(TableSex table, int entry, std::string text);
   // The edit's text as the dialog shows it.
-  const std::string& entryText(TableSex table, int entry) const;
+  const std::string& EntryText(TableSex table, int entry) const;
   // The control id of an entry's edit.
   static int EditId(TableSex table, int entry);
 
-  const HeightWeightTable& boys() const { return m_fBoys; }
-  const HeightWeightTable& girls() const { return m_fGirls; }
+  const HeightWeightTable& Boys() const { return boys_; }
+  const HeightWeightTable& Girls() const { return girls_; }
 
  private:
   void ShowValues(TableSex table);
@@ -58,7 +58,7 @@ class CHeightWeightDlg : public DialogFocus {
 
   Profile& profile_;
   Prompter& prompter_;
-  HeightWeightTable m_fBoys, m_fGirls;
+  HeightWeightTable boys_, girls_;
   std::array<std::string, kTableEntries> boysText_{}, girlsText_{};
 };
 

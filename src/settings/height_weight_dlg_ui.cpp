@@ -18,25 +18,25 @@ namespace {
 constexpr int kFirstColumnEntries = 11;
 }  // namespace
 
-CHeightWeightDlgUi::CHeightWeightDlgUi(CHeightWeightDlg& core, QWidget* parent)
+HeightWeightDialog::HeightWeightDialog(HeightWeightPresenter& core, QWidget* parent)
     : CoreDialog(core, {"Height/Weight Tables", "height-weight.html"}, parent) {
-  createControls();
+  CreateControls();
   Open();
 }
 
-QLineEdit* CHeightWeightDlgUi::edit(TableSex table, int entry) const {
+QLineEdit* HeightWeightDialog::Edit(TableSex table, int entry) const {
   return entry >= 0 && entry < kTableEntries
-             ? qobject_cast<QLineEdit*>(control(CHeightWeightDlg::EditId(table, entry)))
+             ? qobject_cast<QLineEdit*>(Control(HeightWeightPresenter::EditId(table, entry)))
              : nullptr;
 }
 
-void CHeightWeightDlgUi::createControls() {
+void HeightWeightDialog::CreateControls() {
   const DialogUnits du(font());
   const QFontMetrics fm(font());
   const int editWidth = fm.horizontalAdvance(QStringLiteral("000.000")) + 14;
   auto makeButton = [this, &du](int id, const QString& caption) {
     QPushButton* b = AddButton(id, caption);
-    b->setMinimumWidth(du.x(50));
+    b->setMinimumWidth(du.X(50));
     return b;
   };
 
@@ -44,21 +44,21 @@ void CHeightWeightDlgUi::createControls() {
   auto makeGroup = [&](TableSex table, const char* title, int resetId, const char* resetCaption) {
     auto* group = new QGroupBox(QString::fromLatin1(title), this);
     auto* grid = new QGridLayout(group);
-    grid->setHorizontalSpacing(du.x(4));
-    grid->setVerticalSpacing(du.y(1));
+    grid->setHorizontalSpacing(du.X(4));
+    grid->setVerticalSpacing(du.Y(1));
     for (int column = 0; column < 2; ++column) {
       auto* heights = new QLabel(QStringLiteral("Heights:"), group);
       auto* weights = new QLabel(QStringLiteral("Weights: (Kilograms)"), group);
       grid->addWidget(heights, 0, column * 3);
       grid->addWidget(weights, 0, column * 3 + 1);
     }
-    grid->setColumnMinimumWidth(2, du.x(8));
+    grid->setColumnMinimumWidth(2, du.X(8));
     for (int i = 0; i < kTableEntries; ++i) {
       const int column = i < kFirstColumnEntries ? 0 : 1;
       const int row = 1 + (column == 0 ? i : i - kFirstColumnEntries);
       auto* label = new QLabel(QStringLiteral("%1 cm").arg(50 + 5 * i), group);
       label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      auto* e = Keep(CHeightWeightDlg::EditId(table, i), "edit", new QLineEdit(group));
+      auto* e = Keep(HeightWeightPresenter::EditId(table, i), "edit", new QLineEdit(group));
       e->setFixedWidth(editWidth);
       grid->addWidget(label, row, column * 3);
       grid->addWidget(e, row, column * 3 + 1, Qt::AlignLeft);
@@ -70,8 +70,8 @@ void CHeightWeightDlgUi::createControls() {
     QPushButton* reset = makeButton(resetId, QString::fromLatin1(resetCaption));
     grid->addWidget(reset, kFirstColumnEntries, 3, 1, 2, Qt::AlignCenter);
     tabOrder.push_back(reset);
-    RunOnClick(reset, table == TableSex::Boys ? &CHeightWeightDlg::OnResetBoys
-                                              : &CHeightWeightDlg::OnResetGirls);
+    RunOnClick(reset, table == TableSex::Boys ? &HeightWeightPresenter::ResetBoys
+                                              : &HeightWeightPresenter::ResetGirls);
     return group;
   };
   QGroupBox* boys = makeGroup(TableSex::Boys, "BOYS", hwctl::kResetBoys, "Reset &Boys");
@@ -93,13 +93,13 @@ void CHeightWeightDlgUi::createControls() {
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(save);
-  buttons->addSpacing(du.x(8));
+  buttons->addSpacing(du.X(8));
   buttons->addWidget(cancel);
   buttons->addStretch(1);
 
   auto* grid = new QGridLayout(this);
   grid->setSizeConstraint(QLayout::SetFixedSize);
-  grid->setHorizontalSpacing(du.x(8));
+  grid->setHorizontalSpacing(du.X(8));
   grid->addWidget(boys, 0, 0);
   grid->addWidget(girls, 0, 1);
   grid->addWidget(note, 1, 0);
@@ -108,11 +108,11 @@ void CHeightWeightDlgUi::createControls() {
   ChainTabs(tabOrder);
 }
 
-void CHeightWeightDlgUi::Reshow() {
+void HeightWeightDialog::Reshow() {
   for (TableSex table : {TableSex::Boys, TableSex::Girls})
     for (int i = 0; i < kTableEntries; ++i) {
-      QLineEdit* e = edit(table, i);
-      const QString text = ShownText(core_.entryText(table, i));
+      QLineEdit* e = Edit(table, i);
+      const QString text = ShownText(core_.EntryText(table, i));
       if (e->text() != text) e->setText(text);
     }
 }

@@ -13,17 +13,17 @@ class QLineEdit;
 namespace dietorix {
 
 // Buttons 1, 2, 153, 175 by button(id).
-class CHeightWeightDlgUi : public CoreDialog<CHeightWeightDlg> {
+class HeightWeightDialog : public CoreDialog<HeightWeightPresenter> {
   Q_OBJECT
 
  public:
-  explicit CHeightWeightDlgUi(CHeightWeightDlg& core, QWidget* parent = nullptr);
+  explicit HeightWeightDialog(HeightWeightPresenter& core, QWidget* parent = nullptr);
 
   // The edit of an entry (0..20) of a table.
-  QLineEdit* edit(TableSex table, int entry) const;
+  QLineEdit* Edit(TableSex table, int entry) const;
 
  private:
-  void createControls();
+  void CreateControls();
   void Reshow() override;
 };
 

@@ -4,31 +4,29 @@
 
 namespace dietorix {
 
-CPageHeaderDlg::CPageHeaderDlg(Profile& profile, Prompter& prompter)
+PageHeaderPresenter::PageHeaderPresenter(Profile& profile, Prompter& prompter)
     : profile_(profile), prompter_(prompter) {}
 
-void CPageHeaderDlg::OnInitDialog() {
-  for (int n = 1; n <= kHeaderLineCount; ++n) m_strLine[n - 1] = ReadHeaderLine(profile_, n);
+void PageHeaderPresenter::Initialize() {
+  for (int n = 1; n <= kHeaderLineCount; ++n) lines_[n - 1] = ReadHeaderLine(profile_, n);
   SetFocus(phctl::kOk);
 }
 
-void CPageHeaderDlg::OnReset() {
-  m_strLine = {kDefaultHeaderLine1, "", "", ""};
+void PageHeaderPresenter::Reset() { lines_ = {kDefaultHeaderLine1, "", "", ""}; }
+
+void PageHeaderPresenter::EditLine(int line, std::string text) {
+  if (line >= 1 && line <= kHeaderLineCount) lines_[line - 1] = std::move(text);
 }
 
-void CPageHeaderDlg::EditLine(int line, std::string text) {
-  if (line >= 1 && line <= kHeaderLineCount) m_strLine[line - 1] = std::move(text);
-}
-
-const std::string& CPageHeaderDlg::line(int n) const {
+const std::string& PageHeaderPresenter::Line(int n) const {
   static const std::string kNone;
-  return n >= 1 && n <= kHeaderLineCount ? m_strLine[n - 1] : kNone;
+  return n >= 1 && n <= kHeaderLineCount ? lines_[n - 1] : kNone;
 }
 
-bool CPageHeaderDlg::OnOK() {
+bool PageHeaderPresenter::Accept() {
   std::array<std::string, kHeaderLineCount> lines;
   for (int n = 1; n <= kHeaderLineCount; ++n) {
-    if (std::string failure = ExchangeMaxChars(m_strLine[n - 1], kHeaderLineChars, lines[n - 1]);
+    if (std::string failure = ExchangeMaxChars(lines_[n - 1], kHeaderLineChars, lines[n - 1]);
         !failure.empty()) {
       ShowExchangeFailure(prompter_, failure);
       SetFocus(phctl::kFirstLine + n - 1);
@@ -39,10 +37,10 @@ bool CPageHeaderDlg::OnOK() {
     ReportProfileWriteFailure(prompter_, written);
     return false;
   }
-  m_strLine = {};
+  lines_ = {};
   return true;
 }
 
-void CPageHeaderDlg::OnCancel() { m_strLine = {}; }
+void PageHeaderPresenter::Cancel() { lines_ = {}; }
 
 }  // namespace dietorix

@@ -1,10 +1,10 @@
 #pragma once
-// CPageHeaderDlg: the Page Header dialog without its widgets. It holds the four header lines the
+// PageHeaderPresenter: the Page Header dialog without its widgets. It holds the four header lines the
 // printout puts at the top of every page (Header/Line1 .. Line4), as Windows-1252 text; the Qt
 // dialog (page_header_dlg_ui.h) shows them and hands back what the user typed.
 //
-// One object serves one run: OnInitDialog -> typing, Reset -> OnOK (true: the four lines were
-// written and the dialog may close) or OnCancel (nothing is written).
+// One object serves one run: Initialize -> typing, Reset -> Accept (true: the four lines were
+// written and the dialog may close) or Cancel (nothing is written).
 
 #include <array>
 #include <string>
@@ -24,29 +24,29 @@ inline constexpr int kReset = 256;
 
 inline constexpr std::size_t kHeaderLineChars = 100;
 
-class CPageHeaderDlg : public DialogFocus {
+class PageHeaderPresenter : public DialogFocus {
  public:
-  CPageHeaderDlg(Profile& profile, Prompter& prompter);
+  PageHeaderPresenter(Profile& profile, Prompter& prompter);
 
   // Reads the four lines (a missing key reads as an empty line); the focus goes to OK.
-  void OnInitDialog();
+  void Initialize();
   // "Ketogenic Diet Menu" and three empty lines; nothing is written until OK.
-  void OnReset();
+  void Reset();
   // OK: the four lines written, each even when empty. false when a line is longer than 100
   // characters or the write failed (message shown, the input stays).
-  bool OnOK();
+  bool Accept();
   // Cancel, Escape, the close box: the lines are dropped, nothing is written.
-  void OnCancel();
+  void Cancel();
 
   // The user typed in the edit of line n (1..4), Windows-1252 text.
   void EditLine(int line, std::string text);
-  const std::string& line(int n) const;
-  Prompter& prompter() { return prompter_; }
+  const std::string& Line(int n) const;
+  Prompter& GetPrompter() { return prompter_; }
 
  private:
   Profile& profile_;
   Prompter& prompter_;
-  std::array<std::string, kHeaderLineCount> m_strLine{};
+  std::array<std::string, kHeaderLineCount> lines_{};
 };
 
 }  // namespace dietorix

@@ -7,21 +7,21 @@
 
 namespace dietorix {
 
-CPageHeaderDlgUi::CPageHeaderDlgUi(CPageHeaderDlg& core, QWidget* parent)
+PageHeaderDialog::PageHeaderDialog(PageHeaderPresenter& core, QWidget* parent)
     : CoreDialog(core, {"Page Header", "page-header.html"}, parent) {
-  createControls();
+  CreateControls();
   Open();
 }
 
-QLineEdit* CPageHeaderDlgUi::lineEdit(int n) const {
+QLineEdit* PageHeaderDialog::LineEdit(int n) const {
   return n >= 1 && n <= kHeaderLineCount
-             ? qobject_cast<QLineEdit*>(control(phctl::kFirstLine + n - 1))
+             ? qobject_cast<QLineEdit*>(Control(phctl::kFirstLine + n - 1))
              : nullptr;
 }
 
-void CPageHeaderDlgUi::createControls() {
+void PageHeaderDialog::CreateControls() {
   const DialogUnits du(font());
-  setFixedSize(du.x(230), du.y(97));
+  setFixedSize(du.X(230), du.Y(97));
 
   // Labels and edits at the template's places (dialog units).
   static constexpr int kLabelTop[] = {12, 27, 41, 57};
@@ -29,16 +29,16 @@ void CPageHeaderDlgUi::createControls() {
   for (int n = 1; n <= kHeaderLineCount; ++n) {
     auto* e = Keep(phctl::kFirstLine + n - 1, "edit", new QLineEdit(this));
     e->setMaxLength(static_cast<int>(kHeaderLineChars));
-    e->setGeometry(du.rect(34, kEditTop[n - 1], 188, 13));
+    e->setGeometry(du.Rect(34, kEditTop[n - 1], 188, 13));
     auto* label = new QLabel(QStringLiteral("Line &%1:").arg(n), this);
     label->setBuddy(e);
     // The label's box is given room for the font's full height, centred on the template's line.
-    const QRect place = du.rect(7, kLabelTop[n - 1], 26, 8);
-    label->setGeometry(place.adjusted(0, -du.y(2), 0, du.y(2)));
+    const QRect place = du.Rect(7, kLabelTop[n - 1], 26, 8);
+    label->setGeometry(place.adjusted(0, -du.Y(2), 0, du.Y(2)));
     connect(e, &QLineEdit::textEdited, this, [this, n, e] {
       if (std::optional<std::string> ansi =
-              TakeTyped(*e, static_cast<int>(kHeaderLineChars), ShownText(core_.line(n)),
-                        core_.prompter(), "the page header"))
+              TakeTyped(*e, static_cast<int>(kHeaderLineChars), ShownText(core_.Line(n)),
+                        core_.GetPrompter(), "the page header"))
         core_.EditLine(n, std::move(*ansi));
     });
   }
@@ -46,19 +46,19 @@ void CPageHeaderDlgUi::createControls() {
   AddButtonRow(
       du, {{phctl::kOk, "&OK", 24}, {phctl::kReset, "&Reset", 90}, {phctl::kCancel, "Cancel", 156}},
       77);
-  button(phctl::kOk)->setDefault(true);
+  FindButton(phctl::kOk)->setDefault(true);
   ConnectEnding(phctl::kOk, phctl::kCancel);
-  RunOnClick(button(phctl::kReset), &CPageHeaderDlg::OnReset);
+  RunOnClick(FindButton(phctl::kReset), &PageHeaderPresenter::Reset);
 
   // The template's order: OK, Cancel, the four lines, Reset.
-  ChainTabs({button(phctl::kOk), button(phctl::kCancel), lineEdit(1), lineEdit(2), lineEdit(3),
-             lineEdit(4), button(phctl::kReset)});
+  ChainTabs({FindButton(phctl::kOk), FindButton(phctl::kCancel), LineEdit(1), LineEdit(2),
+             LineEdit(3), LineEdit(4), FindButton(phctl::kReset)});
 }
 
-void CPageHeaderDlgUi::Reshow() {
+void PageHeaderDialog::Reshow() {
   for (int n = 1; n <= kHeaderLineCount; ++n) {
-    QLineEdit* e = lineEdit(n);
-    const QString text = ShownText(core_.line(n));
+    QLineEdit* e = LineEdit(n);
+    const QString text = ShownText(core_.Line(n));
     if (e->text() == text) continue;
     // A longer line from the profile is shown whole; it may be shortened, never lengthened.
     e->setMaxLength(std::max<int>(static_cast<int>(kHeaderLineChars), text.size()));

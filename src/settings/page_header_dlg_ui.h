@@ -11,17 +11,17 @@ class QLineEdit;
 namespace dietorix {
 
 // Buttons 1, 2, 256 by button(id).
-class CPageHeaderDlgUi : public CoreDialog<CPageHeaderDlg> {
+class PageHeaderDialog : public CoreDialog<PageHeaderPresenter> {
   Q_OBJECT
 
  public:
-  explicit CPageHeaderDlgUi(CPageHeaderDlg& core, QWidget* parent = nullptr);
+  explicit PageHeaderDialog(PageHeaderPresenter& core, QWidget* parent = nullptr);
 
   // The edit of line n (1..4).
-  QLineEdit* lineEdit(int n) const;
+  QLineEdit* LineEdit(int n) const;
 
  private:
-  void createControls();
+  void CreateControls();
   void Reshow() override;
 };
 

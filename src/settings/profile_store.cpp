@@ -255,7 +255,8 @@ std::vector<std::string> ReadRecentFiles(Profile& profile) {
 WriteResult WriteRecentFiles(Profile& profile, const std::vector<std::string>& files) {
   std::vector<std::pair<std::string, std::string>> entries;
   for (std::size_t i = 0; i < 4; ++i)
-    entries.emplace_back("File" + std::to_string(i + 1), i < files.size() ? files[i] : std::string());
+    entries.emplace_back("File" + std::to_string(i + 1),
+                         i < files.size() ? files[i] : std::string());
   return profile.WriteProfileStrings(kRecent, entries);
 }
 
@@ -270,7 +271,8 @@ WriteResult WriteHeaderLine(Profile& profile, int line, std::string_view text) {
   return profile.WriteProfileString(kHeader, HeaderKey(line), text);
 }
 
-WriteResult WriteHeaderLines(Profile& profile, const std::array<std::string, kHeaderLineCount>& lines) {
+WriteResult WriteHeaderLines(Profile& profile,
+                             const std::array<std::string, kHeaderLineCount>& lines) {
   std::vector<std::pair<std::string, std::string>> entries;
   for (int n = 1; n <= kHeaderLineCount; ++n) entries.emplace_back(HeaderKey(n), lines[n - 1]);
   // A page never prints half an old and half a new header.
@@ -283,7 +285,8 @@ void ReadFontEntry(Profile& profile, FontEntry& font) {
   font.weight = profile.GetProfileInt(kFont, "Weight", 0);
   font.italic = static_cast<unsigned char>(profile.GetProfileInt(kFont, "Italic", 0));
   font.underline = static_cast<unsigned char>(profile.GetProfileInt(kFont, "Underline", 0));
-  font.pitchAndFamily = static_cast<unsigned char>(profile.GetProfileInt(kFont, "PitchAndFamily", 0));
+  font.pitchAndFamily =
+      static_cast<unsigned char>(profile.GetProfileInt(kFont, "PitchAndFamily", 0));
   font.faceName = profile.GetProfileString(kFont, "FaceName", "System").substr(0, kFaceNameChars);
 }
 

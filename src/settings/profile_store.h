@@ -63,7 +63,8 @@ inline constexpr char kDefaultHeaderLine1[] = "Ketogenic Diet Menu";
 std::string ReadHeaderLine(Profile& profile, int line);
 WriteResult WriteHeaderLine(Profile& profile, int line, std::string_view text);
 // The four lines in one write, Line1 first; each key is written even when its line is empty.
-WriteResult WriteHeaderLines(Profile& profile, const std::array<std::string, kHeaderLineCount>& lines);
+WriteResult WriteHeaderLines(Profile& profile,
+                             const std::array<std::string, kHeaderLineCount>& lines);
 
 // Section Font: the printer font's description. Height 0 means that no font was saved.
 struct FontEntry {

@@ -31,10 +31,10 @@ class FormScrollArea : public QScrollArea {
 
 }  // namespace
 
-int g_nChildShowCmd = kShowMaximized;
-int g_nChildShowCmdSaved = kShowMaximized;
+int childShowCommand = kShowMaximized;
+int childShowCommandSaved = kShowMaximized;
 
-CChildFrame::CChildFrame(DocumentEntry& entry, InputViewWidget* view, QWidget* parent)
+DocumentWindow::DocumentWindow(DocumentEntry& entry, InputViewWidget* view, QWidget* parent)
     : QMdiSubWindow(parent), entry_(entry), view_(view) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(ToolbarIcon(ToolbarImage::Notepad));
@@ -62,7 +62,7 @@ CChildFrame::CChildFrame(DocumentEntry& entry, InputViewWidget* view, QWidget* p
   HookSystemMenu();
 }
 
-QRect CChildFrame::StandardPlacement() const {
+QRect DocumentWindow::StandardPlacement() const {
   // The frame's borders and caption as this style draws them; a maximized or minimized window
   // has none of its own, and then the normal state's are those of the style's metrics.
   QSize frame = size() - contentsRect().size();
@@ -74,7 +74,7 @@ QRect CChildFrame::StandardPlacement() const {
   return QRect(QPoint(96, 34), ZoomedFormSize(kActualSize) + frame);
 }
 
-QRect CChildFrame::CascadedPlacement() const {
+QRect DocumentWindow::CascadedPlacement() const {
   const QRect standard = StandardPlacement();
   if (mdiArea() == nullptr) return standard;
   const int step = std::max(contentsRect().top(), 8);
@@ -91,26 +91,26 @@ QRect CChildFrame::CascadedPlacement() const {
   }
 }
 
-void CChildFrame::SetZoom(int setting) {
+void DocumentWindow::SetZoom(int setting) {
   zoomSetting_ = setting;
   if (zoomSetting_ == kFitZoom)
     FitZoom();
   else
-    view_->setZoom(zoomSetting_);
+    view_->SetZoom(zoomSetting_);
 }
 
-void CChildFrame::FitZoom() {
+void DocumentWindow::FitZoom() {
   // Measured without scroll bars: at the zoom found none is needed, unless even the smallest
   // zoom does not fit.
-  if (view_ != nullptr) view_->setZoom(FittingZoom(area_->maximumViewportSize()));
+  if (view_ != nullptr) view_->SetZoom(FittingZoom(area_->maximumViewportSize()));
 }
 
-bool CChildFrame::eventFilter(QObject* watched, QEvent* event) {
+bool DocumentWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == area_ && event->type() == QEvent::Resize && zoomSetting_ == kFitZoom) FitZoom();
   return QMdiSubWindow::eventFilter(watched, event);
 }
 
-CChildFrame::~CChildFrame() {
+DocumentWindow::~DocumentWindow() {
   // The view refers to the document: it goes first, then the document may be released.
   area_->removeEventFilter(this);
   disconnect(qApp, nullptr, this, nullptr);
@@ -119,7 +119,7 @@ CChildFrame::~CChildFrame() {
   if (viewClosed) viewClosed(entry_);
 }
 
-void CChildFrame::HookSystemMenu() {
+void DocumentWindow::HookSystemMenu() {
   QMenu* menu = systemMenu();
   if (!menu) return;
   for (QAction* action : menu->actions()) {
@@ -127,18 +127,19 @@ void CChildFrame::HookSystemMenu() {
     if (action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W))) {
       QList<QKeySequence> keys = action->shortcuts();
       keys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_W));
-      if (!keys.contains(QKeySequence(Qt::CTRL | Qt::Key_F4))) keys.append(QKeySequence(Qt::CTRL | Qt::Key_F4));
+      if (!keys.contains(QKeySequence(Qt::CTRL | Qt::Key_F4)))
+        keys.append(QKeySequence(Qt::CTRL | Qt::Key_F4));
       action->setShortcuts(keys);
     }
     if (action->text().remove(QLatin1Char('&')) != QLatin1String("Maximize")) continue;
     // The window menu's Maximize takes the standard placement, as the button does.
     disconnect(action, &QAction::triggered, nullptr, nullptr);
-    connect(action, &QAction::triggered, this, [this] { OnSysCommand(kSysCommandMaximize); });
+    connect(action, &QAction::triggered, this, [this] { SystemCommand(kSysCommandMaximize); });
   }
 }
 
-void CChildFrame::ActivateFrame(int showCmd) {
-  if (showCmd == -1) showCmd = g_nChildShowCmd;
+void DocumentWindow::ActivateFrame(int showCmd) {
+  if (showCmd == -1) showCmd = childShowCommand;
   if (isMaximized() || isMinimized()) showNormal();
   setGeometry(CascadedPlacement());
   if (showCmd == kShowMaximized)
@@ -150,35 +151,35 @@ void CChildFrame::ActivateFrame(int showCmd) {
   if (mdiArea()) mdiArea()->setActiveSubWindow(this);
 }
 
-void CChildFrame::RestoreStandardPlacement() {
+void DocumentWindow::RestoreStandardPlacement() {
   if (isMaximized() || isMinimized()) showNormal();
   setGeometry(StandardPlacement());
 }
 
-void CChildFrame::OnSysCommand(unsigned command) {
+void DocumentWindow::SystemCommand(unsigned command) {
   if (command == kSysCommandMaximize) {
     RestoreStandardPlacement();
     return;
   }
 }
 
-void CChildFrame::mouseReleaseEvent(QMouseEvent* event) {
+void DocumentWindow::mouseReleaseEvent(QMouseEvent* event) {
   // A release that maximizes the window is the Maximize button (a double click on the caption
   // maximizes on the double-click event, not on a release).
   const bool wasMaximized = isMaximized();
   QMdiSubWindow::mouseReleaseEvent(event);
-  if (!wasMaximized && isMaximized()) OnSysCommand(kSysCommandMaximize);
+  if (!wasMaximized && isMaximized()) SystemCommand(kSysCommandMaximize);
 }
 
-void CChildFrame::changeEvent(QEvent* event) {
+void DocumentWindow::changeEvent(QEvent* event) {
   QMdiSubWindow::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange) return;
   if (stateChanged) stateChanged();
   if (!isVisible() || isMinimized()) return;
-  g_nChildShowCmd = isMaximized() ? kShowMaximized : kShowNormal;
+  childShowCommand = isMaximized() ? kShowMaximized : kShowNormal;
 }
 
-void CChildFrame::closeEvent(QCloseEvent* event) {
+void DocumentWindow::closeEvent(QCloseEvent* event) {
   if (canClose && !canClose(*this)) {
     event->ignore();
     return;

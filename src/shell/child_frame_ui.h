@@ -16,14 +16,14 @@ namespace dietorix {
 struct DocumentEntry;
 
 // Show command for new document windows: 1 normal, 3 maximized.
-extern int g_nChildShowCmd;
+extern int childShowCommand;
 // The value last read from or written to the profile.
-extern int g_nChildShowCmdSaved;
+extern int childShowCommandSaved;
 
 inline constexpr int kShowNormal = 1, kShowMaximized = 3;
 inline constexpr unsigned kSysCommandMaximize = 0xF030;
 
-class CChildFrame : public QMdiSubWindow {
+class DocumentWindow : public QMdiSubWindow {
   Q_OBJECT
  public:
   // The standard placement of a document window in the work area (outer frame): at 96, 34, just
@@ -33,25 +33,25 @@ class CChildFrame : public QMdiSubWindow {
   // caption's height for each window already there, coming round when the work area ends.
   QRect CascadedPlacement() const;
 
-  CChildFrame(DocumentEntry& entry, InputViewWidget* view, QWidget* parent = nullptr);
-  ~CChildFrame() override;
+  DocumentWindow(DocumentEntry& entry, InputViewWidget* view, QWidget* parent = nullptr);
+  ~DocumentWindow() override;
 
-  DocumentEntry& entry() { return entry_; }
-  InputViewWidget* view() { return view_; }
+  DocumentEntry& Entry() { return entry_; }
+  InputViewWidget* View() { return view_; }
 
   // Shows the window at the standard placement; -1 uses g_nChildShowCmd.
   void ActivateFrame(int showCmd = -1);
   // The window-menu commands; maximizing by the button or the window menu arrives here.
-  void OnSysCommand(unsigned command);
+  void SystemCommand(unsigned command);
 
   // The form's zoom: a percent, or kFitZoom for the largest zoom at which the form fits the
   // window, found again whenever the window's size changes.
   void SetZoom(int setting);
-  int zoomSetting() const { return zoomSetting_; }
-  QScrollArea* scrollArea() const { return area_; }
+  int ZoomSetting() const { return zoomSetting_; }
+  QScrollArea* ScrollArea() const { return area_; }
 
   // Asked before the window closes; false keeps it open.
-  std::function<bool(CChildFrame&)> canClose;
+  std::function<bool(DocumentWindow&)> canClose;
   // Called after the window changed between normal, maximized and minimized.
   std::function<void()> stateChanged;
   // Called from the destructor once the view is gone.

@@ -13,8 +13,8 @@
 
 namespace dietorix {
 
-class CChildFrame;
-class CMainFrame;
+class DocumentWindow;
+class MainWindow;
 
 struct Command {
   // A toggle starts checked (the bars are shown). A fixed mark stays checked whatever is chosen,
@@ -29,10 +29,10 @@ struct Command {
   std::optional<ToolbarImage> icon{};
   // What the command does: on the main window, on the active document window (the other
   // windows of its document then show the change), or open a page of the guide.
-  void (*run)(CMainFrame&) = nullptr;
-  void (*runOnForm)(CChildFrame&) = nullptr;
+  void (*run)(MainWindow&) = nullptr;
+  void (*runOnForm)(DocumentWindow&) = nullptr;
   const char* helpPage = nullptr;
-  void (*toggled)(CMainFrame&, bool on) = nullptr;
+  void (*toggled)(MainWindow&, bool on) = nullptr;
   Check check = Check::None;
   bool needsDocument = false;       // usable only while a document window is open
   const char* whatsThis = nullptr;  // what What's This says of its toolbar button

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QPalette>
 
+#include "document/document_manager.h"
 #include "settings/profile_store.h"
 #include "shell/child_frame_ui.h"
-#include "document/document_manager.h"
 #include "shell/main_frame_ui.h"
 #include "shell/toolbar_icons_ui.h"
 
@@ -19,38 +19,40 @@ void SetDialogBkColor() {
   QApplication::setPalette(palette, "QMessageBox");
 }
 
-CDietorixApp::CDietorixApp(Profile& profile, Prompter& prompter, FileNamePrompter& fileNames)
+DietorixApplication::DietorixApplication(Profile& profile, Prompter& prompter,
+                                         FileNamePrompter& fileNames)
     : profile_(profile),
       prompter_(prompter),
       documents_(std::make_unique<DocumentManager>(prompter, fileNames)) {}
 
-CDietorixApp::~CDietorixApp() { mainFrame_.reset(); }
+DietorixApplication::~DietorixApplication() { mainFrame_.reset(); }
 
-void CDietorixApp::Report(const WriteResult& result) {
+void DietorixApplication::Report(const WriteResult& result) {
   if (result) return;
-  prompter_.Tell(result.error.empty() ? std::string("The settings file could not be written.") : result.error,
-                 std::string(kAppMessageCaption), MessageIcon::Exclamation);
+  prompter_.Tell(
+      result.error.empty() ? std::string("The settings file could not be written.") : result.error,
+      std::string(kAppMessageCaption), MessageIcon::Exclamation);
 }
 
-bool CDietorixApp::InitInstance(const std::string& commandLine) {
+bool DietorixApplication::InitInstance(const std::string& commandLine) {
   ShowMainWindow();
   return CompleteStart(commandLine);
 }
 
-void CDietorixApp::ShowMainWindow() {
+void DietorixApplication::ShowMainWindow() {
   SetDialogBkColor();
-  documents_->recentFiles().Assign(ReadRecentFiles(profile_));
-  g_nChildShowCmd = g_nChildShowCmdSaved = ReadShowCmd(profile_);
-  mainFrame_ = std::make_unique<CMainFrame>(*documents_, profile_, prompter_);
+  documents_->RecentFiles().Assign(ReadRecentFiles(profile_));
+  childShowCommand = childShowCommandSaved = ReadShowCmd(profile_);
+  mainFrame_ = std::make_unique<MainWindow>(*documents_, profile_, prompter_);
   mainFrame_->ShowWithStoredPlacement(kShowMaximized);
 }
 
-bool CDietorixApp::CompleteStart(const std::string& commandLine) {
+bool DietorixApplication::CompleteStart(const std::string& commandLine) {
   if (!mainFrame_) return false;
   // Drawing the icon is the window's first drawing, which costs as much as showing the empty
   // window: it is handed to the window manager with the rest, before the window's first paint.
   QApplication::setWindowIcon(ToolbarIcon(ToolbarImage::Apple));
-  if (!mainFrame_->OnCreate()) {
+  if (!mainFrame_->Create()) {
     mainFrame_.reset();
     return false;
   }
@@ -59,7 +61,7 @@ bool CDietorixApp::CompleteStart(const std::string& commandLine) {
 
   const CommandLine command = ParseCommandLine(commandLine);
   switch (command.action) {
-    case CommandLine::Action::NewDocument: mainFrame_->OnFileNew(); break;
+    case CommandLine::Action::NewDocument: mainFrame_->FileNewCommand(); break;
     case CommandLine::Action::Nothing: break;
     case CommandLine::Action::Open: mainFrame_->OpenDocumentFile(command.path); break;
   }
@@ -67,16 +69,16 @@ bool CDietorixApp::CompleteStart(const std::string& commandLine) {
   return true;
 }
 
-int CDietorixApp::ExitInstance() {
-  if (g_nChildShowCmd != g_nChildShowCmdSaved) {
-    WriteResult result = WriteShowCmd(profile_, g_nChildShowCmd);
-    if (result) g_nChildShowCmdSaved = g_nChildShowCmd;
+int DietorixApplication::ExitInstance() {
+  if (childShowCommand != childShowCommandSaved) {
+    WriteResult result = WriteShowCmd(profile_, childShowCommand);
+    if (result) childShowCommandSaved = childShowCommand;
     Report(result);
   }
   // The profile gives back at most 259 characters of an entry: a longer path would come back
   // as the name of another file, so it is not kept.
   std::vector<std::string> recent;
-  for (const std::string& path : documents_->recentFiles().files())
+  for (const std::string& path : documents_->RecentFiles().Files())
     if (path.size() <= 259) recent.push_back(path);
   Report(WriteRecentFiles(profile_, recent));
   return 0;

@@ -6,7 +6,7 @@
 
 namespace dietorix {
 
-class CMainFrame;
+class MainWindow;
 class DocumentManager;
 class FileNamePrompter;
 class Profile;
@@ -16,10 +16,10 @@ struct WriteResult;
 // Light grey dialogs and message boxes with black text.
 void SetDialogBkColor();
 
-class CDietorixApp {
+class DietorixApplication {
  public:
-  CDietorixApp(Profile& profile, Prompter& prompter, FileNamePrompter& fileNames);
-  ~CDietorixApp();
+  DietorixApplication(Profile& profile, Prompter& prompter, FileNamePrompter& fileNames);
+  ~DietorixApplication();
 
   // The start-up sequence; false only when the main window cannot be made.
   bool InitInstance(const std::string& commandLine);
@@ -33,8 +33,8 @@ class CDietorixApp {
   // After the main window closed: the document-window show state and the recent-file list.
   int ExitInstance();
 
-  CMainFrame* mainFrame() { return mainFrame_.get(); }
-  DocumentManager& documents() { return *documents_; }
+  MainWindow* MainFrame() { return mainFrame_.get(); }
+  DocumentManager& Documents() { return *documents_; }
 
  private:
   void Report(const WriteResult& result);
@@ -42,7 +42,7 @@ class CDietorixApp {
   Profile& profile_;
   Prompter& prompter_;
   std::unique_ptr<DocumentManager> documents_;
-  std::unique_ptr<CMainFrame> mainFrame_;  // goes before the documents it shows
+  std::unique_ptr<MainWindow> mainFrame_;  // goes before the documents it shows
 };
 
 }  // namespace dietorix

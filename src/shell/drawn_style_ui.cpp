@@ -60,14 +60,18 @@ void DrawRestore(QPainter& p) {
 
 }  // namespace
 
-QIcon CDrawnIconStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
-                                    const QWidget* widget) const {
+QIcon DrawnIconStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
+                                   const QWidget* widget) const {
   static QHash<int, QIcon> drawn;
   if (auto it = drawn.constFind(icon); it != drawn.constEnd()) return *it;
   QIcon made;
   switch (icon) {
-    case SP_ToolBarHorizontalExtensionButton: made = DrawnIcon([](QPainter& p) { DrawChevrons(p, false); }); break;
-    case SP_ToolBarVerticalExtensionButton: made = DrawnIcon([](QPainter& p) { DrawChevrons(p, true); }); break;
+    case SP_ToolBarHorizontalExtensionButton:
+      made = DrawnIcon([](QPainter& p) { DrawChevrons(p, false); });
+      break;
+    case SP_ToolBarVerticalExtensionButton:
+      made = DrawnIcon([](QPainter& p) { DrawChevrons(p, true); });
+      break;
     case SP_TitleBarCloseButton: made = DrawnIcon(DrawClose); break;
     case SP_TitleBarMinButton: made = DrawnIcon(DrawMinimize); break;
     case SP_TitleBarMaxButton: made = DrawnIcon(DrawMaximize); break;

@@ -8,7 +8,7 @@
 
 namespace dietorix {
 
-class CDrawnIconStyle : public QProxyStyle {
+class DrawnIconStyle : public QProxyStyle {
  public:
   QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                      const QWidget* widget = nullptr) const override;

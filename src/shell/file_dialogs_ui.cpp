@@ -37,8 +37,8 @@ class NameOnlyIconProvider : public QFileIconProvider {
   QIcon icon(const QFileInfo& info) const override {
     if (!info.isFile()) return QFileIconProvider::icon(info);
     const QMimeType mime = MimeType(info);
-    return QIcon::fromTheme(mime.iconName(),
-                            QIcon::fromTheme(mime.genericIconName(), QFileIconProvider::icon(File)));
+    return QIcon::fromTheme(
+        mime.iconName(), QIcon::fromTheme(mime.genericIconName(), QFileIconProvider::icon(File)));
   }
   QString type(const QFileInfo& info) const override {
     if (!info.isFile()) return QFileIconProvider::type(info);

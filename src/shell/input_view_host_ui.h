@@ -5,6 +5,6 @@
 #include "platform/message_box_ui.h"
 
 namespace dietorix {
-using InputViewWidget = CInputView;
+using InputViewWidget = MenuFormWidget;
 using MessageBoxPrompter = QtPrompter;
 }  // namespace dietorix

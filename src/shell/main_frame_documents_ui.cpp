@@ -9,11 +9,11 @@
 #include "domain/ansi_text.h"
 #include "form/form_picture_ui.h"
 #include "form/input_form.h"
-#include "settings/profile_store.h"
 #include "settings/general_settings_dlg.h"
 #include "settings/general_settings_dlg_ui.h"
 #include "settings/height_weight_dlg.h"
 #include "settings/height_weight_dlg_ui.h"
+#include "settings/profile_store.h"
 #include "shell/child_frame_ui.h"
 #include "shell/main_frame_ui.h"
 
@@ -21,32 +21,32 @@ namespace dietorix {
 
 // --- document windows -------------------------------------------------------------------------
 
-QAction* CMainFrame::action(int commandId) const { return actions_.value(commandId); }
+QAction* MainWindow::Action(int commandId) const { return actions_.value(commandId); }
 
-QList<CChildFrame*> CMainFrame::frames() const {
-  QList<CChildFrame*> list;
+QList<DocumentWindow*> MainWindow::Frames() const {
+  QList<DocumentWindow*> list;
   for (QMdiSubWindow* window : mdiArea_->subWindowList(QMdiArea::CreationOrder))
-    if (auto* frame = qobject_cast<CChildFrame*>(window)) list.append(frame);
+    if (auto* frame = qobject_cast<DocumentWindow*>(window)) list.append(frame);
   return list;
 }
 
-QList<CChildFrame*> CMainFrame::FramesOf(const DocumentEntry& entry) const {
-  QList<CChildFrame*> list;
-  for (CChildFrame* frame : frames())
-    if (&frame->entry() == &entry) list.append(frame);
+QList<DocumentWindow*> MainWindow::FramesOf(const DocumentEntry& entry) const {
+  QList<DocumentWindow*> list;
+  for (DocumentWindow* frame : Frames())
+    if (&frame->Entry() == &entry) list.append(frame);
   return list;
 }
 
-CChildFrame* CMainFrame::activeFrame() const {
-  return qobject_cast<CChildFrame*>(mdiArea_->currentSubWindow());
+DocumentWindow* MainWindow::ActiveFrame() const {
+  return qobject_cast<DocumentWindow*>(mdiArea_->currentSubWindow());
 }
 
-CChildFrame* CMainFrame::CreateFrame(DocumentEntry& entry) {
+DocumentWindow* MainWindow::CreateFrame(DocumentEntry& entry) {
   auto* view = new InputViewWidget(entry.doc, profile_, prompter_);
-  auto* frame = new CChildFrame(entry, view);
-  view->form().services().statusText = [this](const std::string& text) { ShowFormNote(text); };
+  auto* frame = new DocumentWindow(entry, view);
+  view->Form().Services().statusText = [this](const std::string& text) { ShowFormNote(text); };
   documents_.AddView(entry);
-  frame->canClose = [this](CChildFrame& f) { return CanCloseFrame(f); };
+  frame->canClose = [this](DocumentWindow& f) { return CanCloseFrame(f); };
   frame->viewClosed = [this, frame](DocumentEntry& e) { ViewClosed(frame, e); };
   frame->stateChanged = [this] {
     if (!closing_) UpdateMenus();
@@ -59,152 +59,153 @@ CChildFrame* CMainFrame::CreateFrame(DocumentEntry& entry) {
   return frame;
 }
 
-void CMainFrame::ShowFormNote(const std::string& text) {
+void MainWindow::ShowFormNote(const std::string& text) {
   const QString note = QString::fromStdString(AnsiToUtf8(text));
   // Only the form's own note goes away: a tip shown meanwhile stays.
   if (note.isEmpty()) {
-    if (!formNote_.isEmpty() && statusBar()->currentMessage() == formNote_) statusBar()->clearMessage();
+    if (!formNote_.isEmpty() && statusBar()->currentMessage() == formNote_)
+      statusBar()->clearMessage();
   } else {
     statusBar()->showMessage(note);
   }
   formNote_ = note;
 }
 
-bool CMainFrame::CanCloseFrame(CChildFrame& frame) {
+bool MainWindow::CanCloseFrame(DocumentWindow& frame) {
   // Another window still shows the document: it stays open, nothing to ask. The menu this
   // window holds goes to the document first, as leaving the menu would store it; otherwise an
   // edit made in it would be gone without a word.
   if (!LeaveFocusedField()) return false;
-  if (FramesOf(frame.entry()).size() > 1) {
-    frame.view()->form().StoreCurrentMenuBeforeSave();
+  if (FramesOf(frame.Entry()).size() > 1) {
+    frame.View()->Form().StoreCurrentMenuBeforeSave();
     return true;
   }
-  frame.entry().doc.StoreEdits();
-  return documents_.SaveModified(frame.entry());
+  frame.Entry().doc.StoreEdits();
+  return documents_.SaveModified(frame.Entry());
 }
 
-void CMainFrame::ViewClosed(CChildFrame* frame, DocumentEntry& entry) {
+void MainWindow::ViewClosed(DocumentWindow* frame, DocumentEntry& entry) {
   if (!documents_.RemoveView(entry)) UpdateTitles(frame);
   if (!closing_) UpdateMenus(frame);
 }
 
-void CMainFrame::NoteFrontWindow() {
+void MainWindow::NoteFrontWindow() {
   // The program losing the activation leaves the window in front as it was.
-  CChildFrame* active = activeFrame();
+  DocumentWindow* active = ActiveFrame();
   if (active == nullptr) return;
-  for (const auto& entry : documents_.documents())
-    entry->doc.SetFrontCopy(entry.get() == &active->entry() ? &active->view()->form().plan : nullptr);
+  for (const auto& entry : documents_.Documents())
+    entry->doc.SetFrontCopy(entry.get() == &active->Entry() ? &active->View()->Form().plan
+                                                            : nullptr);
 }
 
-bool CMainFrame::LeaveFocusedField() {
-  for (CChildFrame* frame : frames())
-    if (!frame->view()->leaveFocusedField()) return false;
+bool MainWindow::LeaveFocusedField() {
+  for (DocumentWindow* frame : Frames())
+    if (!frame->View()->LeaveFocusedField()) return false;
   return true;
 }
 
-void CMainFrame::RouteToForm(void (*command)(CChildFrame&)) {
-  CChildFrame* frame = activeFrame();
+void MainWindow::RouteToForm(void (*command)(DocumentWindow&)) {
+  DocumentWindow* frame = ActiveFrame();
   if (frame == nullptr) return;
   command(*frame);
-  frame->view()->NotifyOtherViews();
+  frame->View()->NotifyOtherViews();
 }
 
-CChildFrame* CMainFrame::OnFileNew() {
+DocumentWindow* MainWindow::FileNewCommand() {
   if (!LeaveFocusedField()) return nullptr;
   return CreateFrame(documents_.NewDocument());
 }
 
-void CMainFrame::OnFileOpen() {
+void MainWindow::FileOpenCommand() {
   if (!LeaveFocusedField()) return;
   if (std::optional<std::string> path = documents_.AskOpenFileName()) OpenDocumentFile(*path);
 }
 
-CChildFrame* CMainFrame::OpenDocumentFile(const std::string& path) {
+DocumentWindow* MainWindow::OpenDocumentFile(const std::string& path) {
   DocumentManager::OpenResult result = documents_.OpenDocumentFile(path);
   UpdateRecentFileMenus();
   if (!result.entry) return nullptr;
   if (!result.alreadyOpen) return CreateFrame(*result.entry);
-  QList<CChildFrame*> list = FramesOf(*result.entry);
+  QList<DocumentWindow*> list = FramesOf(*result.entry);
   if (list.isEmpty()) return CreateFrame(*result.entry);
   list.first()->ActivateFrame(-1);
   return list.first();
 }
 
-void CMainFrame::OnOpenRecentFile(int index) {
-  const std::vector<std::string>& files = documents_.recentFiles().files();
+void MainWindow::OpenRecentFileCommand(int index) {
+  const std::vector<std::string>& files = documents_.RecentFiles().Files();
   if (index < 0 || index >= static_cast<int>(files.size())) return;
   if (!LeaveFocusedField()) return;
   const std::string path = files[index];
   if (!OpenDocumentFile(path)) {
-    documents_.recentFiles().Remove(path);
+    documents_.RecentFiles().Remove(path);
     UpdateRecentFileMenus();
   }
 }
 
-void CMainFrame::CloseDocumentFrames(DocumentEntry& entry) {
-  for (CChildFrame* frame : FramesOf(entry)) {
+void MainWindow::CloseDocumentFrames(DocumentEntry& entry) {
+  for (DocumentWindow* frame : FramesOf(entry)) {
     frame->canClose = nullptr;
     frame->close();
   }
 }
 
-void CMainFrame::OnFileClose() {
-  CChildFrame* frame = activeFrame();
+void MainWindow::FileCloseCommand() {
+  DocumentWindow* frame = ActiveFrame();
   if (!frame || !LeaveFocusedField()) return;
-  frame->entry().doc.StoreEdits();
-  if (documents_.SaveModified(frame->entry())) CloseDocumentFrames(frame->entry());
+  frame->Entry().doc.StoreEdits();
+  if (documents_.SaveModified(frame->Entry())) CloseDocumentFrames(frame->Entry());
   UpdateRecentFileMenus();
 }
 
-bool CMainFrame::OnFileSave() {
-  CChildFrame* frame = activeFrame();
+bool MainWindow::FileSaveCommand() {
+  DocumentWindow* frame = ActiveFrame();
   if (!frame || !LeaveFocusedField()) return false;
-  const bool saved = documents_.Save(frame->entry());
+  const bool saved = documents_.Save(frame->Entry());
   UpdateTitles();
   UpdateRecentFileMenus();
   return saved;
 }
 
-bool CMainFrame::OnFileSaveAs() {
-  CChildFrame* frame = activeFrame();
+bool MainWindow::FileSaveAsCommand() {
+  DocumentWindow* frame = ActiveFrame();
   if (!frame || !LeaveFocusedField()) return false;
-  const bool saved = documents_.SaveAs(frame->entry());
+  const bool saved = documents_.SaveAs(frame->Entry());
   UpdateTitles();
   UpdateRecentFileMenus();
   return saved;
 }
 
-void CMainFrame::OnZoom(int direction) {
-  CChildFrame* frame = activeFrame();
+void MainWindow::ZoomBy(int direction) {
+  DocumentWindow* frame = ActiveFrame();
   if (!frame) return;
   const int setting =
-      direction == 0 ? kFitZoom : NextZoomStep(frame->view()->zoom(), direction > 0);
+      direction == 0 ? kFitZoom : NextZoomStep(frame->View()->Zoom(), direction > 0);
   frame->SetZoom(setting);
   Report(WriteZoom(profile_, setting));
 }
 
-CChildFrame* CMainFrame::OnWindowNewWindow() {
-  CChildFrame* frame = activeFrame();
+DocumentWindow* MainWindow::NewWindowCommand() {
+  DocumentWindow* frame = ActiveFrame();
   if (!frame || !LeaveFocusedField()) return nullptr;
-  return CreateFrame(frame->entry());
+  return CreateFrame(frame->Entry());
 }
 
 // --- settings ---------------------------------------------------------------------------------
 
-void CMainFrame::OnGeneralSettings() {
-  CGeneralSettingsDlg core(profile_, prompter_);
-  CGeneralSettingsDlgUi dialog(core, this);
+void MainWindow::GeneralSettingsCommand() {
+  GeneralSettingsPresenter core(profile_, prompter_);
+  GeneralSettingsDialog dialog(core, this);
   runDialog(dialog);
   // The window takes the activation back, also where no window manager hands it back.
   if (isVisible()) activateWindow();
 }
 
-void CMainFrame::OnHeightWeightTable() {
-  CHeightWeightDlg core(profile_, prompter_);
-  CHeightWeightDlgUi dialog(core, this);
+void MainWindow::HeightWeightTableCommand() {
+  HeightWeightPresenter core(profile_, prompter_);
+  HeightWeightDialog dialog(core, this);
   runDialog(dialog);
   if (isVisible()) activateWindow();
 }
-
 
 }  // namespace dietorix

@@ -15,14 +15,14 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "document/document_manager.h"
 #include "form/input_form.h"
 #include "help/help_window_ui.h"
 #include "platform/command_ids.h"
-#include "shell/menu_printing_ui.h"
 #include "settings/profile_store.h"
 #include "shell/child_frame_ui.h"
 #include "shell/command_table_ui.h"
-#include "document/document_manager.h"
+#include "shell/menu_printing_ui.h"
 #include "shell/toolbar_icons_ui.h"
 
 namespace dietorix {
@@ -44,7 +44,7 @@ bool LockLightOn(const QDir& leds, const QStringList& lights, const QString& suf
 
 }  // namespace
 
-CMainFrame::CMainFrame(DocumentManager& documents, Profile& profile, Prompter& prompter,
+MainWindow::MainWindow(DocumentManager& documents, Profile& profile, Prompter& prompter,
                        QWidget* parent)
     : QMainWindow(parent),
       documents_(documents),
@@ -63,12 +63,12 @@ CMainFrame::CMainFrame(DocumentManager& documents, Profile& profile, Prompter& p
   });
 }
 
-CMainFrame::~CMainFrame() {
+MainWindow::~MainWindow() {
   closing_ = true;
   disconnect(mdiArea_, nullptr, this, nullptr);
   // Document windows go before the rest of the frame, closed ones waiting for deletion
   // included; from now on their last act only releases their document.
-  for (CChildFrame* frame : findChildren<CChildFrame*>()) {
+  for (DocumentWindow* frame : findChildren<DocumentWindow*>()) {
     frame->canClose = nullptr;
     frame->stateChanged = nullptr;
     frame->viewClosed = [this](DocumentEntry& entry) { documents_.RemoveView(entry); };
@@ -76,7 +76,7 @@ CMainFrame::~CMainFrame() {
   }
 }
 
-QAction* CMainFrame::AddCommand(const Command& command) {
+QAction* MainWindow::AddCommand(const Command& command) {
   auto* action = new QAction(Latin(command.text), this);
   action->setStatusTip(Latin(command.statusTip));
   if (command.toolTip) action->setToolTip(Latin(command.toolTip));
@@ -104,7 +104,7 @@ QAction* CMainFrame::AddCommand(const Command& command) {
   return action;
 }
 
-void CMainFrame::BindCommand(QAction* action, const Command& command) {
+void MainWindow::BindCommand(QAction* action, const Command& command) {
   action->setData(command.id);
   if (command.whatsThis) action->setProperty(kCommandHelpText, Latin(command.whatsThis));
   if (command.run)
@@ -117,7 +117,7 @@ void CMainFrame::BindCommand(QAction* action, const Command& command) {
             [page = Latin(command.helpPage)] { ShowHelpPage(page); });
 }
 
-QAction* CMainFrame::AddFace(const Command& command, const QString& text, bool needsDocument) {
+QAction* MainWindow::AddFace(const Command& command, const QString& text, bool needsDocument) {
   auto* face = new QAction(text, this);
   face->setStatusTip(Latin(command.statusTip));
   BindCommand(face, command);
@@ -125,7 +125,7 @@ QAction* CMainFrame::AddFace(const Command& command, const QString& text, bool n
   return face;
 }
 
-void CMainFrame::CreateActions() {
+void MainWindow::CreateActions() {
   auto keyOf = [](int id) { return QKeySequence(Latin(FindCommand(id)->keys[0])); };
   InstallContextHelp(keyOf(cmd::kHelp), keyOf(cmd::kContextHelp));
   for (const Command& command : Commands()) {
@@ -140,7 +140,7 @@ void CMainFrame::CreateActions() {
   }
 }
 
-void CMainFrame::FillMenu(QMenu* menu, const MenuLayout& layout, bool withDocument) {
+void MainWindow::FillMenu(QMenu* menu, const MenuLayout& layout, bool withDocument) {
   for (const MenuEntry& entry : layout.entries) {
     if (entry.submenu) {
       FillMenu(menu->addMenu(Latin(entry.submenu->title)), *entry.submenu, withDocument);
@@ -162,7 +162,7 @@ void CMainFrame::FillMenu(QMenu* menu, const MenuLayout& layout, bool withDocume
   }
 }
 
-void CMainFrame::CreateMenus() {
+void MainWindow::CreateMenus() {
   for (bool withDocument : {false, true}) {
     for (const MenuLayout& layout : withDocument ? DocumentMenus() : AppMenus()) {
       QMenu* menu = menuBar()->addMenu(Latin(layout.title));
@@ -173,7 +173,7 @@ void CMainFrame::CreateMenus() {
   UpdateRecentFileMenus();
 }
 
-bool CMainFrame::OnCreate() {
+bool MainWindow::Create() {
   if (toolBar_) return true;
   // On a window that is shown already the new bars would appear only on a later turn of the
   // event loop: they are shown at once, so the first picture of the window has them.
@@ -190,9 +190,10 @@ bool CMainFrame::OnCreate() {
     for (int id : group) toolBar_->addAction(toolbarActions_.value(id));
   }
   QAction* toolbarToggle = actions_.value(cmd::kViewToolbar);
-  connect(toolBar_, &QToolBar::visibilityChanged, toolbarToggle, [this, toolbarToggle](bool visible) {
-    if (!isMinimized() && isVisible()) toolbarToggle->setChecked(visible);
-  });
+  connect(toolBar_, &QToolBar::visibilityChanged, toolbarToggle,
+          [this, toolbarToggle](bool visible) {
+            if (!isMinimized() && isVisible()) toolbarToggle->setChecked(visible);
+          });
 
   QStatusBar* status = statusBar();
   if (!status) return false;
@@ -215,7 +216,7 @@ bool CMainFrame::OnCreate() {
   return true;
 }
 
-bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyRelease) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock)
@@ -226,7 +227,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void CMainFrame::UpdateIndicators() {
+void MainWindow::UpdateIndicators() {
   static const char* const kLights[] = {"capslock", "numlock", "scrolllock"};
   const QDir leds(QStringLiteral("/sys/class/leds"));
   const QStringList lights = leds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
@@ -236,9 +237,9 @@ void CMainFrame::UpdateIndicators() {
   }
 }
 
-QString CMainFrame::IdleMessage() const { return idleLabel_ ? idleLabel_->text() : QString(); }
+QString MainWindow::IdleMessage() const { return idleLabel_ ? idleLabel_->text() : QString(); }
 
-QStringList CMainFrame::IndicatorTexts() const {
+QStringList MainWindow::IndicatorTexts() const {
   QStringList texts;
   for (QLabel* pane : indicators_) texts << pane->property("indicator").toString();
   return texts;
@@ -246,7 +247,7 @@ QStringList CMainFrame::IndicatorTexts() const {
 
 // --- placement ------------------------------------------------------------------------------
 
-void CMainFrame::ShowWithStoredPlacement(int showCmd) {
+void MainWindow::ShowWithStoredPlacement(int showCmd) {
   WindowPlacement placement;
   if (ReadWindowPos(profile_, placement) && placement.right > placement.left &&
       placement.bottom > placement.top) {
@@ -270,13 +271,15 @@ void CMainFrame::ShowWithStoredPlacement(int showCmd) {
   if (!isMinimized()) activateWindow();
 }
 
-void CMainFrame::StoreWindowPlacement() {
+void MainWindow::StoreWindowPlacement() {
   WindowPlacement placement;
   placement.flags = isMaximized() ? 2u : 0u;
   placement.showCmd = isMaximized() ? 3u : isMinimized() ? 2u : 1u;
   placement.minX = placement.minY = -1;
   placement.maxX = placement.maxY = -1;
-  const QRect normal = (isMaximized() || isMinimized()) && normalGeometry().isValid() ? normalGeometry() : geometry();
+  const QRect normal = (isMaximized() || isMinimized()) && normalGeometry().isValid()
+                           ? normalGeometry()
+                           : geometry();
   placement.left = normal.left();
   placement.top = normal.top();
   placement.right = normal.left() + normal.width();
@@ -284,13 +287,14 @@ void CMainFrame::StoreWindowPlacement() {
   Report(WriteWindowPos(profile_, placement));
 }
 
-void CMainFrame::Report(const WriteResult& result) {
+void MainWindow::Report(const WriteResult& result) {
   if (result) return;
-  prompter_.Tell(result.error.empty() ? std::string("The settings file could not be written.") : result.error,
-                 std::string(kAppMessageCaption), MessageIcon::Exclamation);
+  prompter_.Tell(
+      result.error.empty() ? std::string("The settings file could not be written.") : result.error,
+      std::string(kAppMessageCaption), MessageIcon::Exclamation);
 }
 
-void CMainFrame::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   // The placement is kept even when the user then stops the closing.
   StoreWindowPlacement();
   // What is being typed counts before the question whether there are changes to save; a text
@@ -299,13 +303,13 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  for (const auto& entry : documents_.documents()) entry->doc.StoreEdits();
+  for (const auto& entry : documents_.Documents()) entry->doc.StoreEdits();
   if (!documents_.SaveAllModified()) {
     event->ignore();
     return;
   }
   closing_ = true;
-  for (CChildFrame* frame : frames()) {
+  for (DocumentWindow* frame : Frames()) {
     frame->canClose = nullptr;
     frame->close();
   }
@@ -314,9 +318,9 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 
 // --- menus and titles -------------------------------------------------------------------------
 
-void CMainFrame::UpdateMenus(const CChildFrame* leaving) {
-  QList<CChildFrame*> open = frames();
-  open.removeAll(const_cast<CChildFrame*>(leaving));
+void MainWindow::UpdateMenus(const DocumentWindow* leaving) {
+  QList<DocumentWindow*> open = Frames();
+  open.removeAll(const_cast<DocumentWindow*>(leaving));
   const bool hasDocument = !open.isEmpty();
   // Only the set shown stays in the menu bar: a hidden File, View or Help menu would still
   // claim its Alt+letter, and the key would open nothing.
@@ -330,7 +334,7 @@ void CMainFrame::UpdateMenus(const CChildFrame* leaving) {
     menuBar()->addActions(shown);
   }
   for (QAction* a : documentActions_) a->setEnabled(hasDocument);
-  CChildFrame* active = activeFrame();
+  DocumentWindow* active = ActiveFrame();
   if (active == leaving) active = open.isEmpty() ? nullptr : open.last();
   // A maximized document window has no caption of its own: its title goes in brackets.
   QString title = Latin(kMainWindowTitle);
@@ -341,20 +345,21 @@ void CMainFrame::UpdateMenus(const CChildFrame* leaving) {
   setWindowTitle(title);
 }
 
-void CMainFrame::UpdateTitles(const CChildFrame* leaving) {
-  for (const auto& entry : documents_.documents()) {
-    QList<CChildFrame*> list = FramesOf(*entry);
-    list.removeAll(const_cast<CChildFrame*>(leaving));
+void MainWindow::UpdateTitles(const DocumentWindow* leaving) {
+  for (const auto& entry : documents_.Documents()) {
+    QList<DocumentWindow*> list = FramesOf(*entry);
+    list.removeAll(const_cast<DocumentWindow*>(leaving));
     for (int i = 0; i < list.size(); ++i)
-      list[i]->setWindowTitle(FromUtf8(FrameTitle(entry->title, i + 1, static_cast<int>(list.size()))));
+      list[i]->setWindowTitle(
+          FromUtf8(FrameTitle(entry->title, i + 1, static_cast<int>(list.size()))));
   }
   if (!closing_) UpdateMenus(leaving);
 }
 
-void CMainFrame::UpdateRecentFileMenus() {
+void MainWindow::UpdateRecentFileMenus() {
   for (QAction* a : recentActions_) delete a;
   recentActions_.clear();
-  const std::vector<std::string>& files = documents_.recentFiles().files();
+  const std::vector<std::string>& files = documents_.RecentFiles().Files();
   for (auto [menu, anchor] : recentAnchors_) {
     if (files.empty()) {
       auto* placeholder = new QAction(QStringLiteral("Recent File"), menu);
@@ -365,49 +370,53 @@ void CMainFrame::UpdateRecentFileMenus() {
     }
     for (int i = 0; i < static_cast<int>(files.size()); ++i) {
       QString path = FromUtf8(files[i]);
-      auto* a = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(path.replace(QLatin1Char('&'), QStringLiteral("&&"))), menu);
+      auto* a = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(
+                                path.replace(QLatin1Char('&'), QStringLiteral("&&"))),
+                            menu);
       a->setStatusTip(QStringLiteral("Open this document"));
       a->setData(cmd::kFileMru1 + i);
-      connect(a, &QAction::triggered, this, [this, i] { OnOpenRecentFile(i); });
+      connect(a, &QAction::triggered, this, [this, i] { OpenRecentFileCommand(i); });
       menu->insertAction(anchor, a);
       recentActions_.append(a);
     }
   }
 }
 
-void CMainFrame::UpdateWindowMenu() {
+void MainWindow::UpdateWindowMenu() {
   for (QAction* a : windowListActions_) delete a;
   windowListActions_.clear();
-  const QList<CChildFrame*> list = frames();
+  const QList<DocumentWindow*> list = Frames();
   if (list.isEmpty()) return;
   windowListActions_.append(windowMenu_->addSeparator());
-  CChildFrame* active = activeFrame();
+  DocumentWindow* active = ActiveFrame();
   for (int i = 0; i < list.size(); ++i) {
     QString title = list[i]->windowTitle();
-    auto* a = windowMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(title.replace(QLatin1Char('&'), QStringLiteral("&&"))));
+    auto* a = windowMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(
+        title.replace(QLatin1Char('&'), QStringLiteral("&&"))));
     a->setCheckable(true);
     a->setChecked(list[i] == active);
     a->setStatusTip(QStringLiteral("Activate this window"));
-    CChildFrame* target = list[i];
+    DocumentWindow* target = list[i];
     connect(a, &QAction::triggered, this, [this, target] {
-      if (frames().contains(target)) mdiArea_->setActiveSubWindow(target);
+      if (Frames().contains(target)) mdiArea_->setActiveSubWindow(target);
     });
     windowListActions_.append(a);
   }
 }
 
-QStringList CMainFrame::MenuTitles() const {
+QStringList MainWindow::MenuTitles() const {
   QStringList titles;
   for (QAction* a : menuBar()->actions())
     if (a->isVisible() && a->menu()) titles << a->text();
   return titles;
 }
 
-QStringList CMainFrame::MenuItems(const QString& title) const {
+QStringList MainWindow::MenuItems(const QString& title) const {
   QStringList items;
   for (QAction* top : menuBar()->actions()) {
     if (!top->isVisible() || !top->menu() || top->text() != title) continue;
-    for (QAction* a : top->menu()->actions()) items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    for (QAction* a : top->menu()->actions())
+      items << (a->isSeparator() ? QStringLiteral("-") : a->text());
   }
   return items;
 }

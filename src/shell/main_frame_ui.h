@@ -4,8 +4,8 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -18,7 +18,7 @@ class QToolBar;
 
 namespace dietorix {
 
-class CChildFrame;
+class DocumentWindow;
 class DocumentManager;
 class MenuPrinting;
 class Profile;
@@ -28,17 +28,17 @@ struct DocumentEntry;
 struct MenuLayout;
 struct WriteResult;
 
-class CMainFrame : public QMainWindow {
+class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
-  CMainFrame(DocumentManager& documents, Profile& profile, Prompter& prompter,
+  MainWindow(DocumentManager& documents, Profile& profile, Prompter& prompter,
              QWidget* parent = nullptr);
-  ~CMainFrame() override;
+  ~MainWindow() override;
 
   // The commands, menus, toolbar and status bar; false when a bar cannot be made. The window
   // may be shown before (the program shows it first, so that it appears sooner): what it builds
   // is shown at once.
-  bool OnCreate();
+  bool Create();
   // Shows the window with the given show command (1 normal, 2 minimized, 3 maximized), on the
   // stored placement when the profile has a complete one.
   void ShowWithStoredPlacement(int showCmd);
@@ -46,35 +46,35 @@ class CMainFrame : public QMainWindow {
   void StoreWindowPlacement();
 
   // --- commands --------------------------------------------------------------------------
-  CChildFrame* OnFileNew();
-  void OnFileOpen();
+  DocumentWindow* FileNewCommand();
+  void FileOpenCommand();
   // Opens the file, or activates its window when it is open already; null when it failed.
-  CChildFrame* OpenDocumentFile(const std::string& path);
-  void OnOpenRecentFile(int index);
-  void OnFileClose();
-  bool OnFileSave();
-  bool OnFileSaveAs();
-  CChildFrame* OnWindowNewWindow();
+  DocumentWindow* OpenDocumentFile(const std::string& path);
+  void OpenRecentFileCommand(int index);
+  void FileCloseCommand();
+  bool FileSaveCommand();
+  bool FileSaveAsCommand();
+  DocumentWindow* NewWindowCommand();
   // View > Zoom on the active document window: one step larger (+1), smaller (-1), or the largest
   // zoom that fits (0); the choice is kept in the profile for the windows opened next.
-  void OnZoom(int direction);
+  void ZoomBy(int direction);
   // The Settings menu's dialogs (offered while no document window is open); their changes reach
   // the document windows opened afterwards.
-  void OnGeneralSettings();
-  void OnHeightWeightTable();
+  void GeneralSettingsCommand();
+  void HeightWeightTableCommand();
   // Runs a settings dialog until the user ends it: exec() unless a test drives the dialog.
   std::function<void(QDialog& dialog)> runDialog;
 
   // --- what the window shows ----------------------------------------------------------------
-  QAction* action(int commandId) const;
+  QAction* Action(int commandId) const;
   // Print, Print Preview and Printer Setup, with the printer chosen for the run.
-  MenuPrinting& printing() { return *printing_; }
-  QMdiArea* workArea() const { return mdiArea_; }
-  QToolBar* toolBar() const { return toolBar_; }
-  CChildFrame* activeFrame() const;
-  QList<CChildFrame*> frames() const;
+  MenuPrinting& Printing() { return *printing_; }
+  QMdiArea* WorkArea() const { return mdiArea_; }
+  QToolBar* ToolBar() const { return toolBar_; }
+  DocumentWindow* ActiveFrame() const;
+  QList<DocumentWindow*> Frames() const;
   // Frames of one document, first opened first.
-  QList<CChildFrame*> FramesOf(const DocumentEntry& entry) const;
+  QList<DocumentWindow*> FramesOf(const DocumentEntry& entry) const;
   // Menu titles of the visible menu bar, ampersands kept.
   QStringList MenuTitles() const;
   // Texts of one visible popup (by title); "-" stands for a separator.
@@ -95,20 +95,20 @@ class CMainFrame : public QMainWindow {
   // The command under another face: an action of its own that runs the same handler.
   QAction* AddFace(const Command& command, const QString& text, bool needsDocument);
   void FillMenu(QMenu* menu, const MenuLayout& layout, bool withDocument);
-  CChildFrame* CreateFrame(DocumentEntry& entry);
+  DocumentWindow* CreateFrame(DocumentEntry& entry);
   // Before a command that saves, closes or opens a window: the field being typed in is left
   // first. False when its handler refused the text: the command stops, the field keeps the focus.
   bool LeaveFocusedField();
-  bool CanCloseFrame(CChildFrame& frame);
+  bool CanCloseFrame(DocumentWindow& frame);
   // A form's note in the status bar (a balancing that stopped short); empty text takes it away.
   void ShowFormNote(const std::string& text);
-  void ViewClosed(CChildFrame* frame, DocumentEntry& entry);
+  void ViewClosed(DocumentWindow* frame, DocumentEntry& entry);
   void CloseDocumentFrames(DocumentEntry& entry);
   // Tells each document which of its windows is in front, if any: its edit is stored last.
   void NoteFrontWindow();
-  void RouteToForm(void (*command)(CChildFrame&));
-  void UpdateMenus(const CChildFrame* leaving = nullptr);
-  void UpdateTitles(const CChildFrame* leaving = nullptr);
+  void RouteToForm(void (*command)(DocumentWindow&));
+  void UpdateMenus(const DocumentWindow* leaving = nullptr);
+  void UpdateTitles(const DocumentWindow* leaving = nullptr);
   void UpdateRecentFileMenus();
   void UpdateWindowMenu();
   void UpdateIndicators();

@@ -20,7 +20,7 @@
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Dietorix"));
-  QApplication::setStyle(new dietorix::CDrawnIconStyle);
+  QApplication::setStyle(new dietorix::DrawnIconStyle);
 
   // A program already running for this user and profile opens the file itself.
   const QString commandLine = QApplication::arguments().mid(1).join(QLatin1Char(' '));
@@ -28,21 +28,24 @@ int main(int argc, char** argv) {
       dietorix::InstanceSocketName(QFile::decodeName(dietorix::DefaultProfilePath().c_str())));
   if (instance.HandOver(dietorix::AbsoluteCommandLine(commandLine), 1000)) return 0;
 
-  std::unique_ptr<dietorix::Profile> profile = dietorix::OpenProfileFile(dietorix::DefaultProfilePath());
+  std::unique_ptr<dietorix::Profile> profile =
+      dietorix::OpenProfileFile(dietorix::DefaultProfilePath());
   if (!profile) {
-    std::fprintf(stderr, "dietorix: the settings file %s cannot be used; settings of this run are not kept\n",
-                 dietorix::DefaultProfilePath().c_str());
+    std::fprintf(
+        stderr,
+        "dietorix: the settings file %s cannot be used; settings of this run are not kept\n",
+        dietorix::DefaultProfilePath().c_str());
     profile = std::make_unique<dietorix::MemoryProfile>();
   }
 
   dietorix::MessageBoxPrompter prompter;
   dietorix::QtFileNamePrompter fileNames;
-  dietorix::CDietorixApp app(*profile, prompter, fileNames);
+  dietorix::DietorixApplication app(*profile, prompter, fileNames);
   // Handed-over files arrive through the event loop; they are opened after the rest of the
   // start, which was queued first.
   const bool listening = instance.Listen([&app](const QString& path) {
     QTimer::singleShot(0, qApp, [&app, path] {
-      dietorix::CMainFrame* frame = app.mainFrame();
+      dietorix::MainWindow* frame = app.MainFrame();
       if (!frame) return;
       if (!path.isEmpty()) frame->OpenDocumentFile(QFile::encodeName(path).toStdString());
       frame->raise();
@@ -59,7 +62,7 @@ int main(int argc, char** argv) {
   // earlier, it would slow down the setting up of the display connection beside it.
   app.ShowMainWindow();
   std::thread fontConfiguration([] { FcInit(); });
-  fileNames.SetParent(app.mainFrame());
+  fileNames.SetParent(app.MainFrame());
   bool started = false;
   QTimer::singleShot(0, qApp, [&] {
     fontConfiguration.join();
@@ -70,10 +73,11 @@ int main(int argc, char** argv) {
     }
     started = true;
     // The installed starter first, then the one of the source tree the program was built from.
-    const std::string installed =
-        QFile::encodeName(QApplication::applicationDirPath() + QStringLiteral("/../share/dietorix/sr.dat"))
-            .toStdString();
-    dietorix::OfferStarterDatabase("sr.dat", {installed, DIETORIX_SOURCE_DIR "/data/sr.dat"}, prompter);
+    const std::string installed = QFile::encodeName(QApplication::applicationDirPath() +
+                                                    QStringLiteral("/../share/dietorix/sr.dat"))
+                                      .toStdString();
+    dietorix::OfferStarterDatabase("sr.dat", {installed, DIETORIX_SOURCE_DIR "/data/sr.dat"},
+                                   prompter);
   });
   const int status = qapp.exec();
   if (fontConfiguration.joinable()) fontConfiguration.join();

@@ -35,7 +35,7 @@ void OnePageOptions(QPrintDialog& dialog) {
   dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
 }
 
-LogFont FontOf(CInputView& view) { return view.form().printFont.value_or(LogFont{}); }
+LogFont FontOf(MenuFormWidget& view) { return view.Form().printFont.value_or(LogFont{}); }
 
 }  // namespace
 
@@ -51,7 +51,7 @@ MenuPrinting::MenuPrinting()
 
 MenuPrinting::~MenuPrinting() = default;
 
-QPrinter& MenuPrinting::printer() {
+QPrinter& MenuPrinting::Printer() {
   if (!printer_) {
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     // Without a printer in the system, the page goes to a PDF file.
@@ -65,7 +65,7 @@ QPrinter& MenuPrinting::printer() {
 }
 
 bool MenuPrinting::ReadyToPrint() {
-  QPrinter& p = printer();
+  QPrinter& p = Printer();
   if (chosenInSetup_) return true;
   // Without a choice, a file name would be the last one typed: each PDF is asked for anew.
   return p.outputFormat() == QPrinter::NativeFormat && !p.printerName().isEmpty();
@@ -74,15 +74,15 @@ bool MenuPrinting::ReadyToPrint() {
 bool MenuPrinting::Print(const MenuPageContent& page, const LogFont& font, Prompter& prompter,
                          QWidget* owner) {
   if (!ReadyToPrint()) {
-    QPrintDialog dialog(&printer(), owner);
+    QPrintDialog dialog(&Printer(), owner);
     OnePageOptions(dialog);
     if (runDialog(dialog) != QDialog::Accepted) return false;
-    printer().setResolution(kPrintDpi);
+    Printer().setResolution(kPrintDpi);
   }
   bool printed = false;
   {
     const WaitCursor wait;
-    printed = PrintMenuPage(printer(), font, page);
+    printed = PrintMenuPage(Printer(), font, page);
   }
   if (!printed)
     prompter.Tell("The menu could not be printed.", kApplicationCaption, MessageIcon::Exclamation);
@@ -90,7 +90,7 @@ bool MenuPrinting::Print(const MenuPageContent& page, const LogFont& font, Promp
 }
 
 void MenuPrinting::Preview(const MenuPageContent& page, const LogFont& font, QWidget* owner) {
-  QPrintPreviewDialog dialog(&printer(), owner);
+  QPrintPreviewDialog dialog(&Printer(), owner);
   // The preview paints on the printer's own metrics, so it shows the printed layout; its Print
   // button prints the same page.
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
@@ -103,32 +103,32 @@ void MenuPrinting::Preview(const MenuPageContent& page, const LogFont& font, QWi
 }
 
 bool MenuPrinting::Setup(QWidget* parent) {
-  QPrintDialog dialog(&printer(), parent);
+  QPrintDialog dialog(&Printer(), parent);
   dialog.setWindowTitle(QStringLiteral("Printer Setup"));
   OnePageOptions(dialog);
   // The dialog only chooses here: its button must not promise a print.
   if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
     if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
   if (runDialog(dialog) != QDialog::Accepted) return false;
-  printer().setResolution(kPrintDpi);
+  Printer().setResolution(kPrintDpi);
   chosenInSetup_ = true;
   return true;
 }
 
-bool PrintForm(MenuPrinting& printing, CInputView& view) {
-  if (!view.leaveFocusedField()) return false;
-  const MenuPageContent page = view.form().PrintContent();
+bool PrintForm(MenuPrinting& printing, MenuFormWidget& view) {
+  if (!view.LeaveFocusedField()) return false;
+  const MenuPageContent page = view.Form().PrintContent();
   bool printed = false;
-  view.runModal([&] {
-    printed = printing.Print(page, FontOf(view), view.form().services().prompter, view.window());
+  view.RunModal([&] {
+    printed = printing.Print(page, FontOf(view), view.Form().Services().prompter, view.window());
   });
   return printed;
 }
 
-void PreviewForm(MenuPrinting& printing, CInputView& view) {
-  if (!view.leaveFocusedField()) return;
-  const MenuPageContent page = view.form().PrintContent();
-  view.runModal([&] { printing.Preview(page, FontOf(view), view.window()); });
+void PreviewForm(MenuPrinting& printing, MenuFormWidget& view) {
+  if (!view.LeaveFocusedField()) return;
+  const MenuPageContent page = view.Form().PrintContent();
+  view.RunModal([&] { printing.Preview(page, FontOf(view), view.window()); });
 }
 
 }  // namespace dietorix

@@ -16,7 +16,7 @@ class QWidget;
 
 namespace dietorix {
 
-class CInputView;
+class MenuFormWidget;
 class Prompter;
 
 class MenuPrinting {
@@ -27,7 +27,7 @@ class MenuPrinting {
   MenuPrinting& operator=(const MenuPrinting&) = delete;
 
   // The printer of the run, made on first use at kPrintDpi.
-  QPrinter& printer();
+  QPrinter& Printer();
 
   // The page in `font` on the printer at once. With no printer to print on (none in the system,
   // and none chosen in Printer Setup), the print dialog comes first, over `owner`; it offers a PDF
@@ -54,8 +54,8 @@ class MenuPrinting {
 // The form's current menu printed, or in the preview: what is typed in the field in use is left
 // first as the user would leave it (a text the field refuses stops the command there, false), then
 // the form's page goes to `printing` as one of the form's dialogs.
-bool PrintForm(MenuPrinting& printing, CInputView& view);
-void PreviewForm(MenuPrinting& printing, CInputView& view);
+bool PrintForm(MenuPrinting& printing, MenuFormWidget& view);
+void PreviewForm(MenuPrinting& printing, MenuFormWidget& view);
 
 // Paints one page on the printer; false when the printer could not be started or finished.
 bool PrintMenuPage(QPrinter& printer, const LogFont& font, const MenuPageContent& page);

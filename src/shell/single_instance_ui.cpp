@@ -29,7 +29,8 @@ constexpr qsizetype kMaxCommandLine = 64 * 1024;  // more than any path; a longe
 bool AddressOf(const QByteArray& path, sockaddr_un& address) {
   std::memset(&address, 0, sizeof address);
   address.sun_family = AF_UNIX;
-  if (path.isEmpty() || static_cast<std::size_t>(path.size()) >= sizeof address.sun_path) return false;
+  if (path.isEmpty() || static_cast<std::size_t>(path.size()) >= sizeof address.sun_path)
+    return false;
   std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
   return true;
 }
@@ -54,7 +55,8 @@ bool WaitFor(int fd, short events, const QElapsedTimer& timer, int timeoutMs) {
 // Connects within the time; false when nobody listens on the path.
 bool ConnectTo(int fd, const sockaddr_un& address, const QElapsedTimer& timer, int timeoutMs) {
   for (;;) {
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return true;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+      return true;
     if (errno == EINTR) continue;
     if (errno == EINPROGRESS) {
       if (!WaitFor(fd, POLLOUT, timer, timeoutMs)) return false;
@@ -99,7 +101,8 @@ QString InstanceSocketName(const QString& profilePath) {
                                QCryptographicHash::Sha1)
           .toHex()
           .left(12);
-  QString name = QStringLiteral("dietorix-%1-%2").arg(::getuid()).arg(QString::fromLatin1(profileKey));
+  QString name =
+      QStringLiteral("dietorix-%1-%2").arg(::getuid()).arg(QString::fromLatin1(profileKey));
   const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
   if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) return runtime + QLatin1Char('/') + name;
   return name;
@@ -112,7 +115,8 @@ QString AbsoluteCommandLine(const QString& commandLine) {
 
 SingleInstance::SingleInstance(QString socketName, QObject* parent)
     : QObject(parent), name_(std::move(socketName)) {
-  const QString path = name_.startsWith(QLatin1Char('/')) ? name_ : QDir::tempPath() + QLatin1Char('/') + name_;
+  const QString path =
+      name_.startsWith(QLatin1Char('/')) ? name_ : QDir::tempPath() + QLatin1Char('/') + name_;
   path_ = QFile::encodeName(path);
 }
 
@@ -146,11 +150,12 @@ bool SingleInstance::HandOver(const QString& commandLine, int timeoutMs) {
     const QByteArray message = commandLine.toUtf8() + '\n';
     qsizetype sent = 0;
     while (sent < message.size()) {
-      const ssize_t n = ::send(fd, message.constData() + sent, static_cast<std::size_t>(message.size() - sent),
-                               MSG_NOSIGNAL);
+      const ssize_t n = ::send(fd, message.constData() + sent,
+                               static_cast<std::size_t>(message.size() - sent), MSG_NOSIGNAL);
       if (n > 0) {
         sent += n;
-      } else if (n < 0 && (errno == EINTR || (errno == EAGAIN && WaitFor(fd, POLLOUT, timer, timeoutMs)))) {
+      } else if (n < 0 &&
+                 (errno == EINTR || (errno == EAGAIN && WaitFor(fd, POLLOUT, timer, timeoutMs)))) {
         continue;
       } else {
         break;
@@ -158,7 +163,8 @@ bool SingleInstance::HandOver(const QString& commandLine, int timeoutMs) {
     }
     // The running program answers once it has the line: only then may this start end.
     QByteArray answer;
-    while (sent == message.size() && !answer.contains('\n') && WaitFor(fd, POLLIN, timer, timeoutMs)) {
+    while (sent == message.size() && !answer.contains('\n') &&
+           WaitFor(fd, POLLIN, timer, timeoutMs)) {
       char buffer[64];
       const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
       if (n > 0) {
@@ -182,7 +188,8 @@ bool SingleInstance::Listen(std::function<void(const QString&)> open) {
   // The socket is made in a folder only the owner can enter, made owner-only there, and then
   // linked into its place: at no moment can another user connect to it. The link, unlike a
   // rename, never replaces the socket of a program that runs.
-  const QByteArray folderPath = QFile::encodeName(QFileInfo(QFile::decodeName(path_)).absolutePath());
+  const QByteArray folderPath =
+      QFile::encodeName(QFileInfo(QFile::decodeName(path_)).absolutePath());
   QByteArray privateFolder = folderPath + "/.dietorix-XXXXXX";
   if (!::mkdtemp(privateFolder.data())) return false;
   const QByteArray madePath = privateFolder + "/s";
@@ -199,7 +206,8 @@ bool SingleInstance::Listen(std::function<void(const QString&)> open) {
       // and the second would remove the socket the first has just put in its place: one at a
       // time replaces it, and only while nobody answers on it.
       const QByteArray guardPath = path_ + ".lock";
-      const int guard = ::open(guardPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+      const int guard =
+          ::open(guardPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
       if (guard >= 0 && TakeWithin(guard, 1000) && !SomebodyListens(address)) {
         ::unlink(path_.constData());
         linked = ::link(madePath.constData(), path_.constData()) == 0;

@@ -300,7 +300,9 @@ class DrawnIconEngine : public QIconEngine {
 
 }  // namespace
 
-QIcon DrawnIcon(std::function<void(QPainter&)> draw) { return QIcon(new DrawnIconEngine(std::move(draw))); }
+QIcon DrawnIcon(std::function<void(QPainter&)> draw) {
+  return QIcon(new DrawnIconEngine(std::move(draw)));
+}
 
 QIcon ToolbarIcon(ToolbarImage image) {
   return DrawnIcon([image](QPainter& p) { Draw(p, image); });

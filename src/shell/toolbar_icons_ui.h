@@ -11,8 +11,23 @@ class QPainter;
 namespace dietorix {
 
 enum class ToolbarImage {
-  New, Open, Save, Calculator, Notepad, Apple, Balance, BalanceExactly, LetterR, WasteBin,
-  First, Previous, Next, Last, Printer, QuestionMark, ContextHelp
+  New,
+  Open,
+  Save,
+  Calculator,
+  Notepad,
+  Apple,
+  Balance,
+  BalanceExactly,
+  LetterR,
+  WasteBin,
+  First,
+  Previous,
+  Next,
+  Last,
+  Printer,
+  QuestionMark,
+  ContextHelp
 };
 
 QIcon ToolbarIcon(ToolbarImage image);

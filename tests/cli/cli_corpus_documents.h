@@ -36,10 +36,11 @@ inline std::string EncodeDocument(const Strings& strings) {
 // calories per serving.
 using Row = std::array<std::string, 8>;
 
-const Row kBlankRow{};                                                    // "^^^^^^^^"
+const Row kBlankRow{};                                            // "^^^^^^^^"
 const Row kZeroRow{"0.", "0.", "", "0", "0.", "0.", "0.", "0."};  // as the program stores one
 
-inline std::string MenuRecord(const std::vector<Row>& rows, const std::string& name, const Row& filler) {
+inline std::string MenuRecord(const std::vector<Row>& rows, const std::string& name,
+                              const Row& filler) {
   std::string record;
   for (std::size_t r = 0; r < 6; ++r)
     for (const std::string& field : r < rows.size() ? rows[r] : filler) record += field + "^";
@@ -64,7 +65,9 @@ inline std::string Decimal(long long scaled, int decimals, bool dot = false) {
   return dot ? text + "." : text;
 }
 
-inline std::string Hundredths(double value, bool dot) { return Decimal(std::llround(value * 100), 2, dot); }
+inline std::string Hundredths(double value, bool dot) {
+  return Decimal(std::llround(value * 100), 2, dot);
+}
 
 // ---- Dates ----
 
@@ -140,7 +143,9 @@ const Food kFoods[] = {
     {"Walnuts", "15", "2.3", "9.8", "2.1", "98"},
     {"Almond flour", "15", "3.2", "7.5", "3.2", "86"},
     {"Parmesan", "10", "3.6", "2.9", "0.3", "43"},
-    {"Cr\xE8me fra\xEE" "che", "30", "0.7", "11.3", "0.8", "108"},
+    {"Cr\xE8me fra\xEE"
+     "che",
+     "30", "0.7", "11.3", "0.8", "108"},
     {"P\xE2t\xE9", "30", "4.3", "8.6", "0.5", "98"},
 };
 constexpr int kFoodCount = static_cast<int>(sizeof kFoods / sizeof kFoods[0]);
@@ -160,8 +165,8 @@ inline std::string Latin1ToUtf8(const std::string& text) {
 }
 
 inline std::string FoodLine(const Food& f) {
-  return Latin1ToUtf8(f.name) + "," + f.serving + "," + f.protein + "," + f.fat + "," + f.carb + "," +
-         f.calories;
+  return Latin1ToUtf8(f.name) + "," + f.serving + "," + f.protein + "," + f.fat + "," + f.carb +
+         "," + f.calories;
 }
 
 // ---- The generator ----
@@ -206,24 +211,28 @@ struct GeneratedDocument {
 
 inline Row MenuRow(Dice& dice, const Food& food) {
   const bool dot = dice.Percent(50);
-  const std::string grams =
-      dice.Percent(70) ? Decimal(dice.Between(1, 300), 0, dot) : Decimal(dice.Between(10, 3000), 1, dot);
+  const std::string grams = dice.Percent(70) ? Decimal(dice.Between(1, 300), 0, dot)
+                                             : Decimal(dice.Between(10, 3000), 1, dot);
   const std::string serving = dot ? std::string(food.serving) + "." : food.serving;
   const std::string reserved = dice.Percent(90) ? "0" : std::to_string(dice.Between(1, 3));
   return {grams, serving, food.name, reserved, food.protein, food.fat, food.carb, food.calories};
 }
 
 inline GeneratedDocument GenerateDocument(Dice& dice) {
-  static const char* const kNames[] = {"Sam",  "Emma",    "Noah",         "Lucas", "Mia",
-                                       "Ava",  "Ren\351e", "Chlo\xE9", "Zo\xEB", "Jos\xE9",
-                                       "Fran\xE7ois", "Bj\xF6rn", "Ana Mar\355a", "Liam O'Neil", ""};
-  static const Ratio kRatios[] = {{"1", 1},   {"1.5", 1.5}, {"2", 2},    {"2.5", 2.5},  {"3", 3},
-                                  {"3.", 3},  {"3.5", 3.5}, {"4", 4},    {"4.", 4},     {"4.5", 4.5},
-                                  {"5", 5},   {"5.", 5},    {"2.75", 2.75}, {"3.25", 3.25}};
-  static const char* const kMenuNames[] = {"Breakfast", "Lunch",          "Dinner", "Snack",
-                                           "Morning snack", "Caf\xE9 breakfast", "Sunday lunch", ""};
-  static const char* const kNotes[] = {"Seizure-free since May.", "Prefers cr\xE8me fra\xEE" "che \x96 no nuts.",
-                                       "Line one\r\nLine two", "Tab\there, \"quoted\" and back\\slash"};
+  static const char* const kNames[] = {
+      "Sam",         "Emma",     "Noah",         "Lucas",       "Mia",
+      "Ava",         "Ren\351e", "Chlo\xE9",     "Zo\xEB",      "Jos\xE9",
+      "Fran\xE7ois", "Bj\xF6rn", "Ana Mar\355a", "Liam O'Neil", ""};
+  static const Ratio kRatios[] = {{"1", 1},       {"1.5", 1.5},  {"2", 2},     {"2.5", 2.5},
+                                  {"3", 3},       {"3.", 3},     {"3.5", 3.5}, {"4", 4},
+                                  {"4.", 4},      {"4.5", 4.5},  {"5", 5},     {"5.", 5},
+                                  {"2.75", 2.75}, {"3.25", 3.25}};
+  static const char* const kMenuNames[] = {
+      "Breakfast",         "Lunch",        "Dinner", "Snack", "Morning snack",
+      "Caf\xE9 breakfast", "Sunday lunch", ""};
+  static const char* const kNotes[] = {
+      "Seizure-free since May.", "Prefers cr\xE8me fra\356che \x96 no nuts.",
+      "Line one\r\nLine two", "Tab\there, \"quoted\" and back\\slash"};
 
   GeneratedDocument g;
   Strings& s = g.strings;
@@ -243,7 +252,9 @@ inline GeneratedDocument GenerateDocument(Dice& dice) {
 
   // Height and weight follow a rough growth curve, with noise; a few heights fall outside the
   // table's 50-150 cm on purpose (the older children reach past it on their own).
-  double cm = years < 1 ? 50 + 25 * years : years < 2 ? 75 + 12 * (years - 1) : 87 + 6 * (years - 2);
+  double cm = years < 1   ? 50 + 25 * years
+              : years < 2 ? 75 + 12 * (years - 1)
+                          : 87 + 6 * (years - 2);
   long long cmTenths = std::llround(cm * 10) + dice.Between(-60, 60);
   if (dice.Percent(8)) cmTenths = 10 * dice.Pick({38, 45, 151, 163, 172});
   const bool inches = dice.Percent(35);
@@ -252,7 +263,9 @@ inline GeneratedDocument GenerateDocument(Dice& dice) {
   s[3] = dice.Percent(40) ? Decimal(heightTenths / 10, 0, dot) : Decimal(heightTenths, 1, dot);
   s[4] = inches ? "1" : "0";
 
-  double kg = years < 1 ? 3.4 + 6.5 * years : years < 2 ? 9.9 + 2.5 * (years - 1) : 12.4 + 2.6 * (years - 2);
+  double kg = years < 1   ? 3.4 + 6.5 * years
+              : years < 2 ? 9.9 + 2.5 * (years - 1)
+                          : 12.4 + 2.6 * (years - 2);
   kg *= dice.Between(85, 125) / 100.0;
   const bool pounds = dice.Percent(35);
   const long long weightTenths = std::llround((pounds ? kg * 2.2046 : kg) * 10);
@@ -283,7 +296,11 @@ inline GeneratedDocument GenerateDocument(Dice& dice) {
   }
 
   const int menuRoll = dice.Below(10);
-  const int menuCount = menuRoll == 0 ? 0 : menuRoll < 5 ? 1 : menuRoll < 8 ? 2 : menuRoll < 9 ? 3 : 4;
+  const int menuCount = menuRoll == 0  ? 0
+                        : menuRoll < 5 ? 1
+                        : menuRoll < 8 ? 2
+                        : menuRoll < 9 ? 3
+                                       : 4;
   for (int k = 0; k < menuCount; ++k) {
     int number;
     bool used;
@@ -294,8 +311,10 @@ inline GeneratedDocument GenerateDocument(Dice& dice) {
     } while (used);
     g.menus.push_back(number);
     std::vector<Row> rows;
-    for (int f : dice.Distinct(dice.Between(2, 6), kFoodCount)) rows.push_back(MenuRow(dice, kFoods[f]));
-    s[14 + number] = MenuRecord(rows, dice.Pick(kMenuNames), dice.Percent(50) ? kBlankRow : kZeroRow);
+    for (int f : dice.Distinct(dice.Between(2, 6), kFoodCount))
+      rows.push_back(MenuRow(dice, kFoods[f]));
+    s[14 + number] =
+        MenuRecord(rows, dice.Pick(kMenuNames), dice.Percent(50) ? kBlankRow : kZeroRow);
   }
 
   if (dice.Percent(25)) s[36] = dice.Pick(kNotes);
@@ -305,8 +324,8 @@ inline GeneratedDocument GenerateDocument(Dice& dice) {
 // A child with a 4:1 allowance of 450 kcal per meal, as the odd documents' base.
 inline Strings BaseChild() {
   Strings s{};
-  const char* const particulars[] = {"Odd", "1", "03/15/2019", "110", "0", "19", "0", "4", "3",
-                                     "60.", "1350.", "4.5", "45.", "6.75", "450."};
+  const char* const particulars[] = {"Odd", "1",   "03/15/2019", "110", "0",   "19",   "0",   "4",
+                                     "3",   "60.", "1350.",      "4.5", "45.", "6.75", "450."};
   for (std::size_t i = 0; i < 15; ++i) s[i] = particulars[i];
   return s;
 }

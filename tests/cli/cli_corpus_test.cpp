@@ -63,7 +63,8 @@ struct Case {
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
   if (from.empty()) return text;
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+  for (std::size_t at = text.find(from); at != std::string::npos;
+       at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
   return text;
 }
@@ -104,12 +105,12 @@ std::string Hex(std::uint64_t value) {
 class CliCorpus : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_FALSE(folder.path().empty());
-    ::setenv("DIETORIX_PROFILE", (folder / "profile.ini").c_str(), 1);
+    ASSERT_FALSE(folder_.Path().empty());
+    ::setenv("DIETORIX_PROFILE", (folder_ / "profile.ini").c_str(), 1);
     ::setenv("TZ", "UTC", 1);
   }
 
-  std::string Path(const std::string& name) const { return (folder / name); }
+  std::string Path(const std::string& name) const { return (folder_ / name); }
 
   std::string WriteDocument(const std::string& name, const std::string& bytes) const {
     std::string path = Path(name);
@@ -118,21 +119,23 @@ class CliCorpus : public ::testing::Test {
   }
 
   void Add(std::string name, std::vector<std::string> args, std::string output = {}) {
-    cases.push_back({std::move(name), std::move(args), std::move(output)});
+    cases_.push_back({std::move(name), std::move(args), std::move(output)});
   }
 
   // The record of one run, as hashed and as written when recording.
   std::string Record(const Case& c) {
-    const std::string root = folder.path();
+    const std::string root = folder_.Path();
     // What the run could touch and must not: every argument naming a file in the folder.
     std::map<std::string, std::string> before;
     for (const std::string& a : c.args)
-      if (a.rfind(root + "/", 0) == 0 && std::filesystem::is_regular_file(a)) before[a] = ReadBytes(a);
+      if (a.rfind(root + "/", 0) == 0 && std::filesystem::is_regular_file(a))
+        before[a] = ReadBytes(a);
 
-    const testing::CliResult result = testing::RunCli(folder, c.args);
+    const testing::CliResult result = testing::RunCli(folder_, c.args);
 
     std::string record;
-    for (const std::string& a : c.args) record += "arg: " + Escaped(ReplaceAll(a, root, kPlaceholder)) + "\n";
+    for (const std::string& a : c.args)
+      record += "arg: " + Escaped(ReplaceAll(a, root, kPlaceholder)) + "\n";
     record += "status: " + std::to_string(result.status) + "\n";
     const std::string out = ReplaceAll(result.out, root, kPlaceholder);
     const std::string err = ReplaceAll(result.err, root, kPlaceholder);
@@ -159,9 +162,9 @@ class CliCorpus : public ::testing::Test {
   void BuildUnreadableCases();
   void BuildUsageCases();
 
-  ScratchFolder folder;
-  std::vector<Case> cases;
-  int generated = 0;
+  ScratchFolder folder_;
+  std::vector<Case> cases_;
+  int generated_ = 0;
 };
 
 constexpr int kGeneratedDocuments = 150;
@@ -175,10 +178,12 @@ void CliCorpus::BuildGeneratedCases() {
     std::snprintf(prefix, sizeof prefix, "d%03d-", i);
     const std::string p = prefix;
     const std::string doc = WriteDocument(p + "child.dtx", EncodeDocument(g.strings));
-    ++generated;
+    ++generated_;
 
-    const int menu = g.menus.empty() ? 1 + dice.Below(21) : g.menus[static_cast<std::size_t>(dice.Below(
-                                                                static_cast<int>(g.menus.size())))];
+    const int menu =
+        g.menus.empty()
+            ? 1 + dice.Below(21)
+            : g.menus[static_cast<std::size_t>(dice.Below(static_cast<int>(g.menus.size())))];
     const std::string m = std::to_string(menu);
 
     Add(p + "show", {"show", doc});
@@ -192,17 +197,17 @@ void CliCorpus::BuildGeneratedCases() {
     const bool both = i % 5 == 0;
     if (both || i % 2 == 0) {
       if (i % 20 == 10) {
-        Add(p + "plan-ok-out", {"plan", doc, "--today", kToday, "--answer", "ok", "--output", out}, out);
+        Add(p + "plan-ok-out", {"plan", doc, "--today", kToday, "--answer", "ok", "--output", out},
+            out);
       } else {
         Add(p + "plan-ok", {"plan", doc, "--today", kToday, "--answer", "ok"});
       }
     }
-    if (both || i % 2 == 1) Add(p + "plan-cancel", {"plan", doc, "--today", kToday, "--answer", "cancel"});
+    if (both || i % 2 == 1)
+      Add(p + "plan-cancel", {"plan", doc, "--today", kToday, "--answer", "cancel"});
 
     switch (i % 3) {
-      case 0:
-        Add(p + "reset-m" + m, {"reset", doc, "--menu", m});
-        break;
+      case 0: Add(p + "reset-m" + m, {"reset", doc, "--menu", m}); break;
       case 1: {
         const std::string target = dice.Percent(50) ? m : std::to_string(dice.Between(1, 21));
         std::vector<std::string> args{"compose", doc, "--menu", target};
@@ -218,9 +223,7 @@ void CliCorpus::BuildGeneratedCases() {
         }
         break;
       }
-      case 2:
-        Add(p + "show-m" + m, {"show", doc, "--menu", m});
-        break;
+      case 2: Add(p + "show-m" + m, {"show", doc, "--menu", m}); break;
     }
   }
 }
@@ -244,9 +247,9 @@ void CliCorpus::BuildOddCases() {
 
   {
     Strings s = BaseChild();
-    s[16] = MenuRecord({FoodRow("40", cream), kBlankRow, FoodRow("25", egg), kZeroRow,
-                        FoodRow("60", berries)},
-                       "Gaps", kBlankRow);
+    s[16] = MenuRecord(
+        {FoodRow("40", cream), kBlankRow, FoodRow("25", egg), kZeroRow, FoodRow("60", berries)},
+        "Gaps", kBlankRow);
     odd.push_back({"gap-rows", s, 2, ""});
   }
   {
@@ -267,8 +270,8 @@ void CliCorpus::BuildOddCases() {
   {
     Strings s = BaseChild();
     s[15] = MenuRecord({FoodRow("1000000000", cream), FoodRow("50", egg)}, "Huge", kZeroRow);
-    s[17] = MenuRecord({FoodRow("1e9", bacon), FoodRow("20", butter), FoodRow("0.001", berries)}, "Exponent",
-                       kBlankRow);
+    s[17] = MenuRecord({FoodRow("1e9", bacon), FoodRow("20", butter), FoodRow("0.001", berries)},
+                       "Exponent", kBlankRow);
     odd.push_back({"huge-grams", s, 1, ""});
     odd.push_back({"huge-exponent", s, 3, ""});
   }
@@ -328,10 +331,12 @@ void CliCorpus::BuildOddCases() {
   }
   {
     Strings s = BaseChild();
-    s[0] = "Ren\xE9" "e \x80\x81\x8D \"R\" \\ end";
+    s[0] =
+        "Ren\xE9"
+        "e \x80\x81\x8D \"R\" \\ end";
     s[36] = std::string("ctl\x01\x1F\x7F tab\t crlf\r\n lf\n quote\" back\\ ") + "\xE9\xFF";
-    s[15] = MenuRecord({FoodRow("40", kFoods[33]), FoodRow("30", kFoods[34])}, "Caf\xE9 \x93quoted\x94",
-                       kBlankRow);
+    s[15] = MenuRecord({FoodRow("40", kFoods[33]), FoodRow("30", kFoods[34])},
+                       "Caf\xE9 \x93quoted\x94", kBlankRow);
     odd.push_back({"text-escapes", s, 1, ""});
   }
   {
@@ -339,7 +344,8 @@ void CliCorpus::BuildOddCases() {
     s[0] = std::string(255, 'N');
     s[36] = std::string(254, 'x');
     s[35] = std::string(1000, 'y');
-    s[15] = MenuRecord({FoodRow("40", cream), FoodRow("50", egg)}, std::string(300, 'M'), kBlankRow);
+    s[15] =
+        MenuRecord({FoodRow("40", cream), FoodRow("50", egg)}, std::string(300, 'M'), kBlankRow);
     odd.push_back({"long-strings", s, 1, ""});
   }
   {
@@ -371,11 +377,11 @@ void CliCorpus::BuildOddCases() {
     Add(p + "balance-m" + m + "-out", {"balance", doc, "--menu", m, "--output", out}, out);
     Add(p + "exact-m" + m + "-out", {"balance", doc, "--menu", m, "--exact", "--output", out}, out);
     Add(p + "reset-m" + m, {"reset", doc, "--menu", m});
-    Add(p + "compose-m" + m,
-        {"compose", doc, "--menu", m, "--food", FoodLine(cream), "--food", FoodLine(egg), "--food",
-         FoodLine(berries)});
+    Add(p + "compose-m" + m, {"compose", doc, "--menu", m, "--food", FoodLine(cream), "--food",
+                              FoodLine(egg), "--food", FoodLine(berries)});
     Add(p + "plan-ok", {"plan", doc, "--today", kToday, "--answer", "ok"});
-    Add(p + "plan-cancel-out", {"plan", doc, "--today", kToday, "--answer", "cancel", "--output", out}, out);
+    Add(p + "plan-cancel-out",
+        {"plan", doc, "--today", kToday, "--answer", "cancel", "--output", out}, out);
   }
 }
 
@@ -403,7 +409,8 @@ void CliCorpus::BuildUnreadableCases() {
       Path("out.dtx"));
   Add("bad-length-past-end-plan", {"plan", cut, "--today", kToday});
   Add("bad-missing-file-show", {"show", Path("missing.dtx")});
-  Add("bad-missing-file-compose", {"compose", Path("missing.dtx"), "--menu", "1", "--food", FoodLine(kFoods[6])});
+  Add("bad-missing-file-compose",
+      {"compose", Path("missing.dtx"), "--menu", "1", "--food", FoodLine(kFoods[6])});
   std::filesystem::create_directory(Path("folder.dtx"));
   Add("bad-directory-show", {"show", Path("folder.dtx")});
 }
@@ -435,16 +442,18 @@ void CliCorpus::BuildUsageCases() {
   Add("usage-today-twice", {"plan", doc, "--today", kToday, "--today", kToday});
   Add("usage-answer-maybe", {"plan", doc, "--answer", "maybe"});
   Add("food-seven", seven, "");
-  Add("food-same-name", {"compose", doc, "--menu", "1", "--food", egg, "--food", "EGG,60,7,6,0.5,80"});
+  Add("food-same-name",
+      {"compose", doc, "--menu", "1", "--food", egg, "--food", "EGG,60,7,6,0.5,80"});
   Add("food-few-fields", {"compose", doc, "--menu", "1", "--food", "Egg,50,6.3"});
   Add("food-spaced-calories", {"compose", doc, "--menu", "1", "--food", "Egg,50,6.3,5.0,0.4,7 2"});
   Add("food-not-1252", {"compose", doc, "--menu", "1", "--food", "\xCE\xA9 cake,50,1,2,3,40"});
   Add("food-bad-utf8", {"compose", doc, "--menu", "1", "--food", "Caf\xE9,50,1,2,3,40"});
-  Add("food-utf8-accent", {"compose", doc, "--menu", "1", "--food", "Caf\xC3\xA9,50,1,2,3,40", "--food", cream});
+  Add("food-utf8-accent",
+      {"compose", doc, "--menu", "1", "--food", "Caf\xC3\xA9,50,1,2,3,40", "--food", cream});
   Add("inline-values-out", {"balance", doc, "--menu=1", "--output=" + out}, out);
   Add("output-missing-folder", {"plan", doc, "--today", kToday, "--output", Path("none/out.dtx")},
       Path("none/out.dtx"));
-  Add("output-is-folder", {"reset", doc, "--menu", "1", "--output", folder.path()});
+  Add("output-is-folder", {"reset", doc, "--menu", "1", "--output", folder_.Path()});
   Add("plan-default-answer", {"plan", doc, "--today", kToday});
 }
 
@@ -457,22 +466,24 @@ TEST_F(CliCorpus, OutputIsByteForByteTheRecordedOne) {
   BuildUsageCases();
 
   std::set<std::string> names;
-  for (const Case& c : cases) ASSERT_TRUE(names.insert(c.name).second) << "two cases named " << c.name;
+  for (const Case& c : cases_)
+    ASSERT_TRUE(names.insert(c.name).second) << "two cases named " << c.name;
 
   std::vector<std::pair<std::string, std::string>> actual;
   const char* recordFolder = std::getenv("DIETORIX_CORPUS_RECORD");
-  for (const Case& c : cases) {
+  for (const Case& c : cases_) {
     const std::string record = Record(c);
     actual.emplace_back(c.name, Hex(Fnv1a64(record)));
     if (recordFolder) WriteBytes(std::string(recordFolder) + "/" + c.name + ".record", record);
   }
 
   std::string listing =
-      "# dietorix-cli corpus: case name and FNV-1a 64 hash of its record; tests/cli/cli_corpus_test.cpp\n";
+      "# dietorix-cli corpus: case name and FNV-1a 64 hash of its record; "
+      "tests/cli/cli_corpus_test.cpp\n";
   for (const auto& [name, hash] : actual) listing += name + " " + hash + "\n";
   if (recordFolder) {
     WriteBytes(std::string(recordFolder) + "/cli_corpus.expected", listing);
-    std::printf("recorded %zu cases (%d generated documents) in %s\n", actual.size(), generated,
+    std::printf("recorded %zu cases (%d generated documents) in %s\n", actual.size(), generated_,
                 recordFolder);
     return;
   }
@@ -495,17 +506,19 @@ TEST_F(CliCorpus, OutputIsByteForByteTheRecordedOne) {
     differences.push_back(expected[i].first == actual[i].first
                               ? actual[i].first + " (expected " + expected[i].second + ", got " +
                                     actual[i].second + ")"
-                              : "case " + std::to_string(i + 1) + ": expected " + expected[i].first +
-                                    ", got " + actual[i].first);
+                              : "case " + std::to_string(i + 1) + ": expected " +
+                                    expected[i].first + ", got " + actual[i].first);
   }
-  for (std::size_t i = common; i < expected.size(); ++i) differences.push_back("missing: " + expected[i].first);
-  for (std::size_t i = common; i < actual.size(); ++i) differences.push_back("extra: " + actual[i].first);
+  for (std::size_t i = common; i < expected.size(); ++i)
+    differences.push_back("missing: " + expected[i].first);
+  for (std::size_t i = common; i < actual.size(); ++i)
+    differences.push_back("extra: " + actual[i].first);
 
   std::string first;
   for (std::size_t i = 0; i < differences.size() && i < 10; ++i) first += "\n  " + differences[i];
-  EXPECT_TRUE(differences.empty()) << differences.size() << " of " << actual.size()
-                                   << " cases differ; the first:" << first
-                                   << "\nRecord with DIETORIX_CORPUS_RECORD=FOLDER to see the full records.";
+  EXPECT_TRUE(differences.empty())
+      << differences.size() << " of " << actual.size() << " cases differ; the first:" << first
+      << "\nRecord with DIETORIX_CORPUS_RECORD=FOLDER to see the full records.";
 }
 
 }  // namespace

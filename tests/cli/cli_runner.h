@@ -19,7 +19,7 @@ extern char** environ;
 namespace dietorix::testing {
 
 struct CliResult {
-  int status = -1;  // exit status, or -1 when the program did not exit normally
+  int status = -1;        // exit status, or -1 when the program did not exit normally
   bool timedOut = false;  // still running after the time given: killed
   std::string out, err;
 };
@@ -32,8 +32,10 @@ inline CliResult RunCli(const ScratchFolder& folder, const std::vector<std::stri
   const std::string outFile = folder / ".cli-stdout", errFile = folder / ".cli-stderr";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
+  posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
   std::vector<std::string> argvStrings{DIETORIX_CLI};
   argvStrings.insert(argvStrings.end(), args.begin(), args.end());
   std::vector<char*> argv;

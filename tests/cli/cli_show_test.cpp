@@ -3,8 +3,8 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <stdexcept>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,8 +21,8 @@ namespace {
 
 using testing::CliResult;
 using testing::JsonValue;
-using testing::RunCli;
 using testing::ReadBytes;
+using testing::RunCli;
 using testing::ScratchFolder;
 using testing::WriteBytes;
 
@@ -32,69 +32,72 @@ std::string UnusedRows(int n) {
   return rows;
 }
 const std::string kBreakfast = "50.^100.^Egg^0^12.5^10.^1.^140.^" + UnusedRows(5) + "Breakfast^";
-const std::string kLunch = "4.^100.^Butter^0^0.85^81.11^0.06^717.^30.^100.^Cream^0^2.05^36.08^"
-                           "2.79^340.^" + UnusedRows(4) + "Lunch^";
+const std::string kLunch =
+    "4.^100.^Butter^0^0.85^81.11^0.06^717.^30.^100.^Cream^0^2.05^36.08^"
+    "2.79^340.^" +
+    UnusedRows(4) + "Lunch^";
 
 class CliShow : public ::testing::Test {
  protected:
-  ScratchFolder folder;
-  std::string profilePath = folder / "profile.ini";
+  ScratchFolder folder_;
+  std::string profilePath_ = folder_ / "profile.ini";
 
-  void SetUp() override { ::setenv("DIETORIX_PROFILE", profilePath.c_str(), 1); }
+  void SetUp() override { ::setenv("DIETORIX_PROFILE", profilePath_.c_str(), 1); }
   void TearDown() override { ::unsetenv("DIETORIX_PROFILE"); }
 
   std::string Fixture(const std::string& name, const std::string& bytes) {
-    std::string file = folder / name;
+    std::string file = folder_ / name;
     WriteBytes(file, bytes);
     return file;
   }
-  std::string Document(const std::string& name, const CDietorixDoc& doc) {
+  std::string Document(const std::string& name, const ChildDocument& doc) {
     return Fixture(name, *EncodeDocument(StringsOf(doc)));
   }
   // The document texts the output shows, each at its place in the document.
-  static CDietorixDoc ShownDocument(const JsonValue& json) {
-    const auto& shown = json["strings"].array();
+  static ChildDocument ShownDocument(const JsonValue& json) {
+    const auto& shown = json["strings"].AsArray();
     DocumentStrings strings;
     EXPECT_EQ(shown.size(), strings.size());
     for (std::size_t i = 0; i < shown.size() && i < strings.size(); ++i)
-      strings[i] = shown[i].string();
-    CDietorixDoc doc;
+      strings[i] = shown[i].AsString();
+    ChildDocument doc;
     SetStrings(doc, strings);
     return doc;
   }
   JsonValue Show(const std::vector<std::string>& args) {
     std::vector<std::string> all{"show"};
     all.insert(all.end(), args.begin(), args.end());
-    CliResult result = RunCli(folder, all);
+    CliResult result = RunCli(folder_, all);
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.err, "");
     return JsonValue::Parse(result.out);
   }
 
   static void ExpectNumbers(const JsonValue& list, std::vector<double> expected, const char* what) {
-    ASSERT_EQ(list.array().size(), expected.size()) << what;
-    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(list[i].number(), expected[i]) << what << " " << i;
+    ASSERT_EQ(list.AsArray().size(), expected.size()) << what;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+      EXPECT_EQ(list[i].AsNumber(), expected[i]) << what << " " << i;
   }
   static void ExpectEmptyForm(const JsonValue& json) {
-    ASSERT_EQ(json["strings"].array().size(), static_cast<std::size_t>(kDocumentStringCount));
-    for (const JsonValue& s : json["strings"].array()) EXPECT_EQ(s.string(), "");
+    ASSERT_EQ(json["strings"].AsArray().size(), static_cast<std::size_t>(kDocumentStringCount));
+    for (const JsonValue& s : json["strings"].AsArray()) EXPECT_EQ(s.AsString(), "");
     const JsonValue& menu = json["menu"];
-    EXPECT_EQ(menu["number"].number(), 1);
-    EXPECT_EQ(menu["name"].string(), "");
-    ASSERT_EQ(menu["rows"].array().size(), 6u);
-    for (const JsonValue& row : menu["rows"].array()) {
-      EXPECT_EQ(row["food"].string(), "");
-      EXPECT_EQ(row["grams"].number(), 0);
-      EXPECT_EQ(row["servingGrams"].number(), 0);
-      EXPECT_EQ(row["reserved"].number(), 0);
+    EXPECT_EQ(menu["number"].AsNumber(), 1);
+    EXPECT_EQ(menu["name"].AsString(), "");
+    ASSERT_EQ(menu["rows"].AsArray().size(), 6u);
+    for (const JsonValue& row : menu["rows"].AsArray()) {
+      EXPECT_EQ(row["food"].AsString(), "");
+      EXPECT_EQ(row["grams"].AsNumber(), 0);
+      EXPECT_EQ(row["servingGrams"].AsNumber(), 0);
+      EXPECT_EQ(row["reserved"].AsNumber(), 0);
       ExpectNumbers(row["perServing"], {0, 0, 0, 0}, "perServing");
       ExpectNumbers(row["values"], {0, 0, 0, 0}, "values");
     }
     ExpectNumbers(menu["totals"], {0, 0, 0, 0}, "totals");
-    EXPECT_EQ(menu["actualRatio"].number(), 0);
-    EXPECT_TRUE(json["passes"].isNull());
-    EXPECT_TRUE(json["plan"].isNull());
-    EXPECT_TRUE(json["messages"].array().empty());
+    EXPECT_EQ(menu["actualRatio"].AsNumber(), 0);
+    EXPECT_TRUE(json["passes"].IsNull());
+    EXPECT_TRUE(json["plan"].IsNull());
+    EXPECT_TRUE(json["messages"].AsArray().empty());
   }
 };
 
@@ -107,13 +110,13 @@ TEST_F(CliShow, FortyZeroBytesReadAsEmpty) {
 }
 
 TEST_F(CliShow, UnreadableDocumentsExitOneWithTheMessage) {
-  CliResult shortFile = RunCli(folder, {"show", Fixture("short.dtx", std::string(36, '\0'))});
+  CliResult shortFile = RunCli(folder_, {"show", Fixture("short.dtx", std::string(36, '\0'))});
   EXPECT_EQ(shortFile.status, 1);
   EXPECT_EQ(shortFile.err, "Unexpected file format.\n");
   EXPECT_EQ(shortFile.out, "");
 
-  std::string missing = folder / "missing.dtx";
-  CliResult notThere = RunCli(folder, {"show", missing});
+  std::string missing = folder_ / "missing.dtx";
+  CliResult notThere = RunCli(folder_, {"show", missing});
   EXPECT_EQ(notThere.status, 1);
   EXPECT_EQ(notThere.err, missing +
                               "\nCannot find this file.\nPlease verify that the correct path and "
@@ -123,10 +126,10 @@ TEST_F(CliShow, UnreadableDocumentsExitOneWithTheMessage) {
 
 // A FIFO given as the document would block the open until someone writes into it.
 TEST_F(CliShow, WhatIsNotARegularFileExitsOneAtOnce) {
-  std::string fifo = folder / "pipe.dtx";
+  std::string fifo = folder_ / "pipe.dtx";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   for (const std::string& path : {fifo, std::string("/dev/zero")}) {
-    CliResult shown = RunCli(folder, {"show", path}, 20);
+    CliResult shown = RunCli(folder_, {"show", path}, 20);
     EXPECT_FALSE(shown.timedOut) << path;
     EXPECT_EQ(shown.status, 1) << path;
     EXPECT_EQ(shown.err, "Unable to read from " + path + ", it is not a regular file.\n");
@@ -146,109 +149,111 @@ TEST_F(CliShow, UsageErrorsExitTwo) {
       {"show", doc, "--menu", "22"},
       {"show", doc, "--menu", "2x"},
       {"show", doc, "--menu", "1", "--menu", "2"},
-      {"show", doc, "--output", folder / "out.dtx"},  // show changes nothing
+      {"show", doc, "--output", folder_ / "out.dtx"},  // show changes nothing
       {"show", doc, "--bogus"},
       {"show", doc, "-m", "1"},
   };
   for (const auto& args : cases) {
-    CliResult result = RunCli(folder, args);
+    CliResult result = RunCli(folder_, args);
     std::string shown;
     for (const auto& a : args) shown += a + " ";
     EXPECT_EQ(result.status, 2) << shown;
     EXPECT_NE(result.err.find("usage:"), std::string::npos) << shown;
     EXPECT_EQ(result.out, "") << shown;
   }
-  EXPECT_FALSE(std::filesystem::exists(folder / "out.dtx"));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "out.dtx"));
 }
 
 TEST_F(CliShow, StringsAreDecodedFromWindows1252) {
-  CDietorixDoc doc;
+  ChildDocument doc;
   doc.particulars.name = "Ren\xE9 \x80";
   doc.notes = "line 1\r\nsay \"hi\"\\\t\x01";
   doc.particulars.height = "101.6";
   std::string file = Document("rene.dtx", doc);
   const std::string before = ReadBytes(file);
-  const CDietorixDoc shown = ShownDocument(Show({file}));
+  const ChildDocument shown = ShownDocument(Show({file}));
   EXPECT_EQ(shown.particulars.name, "Ren\u00E9 \u20AC");
   EXPECT_EQ(shown.notes, "line 1\r\nsay \"hi\"\\\t\x01");
   EXPECT_EQ(shown.particulars.height, "101.6");
   // show writes nothing: neither the document nor a profile.
   EXPECT_EQ(ReadBytes(file), before);
-  EXPECT_FALSE(std::filesystem::exists(profilePath));
+  EXPECT_FALSE(std::filesystem::exists(profilePath_));
 }
 
 TEST_F(CliShow, ShowsMenuOneAsTheFormReadsIt) {
-  CDietorixDoc doc;
+  ChildDocument doc;
   doc.MenuRecord(1) = kBreakfast;
   JsonValue json = Show({Document("breakfast.dtx", doc)});
   const JsonValue& menu = json["menu"];
-  EXPECT_EQ(menu["number"].number(), 1);
-  EXPECT_EQ(menu["name"].string(), "Breakfast");
+  EXPECT_EQ(menu["number"].AsNumber(), 1);
+  EXPECT_EQ(menu["name"].AsString(), "Breakfast");
   const JsonValue& egg = menu["rows"][0];
-  EXPECT_EQ(egg["food"].string(), "Egg");
-  EXPECT_EQ(egg["grams"].numberText(), "50");
-  EXPECT_EQ(egg["servingGrams"].number(), 100);
+  EXPECT_EQ(egg["food"].AsString(), "Egg");
+  EXPECT_EQ(egg["grams"].NumberText(), "50");
+  EXPECT_EQ(egg["servingGrams"].AsNumber(), 100);
   ExpectNumbers(egg["perServing"], {12.5, 10, 1, 140}, "perServing");
   ExpectNumbers(egg["values"], {6.25, 5, 0.5, 70}, "values");
   ExpectNumbers(menu["totals"], {6.25, 5, 0.5, 70}, "totals");
-  EXPECT_EQ(menu["actualRatio"].numberText(), "0.74");
-  EXPECT_EQ(menu["rows"][1]["food"].string(), "");
+  EXPECT_EQ(menu["actualRatio"].NumberText(), "0.74");
+  EXPECT_EQ(menu["rows"][1]["food"].AsString(), "");
 }
 
 TEST_F(CliShow, MenuOptionChangesToThatMenu) {
-  CDietorixDoc doc;
+  ChildDocument doc;
   doc.MenuRecord(1) = kBreakfast;
   doc.MenuRecord(2) = kLunch;
   JsonValue json = Show({Document("two.dtx", doc), "--menu", "2"});
   const JsonValue& menu = json["menu"];
-  EXPECT_EQ(menu["number"].number(), 2);
-  EXPECT_EQ(menu["name"].string(), "Lunch");
-  EXPECT_EQ(menu["rows"][0]["food"].string(), "Butter");
-  EXPECT_EQ(menu["rows"][1]["food"].string(), "Cream");
+  EXPECT_EQ(menu["number"].AsNumber(), 2);
+  EXPECT_EQ(menu["name"].AsString(), "Lunch");
+  EXPECT_EQ(menu["rows"][0]["food"].AsString(), "Butter");
+  EXPECT_EQ(menu["rows"][1]["food"].AsString(), "Cream");
   // Every number is the shortest text of the form's double.
   double butterFat = RowNutrient(81.11, 4.0 / 100, 100);
   double creamFat = RowNutrient(36.08, 30.0 / 100, 100);
-  EXPECT_EQ(menu["rows"][0]["values"][1].number(), butterFat);
-  EXPECT_EQ(menu["rows"][0]["values"][1].numberText(), "3.24");
-  EXPECT_EQ(menu["rows"][1]["values"][1].numberText(), "10.82");
-  EXPECT_EQ(menu["totals"][1].number(), butterFat + creamFat);
-  EXPECT_EQ(menu["rows"][2]["food"].string(), "");
+  EXPECT_EQ(menu["rows"][0]["values"][1].AsNumber(), butterFat);
+  EXPECT_EQ(menu["rows"][0]["values"][1].NumberText(), "3.24");
+  EXPECT_EQ(menu["rows"][1]["values"][1].NumberText(), "10.82");
+  EXPECT_EQ(menu["totals"][1].AsNumber(), butterFat + creamFat);
+  EXPECT_EQ(menu["rows"][2]["food"].AsString(), "");
 
   // An empty menu slot shows an empty menu.
   JsonValue empty = Show({Document("two.dtx", doc), "--menu=21"});
-  EXPECT_EQ(empty["menu"]["number"].number(), 21);
-  EXPECT_EQ(empty["menu"]["rows"][0]["food"].string(), "");
-  EXPECT_EQ(empty["menu"]["actualRatio"].number(), 0);
+  EXPECT_EQ(empty["menu"]["number"].AsNumber(), 21);
+  EXPECT_EQ(empty["menu"]["rows"][0]["food"].AsString(), "");
+  EXPECT_EQ(empty["menu"]["actualRatio"].AsNumber(), 0);
 }
 
 // JSON has no NaN or infinity; the output writes null for one, so a null inside the menu means a
 // non-finite member.
 void ExpectOnlyFiniteNumbers(const JsonValue& value, const std::string& where) {
-  if (value.isNull()) {
+  if (value.IsNull()) {
     ADD_FAILURE() << "null at " << where;
-  } else if (value.isNumber()) {
-    EXPECT_TRUE(std::isfinite(value.number())) << where;
-  } else if (!value.isString()) {
+  } else if (value.IsNumber()) {
+    EXPECT_TRUE(std::isfinite(value.AsNumber())) << where;
+  } else if (!value.IsString()) {
     try {
-      for (std::size_t i = 0; i < value.array().size(); ++i)
+      for (std::size_t i = 0; i < value.AsArray().size(); ++i)
         ExpectOnlyFiniteNumbers(value[i], where + "[" + std::to_string(i) + "]");
     } catch (const std::runtime_error&) {
-      for (const auto& [key, member] : value.object()) ExpectOnlyFiniteNumbers(member, where + "." + key);
+      for (const auto& [key, member] : value.AsObject())
+        ExpectOnlyFiniteNumbers(member, where + "." + key);
     }
   }
 }
 
 TEST_F(CliShow, HostileTextsNeverShowNonFiniteNumbers) {
-  CDietorixDoc doc;
+  ChildDocument doc;
   doc.particulars.sex = "x";
   doc.particulars.height = "1e999";
   doc.particulars.weight = "nan";
   doc.prescription = {"-inf", "99999999999999999999", "1e-999", "0x1p3"};
   doc.allowance.protein = "-1e308";
   doc.allowance.fat = "1e308";
-  doc.MenuRecord(1) = "1e308^4.9e-324^Tiny^99999^1e308^1e308^1e308^1e308^"
-                               "-1e308^1e-300^Neg^-99999^-1e308^1e308^nan^inf^"
-                               "1e308^1^Huge^0^1e308^1e308^1e308^1e308^^^^^^^^^^^^";
+  doc.MenuRecord(1) =
+      "1e308^4.9e-324^Tiny^99999^1e308^1e308^1e308^1e308^"
+      "-1e308^1e-300^Neg^-99999^-1e308^1e308^nan^inf^"
+      "1e308^1^Huge^0^1e308^1e308^1e308^1e308^^^^^^^^^^^^";
   for (int menu : {1, 2}) {
     JsonValue json = Show({Document("hostile.dtx", doc), "--menu", std::to_string(menu)});
     ExpectOnlyFiniteNumbers(json["menu"], "menu");
@@ -256,8 +261,8 @@ TEST_F(CliShow, HostileTextsNeverShowNonFiniteNumbers) {
 }
 
 TEST_F(CliShow, ProfileDefaultsReachANewDocument) {
-  WriteBytes(profilePath, "[Settings]\nStart=1,2,1,3,4.00\n");
-  const CDietorixDoc shown = ShownDocument(Show({Fixture("empty.dtx", std::string(37, '\0'))}));
+  WriteBytes(profilePath_, "[Settings]\nStart=1,2,1,3,4.00\n");
+  const ChildDocument shown = ShownDocument(Show({Fixture("empty.dtx", std::string(37, '\0'))}));
   EXPECT_EQ(shown.particulars.sex, "0");
   EXPECT_EQ(shown.particulars.heightUnit, "1");
   EXPECT_EQ(shown.particulars.weightUnit, "0");

@@ -17,32 +17,32 @@ namespace {
 class MenuCli : public ::testing::Test {
  protected:
   void SetUp() override {
-    ::setenv("DIETORIX_PROFILE", (folder / "absent.ini").c_str(), 1);
+    ::setenv("DIETORIX_PROFILE", (folder_ / "absent.ini").c_str(), 1);
     ::setenv("TZ", "UTC", 1);
   }
 
   // A child with a computed 4:1 allowance of 450 kcal per meal, or none.
   std::string Document(bool withAllowance) {
-    CDietorixDoc doc;
+    ChildDocument doc;
     doc.particulars.name = "Sam";
     doc.prescription.ratio = "4.";
     doc.prescription.meals = "3";
     if (withAllowance) doc.allowance = {"4.5", "45.", "6.75", "450."};
-    std::string path = folder / (withAllowance ? "sam.dtx" : "new.dtx");
+    std::string path = folder_ / (withAllowance ? "sam.dtx" : "new.dtx");
     EXPECT_TRUE(SaveDocument(path, doc));
     return path;
   }
 
   // Standard error of the last run, for the failure messages of the checks.
   testing::CliResult Run(const std::vector<std::string>& args) {
-    last = testing::RunCli(folder, args);
-    return last;
+    last_ = testing::RunCli(folder_, args);
+    return last_;
   }
-  std::string Errors() const { return last.err; }
+  std::string Errors() const { return last_.err; }
 
-  testing::CliResult last;
+  testing::CliResult last_;
 
-  testing::ScratchFolder folder;
+  testing::ScratchFolder folder_;
 };
 
 const char* kStrawberries = "Strawberries,100,0.7,0.3,7.7,32";
@@ -51,8 +51,8 @@ const char* kCream = "heavy cream 36%,100,2.1,36.1,2.8,340";
 
 TEST_F(MenuCli, ComposePrintsABalancedMenuTheSameEveryTime) {
   const std::string doc = Document(true);
-  const std::vector<std::string> args{"compose", doc,    "--menu", "2",   "--food",
-                                      kStrawberries, "--food", kEgg, "--food", kCream};
+  const std::vector<std::string> args{"compose",     doc,      "--menu", "2",      "--food",
+                                      kStrawberries, "--food", kEgg,     "--food", kCream};
   const testing::CliResult first = Run(args);
   ASSERT_EQ(first.status, 0) << Errors();
   const testing::CliResult second = Run(args);
@@ -74,8 +74,8 @@ TEST_F(MenuCli, ComposePrintsABalancedMenuTheSameEveryTime) {
 }
 
 TEST_F(MenuCli, ComposeWithoutAllowanceOnlyReportsIt) {
-  const testing::CliResult r = Run({"compose", Document(false), "--menu", "1", "--food", kEgg, "--food",
-                           kCream});
+  const testing::CliResult r =
+      Run({"compose", Document(false), "--menu", "1", "--food", kEgg, "--food", kCream});
   ASSERT_EQ(r.status, 0) << Errors();
   EXPECT_NE(r.out.find("\"caption\": \"No Meal Allowance!\""), std::string::npos);
   EXPECT_NE(r.out.find("Please enter the child's information, ratio, and meals..."),
@@ -86,7 +86,7 @@ TEST_F(MenuCli, ComposeWithoutAllowanceOnlyReportsIt) {
 
 TEST_F(MenuCli, ComposeRefusesUnusableFoodLines) {
   const std::string doc = Document(true);
-  const std::string out = folder / "out.dtx";
+  const std::string out = folder_ / "out.dtx";
   struct Case {
     const char* what;
     std::vector<std::string> foods;
@@ -134,11 +134,11 @@ TEST_F(MenuCli, ComposeRefusalNamesTheLineAsTyped) {
 
 TEST_F(MenuCli, BalanceAndResetWorkOnTheStoredMenu) {
   const std::string doc = Document(true);
-  const std::string composed = folder / "composed.dtx";
-  ASSERT_EQ(Run({"compose", doc, "--menu", "1", "--food", kEgg, "--food", kCream, "--output",
-                 composed})
-                .status,
-            0)
+  const std::string composed = folder_ / "composed.dtx";
+  ASSERT_EQ(
+      Run({"compose", doc, "--menu", "1", "--food", kEgg, "--food", kCream, "--output", composed})
+          .status,
+      0)
       << Errors();
 
   const testing::CliResult balanced = Run({"balance", composed, "--menu", "1"});
@@ -148,7 +148,8 @@ TEST_F(MenuCli, BalanceAndResetWorkOnTheStoredMenu) {
 
   // Reset starts again from one serving each: the same menu as composing it afresh.
   const testing::CliResult reset = Run({"reset", composed, "--menu", "1"});
-  const testing::CliResult fresh = Run({"compose", doc, "--menu", "1", "--food", kEgg, "--food", kCream});
+  const testing::CliResult fresh =
+      Run({"compose", doc, "--menu", "1", "--food", kEgg, "--food", kCream});
   ASSERT_EQ(reset.status, 0) << Errors();
   const auto menuOf = [](const std::string& out) { return out.substr(out.find("\"menu\"")); };
   EXPECT_EQ(menuOf(reset.out), menuOf(fresh.out));
@@ -161,7 +162,7 @@ TEST_F(MenuCli, BalanceAndResetWorkOnTheStoredMenu) {
 
 TEST_F(MenuCli, BalanceExactlyAddsItsVerdictAndNothingElse) {
   const std::string doc = Document(true);
-  const std::string composed = folder / "composed.dtx";
+  const std::string composed = folder_ / "composed.dtx";
   ASSERT_EQ(Run({"compose", doc, "--menu", "1", "--food", kEgg, "--food", kCream, "--food",
                  kStrawberries, "--output", composed})
                 .status,
@@ -170,19 +171,20 @@ TEST_F(MenuCli, BalanceExactlyAddsItsVerdictAndNothingElse) {
 
   const testing::CliResult plain = Run({"balance", composed, "--menu", "1"});
   ASSERT_EQ(plain.status, 0) << Errors();
-  EXPECT_FALSE(testing::JsonValue::Parse(plain.out).object().count("exact"));
+  EXPECT_FALSE(testing::JsonValue::Parse(plain.out).AsObject().count("exact"));
 
-  const std::string out = folder / "exact.dtx";
-  const testing::CliResult exact = Run({"balance", composed, "--menu", "1", "--exact", "--output", out});
+  const std::string out = folder_ / "exact.dtx";
+  const testing::CliResult exact =
+      Run({"balance", composed, "--menu", "1", "--exact", "--output", out});
   ASSERT_EQ(exact.status, 0) << Errors();
   const testing::JsonValue json = testing::JsonValue::Parse(exact.out);
-  EXPECT_TRUE(json["exact"]["met"].boolean());
-  EXPECT_EQ(json["exact"]["reason"].string(),
+  EXPECT_TRUE(json["exact"]["met"].AsBoolean());
+  EXPECT_EQ(json["exact"]["reason"].AsString(),
             "The menu meets a 4:1 ratio and the meal's 450 calories within 2 %.");
-  EXPECT_TRUE(json["passes"].isNull());
-  EXPECT_TRUE(json["messages"].array().empty());
-  const double ratio = json["menu"]["actualRatio"].number();
-  const double calories = json["menu"]["totals"].array()[3].number();
+  EXPECT_TRUE(json["passes"].IsNull());
+  EXPECT_TRUE(json["messages"].AsArray().empty());
+  const double ratio = json["menu"]["actualRatio"].AsNumber();
+  const double calories = json["menu"]["totals"].AsArray()[3].AsNumber();
   EXPECT_LE(std::fabs(4 - ratio) / 4, 0.02);
   EXPECT_LE(std::fabs(450 - calories) / 450, 0.02);
   // The grams found are what the document stores: showing it again gives the same menu.
@@ -193,9 +195,9 @@ TEST_F(MenuCli, BalanceExactlyAddsItsVerdictAndNothingElse) {
   EXPECT_EQ(menuOf(shown.out), menuOf(exact.out));
 
   // Foods that cannot meet the ratio: the menu as it was, the reason as the message.
-  const std::string lean = folder / "lean.dtx";
-  ASSERT_EQ(Run({"compose", doc, "--menu", "2", "--food", "Chicken breast,100,31,3.6,0,165", "--food",
-                 kStrawberries, "--output", lean})
+  const std::string lean = folder_ / "lean.dtx";
+  ASSERT_EQ(Run({"compose", doc, "--menu", "2", "--food", "Chicken breast,100,31,3.6,0,165",
+                 "--food", kStrawberries, "--output", lean})
                 .status,
             0);
   const testing::CliResult before = Run({"show", lean, "--menu", "2"});
@@ -205,11 +207,11 @@ TEST_F(MenuCli, BalanceExactlyAddsItsVerdictAndNothingElse) {
   const std::string reason =
       "Even the fattiest food on this menu is too lean for a 4:1 ratio: add a fat source such as "
       "butter or cream.";
-  EXPECT_FALSE(no["exact"]["met"].boolean());
-  EXPECT_EQ(no["exact"]["reason"].string(), reason);
-  ASSERT_EQ(no["messages"].array().size(), 1u);
-  EXPECT_EQ(no["messages"].array()[0]["text"].string(), reason);
-  EXPECT_EQ(no["messages"].array()[0]["answer"].string(), "ok");
+  EXPECT_FALSE(no["exact"]["met"].AsBoolean());
+  EXPECT_EQ(no["exact"]["reason"].AsString(), reason);
+  ASSERT_EQ(no["messages"].AsArray().size(), 1u);
+  EXPECT_EQ(no["messages"].AsArray()[0]["text"].AsString(), reason);
+  EXPECT_EQ(no["messages"].AsArray()[0]["answer"].AsString(), "ok");
   EXPECT_EQ(menuOf(refused.out), menuOf(before.out));
 }
 

@@ -27,23 +27,23 @@ class JsonValue {
     return value;
   }
 
-  bool isNull() const { return std::holds_alternative<std::monostate>(v_); }
-  bool isNumber() const { return std::holds_alternative<double>(v_); }
-  bool isString() const { return std::holds_alternative<std::string>(v_); }
+  bool IsNull() const { return std::holds_alternative<std::monostate>(v_); }
+  bool IsNumber() const { return std::holds_alternative<double>(v_); }
+  bool IsString() const { return std::holds_alternative<std::string>(v_); }
   // The number's text as written, to check the shortest-form rule.
-  const std::string& numberText() const { return numberText_; }
-  double number() const { return Get<double>("number"); }
-  bool boolean() const { return Get<bool>("boolean"); }
-  const std::string& string() const { return Get<std::string>("string"); }
-  const Array& array() const { return *Get<std::shared_ptr<Array>>("array"); }
-  const Object& object() const { return *Get<std::shared_ptr<Object>>("object"); }
+  const std::string& NumberText() const { return numberText_; }
+  double AsNumber() const { return Get<double>("number"); }
+  bool AsBoolean() const { return Get<bool>("boolean"); }
+  const std::string& AsString() const { return Get<std::string>("string"); }
+  const Array& AsArray() const { return *Get<std::shared_ptr<Array>>("array"); }
+  const Object& AsObject() const { return *Get<std::shared_ptr<Object>>("object"); }
   const JsonValue& operator[](const std::string& key) const {
-    auto it = object().find(key);
-    if (it == object().end()) throw std::runtime_error("no key " + key);
+    auto it = AsObject().find(key);
+    if (it == AsObject().end()) throw std::runtime_error("no key " + key);
     return it->second;
   }
-  const JsonValue& operator[](std::size_t index) const { return array().at(index); }
-  bool has(const std::string& key) const { return object().count(key) != 0; }
+  const JsonValue& operator[](std::size_t index) const { return AsArray().at(index); }
+  bool Has(const std::string& key) const { return AsObject().count(key) != 0; }
 
  private:
   template <typename T>
@@ -55,7 +55,8 @@ class JsonValue {
     while (at < t.size() && (t[at] == ' ' || t[at] == '\n' || t[at] == '\r' || t[at] == '\t')) ++at;
   }
   static void Expect(std::string_view t, std::size_t& at, std::string_view word) {
-    if (t.substr(at, word.size()) != word) throw std::runtime_error("bad JSON near " + std::to_string(at));
+    if (t.substr(at, word.size()) != word)
+      throw std::runtime_error("bad JSON near " + std::to_string(at));
     at += word.size();
   }
   static void AppendUtf8(std::string& out, std::uint32_t c) {
@@ -77,7 +78,8 @@ class JsonValue {
       if (at >= t.size()) throw std::runtime_error("unterminated string");
       char c = t[at++];
       if (c == '"') return out;
-      if (static_cast<unsigned char>(c) < 0x20) throw std::runtime_error("raw control character in string");
+      if (static_cast<unsigned char>(c) < 0x20)
+        throw std::runtime_error("raw control character in string");
       if (c != '\\') {
         out += c;
         continue;
@@ -97,7 +99,8 @@ class JsonValue {
           if (at + 4 > t.size()) throw std::runtime_error("bad \\u escape");
           std::uint32_t code = 0;
           auto [p, ec] = std::from_chars(t.data() + at, t.data() + at + 4, code, 16);
-          if (ec != std::errc() || p != t.data() + at + 4) throw std::runtime_error("bad \\u escape");
+          if (ec != std::errc() || p != t.data() + at + 4)
+            throw std::runtime_error("bad \\u escape");
           at += 4;
           AppendUtf8(out, code);
           break;
@@ -125,7 +128,10 @@ class JsonValue {
           Expect(t, at, ":");
           (*object)[key] = ParseValue(t, at);
           SkipSpace(t, at);
-          if (at < t.size() && t[at] == ',') { ++at; continue; }
+          if (at < t.size() && t[at] == ',') {
+            ++at;
+            continue;
+          }
           Expect(t, at, "}");
           break;
         }
@@ -141,7 +147,10 @@ class JsonValue {
         while (true) {
           array->push_back(ParseValue(t, at));
           SkipSpace(t, at);
-          if (at < t.size() && t[at] == ',') { ++at; continue; }
+          if (at < t.size() && t[at] == ',') {
+            ++at;
+            continue;
+          }
           Expect(t, at, "]");
           break;
         }
@@ -165,14 +174,17 @@ class JsonValue {
         ++at;
       double number = 0;
       auto [p, ec] = std::from_chars(t.data() + start, t.data() + at, number);
-      if (ec != std::errc() || p != t.data() + at || at == start) throw std::runtime_error("bad number");
+      if (ec != std::errc() || p != t.data() + at || at == start)
+        throw std::runtime_error("bad number");
       value.v_ = number;
       value.numberText_ = std::string(t.substr(start, at - start));
     }
     return value;
   }
 
-  std::variant<std::monostate, bool, double, std::string, std::shared_ptr<Array>, std::shared_ptr<Object>> v_;
+  std::variant<std::monostate, bool, double, std::string, std::shared_ptr<Array>,
+               std::shared_ptr<Object>>
+      v_;
   std::string numberText_;
 };
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "document/dietorix_doc.h"
-#include "document/document_file.h"
 #include "cli/cli_runner.h"
 #include "cli/json_value.h"
+#include "document/dietorix_doc.h"
+#include "document/document_file.h"
 #include "domain/number_text.h"
 #include "platform/scratch_folder.h"
 
@@ -19,17 +19,18 @@ namespace {
 
 // The six figures of the plan as the document holds them: calories per kg and per day, then the
 // meal allowance.
-std::vector<std::string> ResultTexts(const CDietorixDoc& d) {
-  return {d.prescription.caloriesPerKg, d.prescription.caloriesPerDay, d.allowance.protein,
-          d.allowance.fat,              d.allowance.carbohydrate,      d.allowance.calories};
+std::vector<std::string> ResultTexts(const ChildDocument& d) {
+  return {d.prescription.caloriesPerKg, d.prescription.caloriesPerDay,
+          d.allowance.protein,          d.allowance.fat,
+          d.allowance.carbohydrate,     d.allowance.calories};
 }
 
 class PlanCommand : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_FALSE(folder_.path().empty());
+    ASSERT_FALSE(folder_.Path().empty());
     doc_ = folder_ / "boy.dtx";
-    CDietorixDoc boy;
+    ChildDocument boy;
     boy.particulars = {"Sam", "0", "01/01/2015", "110.", "0", "20.", "0"};
     boy.prescription.ratio = "4.";
     boy.prescription.meals = "3";
@@ -87,7 +88,7 @@ TEST_F(PlanCommand, OutputHoldsTheFiguresAndTheInputIsUntouched) {
   testing::CliResult r = Run({"--today", "2020-01-01", "--answer", "cancel", "--output", out});
   ASSERT_EQ(r.status, 0);
   EXPECT_EQ(testing::ReadBytes(doc_), before);
-  CDietorixDoc saved;
+  ChildDocument saved;
   ASSERT_TRUE(LoadDocument(out, saved));
   EXPECT_EQ(ResultTexts(saved),
             (std::vector<std::string>{"66.49", "1329.8", "6.66", "44.32", "4.42", "443.26"}));
@@ -96,21 +97,26 @@ TEST_F(PlanCommand, OutputHoldsTheFiguresAndTheInputIsUntouched) {
 
 // Figures no form would hold, straight from a document: the plan still runs to finite figures.
 TEST_F(PlanCommand, HostileDocumentFiguresGiveFiniteFigures) {
-  auto height = [](CDietorixDoc& d) -> std::string& { return d.particulars.height; };
-  auto heightUnit = [](CDietorixDoc& d) -> std::string& { return d.particulars.heightUnit; };
-  auto weight = [](CDietorixDoc& d) -> std::string& { return d.particulars.weight; };
-  auto weightUnit = [](CDietorixDoc& d) -> std::string& { return d.particulars.weightUnit; };
-  auto birthDate = [](CDietorixDoc& d) -> std::string& { return d.particulars.birthDate; };
-  auto ratio = [](CDietorixDoc& d) -> std::string& { return d.prescription.ratio; };
-  auto meals = [](CDietorixDoc& d) -> std::string& { return d.prescription.meals; };
-  const std::vector<std::pair<std::string& (*)(CDietorixDoc&), std::string>> hostile{
-      {height, "1e308"},       {heightUnit, "1"},  // with the inches conversion too
-      {weight, "1e308"},       {weightUnit, "1"},
+  auto height = [](ChildDocument& d) -> std::string& { return d.particulars.height; };
+  auto heightUnit = [](ChildDocument& d) -> std::string& { return d.particulars.heightUnit; };
+  auto weight = [](ChildDocument& d) -> std::string& { return d.particulars.weight; };
+  auto weightUnit = [](ChildDocument& d) -> std::string& { return d.particulars.weightUnit; };
+  auto birthDate = [](ChildDocument& d) -> std::string& { return d.particulars.birthDate; };
+  auto ratio = [](ChildDocument& d) -> std::string& { return d.prescription.ratio; };
+  auto meals = [](ChildDocument& d) -> std::string& { return d.prescription.meals; };
+  const std::vector<std::pair<std::string& (*)(ChildDocument&), std::string>> hostile{
+      {height, "1e308"},
+      {heightUnit, "1"},  // with the inches conversion too
+      {weight, "1e308"},
+      {weightUnit, "1"},
       // Full dates at the ends of the calendar (a date that is not full does nothing).
-      {birthDate, "12/31/9999"}, {birthDate, "01/01/0001"},
-      {ratio, "1e308"},        {ratio, "4.9e-324"},
-      {meals, "99999"},        {weight, "nan"}};  // the last leaves no weight
-  CDietorixDoc boy;
+      {birthDate, "12/31/9999"},
+      {birthDate, "01/01/0001"},
+      {ratio, "1e308"},
+      {ratio, "4.9e-324"},
+      {meals, "99999"},
+      {weight, "nan"}};  // the last leaves no weight
+  ChildDocument boy;
   ASSERT_TRUE(LoadDocument(doc_, boy));
   const std::string out = folder_ / "out.dtx";
   for (std::size_t i = 0; i < hostile.size(); ++i) {
@@ -120,10 +126,10 @@ TEST_F(PlanCommand, HostileDocumentFiguresGiveFiniteFigures) {
     testing::CliResult r = Run({"--today", "2020-01-01", "--output", out});
     ASSERT_EQ(r.status, 0) << text;
     const testing::JsonValue plan = testing::JsonValue::Parse(r.out)["plan"];
-    for (const char* key : {"caloriesPerKg", "caloriesPerDay", "mealProtein", "mealFat",
-                            "mealCarb", "mealCalories"})
-      EXPECT_TRUE(std::isfinite(plan[key].number())) << text << " " << key;
-    CDietorixDoc saved;
+    for (const char* key :
+         {"caloriesPerKg", "caloriesPerDay", "mealProtein", "mealFat", "mealCarb", "mealCalories"})
+      EXPECT_TRUE(std::isfinite(plan[key].AsNumber())) << text << " " << key;
+    ChildDocument saved;
     ASSERT_TRUE(LoadDocument(out, saved));
     const bool complete = i + 1 < hostile.size();
     const std::vector<std::string> results = ResultTexts(saved);
@@ -142,10 +148,17 @@ TEST_F(PlanCommand, HostileDocumentFiguresGiveFiniteFigures) {
 TEST_F(PlanCommand, BadDatesAndAnswersAreUsageErrors) {
   const std::string out = folder_ / "never.dtx";
   const std::vector<std::vector<std::string>> bad{
-      {"--today", "2020-02-30"}, {"--today", "2019-02-29"}, {"--today", "2020-13-01"},
-      {"--today", "2020-1-01"},  {"--today", "20200101"},   {"--today", "2020-01-01 "},
-      {"--today", "0000-01-01"}, {"--today", "x"},          {"--answer", "yes"},
-      {"--answer", "OK"},        {"--today", "2020-01-01", "--today", "2020-01-02"}};
+      {"--today", "2020-02-30"},
+      {"--today", "2019-02-29"},
+      {"--today", "2020-13-01"},
+      {"--today", "2020-1-01"},
+      {"--today", "20200101"},
+      {"--today", "2020-01-01 "},
+      {"--today", "0000-01-01"},
+      {"--today", "x"},
+      {"--answer", "yes"},
+      {"--answer", "OK"},
+      {"--today", "2020-01-01", "--today", "2020-01-02"}};
   for (std::vector<std::string> options : bad) {
     const std::string shown = options[0] + " '" + options[1] + "'";
     options.insert(options.end(), {"--output", out});

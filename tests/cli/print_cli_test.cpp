@@ -61,13 +61,15 @@ std::vector<std::string> PdfPages(const ScratchFolder& folder, const std::string
 }
 
 // Each piece found after the one before it.
-::testing::AssertionResult InOrder(const std::string& page, const std::vector<std::string>& pieces) {
+::testing::AssertionResult InOrder(const std::string& page,
+                                   const std::vector<std::string>& pieces) {
   std::size_t at = 0;
   for (const std::string& piece : pieces) {
     const std::size_t found = page.find(piece, at);
     if (found == std::string::npos)
-      return ::testing::AssertionFailure() << "\"" << piece << "\" not found after offset " << at
-                                           << " in:\n" << page;
+      return ::testing::AssertionFailure()
+             << "\"" << piece << "\" not found after offset " << at << " in:\n"
+             << page;
     at = found + piece.size();
   }
   return ::testing::AssertionSuccess();
@@ -78,67 +80,73 @@ class PrintCli : public ::testing::Test {
   void SetUp() override {
     if (std::system("command -v pdftotext > /dev/null 2>&1") != 0)
       GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-    WriteBytes(folder / "dietorix.ini", "[Header]\nLine1=Ketogenic Diet Menu\n");
-    ::setenv("DIETORIX_PROFILE", (folder / "dietorix.ini").c_str(), 1);
+    WriteBytes(folder_ / "dietorix.ini", "[Header]\nLine1=Ketogenic Diet Menu\n");
+    ::setenv("DIETORIX_PROFILE", (folder_ / "dietorix.ini").c_str(), 1);
   }
 
   std::string Document(const std::string& name, const std::vector<std::pair<int, Menu>>& menus) {
-    CDietorixDoc doc;
+    ChildDocument doc;
     doc.particulars = {"Anna Example", "1", "04/15/2019", "105.5", "0", "20.", "0"};
     doc.prescription = {"4.", "3", "62.77", "1060.5"};
     doc.allowance = {"5.63", "35.36", "3.21", "353.4"};
     for (const auto& [number, menu] : menus) doc.MenuRecord(number) = EncodeMenuRecord(menu);
-    std::string path = folder / name;
+    std::string path = folder_ / name;
     EXPECT_TRUE(SaveDocument(path, doc));
     return path;
   }
 
-  ScratchFolder folder;
+  ScratchFolder folder_;
 };
 
 const Menu kBreakfast = MenuOf("Breakfast", {{kEgg, 30}, {kCream, 90}, {kStrawberries, 8}});
 
 TEST_F(PrintCli, TheMenuPageReadsInTheOrderOfThePrintedPage) {
   const std::string doc = Document("anna.dtx", {{1, kBreakfast}});
-  const std::string pdf = folder / "anna.pdf";
-  const CliResult r = testing::RunCli(folder, {"print", doc, "--menu", "1", "--pdf", pdf});
+  const std::string pdf = folder_ / "anna.pdf";
+  const CliResult r = testing::RunCli(folder_, {"print", doc, "--menu", "1", "--pdf", pdf});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "");
-  const std::vector<std::string> pages = PdfPages(folder, pdf);
+  const std::vector<std::string> pages = PdfPages(folder_, pdf);
   ASSERT_EQ(pages.size(), 1u);
-  EXPECT_TRUE(InOrder(pages[0], {
-      "Ketogenic Diet Menu",
-      "Child's Information",
-      "Name: Anna Example", "Birthdate: 04/15/2019", "Height: 105.5 cm",
-      "Sex: Girl", "Age: ", " years", "Weight: 20. kgs",
-      "Ketogenic Diet", "Meal Allowance",
-      "Ratio Meals Calories/Kg Calories/Day Protein Fat Carbohydrate Calories",
-      "4.00 3 62 1060 5.63 35.36 3.21 353",
-      "Individual Meal Plan",
-      "Menu: Breakfast",
-      "Grams Food Description Protein Fat Carbohydrate Calories",
-      "30 Egg 3.78 3.00 0.24 43",
-      "90 Heavy cream 36% 1.89 32.49 2.52 306",
-      "8 Strawberries 0.00 0.00 0.61 2",
-      "128 This Menu Total 5.67 35.49 3.37 351",
-      "Actual Ratio For This Menu: 3.92",
-      "This menu for use only at the direction of a physician.",
-  }));
+  EXPECT_TRUE(InOrder(pages[0],
+                      {
+                          "Ketogenic Diet Menu",
+                          "Child's Information",
+                          "Name: Anna Example",
+                          "Birthdate: 04/15/2019",
+                          "Height: 105.5 cm",
+                          "Sex: Girl",
+                          "Age: ",
+                          " years",
+                          "Weight: 20. kgs",
+                          "Ketogenic Diet",
+                          "Meal Allowance",
+                          "Ratio Meals Calories/Kg Calories/Day Protein Fat Carbohydrate Calories",
+                          "4.00 3 62 1060 5.63 35.36 3.21 353",
+                          "Individual Meal Plan",
+                          "Menu: Breakfast",
+                          "Grams Food Description Protein Fat Carbohydrate Calories",
+                          "30 Egg 3.78 3.00 0.24 43",
+                          "90 Heavy cream 36% 1.89 32.49 2.52 306",
+                          "8 Strawberries 0.00 0.00 0.61 2",
+                          "128 This Menu Total 5.67 35.49 3.37 351",
+                          "Actual Ratio For This Menu: 3.92",
+                          "This menu for use only at the direction of a physician.",
+                      }));
 }
 
 TEST_F(PrintCli, AllPrintsOnePagePerMenuWithAFoodInMenuOrder) {
   Menu cleared;  // a menu stored after Clear Menu holds a record but no food
   cleared.name = "";
-  const std::string doc =
-      Document("kid.dtx", {{5, MenuOf("Supper", {{kButter, 10}, {kCream, 40}})},
-                           {1, kBreakfast},
-                           {3, cleared},
-                           {2, MenuOf("Lunch", {{kEgg, 50}, {kButter, 20}})}});
-  const std::string pdf = folder / "kid.pdf";
-  const CliResult r = testing::RunCli(folder, {"print", doc, "--all", "--pdf", pdf});
+  const std::string doc = Document("kid.dtx", {{5, MenuOf("Supper", {{kButter, 10}, {kCream, 40}})},
+                                               {1, kBreakfast},
+                                               {3, cleared},
+                                               {2, MenuOf("Lunch", {{kEgg, 50}, {kButter, 20}})}});
+  const std::string pdf = folder_ / "kid.pdf";
+  const CliResult r = testing::RunCli(folder_, {"print", doc, "--all", "--pdf", pdf});
   ASSERT_EQ(r.status, 0) << r.err;
-  const std::vector<std::string> pages = PdfPages(folder, pdf);
+  const std::vector<std::string> pages = PdfPages(folder_, pdf);
   ASSERT_EQ(pages.size(), 3u);
   const char* names[] = {"Menu: Breakfast", "Menu: Lunch", "Menu: Supper"};
   for (int i = 0; i < 3; ++i) {
@@ -157,8 +165,10 @@ TEST_F(PrintCli, AllPrintsOnePagePerMenuWithAFoodInMenuOrder) {
 TEST_F(PrintCli, RefusedOrFailedPrintsWriteNoFile) {
   const std::string doc = Document("anna.dtx", {{1, kBreakfast}});
   const std::string empty = Document("empty.dtx", {});
-  const std::string pdf = folder / "out.pdf";
-  WriteBytes(folder / "broken.dtx", "\x03" "abc");
+  const std::string pdf = folder_ / "out.pdf";
+  WriteBytes(folder_ / "broken.dtx",
+             "\x03"
+             "abc");
   const struct {
     std::vector<std::string> args;
     int status;
@@ -168,13 +178,13 @@ TEST_F(PrintCli, RefusedOrFailedPrintsWriteNoFile) {
       {{"print", doc, "--menu", "1"}, 2},
       {{"print", doc, "--menu", "22", "--pdf", pdf}, 2},
       {{"print", doc, "--all", "--pdf", pdf, "--pdf", pdf}, 2},
-      {{"print", folder / "absent.dtx", "--menu", "1", "--pdf", pdf}, 1},
-      {{"print", folder / "broken.dtx", "--menu", "1", "--pdf", pdf}, 1},
+      {{"print", folder_ / "absent.dtx", "--menu", "1", "--pdf", pdf}, 1},
+      {{"print", folder_ / "broken.dtx", "--menu", "1", "--pdf", pdf}, 1},
       {{"print", empty, "--all", "--pdf", pdf}, 1},
-      {{"print", doc, "--menu", "1", "--pdf", folder / "no/such/folder/out.pdf"}, 1},
+      {{"print", doc, "--menu", "1", "--pdf", folder_ / "no/such/folder/out.pdf"}, 1},
   };
   for (const auto& c : cases) {
-    const CliResult r = testing::RunCli(folder, c.args);
+    const CliResult r = testing::RunCli(folder_, c.args);
     EXPECT_EQ(r.status, c.status) << c.args.back() << "\n" << r.err;
     EXPECT_FALSE(r.err.empty());
     EXPECT_FALSE(std::filesystem::exists(pdf)) << c.args.back();
@@ -182,13 +192,14 @@ TEST_F(PrintCli, RefusedOrFailedPrintsWriteNoFile) {
 }
 
 TEST_F(PrintCli, ANewPrintReplacesTheOldFileWhole) {
-  const std::string doc = Document("anna.dtx", {{1, kBreakfast}, {2, MenuOf("Lunch", {{kEgg, 50}})}});
-  const std::string pdf = folder / "anna.pdf";
+  const std::string doc =
+      Document("anna.dtx", {{1, kBreakfast}, {2, MenuOf("Lunch", {{kEgg, 50}})}});
+  const std::string pdf = folder_ / "anna.pdf";
   WriteBytes(pdf, "an older file");
-  const int entries = folder.EntryCount();
-  ASSERT_EQ(testing::RunCli(folder, {"print", doc, "--menu", "2", "--pdf", pdf}).status, 0);
-  EXPECT_EQ(folder.EntryCount(), entries);  // no temporary file left beside it
-  const std::vector<std::string> pages = PdfPages(folder, pdf);
+  const int entries = folder_.EntryCount();
+  ASSERT_EQ(testing::RunCli(folder_, {"print", doc, "--menu", "2", "--pdf", pdf}).status, 0);
+  EXPECT_EQ(folder_.EntryCount(), entries);  // no temporary file left beside it
+  const std::vector<std::string> pages = PdfPages(folder_, pdf);
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_TRUE(InOrder(pages[0], {"Menu: Lunch", "50 Egg 6.30 5.00 0.40 72"}));
 }

@@ -32,7 +32,7 @@ TEST(CheckTypedBirthDate, TypedOneKeyAtATime) {
       {"04/4", 2026, "04/4", ""},
       {"4/1/2019", 2026, "4/1/2019", ""},
       {"12/5/2019", 2026, "12/5/2019", ""},
-      {"4/31", 2026, "04/3", kDay30},    // cut as the date it stands for
+      {"4/31", 2026, "04/3", kDay30},  // cut as the date it stands for
       {"2/3", 2026, "02/", kDay29},
       {"0/", 2026, "0", kMonth},
       {"04/01/18", 2026, "04/01/1", kFormat},

@@ -54,15 +54,15 @@ inline std::time_t NoonAfterBirth(long long days) {
 inline void GiveBoy(Planner& p) {
   p.boysWeights = DefaultBoysTable();
   p.girlsWeights = DefaultGirlsTable();
-  p.child = ChildInfo{"Sam", Sex::Boy, "01/01/2015", 110, HeightUnit::Centimetres, 20,
-                      WeightUnit::Kilograms};
+  p.child = ChildInfo{
+      "Sam", Sex::Boy, "01/01/2015", 110, HeightUnit::Centimetres, 20, WeightUnit::Kilograms};
   p.prescription.ratio = 4;
   p.prescription.mealsPerDay = 3;
 }
 
 // Particulars the diet plan cannot start from.
 inline const std::vector<void (*)(Planner&)>& IncompleteParticulars() {
-  static const std::vector<void (*)(Planner&)> cases{
+  static const std::vector<void (*)(Planner&)> kCases{
       [](Planner& p) { p.child.name.clear(); },
       [](Planner& p) { p.child.birthDate.clear(); },
       // Dates left half typed: their year would be read from the wrong characters.
@@ -80,7 +80,7 @@ inline const std::vector<void (*)(Planner&)>& IncompleteParticulars() {
       [](Planner& p) { p.prescription.ratio = 0; },
       [](Planner& p) { p.prescription.mealsPerDay = 0; },
   };
-  return cases;
+  return kCases;
 }
 
 }  // namespace dietorix::diet_plan_fixture

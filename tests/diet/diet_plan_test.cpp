@@ -91,7 +91,8 @@ struct Prompted {
   int asked = 0;
   bool answer = true;
   DietPlanPrompts Prompts() {
-    return DietPlanPrompts{[this] { ++outOfRange; }, [this](const DietPlanInputs&) {
+    return DietPlanPrompts{[this] { ++outOfRange; },
+                           [this](const DietPlanInputs&) {
                              ++asked;
                              return answer;
                            }};
@@ -178,7 +179,7 @@ TEST_F(ComputeDietPlanTest, InchesAndPoundsAreConvertedForTheLookup) {
   DietPlanInputs in = Boy110();
   in.height = 43.307;  // 109.99 cm
   in.heightUnit = 1;
-  in.weight = 44.1;    // 20.00 kg
+  in.weight = 44.1;  // 20.00 kg
   in.weightUnit = 1;
   prompted_.answer = false;
   DietPlanResult r = ComputeDietPlan(in, NoonAfterBirth(1826), prompted_.Prompts());
@@ -274,8 +275,8 @@ TEST_F(ComputeDietPlanTest, AbsurdFiguresNeverGiveNonFiniteResults) {
     in.height = DBL_MAX;
     in.heightUnit = 1;
     DietPlanResult r = ComputeDietPlan(in, NoonAfterBirth(1826), prompted_.Prompts());
-    for (double v : {r.dietWeight, r.unitsPerMeal, r.caloriesPerKg, r.caloriesPerDay,
-                     r.mealProtein, r.mealFat, r.mealCarb, r.mealCalories}) {
+    for (double v : {r.dietWeight, r.unitsPerMeal, r.caloriesPerKg, r.caloriesPerDay, r.mealProtein,
+                     r.mealFat, r.mealCarb, r.mealCalories}) {
       EXPECT_TRUE(std::isfinite(v)) << a.weight << " " << a.ratio << " " << a.caloriesPerKg;
     }
   }

@@ -14,12 +14,11 @@ TEST(FieldRules, TypedFiguresKeepTheirDecimalsAndAreCutBeyondThem) {
   struct Case {
     double typed, kept;
   } cases[] = {
-      {4.1, 4.1},         // 4.1 × 100 is 409.99999999999994: a plain cut would give 4.09
-      {0.29, 0.29},       // 28.999999999999996
-      {12.349, 12.34},    // cut, never rounded
-      {12.999, 12.99},
-      {-3.456, -3.45},    // toward zero
-      {DBL_MAX, DBL_MAX}, // the product overflows: the figure stays as typed
+      {4.1, 4.1},       // 4.1 × 100 is 409.99999999999994: a plain cut would give 4.09
+      {0.29, 0.29},     // 28.999999999999996
+      {12.349, 12.34},  // cut, never rounded
+      {12.999, 12.99},    {-3.456, -3.45},  // toward zero
+      {DBL_MAX, DBL_MAX},                   // the product overflows: the figure stays as typed
   };
   for (const Case& c : cases) EXPECT_EQ(CutTyped(c.typed, 100), c.kept) << c.typed;
   EXPECT_FALSE(std::signbit(CutTyped(-0.001, 100)));

@@ -74,7 +74,8 @@ TEST(HeightWeightTableText, DefaultLinesInBothForms) {
 TEST(HeightWeightTableText, BothFormsReadBackToTheSameEntries) {
   HeightWeightTable odd{};
   for (int i = 0; i < kTableEntries; ++i) odd[i] = 3.3f + 1.9f * static_cast<float>(i);
-  for (const HeightWeightTable* t : {&DefaultBoysTable(), &DefaultGirlsTable(), static_cast<const HeightWeightTable*>(&odd)}) {
+  for (const HeightWeightTable* t :
+       {&DefaultBoysTable(), &DefaultGirlsTable(), static_cast<const HeightWeightTable*>(&odd)}) {
     HeightWeightTable read{};
     EXPECT_EQ(ParseHeightWeightTable(FormatHeightWeightTable(*t, 6), read), kTableEntries);
     EXPECT_EQ(read, *t);
@@ -109,17 +110,16 @@ TEST_P(PartialLine, FillsLeadingEntriesAndLeavesTheRest) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, PartialLine,
-    testing::Values(PartialCase{"1,2,3,4,5,6,7,8,9,10", 10},
-                    PartialCase{"", 0},
-                    PartialCase{"1,2,x,4", 2},
-                    PartialCase{"1,2,,4", 2},
-                    PartialCase{"1,2 ,3", 2},           // the comma must follow the number
-                    PartialCase{"1, 2,  3", 3},         // blanks before a number are skipped
-                    PartialCase{"1,2,inf,4", 2},        // never infinity
-                    PartialCase{"1,2,nan", 2},          // never NaN
-                    PartialCase{"1,2,1e99,4", 2},       // beyond single precision
+    testing::Values(PartialCase{"1,2,3,4,5,6,7,8,9,10", 10}, PartialCase{"", 0},
+                    PartialCase{"1,2,x,4", 2}, PartialCase{"1,2,,4", 2},
+                    PartialCase{"1,2 ,3", 2},      // the comma must follow the number
+                    PartialCase{"1, 2,  3", 3},    // blanks before a number are skipped
+                    PartialCase{"1,2,inf,4", 2},   // never infinity
+                    PartialCase{"1,2,nan", 2},     // never NaN
+                    PartialCase{"1,2,1e99,4", 2},  // beyond single precision
                     PartialCase{"1.0,2.00,3e0,+4,5", 5},
-                    PartialCase{"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23", 21}));
+                    PartialCase{"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23",
+                                21}));
 
 TEST(HeightWeightTableText, ZeroEntryAfterAHexPrefixIsZero) {
   HeightWeightTable table{};

@@ -24,11 +24,11 @@ class KeptIdealWeightAnswer : public testing::Test {
   KeptIdealWeightAnswer() { GiveBoy(plan_); }
 
   bool Calculate() { return CalculateDietPlan(plan_, kNow, AskingPrompts(prompter_, doc_)); }
-  std::size_t Asked() const { return prompter_.records().size(); }
+  std::size_t Asked() const { return prompter_.Records().size(); }
 
   static constexpr std::time_t kNow = 1749988800;  // 15 June 2025, noon UTC
   ScopedTimeZone tz_{"UTC"};
-  CDietorixDoc doc_;
+  ChildDocument doc_;
   Planner plan_{doc_};
   ScriptedPrompter prompter_;
 };
@@ -41,14 +41,14 @@ TEST_F(KeptIdealWeightAnswer, TheQuestionOffersTheBoxAndAsksEveryTimeWhileItIsLe
   ASSERT_TRUE(Calculate());
   EXPECT_DOUBLE_EQ(plan_.dietWeight, 20);
   ASSERT_EQ(Asked(), 2u);
-  for (const auto& record : prompter_.records()) {
+  for (const auto& record : prompter_.Records()) {
     EXPECT_EQ(record.message.text, IdealWeightQuestion().text);
     EXPECT_EQ(record.message.checkBox,
               "Do not ask again for this child while the height, weight and sex stay the same");
     EXPECT_FALSE(record.checked);
   }
   EXPECT_FALSE(doc_.keptIdealWeightAnswer.has_value());
-  EXPECT_EQ(prompter_.unplanned(), 0);
+  EXPECT_EQ(prompter_.Unplanned(), 0);
 }
 
 TEST_F(KeptIdealWeightAnswer, ACheckedAnswerHoldsForTheSameParticularsOfThisDocumentOnly) {
@@ -63,11 +63,11 @@ TEST_F(KeptIdealWeightAnswer, ACheckedAnswerHoldsForTheSameParticularsOfThisDocu
     ASSERT_TRUE(RecalculateDietPlan(plan_, kNow, AskingPrompts(prompter_, doc_)));
     EXPECT_EQ(Asked(), 1u);
     EXPECT_DOUBLE_EQ(plan_.dietWeight, expected);
-    EXPECT_EQ(prompter_.unplanned(), 0);
+    EXPECT_EQ(prompter_.Unplanned(), 0);
   }
 
   // Another document (or this one opened again) has kept nothing.
-  CDietorixDoc other;
+  ChildDocument other;
   Planner otherPlan(other);
   GiveBoy(otherPlan);
   prompter_.Plan(MessageAnswer::Ok);
@@ -78,8 +78,8 @@ TEST_F(KeptIdealWeightAnswer, ACheckedAnswerHoldsForTheSameParticularsOfThisDocu
   prompter_.Plan(MessageAnswer::Ok, true);
   ASSERT_TRUE(CalculateDietPlan(plan_, kNow, AskingPrompts(prompter_)));
   ASSERT_EQ(Asked(), 3u);
-  EXPECT_TRUE(prompter_.records().back().message.checkBox.empty());
-  EXPECT_FALSE(prompter_.records().back().checked);
+  EXPECT_TRUE(prompter_.Records().back().message.checkBox.empty());
+  EXPECT_FALSE(prompter_.Records().back().checked);
 }
 
 struct Change {
@@ -92,11 +92,13 @@ TEST_F(KeptIdealWeightAnswer, AnotherHeightWeightOrSexAsksAgainAndDropsTheKeptAn
       {"weight", [](ChildInfo& c) { c.weight = 21; }},
       {"height", [](ChildInfo& c) { c.height = 112; }},
       {"sex", [](ChildInfo& c) { c.sex = Sex::Girl; }},
-      {"weight in pounds", [](ChildInfo& c) {
+      {"weight in pounds",
+       [](ChildInfo& c) {
          c.weight = 44;
          c.weightUnit = WeightUnit::Pounds;
        }},
-      {"height in inches", [](ChildInfo& c) {
+      {"height in inches",
+       [](ChildInfo& c) {
          c.height = 43.5;
          c.heightUnit = HeightUnit::Inches;
        }},
@@ -121,7 +123,7 @@ TEST_F(KeptIdealWeightAnswer, AnotherHeightWeightOrSexAsksAgainAndDropsTheKeptAn
     ASSERT_TRUE(Calculate());
     EXPECT_EQ(Asked(), 3u);
     EXPECT_DOUBLE_EQ(plan_.dietWeight, 20);
-    EXPECT_EQ(prompter_.unplanned(), 0);
+    EXPECT_EQ(prompter_.Unplanned(), 0);
   }
 }
 

@@ -44,23 +44,26 @@ TEST(DecodeDocument, ThirtySevenStringsAndNothingElse) {
 TEST(DecodeDocument, TruncatedFilesFail) {
   const std::string full36 = Zeros(36);
   const std::string cases[] = {
-      full36 + "\xFF",          // 16-bit length missing
-      full36 + "\xFF\x01",      // half of it
-      full36 + "\x05" "abcd",   // one byte short
+      full36 + "\xFF",      // 16-bit length missing
+      full36 + "\xFF\x01",  // half of it
+      full36 +
+          "\x05"
+          "abcd",                                                       // one byte short
       full36 + std::string("\xFF\x00\x01", 3) + std::string(255, 'x'),  // 256 announced, 255 there
-      std::string("\xFF\xFF\xFF") + "short",             // 65,535 announced
+      std::string("\xFF\xFF\xFF") + "short",                            // 65,535 announced
   };
-  for (const std::string& bytes : cases) EXPECT_FALSE(DecodeDocument(bytes).has_value()) << bytes.size();
+  for (const std::string& bytes : cases)
+    EXPECT_FALSE(DecodeDocument(bytes).has_value()) << bytes.size();
 }
 
 TEST(EncodeDocument, LengthPrefixes) {
-  CDietorixDoc doc;
+  ChildDocument doc;
   EXPECT_EQ(EncodeDocument(StringsOf(doc)), Zeros(37));
 
   doc.notes = std::string(300, 'n');
   EXPECT_EQ(EncodeDocument(StringsOf(doc)), Zeros(36) + "\xFF\x2C\x01" + std::string(300, 'n'));
 
-  doc = CDietorixDoc{};
+  doc = ChildDocument{};
   doc.particulars.name = std::string(254, 'a');
   EXPECT_EQ(EncodeDocument(StringsOf(doc)), "\xFE" + std::string(254, 'a') + Zeros(36));
   doc.particulars.name = std::string(255, 'a');
@@ -75,7 +78,7 @@ TEST(EncodeDocument, LengthPrefixes) {
 // The one place that knows which text goes where in the file: every named text of the document
 // at its position, and back.
 TEST(DocumentStrings, EachTextHasItsPlaceInTheFile) {
-  CDietorixDoc doc;
+  ChildDocument doc;
   ParticularsText& p = doc.particulars;
   p = {"name", "sex", "birth", "height", "height unit", "weight", "weight unit"};
   doc.prescription = {"ratio", "meals", "per kg", "per day"};
@@ -83,9 +86,9 @@ TEST(DocumentStrings, EachTextHasItsPlaceInTheFile) {
   for (int menu = 1; menu <= kMenus; ++menu) doc.MenuRecord(menu) = "menu " + std::to_string(menu);
   doc.notes = "notes";
 
-  std::vector<std::string> order{"name",   "sex",         "birth", "height", "height unit",
-                                 "weight", "weight unit", "ratio", "meals",  "per kg",
-                                 "per day", "protein",    "fat",   "carbohydrate", "calories"};
+  std::vector<std::string> order{"name",    "sex",         "birth", "height",       "height unit",
+                                 "weight",  "weight unit", "ratio", "meals",        "per kg",
+                                 "per day", "protein",     "fat",   "carbohydrate", "calories"};
   for (int menu = 1; menu <= kMenus; ++menu) order.push_back("menu " + std::to_string(menu));
   order.push_back("notes");
   ASSERT_EQ(order.size(), static_cast<std::size_t>(kDocumentStringCount));
@@ -93,7 +96,7 @@ TEST(DocumentStrings, EachTextHasItsPlaceInTheFile) {
   std::copy(order.begin(), order.end(), expected.begin());
   EXPECT_EQ(StringsOf(doc), expected);
 
-  CDietorixDoc back;
+  ChildDocument back;
   SetStrings(back, expected);
   EXPECT_EQ(back.particulars, doc.particulars);
   EXPECT_EQ(back.prescription, doc.prescription);
@@ -120,7 +123,7 @@ TEST(DecodeDocument, ReadsTheLongestLengthOtherWritersUse) {
   std::string bytes = "\xFF\xFF\xFF" + std::string(65535, 'z') + Zeros(36);
   auto strings = DecodeDocument(bytes);
   ASSERT_TRUE(strings.has_value());
-  CDietorixDoc doc;
+  ChildDocument doc;
   SetStrings(doc, *strings);
   EXPECT_EQ(doc.particulars.name.size(), 65535u);
 }
@@ -156,8 +159,10 @@ TEST(FileErrorMessage, TheFrameworksMessages) {
   EXPECT_EQ(FileErrorMessage(EROFS, true, path), FileErrorMessage(EACCES, true, path));
   EXPECT_EQ(FileErrorMessage(EACCES, false, path),
             "Unable to read from /docs/anna.dtx, it is opened by someone else.");
-  EXPECT_EQ(FileErrorMessage(EIO, false, path), "An unexpected error occured while reading /docs/anna.dtx.");
-  EXPECT_EQ(FileErrorMessage(EIO, true, path), "An unexpected error occured while writing /docs/anna.dtx.");
+  EXPECT_EQ(FileErrorMessage(EIO, false, path),
+            "An unexpected error occured while reading /docs/anna.dtx.");
+  EXPECT_EQ(FileErrorMessage(EIO, true, path),
+            "An unexpected error occured while writing /docs/anna.dtx.");
   EXPECT_EQ(FileErrorMessage(EMFILE, false, path), "Failed to open document.");
   EXPECT_EQ(FileErrorMessage(EMFILE, true, path), "Failed to save document.");
   // Messages are Windows-1252; the UTF-8 file name is shown in it.
@@ -167,27 +172,27 @@ TEST(FileErrorMessage, TheFrameworksMessages) {
 
 class DocumentFiles : public ::testing::Test {
  protected:
-  ScratchFolder folder;
+  ScratchFolder folder_;
 };
 
 TEST_F(DocumentFiles, NewDocumentSavesAsThirtySevenZeroBytes) {
-  CDietorixDoc doc;
-  std::string file = folder / "new.dtx";
+  ChildDocument doc;
+  std::string file = folder_ / "new.dtx";
   ASSERT_TRUE(SaveDocument(file, doc)) << SaveDocument(file, doc).message;
   EXPECT_EQ(ReadBytes(file), Zeros(37));
-  EXPECT_EQ(folder.EntryCount(), 1);
+  EXPECT_EQ(folder_.EntryCount(), 1);
 }
 
 TEST_F(DocumentFiles, SaveAndLoadRoundTrip) {
-  CDietorixDoc doc;
+  ChildDocument doc;
   doc.particulars.name = "Anna M\xFCller";
   doc.particulars.height = "101.6";
   doc.MenuRecord(1) = "50.^100.^Egg^0^12.5^10.^1.^140.^";
   doc.notes = std::string(300, 'n') + "\r\nend";
-  std::string file = folder / "anna.dtx";
+  std::string file = folder_ / "anna.dtx";
   ASSERT_TRUE(SaveDocument(file, doc));
 
-  CDietorixDoc loaded;
+  ChildDocument loaded;
   loaded.SetModifiedFlag(true);
   auto result = LoadDocument(file, loaded);
   ASSERT_TRUE(result) << result.message;
@@ -196,23 +201,23 @@ TEST_F(DocumentFiles, SaveAndLoadRoundTrip) {
 }
 
 TEST_F(DocumentFiles, FailedLoadLeavesTheDocumentAlone) {
-  CDietorixDoc doc;
+  ChildDocument doc;
   doc.particulars.name = "kept";
   doc.SetModifiedFlag(true);
 
-  std::string shortFile = folder / "short.dtx";
+  std::string shortFile = folder_ / "short.dtx";
   WriteBytes(shortFile, Zeros(36));
   EXPECT_EQ(LoadDocument(shortFile, doc).message, "Unexpected file format.");
 
-  std::string missing = folder / "missing.dtx";
+  std::string missing = folder_ / "missing.dtx";
   auto result = LoadDocument(missing, doc);
   EXPECT_FALSE(result);
   EXPECT_EQ(result.message, missing +
                                 "\nCannot find this file.\nPlease verify that the correct path "
                                 "and file name are given.");
 
-  EXPECT_EQ(LoadDocument(folder.path(), doc).message,
-            "Unable to read from " + folder.path() + ", it is opened by someone else.");
+  EXPECT_EQ(LoadDocument(folder_.Path(), doc).message,
+            "Unable to read from " + folder_.Path() + ", it is opened by someone else.");
 
   EXPECT_EQ(doc.particulars.name, "kept");
   EXPECT_TRUE(doc.IsModified());
@@ -222,12 +227,12 @@ TEST_F(DocumentFiles, FailedLoadLeavesTheDocumentAlone) {
 // strings, a document that is not there. Both are refused at once.
 TEST_F(DocumentFiles, OpeningWhatIsNotARegularFileIsRefusedAtOnce) {
   testing::Watchdog watchdog(20);
-  std::string fifo = folder / "pipe.dtx";
+  std::string fifo = folder_ / "pipe.dtx";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  std::string link = folder / "zero.dtx";
+  std::string link = folder_ / "zero.dtx";
   std::filesystem::create_symlink("/dev/zero", link);
   for (const std::string& path : {fifo, std::string("/dev/zero"), std::string("/dev/null"), link}) {
-    CDietorixDoc doc;
+    ChildDocument doc;
     doc.particulars.name = "kept";
     auto result = LoadDocument(path, doc);
     EXPECT_FALSE(result) << path;
@@ -237,57 +242,62 @@ TEST_F(DocumentFiles, OpeningWhatIsNotARegularFileIsRefusedAtOnce) {
 }
 
 TEST_F(DocumentFiles, FortyZeroBytesOpenAsEmpty) {
-  std::string file = folder / "forty.dtx";
+  std::string file = folder_ / "forty.dtx";
   WriteBytes(file, Zeros(40));
-  CDietorixDoc doc;
+  ChildDocument doc;
   doc.particulars.name = "x";
   ASSERT_TRUE(LoadDocument(file, doc));
   for (const std::string& s : StringsOf(doc)) EXPECT_TRUE(s.empty());
 }
 
 TEST_F(DocumentFiles, SaveIntoAMissingFolderWritesNothing) {
-  CDietorixDoc doc;
-  std::string file = folder / "no-such-folder/anna.dtx";
+  ChildDocument doc;
+  std::string file = folder_ / "no-such-folder/anna.dtx";
   auto result = SaveDocument(file, doc);
   EXPECT_FALSE(result);
   EXPECT_EQ(result.message, file +
                                 "\nCannot find this file.\nPlease verify that the correct path "
                                 "and file name are given.");
-  EXPECT_EQ(folder.EntryCount(), 0);
+  EXPECT_EQ(folder_.EntryCount(), 0);
 }
 
 TEST_F(DocumentFiles, SaveOverAFolderFailsAndLeavesNoTemporaryFile) {
-  std::string target = folder / "taken.dtx";
+  std::string target = folder_ / "taken.dtx";
   std::filesystem::create_directory(target);
   WriteBytes(target + "/inside", "keep");
-  CDietorixDoc doc;
+  ChildDocument doc;
   auto result = SaveDocument(target, doc);
   EXPECT_FALSE(result);
-  EXPECT_EQ(result.message, "Unable to write to " + target + ", it is read-only or opened by someone else.");
+  EXPECT_EQ(result.message,
+            "Unable to write to " + target + ", it is read-only or opened by someone else.");
   EXPECT_TRUE(std::filesystem::is_directory(target));
   EXPECT_EQ(ReadBytes(target + "/inside"), "keep");
-  EXPECT_EQ(folder.EntryCount(), 1);
+  EXPECT_EQ(folder_.EntryCount(), 1);
 }
 
 // Replacing a FIFO or a device node with a regular file would break whatever relies on it.
 TEST_F(DocumentFiles, SaveOverAFileThatIsNotARegularFileIsRefused) {
-  std::string target = folder / "pipe.dtx";
+  std::string target = folder_ / "pipe.dtx";
   ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0);
-  CDietorixDoc doc;
+  ChildDocument doc;
   auto result = SaveDocument(target, doc);
   EXPECT_FALSE(result);
-  EXPECT_EQ(result.message, "Unable to write to " + target + ", it is read-only or opened by someone else.");
-  struct stat info{};
+  EXPECT_EQ(result.message,
+            "Unable to write to " + target + ", it is read-only or opened by someone else.");
+  struct stat info {};
   ASSERT_EQ(::lstat(target.c_str(), &info), 0);
   EXPECT_TRUE(S_ISFIFO(info.st_mode));
-  EXPECT_EQ(folder.EntryCount(), 1);
+  EXPECT_EQ(folder_.EntryCount(), 1);
 }
 
 // Whatever step of a save fails, the old document stays, the user reads why, and no temporary
 // file is left beside it.
 TEST_F(DocumentFiles, FailureAtEveryStepOfTheSaveKeepsTheOldFile) {
-  std::string file = folder / "anna.dtx";
-  const std::string old = "\x04" "Anna" + Zeros(36);
+  std::string file = folder_ / "anna.dtx";
+  const std::string old =
+      "\x04"
+      "Anna" +
+      Zeros(36);
   struct Case {
     WriteStep step;
     int error;
@@ -302,7 +312,7 @@ TEST_F(DocumentFiles, FailureAtEveryStepOfTheSaveKeepsTheOldFile) {
   };
   for (const Case& c : cases) {
     WriteBytes(file, old);
-    CDietorixDoc doc;
+    ChildDocument doc;
     doc.particulars.name = "Other";
     DocumentIoResult result;
     {
@@ -312,49 +322,56 @@ TEST_F(DocumentFiles, FailureAtEveryStepOfTheSaveKeepsTheOldFile) {
     EXPECT_FALSE(result) << static_cast<int>(c.step);
     EXPECT_EQ(result.message, c.message);
     EXPECT_EQ(ReadBytes(file), old);
-    EXPECT_EQ(folder.EntryCount(), 1) << "temporary file left behind";
+    EXPECT_EQ(folder_.EntryCount(), 1) << "temporary file left behind";
   }
 }
 
 // A file the user may not write stays as it is, although the folder would allow replacing it.
 // Root writes any file, so the save then runs in a child process as an ordinary user.
 TEST_F(DocumentFiles, SaveOverAFileThatCannotBeWrittenKeepsIt) {
-  std::string file = folder / "kept.dtx";
-  const std::string old = "\x04" "Anna" + Zeros(36);
+  std::string file = folder_ / "kept.dtx";
+  const std::string old =
+      "\x04"
+      "Anna" +
+      Zeros(36);
   WriteBytes(file, old);
   ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
-  ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
+  ASSERT_EQ(::chmod(folder_.Path().c_str(), 0777), 0);
 
   auto save = [&] {
-    CDietorixDoc doc;
+    ChildDocument doc;
     doc.particulars.name = "Other";
     auto result = SaveDocument(file, doc);
-    return !result.ok &&
-           result.message == "Unable to write to " + file + ", it is read-only or opened by someone else.";
+    return !result.ok && result.message == "Unable to write to " + file +
+                                               ", it is read-only or opened by someone else.";
   };
   const testing::AsUser refused = testing::RunAsOrdinaryUser(save);
   EXPECT_EQ(refused, testing::AsUser::Yes);
   EXPECT_EQ(ReadBytes(file), old);
-  EXPECT_EQ(folder.EntryCount(), 1);
+  EXPECT_EQ(folder_.EntryCount(), 1);
 }
 
 TEST_F(DocumentFiles, StringTooLongForTheFormatIsRefusedAndTheOldFileKept) {
-  std::string file = folder / "anna.dtx";
-  const std::string old = "\x04" "Anna" + Zeros(36);
+  std::string file = folder_ / "anna.dtx";
+  const std::string old =
+      "\x04"
+      "Anna" +
+      Zeros(36);
   WriteBytes(file, old);
-  CDietorixDoc doc;
+  ChildDocument doc;
   doc.notes = std::string(65535, 'n');
   auto result = SaveDocument(file, doc);
   EXPECT_FALSE(result);
-  EXPECT_EQ(result.message,
-            "Failed to save document.\nThe notes are too long: a Dietorix document cannot store "
-            "65,535 characters or more in one text.\nShorten it and save again; nothing was written.");
+  EXPECT_EQ(
+      result.message,
+      "Failed to save document.\nThe notes are too long: a Dietorix document cannot store "
+      "65,535 characters or more in one text.\nShorten it and save again; nothing was written.");
   EXPECT_EQ(ReadBytes(file), old);
-  EXPECT_EQ(folder.EntryCount(), 1);
+  EXPECT_EQ(folder_.EntryCount(), 1);
 
   doc.notes.pop_back();  // 65,534 bytes fit
   EXPECT_TRUE(SaveDocument(file, doc));
-  CDietorixDoc loaded;
+  ChildDocument loaded;
   ASSERT_TRUE(LoadDocument(file, loaded));
   EXPECT_EQ(StringsOf(loaded), StringsOf(doc));
 }
@@ -362,10 +379,13 @@ TEST_F(DocumentFiles, StringTooLongForTheFormatIsRefusedAndTheOldFileKept) {
 // A write that fails half-way (the file-size limit stands in for a full disk, which cannot be
 // staged for a test running as root) must leave the previous file as it was.
 TEST_F(DocumentFiles, WriteFailingHalfWayKeepsTheOldFile) {
-  std::string file = folder / "anna.dtx";
-  const std::string old = "\x04" "Anna" + Zeros(36);
+  std::string file = folder_ / "anna.dtx";
+  const std::string old =
+      "\x04"
+      "Anna" +
+      Zeros(36);
   WriteBytes(file, old);
-  CDietorixDoc doc;
+  ChildDocument doc;
   doc.notes = std::string(5000, 'n');
 
   rlimit saved{};
@@ -381,24 +401,27 @@ TEST_F(DocumentFiles, WriteFailingHalfWayKeepsTheOldFile) {
   EXPECT_FALSE(result);
   EXPECT_EQ(result.message, "An unexpected error occured while writing " + file + ".");
   EXPECT_EQ(ReadBytes(file), old);
-  EXPECT_EQ(folder.EntryCount(), 1);
+  EXPECT_EQ(folder_.EntryCount(), 1);
 }
 
 TEST_F(DocumentFiles, SaveKeepsPermissionsAndSymbolicLinks) {
-  std::string real = folder / "real.dtx";
-  std::string link = folder / "link.dtx";
+  std::string real = folder_ / "real.dtx";
+  std::string link = folder_ / "link.dtx";
   WriteBytes(real, Zeros(37));
   ::chmod(real.c_str(), 0640);
   std::filesystem::create_symlink(real, link);
-  CDietorixDoc doc;
+  ChildDocument doc;
   doc.particulars.name = "Anna";
   ASSERT_TRUE(SaveDocument(link, doc));
   EXPECT_TRUE(std::filesystem::is_symlink(link));
-  EXPECT_EQ(ReadBytes(real), "\x04" "Anna" + Zeros(36));
-  struct stat info{};
+  EXPECT_EQ(ReadBytes(real),
+            "\x04"
+            "Anna" +
+                Zeros(36));
+  struct stat info {};
   ASSERT_EQ(::stat(real.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
-  EXPECT_EQ(folder.EntryCount(), 2);
+  EXPECT_EQ(folder_.EntryCount(), 2);
 }
 
 }  // namespace

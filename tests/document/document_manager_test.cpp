@@ -59,87 +59,87 @@ TEST(DocumentNamesTest, TitlesAndExtensions) {
 TEST(RecentFileListTest, FourMostRecentFirstWithoutRepeats) {
   RecentFileList list;
   for (const char* path : {"/a", "/b", "/c", "/d", "/e"}) list.Add(path);
-  EXPECT_EQ(list.files(), (std::vector<std::string>{"/e", "/d", "/c", "/b"}));
+  EXPECT_EQ(list.Files(), (std::vector<std::string>{"/e", "/d", "/c", "/b"}));
   list.Add("/c");
-  EXPECT_EQ(list.files(), (std::vector<std::string>{"/c", "/e", "/d", "/b"}));
+  EXPECT_EQ(list.Files(), (std::vector<std::string>{"/c", "/e", "/d", "/b"}));
   list.Remove("/e");
-  EXPECT_EQ(list.files(), (std::vector<std::string>{"/c", "/d", "/b"}));
+  EXPECT_EQ(list.Files(), (std::vector<std::string>{"/c", "/d", "/b"}));
   list.Assign({"/x", "", "/y", "/x"});
-  EXPECT_EQ(list.files(), (std::vector<std::string>{"/x", "/y"}));
+  EXPECT_EQ(list.Files(), (std::vector<std::string>{"/x", "/y"}));
 }
 
 class DocumentManagerTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_FALSE(folder.path().empty()); }
+  void SetUp() override { ASSERT_FALSE(folder_.Path().empty()); }
 
-  std::string Path(const std::string& name) const { return folder / name; }
+  std::string Path(const std::string& name) const { return folder_ / name; }
   // Texts of every message shown so far.
   std::vector<std::string> Messages() const {
     std::vector<std::string> texts;
-    for (const auto& record : prompter.records()) texts.push_back(record.message.text);
+    for (const auto& record : prompter_.Records()) texts.push_back(record.message.text);
     return texts;
   }
 
-  testing::ScratchFolder folder;
-  ScriptedPrompter prompter;
-  testing::ScriptedFileNames fileNames;
-  DocumentManager manager{prompter, fileNames};
+  testing::ScratchFolder folder_;
+  ScriptedPrompter prompter_;
+  testing::ScriptedFileNames fileNames_;
+  DocumentManager manager_{prompter_, fileNames_};
 };
 
 TEST_F(DocumentManagerTest, NewDocumentsAreNumberedOnwards) {
-  EXPECT_EQ(manager.NewDocument().title, "Dieto  1");
-  DocumentEntry& second = manager.NewDocument();
+  EXPECT_EQ(manager_.NewDocument().title, "Dieto  1");
+  DocumentEntry& second = manager_.NewDocument();
   EXPECT_EQ(second.title, "Dieto  2");
-  manager.AddView(second);
-  EXPECT_TRUE(manager.RemoveView(second));
-  EXPECT_EQ(manager.NewDocument().title, "Dieto  3");
-  EXPECT_EQ(manager.documents().size(), 2u);
+  manager_.AddView(second);
+  EXPECT_TRUE(manager_.RemoveView(second));
+  EXPECT_EQ(manager_.NewDocument().title, "Dieto  3");
+  EXPECT_EQ(manager_.Documents().size(), 2u);
 }
 
 TEST_F(DocumentManagerTest, UnmodifiedDocumentClosesWithoutQuestion) {
-  DocumentEntry& entry = manager.NewDocument();
-  EXPECT_TRUE(manager.SaveModified(entry));
-  EXPECT_TRUE(prompter.records().empty());
+  DocumentEntry& entry = manager_.NewDocument();
+  EXPECT_TRUE(manager_.SaveModified(entry));
+  EXPECT_TRUE(prompter_.Records().empty());
 }
 
 TEST_F(DocumentManagerTest, SaveQuestionAnswers) {
-  DocumentEntry& entry = manager.NewDocument();
+  DocumentEntry& entry = manager_.NewDocument();
   entry.doc.particulars.name = "Anna";
   entry.doc.SetModifiedFlag();
 
-  prompter.Plan(MessageAnswer::Cancel);
-  EXPECT_FALSE(manager.SaveModified(entry));
-  ASSERT_EQ(prompter.records().size(), 1u);
-  const Message& question = prompter.records()[0].message;
+  prompter_.Plan(MessageAnswer::Cancel);
+  EXPECT_FALSE(manager_.SaveModified(entry));
+  ASSERT_EQ(prompter_.Records().size(), 1u);
+  const Message& question = prompter_.Records()[0].message;
   EXPECT_EQ(question.text, "Save Changes to Dieto  1?");
   EXPECT_EQ(question.caption, "DIETORIX Windows Application");
   EXPECT_EQ(question.buttons, MessageButtons::YesNoCancel);
   EXPECT_EQ(question.icon, MessageIcon::Question);
   EXPECT_TRUE(entry.doc.IsModified());
-  EXPECT_EQ(fileNames.saveAsked, 0);
+  EXPECT_EQ(fileNames_.saveAsked, 0);
 
-  prompter.Plan(MessageAnswer::No);
-  EXPECT_TRUE(manager.SaveModified(entry));
-  EXPECT_EQ(fileNames.saveAsked, 0);
+  prompter_.Plan(MessageAnswer::No);
+  EXPECT_TRUE(manager_.SaveModified(entry));
+  EXPECT_EQ(fileNames_.saveAsked, 0);
 
   // Yes on a document never saved asks for its file name; cancelling that stops the close.
-  prompter.Plan(MessageAnswer::Yes);
-  EXPECT_FALSE(manager.SaveModified(entry));
-  EXPECT_EQ(fileNames.saveAsked, 1);
-  EXPECT_EQ(fileNames.lastProposed, "Dieto.dtx");
+  prompter_.Plan(MessageAnswer::Yes);
+  EXPECT_FALSE(manager_.SaveModified(entry));
+  EXPECT_EQ(fileNames_.saveAsked, 1);
+  EXPECT_EQ(fileNames_.lastProposed, "Dieto.dtx");
   EXPECT_TRUE(entry.doc.IsModified());
 }
 
 TEST_F(DocumentManagerTest, SaveAsAddsExtensionAndClearsModified) {
-  DocumentEntry& entry = manager.NewDocument();
+  DocumentEntry& entry = manager_.NewDocument();
   entry.doc.particulars.name = "Anna";
   entry.doc.SetModifiedFlag();
   // A window's working copy, registered on the document: its edits go in before the file is
   // written.
   struct Copy : WorkingCopy {
-    CDietorixDoc& doc;
+    ChildDocument& doc;
     int stored = 0;
-    explicit Copy(CDietorixDoc& d) : doc(d) { doc.AddWorkingCopy(this); }
+    explicit Copy(ChildDocument& d) : doc(d) { doc.AddWorkingCopy(this); }
     ~Copy() { doc.RemoveWorkingCopy(this); }
     void StoreEdits() override {
       ++stored;
@@ -147,62 +147,64 @@ TEST_F(DocumentManagerTest, SaveAsAddsExtensionAndClearsModified) {
     }
   } copy(entry.doc);
   entry.doc.particulars.name = "typed, not yet stored";
-  fileNames.PlanSave(Path("anna"));
+  fileNames_.PlanSave(Path("anna"));
 
-  ASSERT_TRUE(manager.Save(entry)) << (Messages().empty() ? "" : Messages().front());
+  ASSERT_TRUE(manager_.Save(entry)) << (Messages().empty() ? "" : Messages().front());
   EXPECT_EQ(copy.stored, 1);
   EXPECT_EQ(entry.pathName, Path("anna.dtx"));
   EXPECT_EQ(entry.title, "anna.dtx");
   EXPECT_FALSE(entry.doc.IsModified());
-  EXPECT_EQ(ReadBytes(Path("anna.dtx")).substr(0, 5), std::string("\x04" "Anna", 5));
-  EXPECT_EQ(manager.recentFiles().files(), (std::vector<std::string>{Path("anna.dtx")}));
+  EXPECT_EQ(ReadBytes(Path("anna.dtx")).substr(0, 5), std::string("\x04"
+                                                                  "Anna",
+                                                                  5));
+  EXPECT_EQ(manager_.RecentFiles().Files(), (std::vector<std::string>{Path("anna.dtx")}));
 
   // A saved document is named by its path in the question.
   entry.doc.SetModifiedFlag();
-  prompter.Plan(MessageAnswer::Cancel);
-  EXPECT_FALSE(manager.SaveModified(entry));
-  EXPECT_EQ(prompter.records().back().message.text, "Save Changes to " + Path("anna.dtx") + "?");
+  prompter_.Plan(MessageAnswer::Cancel);
+  EXPECT_FALSE(manager_.SaveModified(entry));
+  EXPECT_EQ(prompter_.Records().back().message.text, "Save Changes to " + Path("anna.dtx") + "?");
 }
 
 TEST_F(DocumentManagerTest, FailedSaveKeepsModifiedAndTellsWhy) {
-  DocumentEntry& entry = manager.NewDocument();
+  DocumentEntry& entry = manager_.NewDocument();
   entry.doc.SetModifiedFlag();
-  fileNames.PlanSave(Path("missing-folder/anna.dtx"));
+  fileNames_.PlanSave(Path("missing-folder/anna.dtx"));
 
-  EXPECT_FALSE(manager.Save(entry));
+  EXPECT_FALSE(manager_.Save(entry));
   EXPECT_TRUE(entry.doc.IsModified());
   EXPECT_TRUE(entry.pathName.empty());
   EXPECT_EQ(entry.title, "Dieto  1");
-  ASSERT_EQ(prompter.records().size(), 1u);
-  EXPECT_EQ(prompter.records()[0].message.icon, MessageIcon::Exclamation);
-  EXPECT_FALSE(prompter.records()[0].message.text.empty());
-  EXPECT_TRUE(manager.recentFiles().files().empty());
+  ASSERT_EQ(prompter_.Records().size(), 1u);
+  EXPECT_EQ(prompter_.Records()[0].message.icon, MessageIcon::Exclamation);
+  EXPECT_FALSE(prompter_.Records()[0].message.text.empty());
+  EXPECT_TRUE(manager_.RecentFiles().Files().empty());
 }
 
 TEST_F(DocumentManagerTest, CorruptFileOpensNothing) {
   WriteBytes(Path("short.dtx"), std::string(36, '\0'));
-  DocumentManager::OpenResult result = manager.OpenDocumentFile(Path("short.dtx"));
+  DocumentManager::OpenResult result = manager_.OpenDocumentFile(Path("short.dtx"));
   EXPECT_EQ(result.entry, nullptr);
-  EXPECT_TRUE(manager.documents().empty());
-  ASSERT_EQ(prompter.records().size(), 1u);
-  EXPECT_EQ(prompter.records()[0].message.text, "Unexpected file format.");
-  EXPECT_EQ(prompter.records()[0].message.icon, MessageIcon::Exclamation);
-  EXPECT_TRUE(manager.recentFiles().files().empty());
+  EXPECT_TRUE(manager_.Documents().empty());
+  ASSERT_EQ(prompter_.Records().size(), 1u);
+  EXPECT_EQ(prompter_.Records()[0].message.text, "Unexpected file format.");
+  EXPECT_EQ(prompter_.Records()[0].message.icon, MessageIcon::Exclamation);
+  EXPECT_TRUE(manager_.RecentFiles().Files().empty());
 }
 
 TEST_F(DocumentManagerTest, OpeningAnOpenFileFindsIt) {
   WriteBytes(Path("empty.dtx"), std::string(37, '\0'));
-  DocumentManager::OpenResult first = manager.OpenDocumentFile(Path("empty.dtx"));
+  DocumentManager::OpenResult first = manager_.OpenDocumentFile(Path("empty.dtx"));
   ASSERT_NE(first.entry, nullptr) << (Messages().empty() ? "" : Messages().front());
   EXPECT_FALSE(first.alreadyOpen);
   EXPECT_EQ(first.entry->title, "empty.dtx");
   EXPECT_FALSE(first.entry->doc.IsModified());
 
   // The same file by another spelling of its path.
-  DocumentManager::OpenResult again = manager.OpenDocumentFile(Path("./empty.dtx"));
+  DocumentManager::OpenResult again = manager_.OpenDocumentFile(Path("./empty.dtx"));
   EXPECT_EQ(again.entry, first.entry);
   EXPECT_TRUE(again.alreadyOpen);
-  EXPECT_EQ(manager.documents().size(), 1u);
+  EXPECT_EQ(manager_.Documents().size(), 1u);
 }
 
 }  // namespace

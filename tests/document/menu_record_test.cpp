@@ -56,7 +56,7 @@ TEST(EncodeMenuRecord, WritesTheBreakfastExample) {
 
 // The planner puts the record at the menu's own number and nowhere else, and storing is no edit.
 TEST(StoreCurrentMenu, WritesTheRecordAtTheMenusNumberOnly) {
-  CDietorixDoc doc;
+  ChildDocument doc;
   Planner plan(doc);
   SetRow(plan.menu, 1, "Egg", 50, 100, 12.5, 10, 1, 140);
   plan.menu.name = "Breakfast";
@@ -76,13 +76,13 @@ TEST(StoreCurrentMenu, WritesTheRecordAtTheMenusNumberOnly) {
 TEST(StoreCurrentMenu, NeverFilledMenuAndMenuNumbersOutOfRange) {
   EXPECT_EQ(EncodeMenuRecord(Menu{}), Repeat(kUnusedRow, 6) + "^");
   {
-    CDietorixDoc doc;
+    ChildDocument doc;
     Planner plan(doc);
     StoreCurrentMenu(plan);
     EXPECT_EQ(doc.MenuRecord(1), Repeat(kUnusedRow, 6) + "^");
   }
   for (std::int16_t menu : {0, 22, -1}) {
-    CDietorixDoc doc;
+    ChildDocument doc;
     Planner plan(doc);
     plan.menu.number = menu;
     plan.menuEdited = true;
@@ -142,7 +142,7 @@ TEST(DecodeMenuRecord, ReadsTheBreakfastExampleBack) {
 
 // The planner's reader sets the working copy's selections from the menu it read.
 TEST(LoadMenuRecord, SetsTheSelectionsOfTheMenuRead) {
-  CDietorixDoc doc;
+  ChildDocument doc;
   Planner plan(doc);
   LoadMenuRecord(plan, kEggRow + Repeat(kUnusedRow, 5) + "Breakfast^");
   EXPECT_EQ(plan.menu.rows[0].label.name, "Egg");
@@ -258,7 +258,7 @@ TEST(DecodeMenuRecord, EmptyTextDoesNothing) {
   h.Read("");
   EXPECT_EQ(h.menu.totalFat, 5);
 
-  CDietorixDoc doc;
+  ChildDocument doc;
   Planner plan(doc);
   plan.menu.totalFat = 5;
   plan.selections[0].name = "kept";

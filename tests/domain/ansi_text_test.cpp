@@ -21,9 +21,9 @@ TEST(AnsiText, HighBytesMapToTheirCharacters) {
     const char* ansi;
     const char* utf8;
   } cases[] = {
-      {"\x80", "\u20AC"},  {"\x81", "\xC2\x81"}, {"\x8D", "\xC2\x8D"}, {"\x8F", "\xC2\x8F"},
-      {"\x90", "\xC2\x90"}, {"\x9D", "\xC2\x9D"}, {"\x8A", "\u0160"},   {"\x96", "\u2013"},
-      {"\x9F", "\u0178"},  {"\xA0", "\u00A0"},   {"\xE9", "\u00E9"},   {"\xFF", "\u00FF"},
+      {"\x80", "\u20AC"},         {"\x81", "\xC2\x81"}, {"\x8D", "\xC2\x8D"}, {"\x8F", "\xC2\x8F"},
+      {"\x90", "\xC2\x90"},       {"\x9D", "\xC2\x9D"}, {"\x8A", "\u0160"},   {"\x96", "\u2013"},
+      {"\x9F", "\u0178"},         {"\xA0", "\u00A0"},   {"\xE9", "\u00E9"},   {"\xFF", "\u00FF"},
       {"Cr\xE8me", "Cr\u00E8me"},
   };
   for (const Case& c : cases) {
@@ -34,17 +34,17 @@ TEST(AnsiText, HighBytesMapToTheirCharacters) {
 
 TEST(AnsiText, RefusesWhatTheCodePageCannotHoldAndInvalidUtf8) {
   const char* refused[] = {
-      "\u65E5",             // a CJK character
-      "\u0100",             // Latin A with macron
-      "\xC2\x80",           // U+0080: its byte means the euro sign
-      "\xF0\x9F\x8D\x8E",   // an emoji
-      "ab\xC3",             // cut short
-      "\x80",               // lone continuation byte
-      "\xC0\xAF",           // overlong
-      "\xE0\x80\xAF",       // overlong, three bytes
-      "\xED\xA0\x80",       // surrogate
-      "\xF5\x80\x80\x80",   // beyond U+10FFFF
-      "\xC3\x28",           // bad continuation
+      "\u65E5",            // a CJK character
+      "\u0100",            // Latin A with macron
+      "\xC2\x80",          // U+0080: its byte means the euro sign
+      "\xF0\x9F\x8D\x8E",  // an emoji
+      "ab\xC3",            // cut short
+      "\x80",              // lone continuation byte
+      "\xC0\xAF",          // overlong
+      "\xE0\x80\xAF",      // overlong, three bytes
+      "\xED\xA0\x80",      // surrogate
+      "\xF5\x80\x80\x80",  // beyond U+10FFFF
+      "\xC3\x28",          // bad continuation
   };
   for (const char* text : refused) EXPECT_FALSE(Utf8ToAnsi(text).has_value()) << text;
   EXPECT_EQ(Utf8ToAnsi(""), std::string());
@@ -54,8 +54,16 @@ TEST(AnsiText, ComparesWithoutRegardToCase) {
   // Windows-1252 capitals and their small letters: \xC9/\xE9 E acute, \x8A/\x9A S caron,
   // \x8C/\x9C OE, \x8E/\x9E Z caron, \x9F/\xFF Y diaeresis.
   const std::pair<const char*, const char*> equal[] = {
-      {"EGG", "egg"}, {"\xC9" "clair", "\xE9" "clair"}, {"\x8A", "\x9A"}, {"\x8C", "\x9C"},
-      {"\x8E", "\x9E"}, {"\x9F", "\xFF"}, {"", ""},
+      {"EGG", "egg"},
+      {"\xC9"
+       "clair",
+       "\xE9"
+       "clair"},
+      {"\x8A", "\x9A"},
+      {"\x8C", "\x9C"},
+      {"\x8E", "\x9E"},
+      {"\x9F", "\xFF"},
+      {"", ""},
   };
   for (const auto& [a, b] : equal) {
     EXPECT_TRUE(AnsiEqualIgnoringCase(a, b)) << a;
@@ -69,7 +77,9 @@ TEST(AnsiText, ComparesWithoutRegardToCase) {
   EXPECT_TRUE(AnsiLessIgnoringCase("apple", "Butter"));
   EXPECT_TRUE(AnsiLessIgnoringCase("Egg", "eggplant"));
   EXPECT_FALSE(AnsiLessIgnoringCase("eggplant", "Egg"));
-  EXPECT_TRUE(AnsiLessIgnoringCase("Zucchini", "\xE9" "clair"));  // accented letters sort after z
+  EXPECT_TRUE(AnsiLessIgnoringCase("Zucchini",
+                                   "\xE9"
+                                   "clair"));  // accented letters sort after z
 
   EXPECT_TRUE(AnsiStartsWithIgnoringCase("Eggplant", "egg"));
   EXPECT_TRUE(AnsiStartsWithIgnoringCase("Egg", "EGG"));

@@ -20,11 +20,18 @@ TEST(TruncateTo, CutsTowardZeroAndNeverRounds) {
   struct Case {
     double x, scale, expected;
   } cases[] = {
-      {12.349, 100, 12.34}, {12.999, 100, 12.99}, {12.9, 1, 12},   {2.285, 100, 2.28},
+      {12.349, 100, 12.34},
+      {12.999, 100, 12.99},
+      {12.9, 1, 12},
+      {2.285, 100, 2.28},
       {0.29, 100, 0.28},  // 0.29 * 100 is 28.999999999999996
-      {-1.239, 100, -1.23}, {-12.9, 1, -12},  {4.57 * 50 / 100, 100, 2.28}, {7, 1, 7},
+      {-1.239, 100, -1.23},
+      {-12.9, 1, -12},
+      {4.57 * 50 / 100, 100, 2.28},
+      {7, 1, 7},
   };
-  for (const Case& c : cases) EXPECT_EQ(TruncateTo(c.x, c.scale), c.expected) << c.x << " @ " << c.scale;
+  for (const Case& c : cases)
+    EXPECT_EQ(TruncateTo(c.x, c.scale), c.expected) << c.x << " @ " << c.scale;
 }
 
 TEST(TruncateTo, GivesPlusZeroAndNothingNonFinite) {
@@ -56,11 +63,11 @@ TEST(NumberText, TenDigitGeneralForm) {
       {40, "40."},
       {0.1, "0.1"},
       {1.0 / 3, "0.3333333333"},
-      {2.0 / 3, "0.6666666667"},          // rounded to nearest, not cut
-      {1234567890, "1234567890."},        // p = 10: still fixed
+      {2.0 / 3, "0.6666666667"},           // rounded to nearest, not cut
+      {1234567890, "1234567890."},         // p = 10: still fixed
       {12345678901.0, "1.23456789e+010"},  // p = 11
-      {9999999999.5, "1.e+010"},          // rounding carries into a new digit
-      {0.099999999996, "0.1"},            // ... and back into the fixed form
+      {9999999999.5, "1.e+010"},           // rounding carries into a new digit
+      {0.099999999996, "0.1"},             // ... and back into the fixed form
       {0.0999999, "9.99999e-002"},
       {1e-300, "1.e-300"},
       {5e-324, "4.940656458e-324"},
@@ -123,14 +130,37 @@ TEST(TextToDouble, LongestNumericPrefixOrZero) {
     std::string text;
     double expected;
   } cases[] = {
-      {"12.5", 12.5},      {"  12.5abc", 12.5}, {"\t\n\r\v\f7", 7}, {"-3", -3},
-      {"+4", 4},           {"1e3", 1000},       {"1E-2", 0.01},     {"1e", 1},
-      {"1e+", 1},          {"2e-x", 2},         {".5", 0.5},        {"5.", 5},
-      {"5.e-002", 0.05},   {"1,5", 1},          {"1.2.3", 1.2},     {"", 0},
-      {"abc", 0},          {".", 0},            {"-", 0},           {"+.e5", 0},
-      {"inf", 0},          {"-infinity", 0},    {"nan", 0},         {"0x1A", 0},
-      {"1e999", kMax},     {"-1e999", -kMax},   {"1e-999", 0},      {hugeDigits, kMax},
-      {tinyDigits, 0},     {"1e99999999999999999999", kMax},         {"4.9e-324", 5e-324},
+      {"12.5", 12.5},
+      {"  12.5abc", 12.5},
+      {"\t\n\r\v\f7", 7},
+      {"-3", -3},
+      {"+4", 4},
+      {"1e3", 1000},
+      {"1E-2", 0.01},
+      {"1e", 1},
+      {"1e+", 1},
+      {"2e-x", 2},
+      {".5", 0.5},
+      {"5.", 5},
+      {"5.e-002", 0.05},
+      {"1,5", 1},
+      {"1.2.3", 1.2},
+      {"", 0},
+      {"abc", 0},
+      {".", 0},
+      {"-", 0},
+      {"+.e5", 0},
+      {"inf", 0},
+      {"-infinity", 0},
+      {"nan", 0},
+      {"0x1A", 0},
+      {"1e999", kMax},
+      {"-1e999", -kMax},
+      {"1e-999", 0},
+      {hugeDigits, kMax},
+      {tinyDigits, 0},
+      {"1e99999999999999999999", kMax},
+      {"4.9e-324", 5e-324},
       {"1.797693135e+308", kMax},  // just above the largest double: clamped   {"- 5", 0},
   };
   for (const Case& c : cases) {
@@ -145,8 +175,15 @@ TEST(TextToInteger, DigitsUpToTheFirstOtherCharacterSaturating) {
     const char* text;
     long expected;
   } cases[] = {
-      {"3", 3},     {" -2x", -2}, {"+7", 7},   {"12.7", 12}, {"", 0},  {"abc", 0},
-      {"-", 0},     {"0012", 12}, {"\t 42", 42},
+      {"3", 3},
+      {" -2x", -2},
+      {"+7", 7},
+      {"12.7", 12},
+      {"", 0},
+      {"abc", 0},
+      {"-", 0},
+      {"0012", 12},
+      {"\t 42", 42},
       {"99999999999999999999999", std::numeric_limits<long>::max()},
       {"-99999999999999999999999", std::numeric_limits<long>::min()},
       {"-9223372036854775808", std::numeric_limits<long>::min()},
@@ -160,8 +197,8 @@ TEST(StrictTextToDouble, OneNumberWithBlanksAround) {
     const char* text;
     double expected;
   } accepted[] = {
-      {"12.5", 12.5}, {" 12.5\t", 12.5}, {"1.", 1}, {".5", 0.5}, {"+3", 3},
-      {"-4.25", -4.25}, {"1e5", 100000}, {"0", 0}, {"4.9e-324", 5e-324},
+      {"12.5", 12.5},   {" 12.5\t", 12.5}, {"1.", 1}, {".5", 0.5},          {"+3", 3},
+      {"-4.25", -4.25}, {"1e5", 100000},   {"0", 0},  {"4.9e-324", 5e-324},
   };
   for (const Case& c : accepted) {
     auto value = StrictTextToDouble(c.text);
@@ -172,9 +209,9 @@ TEST(StrictTextToDouble, OneNumberWithBlanksAround) {
   ASSERT_TRUE(zero.has_value());
   EXPECT_FALSE(std::signbit(*zero));
 
-  const char* refused[] = {"",     "   ",  "abc", "12a", "1 2", "\n5",  "5\n",   "1e",
-                           "1e+",  ".",    "-",   "inf", "nan", "0x10", "1e999", "-1e999",
-                           "1e-999", "1,5", "--1"};
+  const char* refused[] = {"",      "   ",    "abc",    "12a", "1 2", "\n5", "5\n",
+                           "1e",    "1e+",    ".",      "-",   "inf", "nan", "0x10",
+                           "1e999", "-1e999", "1e-999", "1,5", "--1"};
   for (const char* text : refused) EXPECT_FALSE(StrictTextToDouble(text).has_value()) << text;
 }
 
@@ -182,8 +219,8 @@ TEST(StrictTextToInteger, OneIntegerWithBlanksAround) {
   EXPECT_EQ(StrictTextToInteger(" 3 "), 3);
   EXPECT_EQ(StrictTextToInteger("-21"), -21);
   EXPECT_EQ(StrictTextToInteger("+21\t"), 21);
-  const char* refused[] = {"", " ", "+", "-", "3.0", "1e2", "12a", "1 2",
-                           "99999999999999999999", "0x1"};
+  const char* refused[] = {"",   " ", "+", "-", "3.0", "1e2", "12a", "1 2", "99999999999999999999",
+                           "0x1"};
   for (const char* text : refused) EXPECT_FALSE(StrictTextToInteger(text).has_value()) << text;
 }
 

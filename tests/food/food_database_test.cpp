@@ -135,7 +135,8 @@ TEST_P(FoodFileTest, LeavesTheFileAsExpected) {
   EXPECT_EQ(ReadBytes(path), c.after) << c.what;
 }
 
-const char kThree[] = "[Dairy]\n0=3\n1=Milk,100,3,3,5,60\n2=Butter,10,0,8,0,72\n3=Cheese,30,7,9,0,110\n";
+const char kThree[] =
+    "[Dairy]\n0=3\n1=Milk,100,3,3,5,60\n2=Butter,10,0,8,0,72\n3=Cheese,30,7,9,0,110\n";
 const char kFour[] =
     "[Fish]\r\n0=4\r\n1=Cod,100,18,1,0,80\r\n2=Tuna,100,23,5,0,140\r\n3=Salmon,100,20,13,0,"
     "200\r\n4=Trout,100,19,6,0,140\r\n[Dairy]\r\n0=1\r\n1=Milk,100,3,3,5,60\r\n";
@@ -191,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_EQ(db.FindFood("Dairy", "Egg").size(), 1u);
                  },
                  "[Dairy]\n0=2\n1=Egg,50,6,5,0,70\n2=Milk,100,3,3,5,60\n"},
-        EditCase{"save rewrites every food of that name", "[Dairy]\n0=2\n1=Egg,1,1,1,1,1\n2=Egg,2,2,2,2,2\n",
+        EditCase{"save rewrites every food of that name",
+                 "[Dairy]\n0=2\n1=Egg,1,1,1,1,1\n2=Egg,2,2,2,2,2\n",
                  [](FoodDatabase& db) { ASSERT_TRUE(db.SaveFood("Dairy", Food("Egg"))); },
                  "[Dairy]\n0=2\n1=Egg,100,1,2,3,40\n2=Egg,100,1,2,3,40\n"},
         EditCase{"cut from Fish and paste into Dairy moves the line unchanged", kFour,
@@ -338,7 +340,8 @@ TEST(FoodDatabase, AWholeCategoryIsOneLookAtTheFileAndWritesAreNotParsedAgain) {
   ScratchFolder dir;
   const std::string path = dir / "sr.dat";
   std::string file = "[Dairy]\n0=200\n";
-  for (int i = 1; i <= 200; ++i) file += std::to_string(i) + "=Food " + std::to_string(i) + ",1,1,1,1,1\n";
+  for (int i = 1; i <= 200; ++i)
+    file += std::to_string(i) + "=Food " + std::to_string(i) + ",1,1,1,1,1\n";
   WriteBytes(path, file + "[Fish]\n0=1\n1=Cod,100,18,1,0,80\n");
   AgeFile(path, 10);
   std::this_thread::sleep_for(std::chrono::milliseconds(60));  // the change time ages too
@@ -346,19 +349,20 @@ TEST(FoodDatabase, AWholeCategoryIsOneLookAtTheFileAndWritesAreNotParsedAgain) {
   {
     const FoodDatabase::View view = db.Read();
     ASSERT_EQ(view.GetFoodCount("Dairy"), 200u);
-    for (unsigned i = 1; i <= 200; ++i) ASSERT_EQ(view.GetFood("Dairy", i).name, "Food " + std::to_string(i));
+    for (unsigned i = 1; i <= 200; ++i)
+      ASSERT_EQ(view.GetFood("Dairy", i).name, "Food " + std::to_string(i));
     const std::vector<std::string_view> names = view.ListFoods("Dairy");
     ASSERT_EQ(names.size(), 200u);
     EXPECT_EQ(names[0], "Food 1");
     EXPECT_EQ(names[199], "Food 200");
   }
-  EXPECT_EQ(db.file().checkCount(), 1u);
+  EXPECT_EQ(db.File().CheckCount(), 1u);
 
   ASSERT_TRUE(db.SaveFood("Dairy", Food("Food 7", "2")));
   ASSERT_TRUE(db.SaveFood("Dairy", Food("Butter")));
   ASSERT_TRUE(db.RemoveFood("Dairy", "Food 3").found);
   ASSERT_TRUE(db.AppendLine("Fish", "Trout,100,20,3,0,120"));
-  EXPECT_EQ(db.file().parseCount(), 1u);
+  EXPECT_EQ(db.File().ParseCount(), 1u);
 
   FoodDatabase fresh(path);
   for (const char* section : {"Dairy", "Fish"}) {
@@ -382,8 +386,8 @@ TEST(FoodDatabase, InterruptedChangesLeaveTheOldSection) {
       {"append", [](FoodDatabase& db) { return db.AppendLine("Fish", "Eel,1,1,1,1,1").ok; }},
   };
   for (const Op& op : ops) {
-    for (WriteStep step : {WriteStep::CreateTemp, WriteStep::Write, WriteStep::Sync,
-                           WriteStep::Rename}) {
+    for (WriteStep step :
+         {WriteStep::CreateTemp, WriteStep::Write, WriteStep::Sync, WriteStep::Rename}) {
       ScratchFolder dir;
       std::string path = dir / "sr.dat";
       WriteBytes(path, before);
@@ -426,21 +430,27 @@ TEST(FoodDatabase, HostileFilesNeitherHangNorLoseOtherCategories) {
       {"non-numeric count", "[Dairy]\n0=abc\n" + fish, {}},
       {"negative count", "[Dairy]\n0=-1\n" + fish, {}},
       // A count above the file's number of lines lists only as many positions as there are lines.
-      {"count beyond 32 bits", "[Dairy]\n0=4294967296\n1=Milk,1,1,1,1,1\n" + fish,
+      {"count beyond 32 bits",
+       "[Dairy]\n0=4294967296\n1=Milk,1,1,1,1,1\n" + fish,
        {"Milk", "", "", "", "", ""}},
-      {"count far beyond the keys", "[Dairy]\n0=4000000000\n1=Milk,1,1,1,1,1\n3=Egg,1,1,1,1,1\n" + fish,
+      {"count far beyond the keys",
+       "[Dairy]\n0=4000000000\n1=Milk,1,1,1,1,1\n3=Egg,1,1,1,1,1\n" + fish,
        {"Milk", "", "Egg", "", "", "", ""}},
       {"header without bracket", "[Dairy\n0=2\n1=Milk,1,1,1,1,1\n" + fish, {}},
-      {"repeated section", "[Dairy]\n0=1\n1=Milk,1,1,1,1,1\n" + fish + "[Dairy]\n0=1\n1=Cream,1,1,1,1,1\n",
+      {"repeated section",
+       "[Dairy]\n0=1\n1=Milk,1,1,1,1,1\n" + fish + "[Dairy]\n0=1\n1=Cream,1,1,1,1,1\n",
        {"Milk"}},
       {"keys out of order, 01 beside 1",
        "[Dairy]\n2=Butter,1,1,1,1,1\n01=Old,1,1,1,1,1\n0=2\n1=Milk,1,1,1,1,1\n" + fish,
        {"Milk", "Butter"}},
       {"equals sign in a value", "[Dairy]\n0=1\n1=A=B,1,1,1,1,1\n" + fish, {"A=B"}},
-      {"NUL bytes", std::string("[Dairy]\n0=1\n1=Mi\0lk,1,1,1,1,1\n", 30) + fish,
+      {"NUL bytes",
+       std::string("[Dairy]\n0=1\n1=Mi\0lk,1,1,1,1,1\n", 30) + fish,
        {std::string("Mi\0lk", 5)}},
       {"empty section name", "[]\n0=5\n1=X,1,1,1,1,1\n[Dairy]\n" + fish, {}},
-      {"a 10 MB line", "[Dairy]\n0=1\n1=" + std::string(10'000'000, 'n') + "\n" + fish,  // NOLINT(bugprone-string-constructor)
+      {"a 10 MB line",
+       "[Dairy]\n0=1\n1=" + std::string(10'000'000, 'n') + "\n" +
+           fish,  // NOLINT(bugprone-string-constructor)
        {std::string(149, 'n')}},
   };
   for (const Case& c : cases) {
@@ -469,7 +479,8 @@ TEST(FoodDatabase, HostileFilesNeitherHangNorLoseOtherCategories) {
 // next key is missing goes, key N goes and "0" becomes N - 1.
 TEST(FoodDatabase, RemovalMatchesTheStepwiseShiftOnGappedSections) {
   const char* const names[] = {"A", "B", ""};
-  for (unsigned pattern = 0; pattern < 729; pattern += 7) {  // keys 1 to 6: missing, A, B or no name
+  for (unsigned pattern = 0; pattern < 729;
+       pattern += 7) {  // keys 1 to 6: missing, A, B or no name
     for (unsigned n : {0u, 3u, 6u, 8u}) {
       for (std::string_view name : {"A", ""}) {
         std::map<unsigned, std::string> keys;
@@ -506,7 +517,8 @@ TEST(FoodDatabase, RemovalMatchesTheStepwiseShiftOnGappedSections) {
         EXPECT_EQ(r.found, k != 0) << what;
         EXPECT_EQ(r.line, k != 0 ? (keys.count(k) ? keys[k] : "") : "") << what;
         IniDocument after = IniDocument::Parse(ReadBytes(dir / "sr.dat"));
-        EXPECT_EQ(after.Find("Misc", "0").value_or("-"), std::to_string(k != 0 ? n - 1 : n)) << what;
+        EXPECT_EQ(after.Find("Misc", "0").value_or("-"), std::to_string(k != 0 ? n - 1 : n))
+            << what;
         for (unsigned i = 1; i <= 8; ++i) {
           auto v = after.Find("Misc", std::to_string(i));
           auto e = expected.find(i);
@@ -530,8 +542,8 @@ TEST(FoodDatabase, AppendNeverOverwritesAFoodBeyondTheCount) {
   } cases[] = {
       {"count missing, key 1 present", "[Dairy]\n1=Milk,100,3,3,5,60\n", true, "", ""},
       {"0=2 with keys 1 to 3",
-       "[Dairy]\n0=2\n1=Milk,100,3,3,5,60\n2=Butter,10,0,8,0,72\n3=Cheese,30,7,9,0,110\n", true,
-       "", ""},
+       "[Dairy]\n0=2\n1=Milk,100,3,3,5,60\n2=Butter,10,0,8,0,72\n3=Cheese,30,7,9,0,110\n", true, "",
+       ""},
       {"non-numeric count, key 1 present", "[Dairy]\n0=abc\n1=Milk,100,3,3,5,60\n", true, "", ""},
       {"count and keys agree", "[Dairy]\n0=1\n1=Milk,100,3,3,5,60\n", false,
        "[Dairy]\n0=2\n1=Milk,100,3,3,5,60\n2=Egg,100,1,2,3,40\n",
@@ -549,13 +561,15 @@ TEST(FoodDatabase, AppendNeverOverwritesAFoodBeyondTheCount) {
       std::string path = dir / "sr.dat";
       WriteBytes(path, c.dairy + fish);
       FoodDatabase db(path);
-      WriteResult r = paste ? db.AppendLine("Dairy", "Tea,1,1,1,1,1") : db.SaveFood("Dairy", Food("Egg"));
+      WriteResult r =
+          paste ? db.AppendLine("Dairy", "Tea,1,1,1,1,1") : db.SaveFood("Dairy", Food("Egg"));
       std::string what = std::string(c.what) + (paste ? " (paste)" : " (save)");
       if (c.refused) {
         EXPECT_FALSE(r) << what;
         EXPECT_EQ(r.error, "The Dairy category of " + path +
                                " lists more foods than its count (key 0) says. Correct the count "
-                               "in the file, then " + (paste ? "paste" : "save") + " again.")
+                               "in the file, then " +
+                               (paste ? "paste" : "save") + " again.")
             << what;
         EXPECT_EQ(ReadBytes(path), c.dairy + fish) << what;
       } else {

@@ -59,8 +59,8 @@ class Writer {
     return waited > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   ~Writer() { Wait(); }
-  std::string output() const { return ReadBytes(out_); }
-  std::string errors() const { return ReadBytes(err_); }
+  std::string Output() const { return ReadBytes(out_); }
+  std::string Errors() const { return ReadBytes(err_); }
 
  private:
   std::string out_, err_;
@@ -98,8 +98,8 @@ TEST(SharedFoodFile, TwoProgramsAppendingAtOnceKeepEveryFood) {
   WriteBytes(db, kOtherCategory);
   Writer a(folder, "a", {"append", db, "Dairy", "Alpha ", "500"});
   Writer b(folder, "b", {"append", db, "Dairy", "Beta ", "500"});
-  ASSERT_EQ(a.Wait(), 0) << a.errors();
-  ASSERT_EQ(b.Wait(), 0) << b.errors();
+  ASSERT_EQ(a.Wait(), 0) << a.Errors();
+  ASSERT_EQ(b.Wait(), 0) << b.Errors();
 
   const std::vector<std::string> lines = DenseFoods(db, "Dairy");
   EXPECT_EQ(lines.size(), 1000u);
@@ -124,12 +124,12 @@ TEST(SharedFoodFile, AppendingWhileAnotherProgramRemovesLosesNothingAndLeavesNoG
   WriteBytes(db, kOtherCategory);
   Writer remover(folder, "remover", {"remove", db, "Dairy", stop});
   Writer appender(folder, "appender", {"append", db, "Dairy", "Food ", "500"});
-  ASSERT_EQ(appender.Wait(), 0) << appender.errors();
+  ASSERT_EQ(appender.Wait(), 0) << appender.Errors();
   WriteBytes(stop, "");
-  ASSERT_EQ(remover.Wait(), 0) << remover.errors();
+  ASSERT_EQ(remover.Wait(), 0) << remover.Errors();
 
   std::multiset<std::string> removed;
-  std::istringstream out(remover.output());
+  std::istringstream out(remover.Output());
   for (std::string line; std::getline(out, line);) removed.insert(line);
   const std::vector<std::string> left = DenseFoods(db, "Dairy");
   // Every food saved is either still there or was removed, once, whole.
@@ -181,8 +181,9 @@ TEST(SharedFoodFile, AWriteGivesUpAfterFiveSecondsNamingTheBusyFileAndWritesNoth
   const WriteResult saved = database.SaveFood("Dairy", {"Brie", "30", "6", "8", "0", "100"});
   const auto waited = std::chrono::steady_clock::now() - started;
   EXPECT_FALSE(saved);
-  EXPECT_EQ(saved.error, "The file \"" + db + "\" is in use by another program, so nothing was "
-                         "written. Try again in a moment.");
+  EXPECT_EQ(saved.error, "The file \"" + db +
+                             "\" is in use by another program, so nothing was "
+                             "written. Try again in a moment.");
   EXPECT_GE(waited, std::chrono::milliseconds(4900));
   EXPECT_EQ(ReadBytes(db), kOtherCategory);
   EXPECT_EQ(folder.EntryCount(), 2);  // sr.dat and its lock file: no temporary file

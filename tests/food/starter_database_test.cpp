@@ -28,8 +28,8 @@ TEST(StarterDatabase, EveryLineIsValidAndItsCaloriesMatchItsNutrients) {
     std::set<std::string> names;
     for (unsigned i = 1; i <= n; ++i) {
       FoodFields f = db.GetFood(info.section, i);
-      std::string where = std::string(info.section) + " " + std::to_string(i) + ": " +
-                          ComposeFoodLine(f);
+      std::string where =
+          std::string(info.section) + " " + std::to_string(i) + ": " + ComposeFoodLine(f);
       EXPECT_FALSE(ValidateFoodLabel(f)) << where << ": " << ValidateFoodLabel(f).value_or("");
       EXPECT_FALSE(f.calories.empty()) << where;
       EXPECT_TRUE(names.insert(f.name).second) << where << ": name used twice";

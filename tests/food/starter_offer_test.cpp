@@ -43,7 +43,7 @@ TEST(StarterOffer, AskedOnlyWithoutADatabaseAndCopiedOnYes) {
     ScriptedPrompter prompter;
     prompter.Plan(c.answer);
     EXPECT_EQ(OfferStarterDatabase(food, {dir / "missing.dat", starter}, prompter), c.outcome);
-    EXPECT_EQ(prompter.records().size(), c.asked);
+    EXPECT_EQ(prompter.Records().size(), c.asked);
     if (c.outcome == StarterOutcome::Copied) {
       EXPECT_EQ(ReadBytes(food), starterText);
       EXPECT_FALSE(std::filesystem::is_symlink(food));
@@ -63,8 +63,8 @@ TEST(StarterOffer, AFailedCopyIsTold) {
   prompter.Plan(MessageAnswer::Yes);
   EXPECT_EQ(OfferStarterDatabase(dir / "no-such-folder/sr.dat", {starter}, prompter),
             StarterOutcome::Failed);
-  ASSERT_EQ(prompter.records().size(), 2u);
-  EXPECT_NE(prompter.records()[1].message.text.find("could not be copied"), std::string::npos);
+  ASSERT_EQ(prompter.Records().size(), 2u);
+  EXPECT_NE(prompter.Records()[1].message.text.find("could not be copied"), std::string::npos);
 }
 
 // A disk that fills up halfway through the copy: a half database left in place would be taken
@@ -72,7 +72,8 @@ TEST(StarterOffer, AFailedCopyIsTold) {
 TEST(StarterOffer, ACopyThatFailsPartwayLeavesNoDatabase) {
   ScratchFolder dir;
   const std::string food = dir / "sr.dat", starter = dir / "starter.dat";
-  WriteBytes(starter, "[Dairy]\n0=2\n1=Butter,10,0.1,8.1,0.0,72\n2=Heavy cream,100,2.1,36.0,2.9,340\n");
+  WriteBytes(starter,
+             "[Dairy]\n0=2\n1=Butter,10,0.1,8.1,0.0,72\n2=Heavy cream,100,2.1,36.0,2.9,340\n");
   ScriptedPrompter prompter;
   prompter.Plan(MessageAnswer::Yes);
   {
@@ -80,14 +81,14 @@ TEST(StarterOffer, ACopyThatFailsPartwayLeavesNoDatabase) {
     EXPECT_EQ(OfferStarterDatabase(food, {starter}, prompter), StarterOutcome::Failed);
   }
   EXPECT_FALSE(std::filesystem::exists(food));
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
     const std::string name = entry.path().filename().string();
     EXPECT_TRUE(name == "starter.dat" || name == ".sr.dat.lock") << name << " was left behind";
   }
-  ASSERT_EQ(prompter.records().size(), 2u);
-  EXPECT_EQ(prompter.records()[1].message.text,
-            "The starter food database could not be copied to " + food +
-                ": No space left on device.");
+  ASSERT_EQ(prompter.Records().size(), 2u);
+  EXPECT_EQ(
+      prompter.Records()[1].message.text,
+      "The starter food database could not be copied to " + food + ": No space left on device.");
   // The next start offers the starter again.
   prompter.Plan(MessageAnswer::Yes);
   EXPECT_EQ(OfferStarterDatabase(food, {starter}, prompter), StarterOutcome::Copied);

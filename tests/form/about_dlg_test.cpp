@@ -16,10 +16,10 @@ using testing::WriteBytes;
 TEST(AboutDlgTest, CountsTheFoodsOfEveryCategoryAsTheFileHoldsThemNow) {
   ScratchFolder folder;
   const std::string path = folder / "sr.dat";
-  CAboutDlg before(path);
-  EXPECT_EQ(before.foodsText(), "(Foods)");
-  before.OnInitDialog();
-  EXPECT_EQ(before.foodsText(), "Foods: 0");  // no food database at all
+  AboutPresenter before(path);
+  EXPECT_EQ(before.FoodsText(), "(Foods)");
+  before.Initialize();
+  EXPECT_EQ(before.FoodsText(), "Foods: 0");  // no food database at all
 
   // Fish has no count and Misc's does not begin with a number: they add nothing. A count is
   // read up to its first non-digit, and sections are found without regard to case.
@@ -27,10 +27,10 @@ TEST(AboutDlgTest, CountsTheFoodsOfEveryCategoryAsTheFileHoldsThemNow) {
              "[Dairy]\n0=3\n1=Cream,100,2,36,3,340\n[Fish]\n1=Cod,100,18,1,0,82\n[meat]\n0=12abc\n"
              "[Fruit]\n0= 4\n[Vegetables]\n0=0\n[Prepared]\n0=100\n[Baby]\n0=7\n[Misc]\n0=many\n"
              "[Snacks]\n0=50\n");
-  CAboutDlg now(path);
-  now.OnInitDialog();
-  EXPECT_EQ(now.foodCount(), 3u + 12u + 4u + 100u + 7u);
-  EXPECT_EQ(now.foodsText(), "Foods: 126");
+  AboutPresenter now(path);
+  now.Initialize();
+  EXPECT_EQ(now.FoodCount(), 3u + 12u + 4u + 100u + 7u);
+  EXPECT_EQ(now.FoodsText(), "Foods: 126");
 }
 
 }  // namespace

@@ -12,41 +12,46 @@
 namespace dietorix::testing {
 namespace {
 
-const std::string kEmptyRows = "0.^0.^^0^0.^0.^0.^0.^0.^0.^^0^0.^0.^0.^0.^"
-                               "0.^0.^^0^0.^0.^0.^0.^0.^0.^^0^0.^0.^0.^0.^";
+const std::string kEmptyRows =
+    "0.^0.^^0^0.^0.^0.^0.^0.^0.^^0^0.^0.^0.^0.^"
+    "0.^0.^^0^0.^0.^0.^0.^0.^0.^^0^0.^0.^0.^0.^";
 
 class BalanceNoteTest : public FormTest {
  protected:
   void SetUp() override {
-    form.services().statusText = [this](const std::string& text) { notes.push_back(text); };
-    form.plan.allowance = {10, 40, 5, 400};
-    form.plan.prescription.ratio = 4;
+    form_.Services().statusText = [this](const std::string& text) { notes_.push_back(text); };
+    form_.plan.allowance = {10, 40, 5, 400};
+    form_.plan.prescription.ratio = 4;
   }
-  void Load(const std::string& rows) { LoadMenuRecord(form.plan, rows + kEmptyRows + "Menu^"); }
+  void Load(const std::string& rows) { LoadMenuRecord(form_.plan, rows + kEmptyRows + "Menu^"); }
 
-  std::vector<std::string> notes;
+  std::vector<std::string> notes_;
 };
 
 // Two foods of a billion grams without calories: the scaling cannot bring them down, and the
 // drivers would need hundreds of millions of cycles.
-const std::string kHostileRows = "1000000000.^1.^Lard^0^0.5^3.^0.2^0.^"
-                                 "1000000000.^1.^Sugar^0^0.^0.^1.^0.^";
-const std::string kRealRows = "100.^100.^Heavy cream^0^2.1^36.1^2.8^340.^50.^50.^Egg^0^6.3^5.^0.4^72.^";
+const std::string kHostileRows =
+    "1000000000.^1.^Lard^0^0.5^3.^0.2^0.^"
+    "1000000000.^1.^Sugar^0^0.^0.^1.^0.^";
+const std::string kRealRows =
+    "100.^100.^Heavy cream^0^2.1^36.1^2.8^340.^50.^50.^Egg^0^6.3^5.^0.4^72.^";
 
 TEST_F(BalanceNoteTest, StoppingShortIsNotedAndTheNextNormalBalancingTakesTheNoteAway) {
   Load(kHostileRows);
-  form.OnRecalculateBalance();
-  ASSERT_EQ(notes, std::vector<std::string>{"The menu could not be balanced: a food has no calories."});
+  form_.RecalculateBalanceCommand();
+  ASSERT_EQ(notes_,
+            std::vector<std::string>{"The menu could not be balanced: a food has no calories."});
   // As the scaling before the first pass left it, and stored like any balanced menu.
-  EXPECT_EQ(form.plan.menu.rows[0].grams, 1e9);
-  EXPECT_EQ(form.plan.balancePasses, 100);
-  EXPECT_EQ(doc.MenuRecord(1), EncodeMenuRecord(form.plan.menu));
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_EQ(form_.plan.menu.rows[0].grams, 1e9);
+  EXPECT_EQ(form_.plan.balancePasses, 100);
+  EXPECT_EQ(doc_.MenuRecord(1), EncodeMenuRecord(form_.plan.menu));
+  EXPECT_TRUE(prompter_.Records().empty());
 
   Load(kRealRows);
-  form.OnResetMenu();
-  EXPECT_EQ(notes, (std::vector<std::string>{"The menu could not be balanced: a food has no calories.", ""}));
-  EXPECT_FALSE(form.plan.balanceStoppedShort);
+  form_.ResetMenuCommand();
+  EXPECT_EQ(notes_, (std::vector<std::string>{
+                        "The menu could not be balanced: a food has no calories.", ""}));
+  EXPECT_FALSE(form_.plan.balanceStoppedShort);
 }
 
 TEST_F(BalanceNoteTest, FoodSelectionsThatBalanceReportToo) {
@@ -55,8 +60,9 @@ TEST_F(BalanceNoteTest, FoodSelectionsThatBalanceReportToo) {
   FoodSelections foods{};
   foods[0] = {"Lard", 1000000000, 0, 3000000, 0, 0};
   foods[1] = {"Sugar", 1000000000, 0, 0, 1000000, 0};
-  form.ApplyFoodSelections(foods);
-  EXPECT_EQ(notes, std::vector<std::string>{"The menu could not be balanced: a food has no calories."});
+  form_.ApplyFoodSelections(foods);
+  EXPECT_EQ(notes_,
+            std::vector<std::string>{"The menu could not be balanced: a food has no calories."});
 }
 
 }  // namespace

@@ -18,14 +18,14 @@ class BirthDateTest : public FormTest {
   // Types the keys one at a time at the end of the field, each edit notifying the check.
   void Type(const std::string& keys) {
     for (char key : keys)
-      controls.UserEdit(ctl::kBirthDate, controls.GetText(ctl::kBirthDate) + key);
+      controls_.UserEdit(ctl::kBirthDate, controls_.GetText(ctl::kBirthDate) + key);
   }
   void Backspace() {
-    std::string text = controls.GetText(ctl::kBirthDate);
+    std::string text = controls_.GetText(ctl::kBirthDate);
     text.pop_back();
-    controls.UserEdit(ctl::kBirthDate, text);
+    controls_.UserEdit(ctl::kBirthDate, text);
   }
-  std::string Field() const { return controls.GetText(ctl::kBirthDate); }
+  std::string Field() const { return controls_.GetText(ctl::kBirthDate); }
 };
 
 TEST_F(BirthDateTest, EachKeyIsCheckedAndACutDateShownWithItsMessage) {
@@ -37,24 +37,24 @@ TEST_F(BirthDateTest, EachKeyIsCheckedAndACutDateShownWithItsMessage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("typing " + c.typed);
-    controls.SetText(ctl::kBirthDate, "");
-    form.plan.child.birthDate.clear();
-    prompter.Clear();
-    controls.SetFocus(0);
+    controls_.SetText(ctl::kBirthDate, "");
+    form_.plan.child.birthDate.clear();
+    prompter_.Clear();
+    controls_.SetFocus(0);
     Type(c.typed);
     EXPECT_EQ(Field(), c.kept);
-    EXPECT_EQ(form.plan.child.birthDate, c.kept);
+    EXPECT_EQ(form_.plan.child.birthDate, c.kept);
     EXPECT_EQ(MessageTexts(),
               c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
-    for (const auto& record : prompter.records()) {
+    for (const auto& record : prompter_.Records()) {
       EXPECT_EQ(record.message.caption, "Stop!");
       EXPECT_EQ(record.message.icon, MessageIcon::Stop);
     }
-    EXPECT_EQ(controls.focus(), c.message.empty() ? 0 : ctl::kBirthDate);
+    EXPECT_EQ(controls_.Focus(), c.message.empty() ? 0 : ctl::kBirthDate);
   }
   // The check only shows; the document takes the date when the field is left.
-  EXPECT_EQ(doc.particulars.birthDate, "");
-  EXPECT_FALSE(doc.IsModified());
+  EXPECT_EQ(doc_.particulars.birthDate, "");
+  EXPECT_FALSE(doc_.IsModified());
 }
 
 TEST_F(BirthDateTest, TypingGoesOnFromTheCutTextWithoutASecondMessage) {
@@ -67,10 +67,10 @@ TEST_F(BirthDateTest, TypingGoesOnFromTheCutTextWithoutASecondMessage) {
 }
 
 TEST_F(BirthDateTest, TheLatestYearIsTheCurrentOne) {
-  now = 1909137600;  // 2030-07-01
+  now_ = 1909137600;  // 2030-07-01
   Type("04/01/2030");
-  EXPECT_TRUE(prompter.records().empty());
-  controls.SetText(ctl::kBirthDate, "");
+  EXPECT_TRUE(prompter_.Records().empty());
+  controls_.SetText(ctl::kBirthDate, "");
   Type("04/01/2031");
   EXPECT_EQ(Field(), "04/01/20");
   EXPECT_EQ(MessageTexts(),
@@ -79,7 +79,7 @@ TEST_F(BirthDateTest, TheLatestYearIsTheCurrentOne) {
 
 TEST_F(BirthDateTest, DeletingTheLastCharacterShowsTheFormat) {
   Type("0");
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter_.Records().empty());
   Backspace();
   EXPECT_EQ(Field(), "");
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{kFormat});
@@ -87,14 +87,14 @@ TEST_F(BirthDateTest, DeletingTheLastCharacterShowsTheFormat) {
 
 TEST_F(BirthDateTest, TextEnteredInOnePieceSkipsTheSeparatorAndMonthChecks) {
   // Pasted whole: separators and month are not looked at; the rest is, the year range too.
-  controls.UserEdit(ctl::kBirthDate, "13x01x1995");
+  controls_.UserEdit(ctl::kBirthDate, "13x01x1995");
   EXPECT_EQ(Field(), "13x01x1995");
-  EXPECT_TRUE(prompter.records().empty());
-  controls.UserEdit(ctl::kBirthDate, "13x01x1975");
+  EXPECT_TRUE(prompter_.Records().empty());
+  controls_.UserEdit(ctl::kBirthDate, "13x01x1975");
   EXPECT_EQ(Field(), "13x01x19");
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{kYear2026});
-  prompter.Clear();
-  controls.UserEdit(ctl::kBirthDate, "04/41/1995");
+  prompter_.Clear();
+  controls_.UserEdit(ctl::kBirthDate, "04/41/1995");
   EXPECT_EQ(Field(), "04/");
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{kFormat});
 }

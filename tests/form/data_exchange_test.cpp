@@ -15,9 +15,9 @@ constexpr const char* kCaption = "DIETORIX Windows Application";
 
 // The exchange order, field by field.
 const std::vector<int> kOrder = {
-    128, 129, 214, 220, 230, 233, 242, 244, 245, 246, 247, 248, 212, 218, 224, 227, 236, 239,
-    211, 217, 223, 228, 235, 240, 209, 215, 221, 231, 232, 243, 213, 219, 225, 226, 237, 238,
-    208, 210, 216, 222, 229, 234, 241, 135, 134, 139, 138, 137, 136, 133, 249, 132, 131, 130, 250};
+    128, 129, 214, 220, 230, 233, 242, 244, 245, 246, 247, 248, 212, 218, 224, 227, 236, 239, 211,
+    217, 223, 228, 235, 240, 209, 215, 221, 231, 232, 243, 213, 219, 225, 226, 237, 238, 208, 210,
+    216, 222, 229, 234, 241, 135, 134, 139, 138, 137, 136, 133, 249, 132, 131, 130, 250};
 const std::set<int> kTextFields = {128, 129, 214, 220, 230, 233, 242, 208, 249};
 const std::set<int> kIntegerFields = {133, 250};
 
@@ -27,7 +27,7 @@ TEST(DataExchange, ReadingAFieldTakesThatFieldAloneAndARefusalChangesNothing) {
     for (const bool bad : {false, true}) {
       if (bad && kTextFields.count(readId) && readId != ctl::kName) continue;  // cannot fail
       SCOPED_TRACE("field " + std::to_string(readId) + (bad ? " with bad text" : ""));
-      CDietorixDoc doc;
+      ChildDocument doc;
       FormRig rig(doc);
       InputForm& form = rig.form;
       NotifyingControls& controls = rig.controls;
@@ -37,12 +37,12 @@ TEST(DataExchange, ReadingAFieldTakesThatFieldAloneAndARefusalChangesNothing) {
 
       EXPECT_EQ(form.ReadField(readId), !bad);
       if (bad) {
-        ASSERT_EQ(rig.prompter.records().size(), 1u);
-        EXPECT_EQ(rig.prompter.records()[0].message.caption, kCaption);
-        EXPECT_EQ(rig.prompter.records()[0].message.icon, MessageIcon::Exclamation);
-        EXPECT_EQ(controls.focus(), readId);
+        ASSERT_EQ(rig.prompter.Records().size(), 1u);
+        EXPECT_EQ(rig.prompter.Records()[0].message.caption, kCaption);
+        EXPECT_EQ(rig.prompter.Records()[0].message.icon, MessageIcon::Exclamation);
+        EXPECT_EQ(controls.Focus(), readId);
       } else {
-        EXPECT_TRUE(rig.prompter.records().empty());
+        EXPECT_TRUE(rig.prompter.Records().empty());
       }
       // Showing the model again tells what the read took: the field read, nothing else.
       form.ShowFields();
@@ -59,77 +59,77 @@ TEST(DataExchange, ReadingAFieldTakesThatFieldAloneAndARefusalChangesNothing) {
 class DataExchangeTest : public FormTest {};
 
 TEST_F(DataExchangeTest, ShowsDoublesWithFifteenDigitsAndIntegersAsDecimals) {
-  form.plan.child.height = 101.6;
-  form.plan.child.weight = 1.0 / 3.0;
-  form.plan.prescription.ratio = 0;
-  form.plan.menu.rows[5].grams = 1.5e20;
-  form.plan.prescription.mealsPerDay = -2;
-  form.plan.menu.number = 21;
-  form.plan.child.name = "Ann";
+  form_.plan.child.height = 101.6;
+  form_.plan.child.weight = 1.0 / 3.0;
+  form_.plan.prescription.ratio = 0;
+  form_.plan.menu.rows[5].grams = 1.5e20;
+  form_.plan.prescription.mealsPerDay = -2;
+  form_.plan.menu.number = 21;
+  form_.plan.child.name = "Ann";
   Show();
-  EXPECT_EQ(controls.GetText(ctl::kHeight), "101.6");
-  EXPECT_EQ(controls.GetText(ctl::kWeight), "0.333333333333333");
-  EXPECT_EQ(controls.GetText(ctl::kRatio), "0.");
-  EXPECT_EQ(controls.GetText(243), "1.5e+020");
-  EXPECT_EQ(controls.GetText(ctl::kMeals), "-2");
-  EXPECT_EQ(controls.GetText(ctl::kMenuNumber), "21");
-  EXPECT_EQ(controls.GetText(ctl::kName), "Ann");
+  EXPECT_EQ(controls_.GetText(ctl::kHeight), "101.6");
+  EXPECT_EQ(controls_.GetText(ctl::kWeight), "0.333333333333333");
+  EXPECT_EQ(controls_.GetText(ctl::kRatio), "0.");
+  EXPECT_EQ(controls_.GetText(243), "1.5e+020");
+  EXPECT_EQ(controls_.GetText(ctl::kMeals), "-2");
+  EXPECT_EQ(controls_.GetText(ctl::kMenuNumber), "21");
+  EXPECT_EQ(controls_.GetText(ctl::kName), "Ann");
 
   // What is shown reads back as it stands.
-  for (int id : kOrder) EXPECT_TRUE(form.ReadField(id)) << id;
-  EXPECT_EQ(form.plan.child.height, 101.6);
-  EXPECT_EQ(form.plan.prescription.mealsPerDay, -2);
-  EXPECT_EQ(form.plan.menu.number, 21);
-  EXPECT_TRUE(prompter.records().empty());
+  for (int id : kOrder) EXPECT_TRUE(form_.ReadField(id)) << id;
+  EXPECT_EQ(form_.plan.child.height, 101.6);
+  EXPECT_EQ(form_.plan.prescription.mealsPerDay, -2);
+  EXPECT_EQ(form_.plan.menu.number, 21);
+  EXPECT_TRUE(prompter_.Records().empty());
 }
 
 TEST_F(DataExchangeTest, ShowingTheModelWritesOnlyTheFieldsThatDifferInTheExchangeOrder) {
   Show();
-  controls.writes.clear();
+  controls_.writes.clear();
   Show();
-  EXPECT_TRUE(controls.writes.empty());
-  form.plan.child.height = 101.6;
-  form.plan.menu.name = "Lunch";
-  form.plan.child.name = "Ann";
+  EXPECT_TRUE(controls_.writes.empty());
+  form_.plan.child.height = 101.6;
+  form_.plan.menu.name = "Lunch";
+  form_.plan.child.name = "Ann";
   Show();
-  EXPECT_EQ(controls.writes, (std::vector<int>{ctl::kName, ctl::kMenuName, ctl::kHeight}));
+  EXPECT_EQ(controls_.writes, (std::vector<int>{ctl::kName, ctl::kMenuName, ctl::kHeight}));
 }
 
 TEST_F(DataExchangeTest, LettersInTheHeightAreRefusedAndLeaveTheHeightAlone) {
-  form.plan.child.height = 95.5;
+  form_.plan.child.height = 95.5;
   Show();
-  controls.SetText(ctl::kWeight, "21.5");   // another field: not read with the height
-  controls.SetText(ctl::kHeight, "abc");
-  EXPECT_FALSE(form.ReadField(ctl::kHeight));
+  controls_.SetText(ctl::kWeight, "21.5");  // another field: not read with the height
+  controls_.SetText(ctl::kHeight, "abc");
+  EXPECT_FALSE(form_.ReadField(ctl::kHeight));
   ASSERT_EQ(MessageTexts(), std::vector<std::string>{"Please enter a number."});
-  EXPECT_EQ(controls.focus(), ctl::kHeight);
-  EXPECT_EQ(form.plan.child.height, 95.5);
-  EXPECT_EQ(form.plan.child.weight, 0);
-  EXPECT_EQ(controls.GetText(ctl::kWeight), "21.5");  // and what was typed there stays
+  EXPECT_EQ(controls_.Focus(), ctl::kHeight);
+  EXPECT_EQ(form_.plan.child.height, 95.5);
+  EXPECT_EQ(form_.plan.child.weight, 0);
+  EXPECT_EQ(controls_.GetText(ctl::kWeight), "21.5");  // and what was typed there stays
 }
 
 TEST_F(DataExchangeTest, NameOfThirtySixCharactersIsRefusedWhole) {
-  form.plan.child.name = "Ann";
+  form_.plan.child.name = "Ann";
   Show();
-  controls.SetText(ctl::kName, std::string(35, 'a'));
-  EXPECT_TRUE(form.ReadField(ctl::kName));
-  EXPECT_EQ(form.plan.child.name, std::string(35, 'a'));
+  controls_.SetText(ctl::kName, std::string(35, 'a'));
+  EXPECT_TRUE(form_.ReadField(ctl::kName));
+  EXPECT_EQ(form_.plan.child.name, std::string(35, 'a'));
 
-  controls.SetText(ctl::kName, std::string(36, 'b'));
-  EXPECT_FALSE(form.ReadField(ctl::kName));
+  controls_.SetText(ctl::kName, std::string(36, 'b'));
+  EXPECT_FALSE(form_.ReadField(ctl::kName));
   ASSERT_EQ(MessageTexts(), std::vector<std::string>{"Please enter no more than 35 characters."});
-  EXPECT_EQ(controls.focus(), ctl::kName);
-  EXPECT_EQ(form.plan.child.name, std::string(35, 'a'));
+  EXPECT_EQ(controls_.Focus(), ctl::kName);
+  EXPECT_EQ(form_.plan.child.name, std::string(35, 'a'));
 }
 
 TEST_F(DataExchangeTest, MenuNumberOutsideOneToTwentyOneIsTakenThenReported) {
   Show();
-  controls.SetText(ctl::kMenuNumber, "25");
-  EXPECT_FALSE(form.ReadField(ctl::kMenuNumber));
+  controls_.SetText(ctl::kMenuNumber, "25");
+  EXPECT_FALSE(form_.ReadField(ctl::kMenuNumber));
   ASSERT_EQ(MessageTexts(), std::vector<std::string>{"Please enter an integer between 1 and 21."});
-  EXPECT_EQ(prompter.records()[0].message.caption, kCaption);
-  EXPECT_EQ(form.plan.menu.number, 25);
-  EXPECT_EQ(controls.focus(), ctl::kMenuNumber);
+  EXPECT_EQ(prompter_.Records()[0].message.caption, kCaption);
+  EXPECT_EQ(form_.plan.menu.number, 25);
+  EXPECT_EQ(controls_.Focus(), ctl::kMenuNumber);
 }
 
 TEST_F(DataExchangeTest, IntegerFieldsRefuseWhatIsNoSixteenBitInteger) {
@@ -138,47 +138,48 @@ TEST_F(DataExchangeTest, IntegerFieldsRefuseWhatIsNoSixteenBitInteger) {
     bool accepted;
     int value;
   };
-  const Case cases[] = {{"", false, 0},      {"3.5", false, 0},    {"2 meals", false, 0},
-                        {" 4 ", true, 4},    {"-32768", true, -32768}, {"32767", true, 32767},
-                        {"32768", false, 0}, {"99999999999999999999", false, 0}};
+  const Case cases[] = {{"", false, 0},           {"3.5", false, 0},
+                        {"2 meals", false, 0},    {" 4 ", true, 4},
+                        {"-32768", true, -32768}, {"32767", true, 32767},
+                        {"32768", false, 0},      {"99999999999999999999", false, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE("meals text '" + c.text + "'");
-    form.plan.prescription.mealsPerDay = 3;
+    form_.plan.prescription.mealsPerDay = 3;
     Show();
-    prompter.Clear();
-    controls.SetText(ctl::kMeals, c.text);
-    EXPECT_EQ(form.ReadField(ctl::kMeals), c.accepted);
+    prompter_.Clear();
+    controls_.SetText(ctl::kMeals, c.text);
+    EXPECT_EQ(form_.ReadField(ctl::kMeals), c.accepted);
     if (c.accepted) {
-      EXPECT_EQ(form.plan.prescription.mealsPerDay, c.value);
-      EXPECT_TRUE(prompter.records().empty());
+      EXPECT_EQ(form_.plan.prescription.mealsPerDay, c.value);
+      EXPECT_TRUE(prompter_.Records().empty());
     } else {
-      EXPECT_EQ(form.plan.prescription.mealsPerDay, 3);
+      EXPECT_EQ(form_.plan.prescription.mealsPerDay, 3);
       EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Please enter an integer."});
     }
   }
 }
 
 TEST_F(DataExchangeTest, DoubleFieldsTakeOnlyOneFiniteNumber) {
-  const std::pair<std::string, bool> cases[] = {{"12.5", true}, {" -3e2\t", true}, {"", false},
-                                                {"1,5", false}, {"inf", false},    {"nan", false},
+  const std::pair<std::string, bool> cases[] = {{"12.5", true},   {" -3e2\t", true}, {"", false},
+                                                {"1,5", false},   {"inf", false},    {"nan", false},
                                                 {"1e999", false}, {"0x10", false}};
   for (const auto& [text, accepted] : cases) {
     SCOPED_TRACE("ratio text '" + text + "'");
-    form.plan.prescription.ratio = 4;
+    form_.plan.prescription.ratio = 4;
     Show();
-    prompter.Clear();
-    controls.SetText(ctl::kRatio, text);
-    EXPECT_EQ(form.ReadField(ctl::kRatio), accepted);
+    prompter_.Clear();
+    controls_.SetText(ctl::kRatio, text);
+    EXPECT_EQ(form_.ReadField(ctl::kRatio), accepted);
     if (!accepted) {
-      EXPECT_EQ(form.plan.prescription.ratio, 4);
+      EXPECT_EQ(form_.plan.prescription.ratio, 4);
     }
-    EXPECT_TRUE(std::isfinite(form.plan.prescription.ratio));
+    EXPECT_TRUE(std::isfinite(form_.plan.prescription.ratio));
   }
 }
 
 TEST_F(DataExchangeTest, CompletenessNeedsEveryParticularAndAllThreeChoices) {
   MakeComplete();
-  EXPECT_TRUE(IsComplete(form.plan));
+  EXPECT_TRUE(IsComplete(form_.plan));
   const std::vector<std::function<void(InputForm&)>> gaps = {
       [](InputForm& f) { f.plan.child.name.clear(); },
       [](InputForm& f) { f.plan.child.birthDate.clear(); },
@@ -192,8 +193,8 @@ TEST_F(DataExchangeTest, CompletenessNeedsEveryParticularAndAllThreeChoices) {
   };
   for (std::size_t i = 0; i < gaps.size(); ++i) {
     MakeComplete();
-    gaps[i](form);
-    EXPECT_FALSE(IsComplete(form.plan)) << "gap " << i;
+    gaps[i](form_);
+    EXPECT_FALSE(IsComplete(form_.plan)) << "gap " << i;
   }
 }
 

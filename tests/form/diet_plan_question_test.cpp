@@ -16,37 +16,37 @@ class DietPlanQuestionTest : public FormTest {
   }
   // Runs the command for real (the spy's diet-plan step records only).
   void Calculate() {
-    form.plan.prescription.caloriesEdited = false;
-    form.InputForm::CalculateDietPlan();
+    form_.plan.prescription.caloriesEdited = false;
+    form_.InputForm::CalculateDietPlan();
   }
   int Questions() const {
     int n = 0;
-    for (const auto& r : prompter.records()) n += r.message.buttons == MessageButtons::OkCancel;
+    for (const auto& r : prompter_.Records()) n += r.message.buttons == MessageButtons::OkCancel;
     return n;
   }
 };
 
 TEST_F(DietPlanQuestionTest, AKeptAnswerIsNotAskedAgainUntilTheWeightChanges) {
-  prompter.Plan(MessageAnswer::Ok, /*checked=*/true);
+  prompter_.Plan(MessageAnswer::Ok, /*checked=*/true);
   Calculate();
   ASSERT_EQ(Questions(), 1);
-  EXPECT_FALSE(prompter.records()[0].message.checkBox.empty());
-  const double allowance = form.plan.allowance.protein;
+  EXPECT_FALSE(prompter_.Records()[0].message.checkBox.empty());
+  const double allowance = form_.plan.allowance.protein;
 
   Calculate();
   EXPECT_EQ(Questions(), 1);  // the kept answer, OK: the ideal weight again
-  EXPECT_EQ(form.plan.allowance.protein, allowance);
+  EXPECT_EQ(form_.plan.allowance.protein, allowance);
 
-  form.plan.child.weight = 21;
-  prompter.Plan(MessageAnswer::Cancel);
+  form_.plan.child.weight = 21;
+  prompter_.Plan(MessageAnswer::Cancel);
   Calculate();
   EXPECT_EQ(Questions(), 2);
-  EXPECT_NE(form.plan.allowance.protein, allowance);
+  EXPECT_NE(form_.plan.allowance.protein, allowance);
 }
 
 TEST_F(DietPlanQuestionTest, AnAnswerLeftUncheckedIsAskedEveryTime) {
-  prompter.Plan(MessageAnswer::Ok);
-  prompter.Plan(MessageAnswer::Ok);
+  prompter_.Plan(MessageAnswer::Ok);
+  prompter_.Plan(MessageAnswer::Ok);
   Calculate();
   Calculate();
   EXPECT_EQ(Questions(), 2);

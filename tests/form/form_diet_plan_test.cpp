@@ -9,9 +9,9 @@
 #include "diet/diet_plan_fixture.h"
 #include "document/dietorix_doc.h"
 #include "domain/number_text.h"
-#include "platform/control_ids.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
+#include "platform/control_ids.h"
 #include "platform/memory_profile.h"
 #include "platform/scripted_prompter.h"
 
@@ -23,14 +23,14 @@ using namespace diet_plan_fixture;
 class FormDietPlan : public testing::Test {
  protected:
   FormDietPlan()
-      : form_(doc_, FormServices{prompter_, controls_, profile_,
-                                 [] { return NoonAfterBirth(1826); },
-                                 [this](bool on) { cursor_.push_back(on); }}) {
+      : form_(doc_,
+              FormServices{prompter_, controls_, profile_, [] { return NoonAfterBirth(1826); },
+                           [this](bool on) { cursor_.push_back(on); }}) {
     GiveBoy(form_.plan);
   }
 
   ScopedTimeZone tz_{"UTC0"};
-  CDietorixDoc doc_;
+  ChildDocument doc_;
   ScriptedPrompter prompter_;
   MemoryControls controls_;
   MemoryProfile profile_;
@@ -41,7 +41,7 @@ class FormDietPlan : public testing::Test {
 TEST_F(FormDietPlan, TheWaitCursorShowsWhileThePlanIsCalculated) {
   prompter_.Plan(MessageAnswer::Ok);
   form_.CalculateDietPlan();
-  EXPECT_EQ(prompter_.records().size(), 1u);
+  EXPECT_EQ(prompter_.Records().size(), 1u);
   EXPECT_EQ(cursor_, (std::vector<bool>{true, false}));
 }
 
@@ -49,8 +49,9 @@ TEST_F(FormDietPlan, TheControlsShowTheNewFigures) {
   prompter_.Plan(MessageAnswer::Ok);
   form_.CalculateDietPlan();
   const std::vector<std::pair<int, double>> shown{
-      {ctl::kCaloriesPerKg, 66.49}, {ctl::kCaloriesPerDay, 1246.68}, {ctl::kMealProtein, 6.25},
-      {ctl::kMealFat, 41.55},       {ctl::kMealCarb, 4.13},          {ctl::kMealCalories, 415.56},
+      {ctl::kCaloriesPerKg, 66.49}, {ctl::kCaloriesPerDay, 1246.68},
+      {ctl::kMealProtein, 6.25},    {ctl::kMealFat, 41.55},
+      {ctl::kMealCarb, 4.13},       {ctl::kMealCalories, 415.56},
       {ctl::kWeight, 20},           {ctl::kHeight, 110}};
   for (const auto& [id, value] : shown) {
     EXPECT_EQ(controls_.GetText(id), ControlNumberText(value)) << "control " << id;
@@ -61,18 +62,18 @@ TEST_F(FormDietPlan, TheControlsShowTheNewFigures) {
 TEST_F(FormDietPlan, IncompleteParticularsShowNothing) {
   const auto& incomplete = IncompleteParticulars();
   for (std::size_t i = 0; i < incomplete.size(); ++i) {
-    CDietorixDoc doc;
+    ChildDocument doc;
     ScriptedPrompter prompter;
     MemoryControls controls;
     std::vector<bool> cursor;
-    InputForm form(doc, FormServices{prompter, controls, profile_,
-                                     [] { return NoonAfterBirth(1826); },
-                                     [&cursor](bool on) { cursor.push_back(on); }});
+    InputForm form(doc,
+                   FormServices{prompter, controls, profile_, [] { return NoonAfterBirth(1826); },
+                                [&cursor](bool on) { cursor.push_back(on); }});
     GiveBoy(form.plan);
     incomplete[i](form.plan);
     form.CalculateDietPlan();
-    form.OnCalculateDietPlan();
-    EXPECT_TRUE(prompter.records().empty()) << "case " << i;
+    form.CalculateDietPlanCommand();
+    EXPECT_TRUE(prompter.Records().empty()) << "case " << i;
     EXPECT_TRUE(cursor.empty()) << "case " << i;
     EXPECT_TRUE(controls.GetText(ctl::kMealFat).empty()) << "case " << i;
   }

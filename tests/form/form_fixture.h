@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "document/dietorix_doc.h"
-#include "platform/control_ids.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
+#include "platform/control_ids.h"
 #include "platform/memory_profile.h"
 #include "platform/scripted_prompter.h"
 
@@ -101,14 +101,14 @@ class SpyForm : public InputForm {
 
 // One document window's form and its surroundings; several may share a document.
 struct FormRig {
-  explicit FormRig(CDietorixDoc& doc)
+  explicit FormRig(ChildDocument& doc)
       : form(doc, FormServices{prompter, controls, profile, [this] { return now; }}) {
     controls.onChange = [this](int id) {
       switch (id) {
-        case ctl::kName: form.OnChangeName(); break;
-        case ctl::kBirthDate: form.OnChangeBirthDate(); break;
-        case ctl::kMeals: form.OnChangeMeals(); break;
-        case ctl::kMenuName: form.OnChangeMenuName(); break;
+        case ctl::kName: form.NameChanged(); break;
+        case ctl::kBirthDate: form.BirthDateChanged(); break;
+        case ctl::kMeals: form.MealsChanged(); break;
+        case ctl::kMenuName: form.MenuNameChanged(); break;
         default: break;
       }
     };
@@ -126,10 +126,10 @@ struct FormRig {
 class FormTest : public ::testing::Test {
  protected:
   // Shows the model, as the form does once it is painted, so that every field holds text.
-  void Show() { form.ShowFields(); }
+  void Show() { form_.ShowFields(); }
 
   // Particulars and prescription complete enough for the diet plan.
-  void MakeComplete() { MakeComplete(form); }
+  void MakeComplete() { MakeComplete(form_); }
   static void MakeComplete(InputForm& form) {
     ChildInfo& child = form.plan.child;
     child.name = "Ann";
@@ -145,17 +145,17 @@ class FormTest : public ::testing::Test {
 
   std::vector<std::string> MessageTexts() const {
     std::vector<std::string> texts;
-    for (const auto& record : prompter.records()) texts.push_back(record.message.text);
+    for (const auto& record : prompter_.Records()) texts.push_back(record.message.text);
     return texts;
   }
 
-  CDietorixDoc doc;
-  FormRig rig{doc};
-  ScriptedPrompter& prompter = rig.prompter;
-  NotifyingControls& controls = rig.controls;
-  MemoryProfile& profile = rig.profile;
-  std::time_t& now = rig.now;
-  SpyForm& form = rig.form;
+  ChildDocument doc_;
+  FormRig rig_{doc_};
+  ScriptedPrompter& prompter_ = rig_.prompter;
+  NotifyingControls& controls_ = rig_.controls;
+  MemoryProfile& profile_ = rig_.profile;
+  std::time_t& now_ = rig_.now;
+  SpyForm& form_ = rig_.form;
 };
 
 }  // namespace dietorix::testing

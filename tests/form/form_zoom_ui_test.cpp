@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <string>
 
-#include "platform/control_ids.h"
 #include "form/form_picture_ui.h"
 #include "form/input_view_fixture.h"
+#include "platform/control_ids.h"
 
 namespace dietorix {
 namespace {
@@ -17,18 +17,18 @@ class ZoomStep : public InputViewTest, public ::testing::WithParamInterface<int>
 TEST_P(ZoomStep, ControlsFontsAndPictureScaleTogether) {
   const int percent = GetParam();
   Show();
-  view->setZoom(percent);
-  EXPECT_EQ(view->zoom(), percent);
-  EXPECT_EQ(view->size(), QSize(static_cast<int>(std::lround(6.0 * percent)),
-                                static_cast<int>(std::lround(4.16 * percent))));
+  view_->SetZoom(percent);
+  EXPECT_EQ(view_->Zoom(), percent);
+  EXPECT_EQ(view_->size(), QSize(static_cast<int>(std::lround(6.0 * percent)),
+                                 static_cast<int>(std::lround(4.16 * percent))));
   const QImage picture = DrawFormPicture(percent);
-  ASSERT_EQ(picture.size(), view->size());
+  ASSERT_EQ(picture.size(), view_->size());
   const QRgb white = qRgb(255, 255, 255);
   for (const ControlPlace& place : FormControlPlaces()) {
     SCOPED_TRACE(place.id);
     const QRect zoomed = ZoomedRect(place.rect, percent);
     if (place.kind == ControlKind::CheckBox) {
-      QCheckBox* box = view->checkBox(place.id);
+      QCheckBox* box = view_->CheckBox(place.id);
       EXPECT_TRUE(box->geometry().contains(zoomed.center()));
       EXPECT_GE(box->width(), zoomed.width());
       continue;
@@ -69,14 +69,14 @@ TEST(FormZoom, StepsAndFitting) {
 // anywhere on them is a click on the box.
 TEST_F(InputViewTest, ACheckBoxGrowsWithTheZoomAndTakesAClickAnywhere) {
   Show();
-  QCheckBox* girl = view->checkBox(ctl::kGirl);
+  QCheckBox* girl = view_->CheckBox(ctl::kGirl);
   ASSERT_FALSE(girl->isChecked());
   const int actual = girl->width();
-  view->setZoom(200);
+  view_->SetZoom(200);
   EXPECT_GE(girl->width(), 2 * actual - 2);
   QTest::mouseClick(girl, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
   EXPECT_TRUE(girl->isChecked());
-  EXPECT_EQ(doc.particulars.sex, "1");
+  EXPECT_EQ(doc_.particulars.sex, "1");
 }
 
 }  // namespace

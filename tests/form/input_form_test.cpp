@@ -9,7 +9,7 @@ namespace dietorix::testing {
 namespace {
 
 TEST(InputFormConstruction, StartsWithNeutralValues) {
-  CDietorixDoc doc;
+  ChildDocument doc;
   FormRig rig(doc);
   const InputForm& form = rig.form;
   EXPECT_EQ(form.plan.child.sex, Sex::NotSet);
@@ -21,7 +21,7 @@ TEST(InputFormConstruction, StartsWithNeutralValues) {
   EXPECT_EQ(kGramsScale, 1);
   EXPECT_EQ(kNutrientScale, 100);
   EXPECT_EQ(&rig.form.GetDocument(), &doc);
-  EXPECT_TRUE(rig.prompter.records().empty());
+  EXPECT_TRUE(rig.prompter.Records().empty());
 }
 
 }  // namespace

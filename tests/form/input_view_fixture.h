@@ -53,19 +53,19 @@ class InputViewTest : public ::testing::Test {
     setenv("TZ", "UTC", 1);
     tzset();
     // A boy measured in centimetres and kilograms, 3 meals, ratio 4.
-    profile.WriteProfileString("Settings", "Start", "1,1,1,3,4.00");
+    profile_.WriteProfileString("Settings", "Start", "1,1,1,3,4.00");
   }
-  void TearDown() override { view.reset(); }
+  void TearDown() override { view_.reset(); }
 
   void Show() {
-    view = std::make_unique<CInputView>(doc, profile, prompter);
-    view->form().services().now = [] { return kNow; };
-    view->show();
-    QApplication::setActiveWindow(view.get());
+    view_ = std::make_unique<MenuFormWidget>(doc_, profile_, prompter_);
+    view_->Form().Services().now = [] { return kNow; };
+    view_->show();
+    QApplication::setActiveWindow(view_.get());
     QApplication::processEvents();
   }
 
-  QLineEdit* Edit(int id) { return view->edit(id); }
+  QLineEdit* Edit(int id) { return view_->Edit(id); }
   QString Text(int id) { return Edit(id)->text(); }
   double Number(int id) { return Text(id).toDouble(); }
 
@@ -84,14 +84,14 @@ class InputViewTest : public ::testing::Test {
 
   std::vector<std::string> Texts() {
     std::vector<std::string> texts;
-    for (const auto& r : prompter.records()) texts.push_back(r.message.text);
+    for (const auto& r : prompter_.Records()) texts.push_back(r.message.text);
     return texts;
   }
 
-  CDietorixDoc doc;
-  MemoryProfile profile;
-  ScriptedPrompter prompter;
-  std::unique_ptr<CInputView> view;
+  ChildDocument doc_;
+  MemoryProfile profile_;
+  ScriptedPrompter prompter_;
+  std::unique_ptr<MenuFormWidget> view_;
 };
 
 }  // namespace dietorix

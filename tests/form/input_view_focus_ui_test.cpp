@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "document/dietorix_doc.h"
-#include "platform/control_ids.h"
 #include "form/input_form.h"
 #include "form/input_view_fixture.h"
+#include "platform/control_ids.h"
 #include "platform/message_box_ui.h"
 #include "platform/scripted_prompter.h"
 
@@ -32,7 +32,7 @@ TEST_F(InputViewTest, TabIntoAFieldMarksItsTextSoTheKeysTypedReplaceIt) {
   QTest::keyClicks(Focus(), "100");
   QTest::keyClick(Focus(), Qt::Key_Tab);
   EXPECT_EQ(Number(ctl::kHeight), 100);
-  ASSERT_EQ(Focus(), view->control(ctl::kCentimetres));
+  ASSERT_EQ(Focus(), view_->Control(ctl::kCentimetres));
   QTest::keyClick(Focus(), Qt::Key_Backtab);
   ASSERT_EQ(Focus(), Edit(ctl::kHeight));
   EXPECT_EQ(Edit(ctl::kHeight)->selectedText(), Text(ctl::kHeight));
@@ -40,27 +40,27 @@ TEST_F(InputViewTest, TabIntoAFieldMarksItsTextSoTheKeysTypedReplaceIt) {
 
 TEST_F(InputViewTest, TabGoesRoundTheFormInsideAWindowWithOtherControls) {
   QWidget window;
-  auto* form = new CInputView(doc, profile, prompter, &window);
+  auto* form = new MenuFormWidget(doc_, profile_, prompter_, &window);
   auto* other = new QLineEdit(&window);
   other->move(0, 420);
   window.resize(600, 450);
   window.show();
   QApplication::setActiveWindow(&window);
-  form->edit(ctl::kMenuName)->setFocus(Qt::MouseFocusReason);
+  form->Edit(ctl::kMenuName)->setFocus(Qt::MouseFocusReason);
   QTest::keyClick(Focus(), Qt::Key_Tab);
-  EXPECT_EQ(Focus(), form->edit(ctl::kName));
+  EXPECT_EQ(Focus(), form->Edit(ctl::kName));
   QTest::keyClick(Focus(), Qt::Key_Backtab);
-  EXPECT_EQ(Focus(), form->edit(ctl::kMenuName));
+  EXPECT_EQ(Focus(), form->Edit(ctl::kMenuName));
 }
 
 // A field the exchange refused keeps its text, marked, so the next key replaces it: deleting the
 // 3 of the meals and typing 4 gives 4 meals, not 34.
 TEST_F(InputViewTest, TheNextKeyReplacesTheTextOfARefusedField) {
-  doc.particulars.name = "Sam";
-  doc.particulars.birthDate = "04/01/2019";
-  doc.particulars.height = "110.";
-  doc.particulars.weight = "20.";
-  prompter.SetFallback([](const Message&) { return MessageAnswer::Ok; });
+  doc_.particulars.name = "Sam";
+  doc_.particulars.birthDate = "04/01/2019";
+  doc_.particulars.height = "110.";
+  doc_.particulars.weight = "20.";
+  prompter_.SetFallback([](const Message&) { return MessageAnswer::Ok; });
   Show();
 
   QLineEdit* meals = Edit(ctl::kMeals);
@@ -70,12 +70,12 @@ TEST_F(InputViewTest, TheNextKeyReplacesTheTextOfARefusedField) {
   ASSERT_FALSE(Texts().empty());
   EXPECT_EQ(Texts().front(), "Please enter an integer.");
   EXPECT_EQ(meals->text(), "");  // refused: nothing taken, nothing recalculated
-  EXPECT_EQ(view->form().plan.prescription.mealsPerDay, 3);
+  EXPECT_EQ(view_->Form().plan.prescription.mealsPerDay, 3);
   QTest::keyClicks(meals, "4");
   EXPECT_EQ(meals->text(), "4");
-  EXPECT_EQ(view->form().plan.prescription.mealsPerDay, 4);
+  EXPECT_EQ(view_->Form().plan.prescription.mealsPerDay, 4);
 
-  prompter.Clear();
+  prompter_.Clear();
   Type(ctl::kHeight, "abc");
   Tab(ctl::kHeight);
   ASSERT_EQ(Texts(), std::vector<std::string>{"Please enter a number."});
@@ -110,15 +110,15 @@ class WindowedPrompter : public Prompter {
 };
 
 TEST_F(InputViewTest, AMessagesOwnFocusChangeDoesNotReenterAHandlerNorMoveTheFocusToTheName) {
-  WindowedPrompter windowed(prompter);
-  view = std::make_unique<CInputView>(doc, profile, windowed);
-  view->show();
-  QApplication::setActiveWindow(view.get());
+  WindowedPrompter windowed(prompter_);
+  view_ = std::make_unique<MenuFormWidget>(doc_, profile_, windowed);
+  view_->show();
+  QApplication::setActiveWindow(view_.get());
   QApplication::processEvents();
 
   Type(ctl::kHeight, "abc");
   Tab(ctl::kHeight);  // the weight field is about to get the focus when the message opens
-  WindowedPrompter::GiveActivationBack(view.get());
+  WindowedPrompter::GiveActivationBack(view_.get());
   EXPECT_EQ(Texts(), std::vector<std::string>{"Please enter a number."});
   EXPECT_EQ(Focus(), Edit(ctl::kHeight));
   EXPECT_TRUE(Edit(ctl::kHeight)->hasFocus());
@@ -128,7 +128,7 @@ TEST_F(InputViewTest, AMessagesOwnFocusChangeDoesNotReenterAHandlerNorMoveTheFoc
   LeaveTo(ctl::kBirthDate);
   QTest::keyClicks(Edit(ctl::kBirthDate), "0");
   QApplication::processEvents();
-  view->repaint();
+  view_->repaint();
   EXPECT_EQ(Focus(), Edit(ctl::kBirthDate));
 
   // Another window covering the form and going away again uncovers it: focus to the name.
@@ -137,7 +137,7 @@ TEST_F(InputViewTest, AMessagesOwnFocusChangeDoesNotReenterAHandlerNorMoveTheFoc
   QApplication::setActiveWindow(&other);
   QApplication::processEvents();
   other.hide();
-  QApplication::setActiveWindow(view.get());
+  QApplication::setActiveWindow(view_.get());
   QApplication::processEvents();
   EXPECT_EQ(Focus(), Edit(ctl::kName));
 }
@@ -153,7 +153,7 @@ TEST_F(InputViewTest, KeysTypedBeforeTheActivationComesBackGoOnAtTheEndOfTheFiel
   QApplication::setActiveWindow(&other);
   QApplication::processEvents();
   ASSERT_FALSE(date->hasFocus());
-  ASSERT_EQ(view->focusWidget(), date);
+  ASSERT_EQ(view_->focusWidget(), date);
   QTest::keyClicks(date, "13");
   EXPECT_EQ(Text(ctl::kBirthDate), "1");
   QTest::keyClicks(date, "0");
@@ -170,7 +170,7 @@ TEST_F(InputViewTest, AClickThatActivatesTheWindowKeepsTheFocusInTheFieldClicked
   QApplication::setActiveWindow(&other);
   QApplication::processEvents();
   QTest::mouseClick(Edit(ctl::kWeight), Qt::LeftButton);
-  QApplication::setActiveWindow(view.get());
+  QApplication::setActiveWindow(view_.get());
   QApplication::processEvents();
   EXPECT_EQ(Focus(), Edit(ctl::kWeight));
   QTest::keyClicks(Edit(ctl::kWeight), "7");
@@ -179,16 +179,16 @@ TEST_F(InputViewTest, AClickThatActivatesTheWindowKeepsTheFocusInTheFieldClicked
   // Coming back to the form without a click still gives the name the focus.
   QApplication::setActiveWindow(&other);
   QApplication::processEvents();
-  QApplication::setActiveWindow(view.get());
+  QApplication::setActiveWindow(view_.get());
   QApplication::processEvents();
   EXPECT_EQ(Focus(), Edit(ctl::kName));
 }
 
 TEST_F(InputViewTest, WithRealMessageBoxesTheFieldLeftIsCheckedOnce) {
   QtPrompter boxes;
-  view = std::make_unique<CInputView>(doc, profile, boxes);
-  view->show();
-  QApplication::setActiveWindow(view.get());
+  view_ = std::make_unique<MenuFormWidget>(doc_, profile_, boxes);
+  view_->show();
+  QApplication::setActiveWindow(view_.get());
   QApplication::processEvents();
   // Whoever is at the keyboard answers every box that comes up with its default button.
   std::vector<QString> shown;
@@ -204,7 +204,7 @@ TEST_F(InputViewTest, WithRealMessageBoxesTheFieldLeftIsCheckedOnce) {
   Tab(ctl::kHeight);
   for (int i = 0; i < 5; ++i) {
     QTest::qWait(10);
-    QApplication::setActiveWindow(view.get());
+    QApplication::setActiveWindow(view_.get());
   }
   answering.stop();
   EXPECT_EQ(shown, std::vector<QString>{"Please enter a number."});

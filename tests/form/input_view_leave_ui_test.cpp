@@ -5,14 +5,14 @@
 #include <QCheckBox>
 
 #include "document/document_file.h"
-#include "platform/control_ids.h"
 #include "form/input_view_fixture.h"
+#include "platform/control_ids.h"
 
 namespace dietorix {
 namespace {
 
 // A complete child with a computed plan and a balanced menu of two foods.
-void MakeCompleteDocument(CDietorixDoc& doc) {
+void MakeCompleteDocument(ChildDocument& doc) {
   doc.particulars = {"Sam", "0", "04/01/2019", "110.", "0", "20.", "0"};
   doc.prescription = {"4.", "3", "", ""};
   doc.MenuRecord(1) = Record({kEggRow, kButterRow}, "Breakfast");
@@ -29,14 +29,14 @@ std::vector<int> EditableFields() {
 }
 
 TEST_F(InputViewTest, PassingThroughEveryFieldFiveTimesChangesNothing) {
-  MakeCompleteDocument(doc);
-  prompter.SetFallback([](const Message& m) { return m.defaultAnswer; });
+  MakeCompleteDocument(doc_);
+  prompter_.SetFallback([](const Message& m) { return m.defaultAnswer; });
   Show();
-  view->form().OnCalculateDietPlan();
-  view->form().OnRecalculateBalance();
-  doc.SetModifiedFlag(false);
-  prompter.Clear();
-  const DocumentStrings strings = StringsOf(doc);
+  view_->Form().CalculateDietPlanCommand();
+  view_->Form().RecalculateBalanceCommand();
+  doc_.SetModifiedFlag(false);
+  prompter_.Clear();
+  const DocumentStrings strings = StringsOf(doc_);
   std::vector<QString> shown;
   for (int id : EditableFields()) shown.push_back(Text(id));
 
@@ -44,43 +44,43 @@ TEST_F(InputViewTest, PassingThroughEveryFieldFiveTimesChangesNothing) {
     for (int id : EditableFields()) Edit(id)->setFocus(Qt::TabFocusReason);
   Edit(ctl::kName)->setFocus(Qt::TabFocusReason);
 
-  EXPECT_TRUE(prompter.records().empty());
-  EXPECT_EQ(StringsOf(doc), strings);
-  EXPECT_FALSE(doc.IsModified());
+  EXPECT_TRUE(prompter_.Records().empty());
+  EXPECT_EQ(StringsOf(doc_), strings);
+  EXPECT_FALSE(doc_.IsModified());
   std::size_t i = 0;
   for (int id : EditableFields()) EXPECT_EQ(Text(id), shown[i++]) << "field " << id;
 }
 
 TEST_F(InputViewTest, EachGramsFieldLeftSetsItsOwnRowAndNoOther) {
-  doc.particulars = {"Sam", "0", "04/01/2019", "110.", "0", "20.", "0"};
-  doc.prescription = {"4.", "3", "", ""};
-  doc.MenuRecord(1) = Record({kEggRow, kEggRow, kEggRow, kEggRow, kEggRow, kEggRow}, "Eggs");
-  prompter.SetFallback([](const Message& m) { return m.defaultAnswer; });
+  doc_.particulars = {"Sam", "0", "04/01/2019", "110.", "0", "20.", "0"};
+  doc_.prescription = {"4.", "3", "", ""};
+  doc_.MenuRecord(1) = Record({kEggRow, kEggRow, kEggRow, kEggRow, kEggRow, kEggRow}, "Eggs");
+  prompter_.SetFallback([](const Message& m) { return m.defaultAnswer; });
   Show();
   for (int row = 0; row < 6; ++row) {
     Type(ctl::kGrams[row], QString::number(10 + row));
     LeaveTo(ctl::kMenuName);
-    const Menu& menu = view->form().plan.menu;
+    const Menu& menu = view_->Form().plan.menu;
     for (int other = 0; other < 6; ++other)
       EXPECT_EQ(menu.rows[other].grams, other <= row ? 10 + other : 50) << "left row " << row + 1;
   }
 }
 
 TEST_F(InputViewTest, ABadGramsTextIsReportedWhereItIsAndNeverCostsTheRatioItsValue) {
-  MakeCompleteDocument(doc);
-  prompter.SetFallback([](const Message& m) { return m.defaultAnswer; });
+  MakeCompleteDocument(doc_);
+  prompter_.SetFallback([](const Message& m) { return m.defaultAnswer; });
   Show();
   Type(ctl::kGrams[4], "abc");  // a row without a food
   LeaveTo(ctl::kRatio);
   ASSERT_EQ(Texts(), std::vector<std::string>{"Please enter a number."});
   EXPECT_EQ(Focus(), Edit(ctl::kGrams[4]));
   Type(ctl::kGrams[4], "7");
-  prompter.Clear();
+  prompter_.Clear();
   Type(ctl::kRatio, "3.5");
   LeaveTo(ctl::kMeals);
   EXPECT_EQ(Text(ctl::kRatio), QStringLiteral("3.5"));
-  EXPECT_EQ(doc.prescription.ratio, "3.5");
-  EXPECT_EQ(view->form().plan.prescription.ratio, 3.5);
+  EXPECT_EQ(doc_.prescription.ratio, "3.5");
+  EXPECT_EQ(view_->Form().plan.prescription.ratio, 3.5);
   for (const std::string& text : Texts()) EXPECT_NE(text, "Please enter a number.");
 }
 
@@ -89,7 +89,7 @@ TEST_F(InputViewTest, ABirthDateAfterTodayIsRefusedWhenItIsComplete) {
   Type(ctl::kBirthDate, "06/16/2025");
   EXPECT_EQ(Texts(), std::vector<std::string>{"The birth date is after today."});
   EXPECT_EQ(Text(ctl::kBirthDate), QStringLiteral("06/16/20"));
-  prompter.Clear();
+  prompter_.Clear();
   Type(ctl::kBirthDate, "06/15/2025");
   EXPECT_TRUE(Texts().empty());
 }
@@ -101,38 +101,38 @@ TEST_F(InputViewTest, AOneDigitMonthAndDayAreTakenWithTheirZerosWhenTheDateIsLef
   EXPECT_EQ(Text(ctl::kBirthDate), QStringLiteral("4/1/2019"));  // as typed while typing
   LeaveTo(ctl::kHeight);
   EXPECT_EQ(Text(ctl::kBirthDate), QStringLiteral("04/01/2019"));
-  EXPECT_EQ(doc.particulars.birthDate, "04/01/2019");
+  EXPECT_EQ(doc_.particulars.birthDate, "04/01/2019");
 }
 
 TEST_F(InputViewTest, EveryWindowOfTheDocumentShowsWhatAnotherOneChanged) {
-  MakeCompleteDocument(doc);
-  prompter.SetFallback([](const Message& m) { return m.defaultAnswer; });
+  MakeCompleteDocument(doc_);
+  prompter_.SetFallback([](const Message& m) { return m.defaultAnswer; });
   Show();
-  CInputView other(doc, profile, prompter);
-  other.form().services().now = [] { return kNow; };
+  MenuFormWidget other(doc_, profile_, prompter_);
+  other.Form().Services().now = [] { return kNow; };
   other.show();
   QApplication::processEvents();
-  QApplication::setActiveWindow(view.get());  // the user works in the first window
+  QApplication::setActiveWindow(view_.get());  // the user works in the first window
   QApplication::processEvents();
-  ASSERT_EQ(QApplication::activeWindow(), view.get());
+  ASSERT_EQ(QApplication::activeWindow(), view_.get());
 
   Type(ctl::kName, "Samuel");
-  EXPECT_EQ(other.edit(ctl::kName)->text(), QStringLiteral("Samuel"));
+  EXPECT_EQ(other.Edit(ctl::kName)->text(), QStringLiteral("Samuel"));
   Type(ctl::kRatio, "3");
   LeaveTo(ctl::kMeals);
-  EXPECT_EQ(doc.prescription.ratio, "3.");
-  EXPECT_EQ(other.edit(ctl::kRatio)->text(), QStringLiteral("3."));
-  EXPECT_EQ(other.edit(ctl::kMealFat)->text(), Text(ctl::kMealFat));  // the new allowance
-  view->checkBox(ctl::kGirl)->click();
-  EXPECT_TRUE(other.checkBox(ctl::kGirl)->isChecked());
+  EXPECT_EQ(doc_.prescription.ratio, "3.");
+  EXPECT_EQ(other.Edit(ctl::kRatio)->text(), QStringLiteral("3."));
+  EXPECT_EQ(other.Edit(ctl::kMealFat)->text(), Text(ctl::kMealFat));  // the new allowance
+  view_->CheckBox(ctl::kGirl)->click();
+  EXPECT_TRUE(other.CheckBox(ctl::kGirl)->isChecked());
 
   // A menu stored in one window is shown by the other on the same menu.
   Type(ctl::kGrams[0], "80");
   LeaveTo(ctl::kMenuName);
   Type(ctl::kMenuName, "Lunch");  // stores the menu
-  EXPECT_EQ(other.edit(ctl::kMenuName)->text(), QStringLiteral("Lunch"));
-  EXPECT_EQ(other.edit(ctl::kGrams[0])->text(), QStringLiteral("80."));
-  EXPECT_EQ(other.form().plan.menu.rows[0].grams, 80);
+  EXPECT_EQ(other.Edit(ctl::kMenuName)->text(), QStringLiteral("Lunch"));
+  EXPECT_EQ(other.Edit(ctl::kGrams[0])->text(), QStringLiteral("80."));
+  EXPECT_EQ(other.Form().plan.menu.rows[0].grams, 80);
 }
 
 }  // namespace

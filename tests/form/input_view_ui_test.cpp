@@ -12,11 +12,11 @@
 
 #include "document/dietorix_doc.h"
 #include "document/document_file.h"
-#include "platform/control_ids.h"
 #include "form/form_controls.h"
 #include "form/form_picture_ui.h"
 #include "form/input_form.h"
 #include "form/input_view_fixture.h"
+#include "platform/control_ids.h"
 #include "platform/scripted_prompter.h"
 
 namespace dietorix {
@@ -26,14 +26,14 @@ namespace {
 
 TEST_F(InputViewTest, ControlsSitOnTheirBoxesWithTheTemplatesKinds) {
   Show();
-  EXPECT_EQ(view->size(), QSize(600, 416));
+  EXPECT_EQ(view_->size(), QSize(600, 416));
   const QImage picture = DrawFormPicture();
   ASSERT_EQ(picture.size(), QSize(600, 416));
   const QRgb white = qRgb(255, 255, 255);
   for (const ControlPlace& place : FormControlPlaces()) {
     SCOPED_TRACE(place.id);
     if (place.kind == ControlKind::CheckBox) {
-      QCheckBox* box = view->checkBox(place.id);
+      QCheckBox* box = view_->CheckBox(place.id);
       ASSERT_NE(box, nullptr);
       EXPECT_TRUE(box->geometry().contains(place.rect.center()));
       EXPECT_TRUE(box->text().isEmpty());
@@ -71,29 +71,36 @@ TEST_F(InputViewTest, ControlsSitOnTheirBoxesWithTheTemplatesKinds) {
 // figures of the rows and totals are reached with the mouse only.
 TEST_F(InputViewTest, TabGoesThroughEveryFieldInReadingOrder) {
   Show();
-  const std::vector<int> stops{
-      ctl::kName,     ctl::kBoy,       ctl::kGirl,          ctl::kBirthDate,      ctl::kHeight,
-      ctl::kCentimetres, ctl::kInches, ctl::kWeight,        ctl::kKilograms,      ctl::kPounds,
-      ctl::kRatio,    ctl::kMeals,     ctl::kCaloriesPerKg, ctl::kCaloriesPerDay, ctl::kMealProtein,
-      ctl::kMealFat,  ctl::kMealCarb,  ctl::kMealCalories,  ctl::kGrams[0],       ctl::kGrams[1],
-      ctl::kGrams[2], ctl::kGrams[3],  ctl::kGrams[4],      ctl::kGrams[5],       ctl::kMenuNumber,
-      ctl::kMenuName, ctl::kName};
+  const std::vector<int> stops{ctl::kName,          ctl::kBoy,
+                               ctl::kGirl,          ctl::kBirthDate,
+                               ctl::kHeight,        ctl::kCentimetres,
+                               ctl::kInches,        ctl::kWeight,
+                               ctl::kKilograms,     ctl::kPounds,
+                               ctl::kRatio,         ctl::kMeals,
+                               ctl::kCaloriesPerKg, ctl::kCaloriesPerDay,
+                               ctl::kMealProtein,   ctl::kMealFat,
+                               ctl::kMealCarb,      ctl::kMealCalories,
+                               ctl::kGrams[0],      ctl::kGrams[1],
+                               ctl::kGrams[2],      ctl::kGrams[3],
+                               ctl::kGrams[4],      ctl::kGrams[5],
+                               ctl::kMenuNumber,    ctl::kMenuName,
+                               ctl::kName};
   for (int id : {ctl::kFood[0], ctl::kCalories[5], ctl::kTotalFat, ctl::kActualRatio}) {
     QTest::mouseClick(Edit(id), Qt::LeftButton);
     EXPECT_EQ(Focus(), Edit(id)) << id;
     EXPECT_EQ(Edit(id)->focusPolicy(), Qt::ClickFocus);
   }
-  view->hide();
-  view->show();  // shown again: the focus goes to the name
-  QApplication::setActiveWindow(view.get());
+  view_->hide();
+  view_->show();  // shown again: the focus goes to the name
+  QApplication::setActiveWindow(view_.get());
   ASSERT_EQ(Focus(), Edit(ctl::kName));
   for (size_t i = 1; i < stops.size(); ++i) {
     QTest::keyClick(Focus(), Qt::Key_Tab);
-    EXPECT_EQ(Focus(), view->control(stops[i])) << "after " << stops[i - 1];
+    EXPECT_EQ(Focus(), view_->Control(stops[i])) << "after " << stops[i - 1];
   }
   for (size_t i = stops.size() - 1; i > 0; --i) {
     QTest::keyClick(Focus(), Qt::Key_Backtab);
-    EXPECT_EQ(Focus(), view->control(stops[i - 1])) << "before " << stops[i];
+    EXPECT_EQ(Focus(), view_->Control(stops[i - 1])) << "before " << stops[i];
   }
   // From a field reached by the mouse, Tab goes on to the next tab stop in reading order.
   QTest::mouseClick(Edit(ctl::kFat[2]), Qt::LeftButton);
@@ -113,22 +120,22 @@ TEST_F(InputViewTest, SpaceOnABoxActsAsAClick) {
   Type(ctl::kName, "Sam");
   QTest::keyClick(Focus(), Qt::Key_Tab);
   QTest::keyClick(Focus(), Qt::Key_Tab);
-  ASSERT_EQ(Focus(), view->control(ctl::kGirl));
+  ASSERT_EQ(Focus(), view_->Control(ctl::kGirl));
   QTest::keyClick(Focus(), Qt::Key_Space);
-  EXPECT_TRUE(view->checkBox(ctl::kGirl)->isChecked());
-  EXPECT_FALSE(view->checkBox(ctl::kBoy)->isChecked());
-  EXPECT_EQ(doc.particulars.sex, "1");
+  EXPECT_TRUE(view_->CheckBox(ctl::kGirl)->isChecked());
+  EXPECT_FALSE(view_->CheckBox(ctl::kBoy)->isChecked());
+  EXPECT_EQ(doc_.particulars.sex, "1");
   QTest::keyClick(Focus(), Qt::Key_Space);  // a second press keeps it, as a second click does
-  EXPECT_TRUE(view->checkBox(ctl::kGirl)->isChecked());
+  EXPECT_TRUE(view_->CheckBox(ctl::kGirl)->isChecked());
 
   Type(ctl::kWeight, "44");
   QTest::keyClick(Focus(), Qt::Key_Tab);
   QTest::keyClick(Focus(), Qt::Key_Tab);
-  ASSERT_EQ(Focus(), view->control(ctl::kPounds));
-  prompter.Plan(MessageAnswer::Yes);
+  ASSERT_EQ(Focus(), view_->Control(ctl::kPounds));
+  prompter_.Plan(MessageAnswer::Yes);
   QTest::keyClick(Focus(), Qt::Key_Space);
   EXPECT_EQ(Texts(), std::vector<std::string>{"Change To Kilograms?"});
-  EXPECT_TRUE(view->checkBox(ctl::kKilograms)->isChecked());
+  EXPECT_TRUE(view_->CheckBox(ctl::kKilograms)->isChecked());
   EXPECT_EQ(Text(ctl::kWeight), "19.95");
 }
 
@@ -146,50 +153,50 @@ TEST_F(InputViewTest, FieldsTakeTheTemplatesDialogUnits) {
 
 TEST_F(InputViewTest, FirstShowingAppliesDefaultsWithoutMarkingTheDocumentModified) {
   Show();
-  EXPECT_TRUE(view->form().plan.initialized);
-  EXPECT_FALSE(doc.IsModified());
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(view_->Form().plan.initialized);
+  EXPECT_FALSE(doc_.IsModified());
+  EXPECT_TRUE(prompter_.Records().empty());
   EXPECT_EQ(Focus(), Edit(ctl::kName));
-  EXPECT_TRUE(view->checkBox(ctl::kBoy)->isChecked());
-  EXPECT_FALSE(view->checkBox(ctl::kGirl)->isChecked());
-  EXPECT_TRUE(view->checkBox(ctl::kCentimetres)->isChecked());
-  EXPECT_TRUE(view->checkBox(ctl::kKilograms)->isChecked());
+  EXPECT_TRUE(view_->CheckBox(ctl::kBoy)->isChecked());
+  EXPECT_FALSE(view_->CheckBox(ctl::kGirl)->isChecked());
+  EXPECT_TRUE(view_->CheckBox(ctl::kCentimetres)->isChecked());
+  EXPECT_TRUE(view_->CheckBox(ctl::kKilograms)->isChecked());
   EXPECT_EQ(Text(ctl::kMeals), "3");
   EXPECT_EQ(Number(ctl::kRatio), 4.0);
-  EXPECT_EQ(doc.particulars.sex, "0");
+  EXPECT_EQ(doc_.particulars.sex, "0");
 }
 
 TEST_F(InputViewTest, OpenedDocumentShowsItsContentWithoutBeingMarkedModified) {
-  doc.particulars.name = "Ann Lee";
-  doc.particulars.sex = "1";
-  doc.particulars.birthDate = "04/01/2019";
-  doc.particulars.heightUnit = "1";
-  doc.particulars.weightUnit = "0";
-  doc.prescription.meals = "4";
-  doc.MenuRecord(1) = Record({kEggRow, kButterRow}, "Breakfast");
-  doc.MenuRecord(2) = Record({kButterRow}, "Lunch");
-  const DocumentStrings stored = StringsOf(doc);
-  const std::string lunch = doc.MenuRecord(2);
+  doc_.particulars.name = "Ann Lee";
+  doc_.particulars.sex = "1";
+  doc_.particulars.birthDate = "04/01/2019";
+  doc_.particulars.heightUnit = "1";
+  doc_.particulars.weightUnit = "0";
+  doc_.prescription.meals = "4";
+  doc_.MenuRecord(1) = Record({kEggRow, kButterRow}, "Breakfast");
+  doc_.MenuRecord(2) = Record({kButterRow}, "Lunch");
+  const DocumentStrings stored = StringsOf(doc_);
+  const std::string lunch = doc_.MenuRecord(2);
   Show();
   EXPECT_EQ(Text(ctl::kName), "Ann Lee");
   EXPECT_EQ(Text(ctl::kBirthDate), "04/01/2019");
   EXPECT_EQ(Text(ctl::kMeals), "4");
   EXPECT_EQ(Text(ctl::kMenuName), "Breakfast");
-  EXPECT_TRUE(view->checkBox(ctl::kGirl)->isChecked());
-  EXPECT_TRUE(prompter.records().empty());
-  EXPECT_FALSE(doc.IsModified());
-  EXPECT_EQ(StringsOf(doc), stored);
+  EXPECT_TRUE(view_->CheckBox(ctl::kGirl)->isChecked());
+  EXPECT_TRUE(prompter_.Records().empty());
+  EXPECT_FALSE(doc_.IsModified());
+  EXPECT_EQ(StringsOf(doc_), stored);
   // Moving to a menu with another name is no edit of the name: nothing is marked, and the menu
   // changed to keeps its record (the refreshes on the way notify nobody).
-  view->form().OnNextMenu();
+  view_->Form().NextMenuCommand();
   EXPECT_EQ(Text(ctl::kMenuName), "Lunch");
   EXPECT_EQ(Text(ctl::kFood[0]), "Butter");
-  EXPECT_EQ(doc.MenuRecord(2), lunch);
-  EXPECT_FALSE(doc.IsModified());
+  EXPECT_EQ(doc_.MenuRecord(2), lunch);
+  EXPECT_FALSE(doc_.IsModified());
   // The user's own typing is an edit.
   Type(ctl::kName, "Ann Leigh");
-  EXPECT_EQ(doc.particulars.name, "Ann Leigh");
-  EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(doc_.particulars.name, "Ann Leigh");
+  EXPECT_TRUE(doc_.IsModified());
 }
 
 // --- typing a child ------------------------------------------------------------------------------
@@ -206,33 +213,33 @@ TEST_F(InputViewTest, TypingAChildAndLeavingTheFieldsGivesTheMealAllowance) {
   typeAndTab(ctl::kWeight, "15.2");
   typeAndTab(ctl::kRatio, "4");
   EXPECT_EQ(Texts(), std::vector<std::string>{});
-  EXPECT_EQ(doc.particulars.name, "Sam Hill");
-  EXPECT_EQ(doc.particulars.birthDate, "04/01/2019");
-  EXPECT_EQ(doc.particulars.height, "101.6");
-  EXPECT_EQ(doc.particulars.weight, "15.2");
-  EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(doc_.particulars.name, "Sam Hill");
+  EXPECT_EQ(doc_.particulars.birthDate, "04/01/2019");
+  EXPECT_EQ(doc_.particulars.height, "101.6");
+  EXPECT_EQ(doc_.particulars.weight, "15.2");
+  EXPECT_TRUE(doc_.IsModified());
 
   // The same child entered into the core through its handlers, field by field.
-  CDietorixDoc refDoc;
+  ChildDocument refDoc;
   ScriptedPrompter refPrompter;
   MemoryControls controls;
-  InputForm ref(refDoc, FormServices{refPrompter, controls, profile});
-  ref.services().now = [] { return kNow; };
+  InputForm ref(refDoc, FormServices{refPrompter, controls, profile_});
+  ref.Services().now = [] { return kNow; };
   ref.InitializeForm();
   controls.SetText(ctl::kName, "Sam Hill");
-  ref.OnChangeName();
+  ref.NameChanged();
   std::string date;
   for (char c : std::string("04/01/2019")) {
     controls.SetText(ctl::kBirthDate, date += c);
-    ref.OnChangeBirthDate();
+    ref.BirthDateChanged();
   }
-  ref.OnKillFocusBirthDate();
+  ref.BirthDateLeft();
   controls.SetText(ctl::kHeight, "101.6");
-  ref.OnKillFocusHeight();
+  ref.HeightLeft();
   controls.SetText(ctl::kWeight, "15.2");
-  ref.OnKillFocusWeight();
+  ref.WeightLeft();
   controls.SetText(ctl::kRatio, "4");
-  ref.OnKillFocusRatio();
+  ref.RatioLeft();
   ASSERT_GT(ref.plan.allowance.calories, 0) << "CalculateDietPlan gives no allowance yet";
 
   for (int id : {ctl::kMealProtein, ctl::kMealFat, ctl::kMealCarb, ctl::kMealCalories,
@@ -241,40 +248,40 @@ TEST_F(InputViewTest, TypingAChildAndLeavingTheFieldsGivesTheMealAllowance) {
     EXPECT_EQ(Text(id).toStdString(), controls.GetText(id));
     EXPECT_GT(Number(id), 0);
   }
-  EXPECT_EQ(doc.allowance, refDoc.allowance);
+  EXPECT_EQ(doc_.allowance, refDoc.allowance);
 }
 
 TEST_F(InputViewTest, NotANumberInHeightIsReportedOnceAndTheFocusGoesBack) {
   Show();
-  const double height = view->form().plan.child.height;
+  const double height = view_->Form().plan.child.height;
   Type(ctl::kHeight, "abc");
   Tab(ctl::kHeight);
-  ASSERT_EQ(prompter.records().size(), 1u);
-  EXPECT_EQ(prompter.records()[0].message.text, "Please enter a number.");
+  ASSERT_EQ(prompter_.Records().size(), 1u);
+  EXPECT_EQ(prompter_.Records()[0].message.text, "Please enter a number.");
   EXPECT_EQ(Focus(), Edit(ctl::kHeight));
-  EXPECT_EQ(view->form().plan.child.height, height);
+  EXPECT_EQ(view_->Form().plan.child.height, height);
   EXPECT_EQ(Text(ctl::kHeight), "abc");
 }
 
 TEST_F(InputViewTest, AValueTypedIntoAFieldNeverLeftReachesTheDocumentBeforeASave) {
   Show();
   Type(ctl::kHeight, "101.6");
-  EXPECT_EQ(doc.particulars.height, "");
-  view->leaveFocusedField();
-  EXPECT_EQ(doc.particulars.height, "101.6");
-  EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(doc_.particulars.height, "");
+  view_->LeaveFocusedField();
+  EXPECT_EQ(doc_.particulars.height, "101.6");
+  EXPECT_TRUE(doc_.IsModified());
   EXPECT_EQ(Focus(), Edit(ctl::kHeight));
 }
 
 TEST_F(InputViewTest, TheNameTakesAtMost35CharactersAsItIsTyped) {
   const std::string longName(40, 'x');
-  doc.particulars.name = longName;
+  doc_.particulars.name = longName;
   Show();
   EXPECT_EQ(Text(ctl::kName).toStdString(), longName);  // shown whole, as the document has it
   Type(ctl::kName, QString(40, QLatin1Char('a')));
   EXPECT_EQ(Text(ctl::kName), QString(35, QLatin1Char('a')));
-  EXPECT_EQ(doc.particulars.name, std::string(35, 'a'));
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_EQ(doc_.particulars.name, std::string(35, 'a'));
+  EXPECT_TRUE(prompter_.Records().empty());
 }
 
 TEST_F(InputViewTest, AReservedCharacterIsRefusedWhereItIsTypedAndTheRestOfTheNameStays) {
@@ -284,7 +291,7 @@ TEST_F(InputViewTest, AReservedCharacterIsRefusedWhereItIsTypedAndTheRestOfTheNa
                          "Reserved Character.\r\rThe character ^ cannot be part of a name: it "
                          "separates the parts of a stored menu."});
   EXPECT_EQ(Text(ctl::kName), "Ann");
-  EXPECT_EQ(doc.particulars.name, "Ann");
+  EXPECT_EQ(doc_.particulars.name, "Ann");
   EXPECT_EQ(Focus(), Edit(ctl::kName));
   // The cursor stays where the key was refused: typing goes on in place.
   QLineEdit* name = Edit(ctl::kName);
@@ -293,7 +300,7 @@ TEST_F(InputViewTest, AReservedCharacterIsRefusedWhereItIsTypedAndTheRestOfTheNa
   EXPECT_EQ(name->text(), QStringLiteral("Ann"));
   EXPECT_EQ(name->cursorPosition(), 1);
   QTest::keyClicks(name, "e");
-  EXPECT_EQ(doc.particulars.name, "Aenn");
+  EXPECT_EQ(doc_.particulars.name, "Aenn");
 }
 
 // --- birth date, character by character ----------------------------------------------------------
@@ -315,7 +322,7 @@ TEST_P(BirthDateTyping, ChecksEveryKeystroke) {
   QTest::keyClicks(Edit(ctl::kBirthDate), QString::fromLatin1(c.typed));
   EXPECT_EQ(Text(ctl::kBirthDate).toStdString(), c.left);
   EXPECT_EQ(Texts(), c.messages);
-  for (const auto& r : prompter.records()) {
+  for (const auto& r : prompter_.Records()) {
     EXPECT_EQ(r.message.caption, "Stop!");
     EXPECT_EQ(r.message.icon, MessageIcon::Stop);
   }
@@ -347,14 +354,14 @@ INSTANTIATE_TEST_SUITE_P(
 // --- the menu ------------------------------------------------------------------------------------
 
 TEST_F(InputViewTest, AGramsEditRecomputesItsRowAndTheTotalsOnly) {
-  doc.MenuRecord(1) = Record({kEggRow, kButterRow}, "Breakfast");
+  doc_.MenuRecord(1) = Record({kEggRow, kButterRow}, "Breakfast");
   Show();
   std::vector<QString> row2;
   for (int id : {ctl::kGrams[1], ctl::kProtein[1], ctl::kFat[1], ctl::kCarb[1], ctl::kCalories[1]})
     row2.push_back(Text(id));
   Type(ctl::kGrams[0], "80");
   LeaveTo(ctl::kGrams[1]);
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter_.Records().empty());
   EXPECT_EQ(Number(ctl::kGrams[0]), 80);
   EXPECT_DOUBLE_EQ(Number(ctl::kProtein[0]), 10);
   EXPECT_DOUBLE_EQ(Number(ctl::kFat[0]), 8);
@@ -370,15 +377,15 @@ TEST_F(InputViewTest, AGramsEditRecomputesItsRowAndTheTotalsOnly) {
 }
 
 TEST_F(InputViewTest, NavigationStoresTheMenuAndReloadsIt) {
-  doc.MenuRecord(1) = Record({kEggRow, kButterRow}, "Breakfast");
+  doc_.MenuRecord(1) = Record({kEggRow, kButterRow}, "Breakfast");
   Show();
   Type(ctl::kGrams[0], "80");
   LeaveTo(ctl::kGrams[1]);
-  view->form().OnNextMenu();
+  view_->Form().NextMenuCommand();
   EXPECT_EQ(Text(ctl::kMenuNumber), "2");
   EXPECT_EQ(Text(ctl::kFood[0]), "");
   EXPECT_EQ(Text(ctl::kMenuName), "");
-  view->form().OnPreviousMenu();
+  view_->Form().PreviousMenuCommand();
   EXPECT_EQ(Text(ctl::kMenuNumber), "1");
   EXPECT_EQ(Text(ctl::kFood[0]), "Egg");
   EXPECT_EQ(Number(ctl::kGrams[0]), 80);
@@ -387,13 +394,13 @@ TEST_F(InputViewTest, NavigationStoresTheMenuAndReloadsIt) {
   // The menu-number field jumps to the typed menu when it is left.
   Type(ctl::kMenuNumber, "2");
   LeaveTo(ctl::kName);
-  EXPECT_EQ(view->form().plan.menu.number, 2);
+  EXPECT_EQ(view_->Form().plan.menu.number, 2);
   EXPECT_EQ(Text(ctl::kFood[0]), "");
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter_.Records().empty());
 
   // Typing a menu name stores the menu at once.
   Type(ctl::kMenuName, "Snack");
-  const std::string& menu2 = doc.MenuRecord(2);
+  const std::string& menu2 = doc_.MenuRecord(2);
   ASSERT_GE(menu2.size(), 7u);
   EXPECT_EQ(menu2.substr(menu2.size() - 7), "^Snack^");
 }
@@ -403,42 +410,42 @@ TEST_F(InputViewTest, NavigationStoresTheMenuAndReloadsIt) {
 TEST_F(InputViewTest, AClickOnAUnitBoxIsDecidedByItsHandler) {
   Show();
   Type(ctl::kWeight, "44");
-  QCheckBox* kilograms = view->checkBox(ctl::kKilograms);
-  QCheckBox* pounds = view->checkBox(ctl::kPounds);
+  QCheckBox* kilograms = view_->CheckBox(ctl::kKilograms);
+  QCheckBox* pounds = view_->CheckBox(ctl::kPounds);
 
-  prompter.Plan(MessageAnswer::No);  // "Change To Kilograms?" - No: the weight is in pounds
+  prompter_.Plan(MessageAnswer::No);  // "Change To Kilograms?" - No: the weight is in pounds
   QTest::mouseClick(pounds, Qt::LeftButton);
-  ASSERT_EQ(prompter.records().size(), 1u);
-  EXPECT_EQ(prompter.records()[0].message.text, "Change To Kilograms?");
-  EXPECT_EQ(prompter.records()[0].message.caption, "Metric Conversion Utility 1.1");
+  ASSERT_EQ(prompter_.Records().size(), 1u);
+  EXPECT_EQ(prompter_.Records()[0].message.text, "Change To Kilograms?");
+  EXPECT_EQ(prompter_.Records()[0].message.caption, "Metric Conversion Utility 1.1");
   EXPECT_TRUE(pounds->isChecked());
   EXPECT_FALSE(kilograms->isChecked());
   EXPECT_EQ(Text(ctl::kWeight), "44.");
   // The click took the focus, so the weight field was left (and stored) before the handler ran.
   EXPECT_EQ(Focus(), pounds);
-  EXPECT_EQ(doc.particulars.weight, "44.");
+  EXPECT_EQ(doc_.particulars.weight, "44.");
 
-  prompter.Plan(MessageAnswer::Yes);
+  prompter_.Plan(MessageAnswer::Yes);
   QTest::mouseClick(pounds, Qt::LeftButton);
-  ASSERT_EQ(prompter.records().size(), 2u);
+  ASSERT_EQ(prompter_.Records().size(), 2u);
   EXPECT_FALSE(pounds->isChecked());
   EXPECT_TRUE(kilograms->isChecked());
   EXPECT_EQ(Text(ctl::kWeight), "19.95");
-  EXPECT_EQ(doc.particulars.weight, "19.95");
+  EXPECT_EQ(doc_.particulars.weight, "19.95");
 
   // Right after the conversion a click on Pounds asks nothing and keeps the kilograms.
   QTest::mouseClick(pounds, Qt::LeftButton);
-  EXPECT_EQ(prompter.records().size(), 2u);
+  EXPECT_EQ(prompter_.Records().size(), 2u);
   EXPECT_TRUE(kilograms->isChecked());
   EXPECT_FALSE(pounds->isChecked());
   EXPECT_EQ(Text(ctl::kWeight), "19.95");
 
   // Girl after Boy: the handler checks one and clears the other.
-  QTest::mouseClick(view->checkBox(ctl::kGirl), Qt::LeftButton);
-  EXPECT_TRUE(view->checkBox(ctl::kGirl)->isChecked());
-  EXPECT_FALSE(view->checkBox(ctl::kBoy)->isChecked());
-  QTest::mouseClick(view->checkBox(ctl::kGirl), Qt::LeftButton);  // a second click keeps it
-  EXPECT_TRUE(view->checkBox(ctl::kGirl)->isChecked());
+  QTest::mouseClick(view_->CheckBox(ctl::kGirl), Qt::LeftButton);
+  EXPECT_TRUE(view_->CheckBox(ctl::kGirl)->isChecked());
+  EXPECT_FALSE(view_->CheckBox(ctl::kBoy)->isChecked());
+  QTest::mouseClick(view_->CheckBox(ctl::kGirl), Qt::LeftButton);  // a second click keeps it
+  EXPECT_TRUE(view_->CheckBox(ctl::kGirl)->isChecked());
 }
 
 // --- the document's character set ----------------------------------------------------------------
@@ -447,21 +454,21 @@ TEST_F(InputViewTest, TextTheDocumentCannotHoldIsRefusedWhereItIsTyped) {
   Show();
   Edit(ctl::kName)->setFocus();
   KeyText(Edit(ctl::kName), QString::fromUtf8("Zo\xC3\xAB \xE2\x82\xAC"));  // "Zoë €": Windows-1252
-  EXPECT_EQ(doc.particulars.name, "Zo\xEB \x80");
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_EQ(doc_.particulars.name, "Zo\xEB \x80");
+  EXPECT_TRUE(prompter_.Records().empty());
 
   KeyText(Edit(ctl::kName), QString::fromUtf8("\xCE\xA9"));  // "Ω" is not
-  ASSERT_EQ(prompter.records().size(), 1u);
-  EXPECT_EQ(prompter.records()[0].message.caption, "Stop!");
-  EXPECT_NE(prompter.records()[0].message.text.find("U+03A9"), std::string::npos);
+  ASSERT_EQ(prompter_.Records().size(), 1u);
+  EXPECT_EQ(prompter_.Records()[0].message.caption, "Stop!");
+  EXPECT_NE(prompter_.Records()[0].message.text.find("U+03A9"), std::string::npos);
   EXPECT_EQ(Text(ctl::kName), QString::fromUtf8("Zo\xC3\xAB \xE2\x82\xAC"));
-  EXPECT_EQ(doc.particulars.name, "Zo\xEB \x80");
-  EXPECT_EQ(view->GetText(ctl::kName), "Zo\xEB \x80");
+  EXPECT_EQ(doc_.particulars.name, "Zo\xEB \x80");
+  EXPECT_EQ(view_->GetText(ctl::kName), "Zo\xEB \x80");
 
   // The same in a field without a change handler: refused, and the field keeps its old text.
   Type(ctl::kHeight, "12");
   KeyText(Edit(ctl::kHeight), QString::fromUtf8("\xCE\xA9"));
-  EXPECT_EQ(prompter.records().size(), 2u);
+  EXPECT_EQ(prompter_.Records().size(), 2u);
   EXPECT_EQ(Text(ctl::kHeight), "12");
 }
 

@@ -32,7 +32,7 @@ class MenuCommandsTest : public FormTest {
  protected:
   // Row 1 holds 50 g of Egg, labelled 100 g with 12.5 protein, 10 fat, 1 carbohydrate, 140 kcal.
   void FillRowOne(const std::string& menuName) {
-    Menu& menu = form.plan.menu;
+    Menu& menu = form_.plan.menu;
     menu.name = menuName;
     MenuRow& row = menu.rows[0];
     row.label = FoodLabel{"Egg", 100, 12.5, 10, 1, 140};
@@ -46,10 +46,10 @@ class MenuCommandsTest : public FormTest {
     menu.totalCarbohydrate = 0.5;
     menu.totalCalories = 70;
     menu.actualRatio = 0.74;
-    form.plan.selections[0] = kUntouched;
+    form_.plan.selections[0] = kUntouched;
   }
   void ExpectMenuEmpty() {
-    const Menu& menu = form.plan.menu;
+    const Menu& menu = form_.plan.menu;
     EXPECT_EQ(menu.name, "");
     for (int r = 0; r < kRows; ++r) {
       EXPECT_EQ(menu.rows[r].label.name, "") << "row " << r + 1;
@@ -62,13 +62,13 @@ class MenuCommandsTest : public FormTest {
     ExpectSelectionsEmpty();
   }
   void ExpectSelectionsEmpty() {
-    for (const FoodLabel& selection : form.plan.selections) EXPECT_EQ(selection, FoodLabel{});
+    for (const FoodLabel& selection : form_.plan.selections) EXPECT_EQ(selection, FoodLabel{});
   }
   // FillRowOne's selections are still there: no record was read since.
-  void ExpectSelectionsUntouched() { EXPECT_EQ(form.plan.selections[0], kUntouched); }
+  void ExpectSelectionsUntouched() { EXPECT_EQ(form_.plan.selections[0], kUntouched); }
   std::vector<int> StoredMenus() const {
     std::vector<int> menus;
-    for (const auto& store : form.stores) menus.push_back(store.menu);
+    for (const auto& store : form_.stores) menus.push_back(store.menu);
     return menus;
   }
 };
@@ -80,154 +80,157 @@ TEST_F(MenuCommandsTest, EachMoveStoresTheCurrentMenuUnderItsOwnNumberFirst) {
     int to;
   };
   const Case cases[] = {
-      {1, &InputForm::OnPreviousMenu, 1}, {5, &InputForm::OnPreviousMenu, 4},
-      {21, &InputForm::OnNextMenu, 21},
-      {3, &InputForm::OnNextMenu, 4},  // moves on from an empty menu too
-      {20, &InputForm::OnNextMenu, 21},   {7, &InputForm::OnFirstMenu, 1},
-      {1, &InputForm::OnFirstMenu, 1},    {21, &InputForm::OnLastMenu, 21},
+      {1, &InputForm::PreviousMenuCommand, 1},
+      {5, &InputForm::PreviousMenuCommand, 4},
+      {21, &InputForm::NextMenuCommand, 21},
+      {3, &InputForm::NextMenuCommand, 4},  // moves on from an empty menu too
+      {20, &InputForm::NextMenuCommand, 21},
+      {7, &InputForm::FirstMenuCommand, 1},
+      {1, &InputForm::FirstMenuCommand, 1},
+      {21, &InputForm::LastMenuCommand, 21},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("from menu " + std::to_string(c.from) + " to " + std::to_string(c.to));
-    for (int menu = 1; menu <= kMenus; ++menu) doc.MenuRecord(menu) = "";
+    for (int menu = 1; menu <= kMenus; ++menu) doc_.MenuRecord(menu) = "";
     // A stored menu to move to, except where Last must stop: at the first unused slot.
-    const bool stored = c.from != c.to && c.command != &InputForm::OnLastMenu;
-    if (stored) doc.MenuRecord(c.to) = RecordNamed("Stored " + std::to_string(c.to));
-    form.stores.clear();
-    form.loads.clear();
-    form.plan.menu = Menu{};
-    form.plan.menu.number = static_cast<std::int16_t>(c.from);
-    form.plan.menu.name = "Menu " + std::to_string(c.from);
-    std::invoke(c.command, form);
+    const bool stored = c.from != c.to && c.command != &InputForm::LastMenuCommand;
+    if (stored) doc_.MenuRecord(c.to) = RecordNamed("Stored " + std::to_string(c.to));
+    form_.stores.clear();
+    form_.loads.clear();
+    form_.plan.menu = Menu{};
+    form_.plan.menu.number = static_cast<std::int16_t>(c.from);
+    form_.plan.menu.name = "Menu " + std::to_string(c.from);
+    std::invoke(c.command, form_);
     EXPECT_EQ(StoredMenus(), std::vector<int>{c.from});
-    EXPECT_EQ(form.plan.menu.number, c.to);
+    EXPECT_EQ(form_.plan.menu.number, c.to);
     // The menu changed to is read once, from its stored record as it stands after the store:
     // the menu just stored when it is the same one, the target's own record otherwise.
-    ASSERT_EQ(form.loads.size(), 1u);
-    EXPECT_EQ(form.loads[0].menu, c.to);
-    EXPECT_EQ(form.loads[0].record, doc.MenuRecord(c.to));
+    ASSERT_EQ(form_.loads.size(), 1u);
+    EXPECT_EQ(form_.loads[0].menu, c.to);
+    EXPECT_EQ(form_.loads[0].record, doc_.MenuRecord(c.to));
     const std::string name = c.from == c.to ? "Menu " + std::to_string(c.from)
                              : stored       ? "Stored " + std::to_string(c.to)
                                             : "";
-    EXPECT_EQ(form.plan.menu.name, name);
-    if (!doc.MenuRecord(c.to).empty()) {
-      EXPECT_EQ(EncodeMenuRecord(form.plan.menu), doc.MenuRecord(c.to));
+    EXPECT_EQ(form_.plan.menu.name, name);
+    if (!doc_.MenuRecord(c.to).empty()) {
+      EXPECT_EQ(EncodeMenuRecord(form_.plan.menu), doc_.MenuRecord(c.to));
     }
     if (stored) {
-      EXPECT_EQ(form.plan.menu.rows[0].label.name, "Egg");
-      EXPECT_EQ(form.plan.menu.rows[0].grams, 50);
-      EXPECT_EQ(controls.GetText(ctl::kFood[0]), "Egg");
-      EXPECT_EQ(controls.GetText(ctl::kMenuName), name);
+      EXPECT_EQ(form_.plan.menu.rows[0].label.name, "Egg");
+      EXPECT_EQ(form_.plan.menu.rows[0].grams, 50);
+      EXPECT_EQ(controls_.GetText(ctl::kFood[0]), "Egg");
+      EXPECT_EQ(controls_.GetText(ctl::kMenuName), name);
     }
-    EXPECT_EQ(controls.GetText(ctl::kMenuNumber), std::to_string(c.to));
+    EXPECT_EQ(controls_.GetText(ctl::kMenuNumber), std::to_string(c.to));
   }
-  EXPECT_FALSE(doc.IsModified());
+  EXPECT_FALSE(doc_.IsModified());
 }
 
 TEST_F(MenuCommandsTest, MovingShowsTheNextMenuWithNothingOfThePreviousOne) {
   FillRowOne("Breakfast");
   Show();
-  form.OnNextMenu();
-  EXPECT_EQ(form.plan.menu.number, 2);
+  form_.NextMenuCommand();
+  EXPECT_EQ(form_.plan.menu.number, 2);
   ExpectMenuEmpty();
-  EXPECT_EQ(controls.GetText(ctl::kFood[0]), "");
-  EXPECT_EQ(controls.GetText(ctl::kMenuName), "");
+  EXPECT_EQ(controls_.GetText(ctl::kFood[0]), "");
+  EXPECT_EQ(controls_.GetText(ctl::kMenuName), "");
   // What the clearing leaves alone: the label values of the rows.
-  EXPECT_EQ(form.plan.menu.rows[0].label.servingGrams, 100);
-  EXPECT_EQ(form.plan.menu.rows[0].label.protein, 12.5);
-  EXPECT_FALSE(doc.IsModified());
+  EXPECT_EQ(form_.plan.menu.rows[0].label.servingGrams, 100);
+  EXPECT_EQ(form_.plan.menu.rows[0].label.protein, 12.5);
+  EXPECT_FALSE(doc_.IsModified());
 }
 
 TEST_F(MenuCommandsTest, ClearMenuEmptiesTheMenuAndCountsAsAnEdit) {
   FillRowOne("Breakfast");
-  form.plan.menu.rows[0].reserved = 7;
+  form_.plan.menu.rows[0].reserved = 7;
   Show();
-  form.OnClearMenu();
+  form_.ClearMenuCommand();
   ExpectMenuEmpty();
-  EXPECT_EQ(form.plan.menu.rows[0].label.servingGrams, 100);
-  EXPECT_EQ(form.plan.menu.rows[0].label.calories, 140);
-  EXPECT_EQ(form.plan.menu.rows[0].reserved, 7);
-  EXPECT_EQ(controls.GetText(ctl::kFood[0]), "");
-  EXPECT_EQ(controls.GetText(ctl::kGrams[0]), "0.");
-  EXPECT_EQ(controls.GetText(ctl::kTotalCalories), "0.");
-  EXPECT_TRUE(doc.IsModified());
-  EXPECT_TRUE(form.stores.empty());  // the record changes when the menu is next stored
+  EXPECT_EQ(form_.plan.menu.rows[0].label.servingGrams, 100);
+  EXPECT_EQ(form_.plan.menu.rows[0].label.calories, 140);
+  EXPECT_EQ(form_.plan.menu.rows[0].reserved, 7);
+  EXPECT_EQ(controls_.GetText(ctl::kFood[0]), "");
+  EXPECT_EQ(controls_.GetText(ctl::kGrams[0]), "0.");
+  EXPECT_EQ(controls_.GetText(ctl::kTotalCalories), "0.");
+  EXPECT_TRUE(doc_.IsModified());
+  EXPECT_TRUE(form_.stores.empty());  // the record changes when the menu is next stored
 }
 
 TEST_F(MenuCommandsTest, CalculateDietPlanCountsAsAnEditWhenTheAllowanceChanges) {
   MakeComplete();
-  prompter.SetFallback([](const Message&) { return MessageAnswer::Ok; });
-  form.OnCalculateDietPlan();
-  EXPECT_NE(doc.allowance.calories, "");
-  EXPECT_TRUE(doc.IsModified());
+  prompter_.SetFallback([](const Message&) { return MessageAnswer::Ok; });
+  form_.CalculateDietPlanCommand();
+  EXPECT_NE(doc_.allowance.calories, "");
+  EXPECT_TRUE(doc_.IsModified());
 
-  doc.SetModifiedFlag(false);  // saved
-  form.OnCalculateDietPlan();  // the same day: the same figures
-  EXPECT_FALSE(doc.IsModified());
+  doc_.SetModifiedFlag(false);       // saved
+  form_.CalculateDietPlanCommand();  // the same day: the same figures
+  EXPECT_FALSE(doc_.IsModified());
 
-  now += 400 * 86400;  // a year on, the age curve gives other calories
-  form.OnCalculateDietPlan();
-  EXPECT_TRUE(doc.IsModified());
+  now_ += 400 * 86400;  // a year on, the age curve gives other calories
+  form_.CalculateDietPlanCommand();
+  EXPECT_TRUE(doc_.IsModified());
 }
 
 TEST_F(MenuCommandsTest, ClearThenPreviousStoresTheClearedMenuWithItsOldLabels) {
-  form.plan.menu.number = 2;
+  form_.plan.menu.number = 2;
   FillRowOne("Breakfast");
-  doc.MenuRecord(2) = RecordNamed("Breakfast");
-  form.OnClearMenu();
-  form.OnPreviousMenu();
-  ASSERT_EQ(form.stores.size(), 1u);
-  EXPECT_EQ(form.stores[0].menu, 2);
-  EXPECT_EQ(form.stores[0].name, "");
-  EXPECT_EQ(form.stores[0].foods[0], "");
-  EXPECT_EQ(form.stores[0].grams[0], 0);
-  EXPECT_EQ(doc.MenuRecord(2), ClearedRecord(""));
-  EXPECT_EQ(form.plan.menu.number, 1);
+  doc_.MenuRecord(2) = RecordNamed("Breakfast");
+  form_.ClearMenuCommand();
+  form_.PreviousMenuCommand();
+  ASSERT_EQ(form_.stores.size(), 1u);
+  EXPECT_EQ(form_.stores[0].menu, 2);
+  EXPECT_EQ(form_.stores[0].name, "");
+  EXPECT_EQ(form_.stores[0].foods[0], "");
+  EXPECT_EQ(form_.stores[0].grams[0], 0);
+  EXPECT_EQ(doc_.MenuRecord(2), ClearedRecord(""));
+  EXPECT_EQ(form_.plan.menu.number, 1);
 }
 
 TEST_F(MenuCommandsTest, LastMenuStopsAtTheFirstUnusedSlotAfterTheCurrentMenu) {
   for (int menu = 1; menu <= 5; ++menu)
-    doc.MenuRecord(menu) = RecordNamed("Menu " + std::to_string(menu));
-  form.plan.menu.number = 2;
-  form.OnLastMenu();
-  EXPECT_EQ(form.plan.menu.number, 6);
+    doc_.MenuRecord(menu) = RecordNamed("Menu " + std::to_string(menu));
+  form_.plan.menu.number = 2;
+  form_.LastMenuCommand();
+  EXPECT_EQ(form_.plan.menu.number, 6);
   ExpectMenuEmpty();
-  form.OnLastMenu();  // menu 6 is stored on the way, so it counts as used
+  form_.LastMenuCommand();  // menu 6 is stored on the way, so it counts as used
   EXPECT_EQ(StoredMenus(), (std::vector<int>{2, 6}));
-  EXPECT_EQ(form.plan.menu.number, 7);
-  EXPECT_FALSE(doc.MenuRecord(6).empty());
+  EXPECT_EQ(form_.plan.menu.number, 7);
+  EXPECT_FALSE(doc_.MenuRecord(6).empty());
 
   for (int menu = 8; menu <= kMenus; ++menu)
-    doc.MenuRecord(menu) = RecordNamed("Menu " + std::to_string(menu));
-  form.OnLastMenu();
-  EXPECT_EQ(form.plan.menu.number, 21);
+    doc_.MenuRecord(menu) = RecordNamed("Menu " + std::to_string(menu));
+  form_.LastMenuCommand();
+  EXPECT_EQ(form_.plan.menu.number, 21);
 }
 
 TEST_F(MenuCommandsTest, NavigationReadsBackWhatWasStored) {
   FillRowOne("Breakfast");
   Show();
-  form.OnNextMenu();
-  form.plan.menu.name = "Lunch";
-  form.OnPreviousMenu();
-  EXPECT_EQ(form.plan.menu.number, 1);
-  EXPECT_EQ(form.plan.menu.name, "Breakfast");
-  EXPECT_EQ(form.plan.menu.rows[0].label.name, "Egg");
-  EXPECT_EQ(form.plan.menu.rows[0].grams, 50);
-  EXPECT_EQ(form.plan.menu.rows[0].protein, 6.25);
-  EXPECT_EQ(form.plan.menu.totalCalories, 70);
-  EXPECT_EQ(controls.GetText(ctl::kFood[0]), "Egg");
-  EXPECT_EQ(doc.MenuRecord(1), RecordNamed("Breakfast"));
-  EXPECT_EQ(doc.MenuRecord(2), ClearedRecord("Lunch"));
+  form_.NextMenuCommand();
+  form_.plan.menu.name = "Lunch";
+  form_.PreviousMenuCommand();
+  EXPECT_EQ(form_.plan.menu.number, 1);
+  EXPECT_EQ(form_.plan.menu.name, "Breakfast");
+  EXPECT_EQ(form_.plan.menu.rows[0].label.name, "Egg");
+  EXPECT_EQ(form_.plan.menu.rows[0].grams, 50);
+  EXPECT_EQ(form_.plan.menu.rows[0].protein, 6.25);
+  EXPECT_EQ(form_.plan.menu.totalCalories, 70);
+  EXPECT_EQ(controls_.GetText(ctl::kFood[0]), "Egg");
+  EXPECT_EQ(doc_.MenuRecord(1), RecordNamed("Breakfast"));
+  EXPECT_EQ(doc_.MenuRecord(2), ClearedRecord("Lunch"));
 }
 
 TEST_F(MenuCommandsTest, ControlsThatReportEveryChangeDoNotOverwriteTheMenuMovedTo) {
-  doc.MenuRecord(2) = RecordNamed("Lunch");
+  doc_.MenuRecord(2) = RecordNamed("Lunch");
   FillRowOne("Breakfast");
   Show();
-  controls.notifyEveryChange = true;
-  form.OnNextMenu();
-  EXPECT_EQ(form.plan.menu.name, "Lunch");
-  EXPECT_EQ(doc.MenuRecord(2), RecordNamed("Lunch"));
-  for (const auto& store : form.stores)
+  controls_.notifyEveryChange = true;
+  form_.NextMenuCommand();
+  EXPECT_EQ(form_.plan.menu.name, "Lunch");
+  EXPECT_EQ(doc_.MenuRecord(2), RecordNamed("Lunch"));
+  for (const auto& store : form_.stores)
     if (store.menu == 2) {
       EXPECT_EQ(store.name, "Lunch");
     }
@@ -236,16 +239,16 @@ TEST_F(MenuCommandsTest, ControlsThatReportEveryChangeDoNotOverwriteTheMenuMoved
 TEST_F(MenuCommandsTest, ControlsThatReportEveryChangeKeepTheMenuLeftUnderItsOwnNumber) {
   // Showing the menu moved to renames the menu-name field before the number field changes; a
   // read of the form in between must not take the old number for the menu now shown.
-  doc.MenuRecord(2) = RecordNamed("Lunch");
+  doc_.MenuRecord(2) = RecordNamed("Lunch");
   FillRowOne("Breakfast");
   Show();
-  controls.notifyEveryChange = true;
-  form.OnNextMenu();
-  EXPECT_EQ(form.plan.menu.number, 2);
-  EXPECT_EQ(controls.GetText(ctl::kMenuNumber), "2");
-  EXPECT_EQ(doc.MenuRecord(1), RecordNamed("Breakfast"));
-  EXPECT_EQ(doc.MenuRecord(2), RecordNamed("Lunch"));
-  for (const auto& store : form.stores)
+  controls_.notifyEveryChange = true;
+  form_.NextMenuCommand();
+  EXPECT_EQ(form_.plan.menu.number, 2);
+  EXPECT_EQ(controls_.GetText(ctl::kMenuNumber), "2");
+  EXPECT_EQ(doc_.MenuRecord(1), RecordNamed("Breakfast"));
+  EXPECT_EQ(doc_.MenuRecord(2), RecordNamed("Lunch"));
+  for (const auto& store : form_.stores)
     if (store.menu == 1) {
       EXPECT_EQ(store.name, "Breakfast");
     }
@@ -254,37 +257,37 @@ TEST_F(MenuCommandsTest, ControlsThatReportEveryChangeKeepTheMenuLeftUnderItsOwn
 class MenuNumberTest : public MenuCommandsTest {
  protected:
   void Leave(const std::string& typed) {
-    controls.SetText(ctl::kMenuNumber, typed);
-    form.OnKillFocusMenuNumber();
+    controls_.SetText(ctl::kMenuNumber, typed);
+    form_.MenuNumberLeft();
   }
 };
 
 TEST_F(MenuNumberTest, TypingTheCurrentNumberChangesNothing) {
-  form.plan.menu.number = 4;
+  form_.plan.menu.number = 4;
   FillRowOne("Breakfast");
   Show();
   Leave("4");
-  EXPECT_TRUE(form.stores.empty());
-  EXPECT_TRUE(form.loads.empty());
+  EXPECT_TRUE(form_.stores.empty());
+  EXPECT_TRUE(form_.loads.empty());
   ExpectSelectionsUntouched();
-  EXPECT_EQ(form.plan.menu.name, "Breakfast");
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_EQ(form_.plan.menu.name, "Breakfast");
+  EXPECT_TRUE(prompter_.Records().empty());
 }
 
 TEST_F(MenuNumberTest, TypingAnotherNumberStoresTheCurrentMenuFirst) {
   FillRowOne("Breakfast");
-  doc.MenuRecord(9) = RecordNamed("Supper");
+  doc_.MenuRecord(9) = RecordNamed("Supper");
   Show();
   Leave("9");
   EXPECT_EQ(StoredMenus(), std::vector<int>{1});
-  EXPECT_EQ(form.stores[0].name, "Breakfast");
-  EXPECT_EQ(form.plan.menu.number, 9);
-  ASSERT_EQ(form.loads.size(), 1u);
-  EXPECT_EQ(form.loads[0].record, RecordNamed("Supper"));
-  EXPECT_EQ(EncodeMenuRecord(form.plan.menu), RecordNamed("Supper"));
-  EXPECT_EQ(form.plan.selections[0], (FoodLabel{"Egg", 100, 12.5, 10, 1, 140}));
-  EXPECT_EQ(doc.MenuRecord(1), RecordNamed("Breakfast"));
-  EXPECT_FALSE(doc.IsModified());
+  EXPECT_EQ(form_.stores[0].name, "Breakfast");
+  EXPECT_EQ(form_.plan.menu.number, 9);
+  ASSERT_EQ(form_.loads.size(), 1u);
+  EXPECT_EQ(form_.loads[0].record, RecordNamed("Supper"));
+  EXPECT_EQ(EncodeMenuRecord(form_.plan.menu), RecordNamed("Supper"));
+  EXPECT_EQ(form_.plan.selections[0], (FoodLabel{"Egg", 100, 12.5, 10, 1, 140}));
+  EXPECT_EQ(doc_.MenuRecord(1), RecordNamed("Breakfast"));
+  EXPECT_FALSE(doc_.IsModified());
 }
 
 TEST_F(MenuNumberTest, NumberAboveTwentyOneIsReportedThenMenuTwentyOneShown) {
@@ -293,57 +296,57 @@ TEST_F(MenuNumberTest, NumberAboveTwentyOneIsReportedThenMenuTwentyOneShown) {
   Leave("25");
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Please enter an integer between 1 and 21."});
   EXPECT_EQ(StoredMenus(), std::vector<int>{1});
-  EXPECT_EQ(form.plan.menu.number, 21);
-  EXPECT_EQ(controls.GetText(ctl::kMenuNumber), "21");
-  ASSERT_EQ(form.loads.size(), 1u);
-  EXPECT_EQ(form.loads[0].menu, 21);
+  EXPECT_EQ(form_.plan.menu.number, 21);
+  EXPECT_EQ(controls_.GetText(ctl::kMenuNumber), "21");
+  ASSERT_EQ(form_.loads.size(), 1u);
+  EXPECT_EQ(form_.loads[0].menu, 21);
   ExpectMenuEmpty();  // menu 21 read from its empty record
 }
 
 TEST_F(MenuNumberTest, OutOfRangeNumberThatClampsToTheCurrentMenuShowsItAgain) {
-  form.plan.menu.number = 1;
+  form_.plan.menu.number = 1;
   Show();
   Leave("0");
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Please enter an integer between 1 and 21."});
-  EXPECT_EQ(form.plan.menu.number, 1);
-  EXPECT_EQ(controls.GetText(ctl::kMenuNumber), "1");
-  EXPECT_TRUE(form.stores.empty());
+  EXPECT_EQ(form_.plan.menu.number, 1);
+  EXPECT_EQ(controls_.GetText(ctl::kMenuNumber), "1");
+  EXPECT_TRUE(form_.stores.empty());
   // The next read of the field finds the menu in force, not the refused number.
-  prompter.Clear();
-  EXPECT_TRUE(form.ReadField(ctl::kMenuNumber));
-  EXPECT_EQ(form.plan.menu.number, 1);
+  prompter_.Clear();
+  EXPECT_TRUE(form_.ReadField(ctl::kMenuNumber));
+  EXPECT_EQ(form_.plan.menu.number, 1);
 }
 
 TEST_F(MenuNumberTest, TextThatIsNoIntegerLeavesTheMenu) {
-  form.plan.menu.number = 3;
+  form_.plan.menu.number = 3;
   FillRowOne("Breakfast");
   Show();
   Leave("abc");
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Please enter an integer."});
-  EXPECT_EQ(form.plan.menu.number, 3);
-  EXPECT_EQ(controls.GetText(ctl::kMenuNumber), "3");
-  EXPECT_TRUE(form.stores.empty());
-  EXPECT_TRUE(form.loads.empty());
-  EXPECT_EQ(form.plan.menu.name, "Breakfast");
+  EXPECT_EQ(form_.plan.menu.number, 3);
+  EXPECT_EQ(controls_.GetText(ctl::kMenuNumber), "3");
+  EXPECT_TRUE(form_.stores.empty());
+  EXPECT_TRUE(form_.loads.empty());
+  EXPECT_EQ(form_.plan.menu.name, "Breakfast");
   ExpectSelectionsUntouched();
 }
 
 TEST_F(MenuNumberTest, ABadTextInAnotherFieldDoesNotHoldTheNumberBack) {
   FillRowOne("Breakfast");
-  form.plan.prescription.mealsPerDay = 3;
+  form_.plan.prescription.mealsPerDay = 3;
   Show();
-  controls.UserEdit(ctl::kMeals, "");  // refused; the field stays empty
-  prompter.Clear();
-  Leave("5");                          // the number alone is read
-  EXPECT_TRUE(prompter.records().empty());
-  EXPECT_EQ(form.plan.menu.number, 5);
-  EXPECT_EQ(controls.GetText(ctl::kMenuNumber), "5");
-  EXPECT_EQ(controls.GetText(ctl::kMeals), "3");  // the new menu shows the figure in force
+  controls_.UserEdit(ctl::kMeals, "");  // refused; the field stays empty
+  prompter_.Clear();
+  Leave("5");  // the number alone is read
+  EXPECT_TRUE(prompter_.Records().empty());
+  EXPECT_EQ(form_.plan.menu.number, 5);
+  EXPECT_EQ(controls_.GetText(ctl::kMenuNumber), "5");
+  EXPECT_EQ(controls_.GetText(ctl::kMeals), "3");  // the new menu shows the figure in force
   // The menu left was stored under its own number before the move.
   EXPECT_EQ(StoredMenus(), std::vector<int>{1});
-  EXPECT_EQ(doc.MenuRecord(5), "");
-  form.stores.clear();
-  controls.UserEdit(ctl::kMeals, "3");  // stores the current menu: under its own number
+  EXPECT_EQ(doc_.MenuRecord(5), "");
+  form_.stores.clear();
+  controls_.UserEdit(ctl::kMeals, "3");  // stores the current menu: under its own number
   EXPECT_EQ(StoredMenus(), std::vector<int>{5});
 }
 

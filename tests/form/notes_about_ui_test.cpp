@@ -27,29 +27,29 @@ using testing::WriteBytes;
 class NotesUiTest : public InputViewTest {
  protected:
   // Runs the Notes command with `user` acting on the dialog as it is shown.
-  void RunNotes(const std::function<void(CNotesDlgUi&)>& user) {
-    view->runDialog = [&](QDialog& dialog) {
-      auto* notes = qobject_cast<CNotesDlgUi*>(&dialog);
+  void RunNotes(const std::function<void(NotesDialog&)>& user) {
+    view_->runDialog = [&](QDialog& dialog) {
+      auto* notes = qobject_cast<NotesDialog*>(&dialog);
       ASSERT_NE(notes, nullptr);
       dialog.show();
       QApplication::setActiveWindow(&dialog);
       QApplication::processEvents();
       user(*notes);
-      ended = !dialog.isVisible();
+      ended_ = !dialog.isVisible();
     };
-    view->OnNotes();
+    view_->NotesCommand();
   }
   static void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
-  bool ended = false;
+  bool ended_ = false;
 };
 
 TEST_F(NotesUiTest, TypedNotesAreStoredAndComeBackAfterSavingAndReopening) {
-  doc.notes = "Seen on 3 May.";
+  doc_.notes = "Seen on 3 May.";
   Show();
-  RunNotes([&](CNotesDlgUi& dialog) {
+  RunNotes([&](NotesDialog& dialog) {
     EXPECT_EQ(dialog.windowTitle(), "Notes");
-    QPlainTextEdit* edit = dialog.notesEdit();
+    QPlainTextEdit* edit = dialog.NotesEdit();
     EXPECT_EQ(QApplication::focusWidget(), edit);
     EXPECT_EQ(edit->toPlainText(), "Seen on 3 May.");
     edit->moveCursor(QTextCursor::End);
@@ -57,71 +57,74 @@ TEST_F(NotesUiTest, TypedNotesAreStoredAndComeBackAfterSavingAndReopening) {
     EXPECT_TRUE(dialog.isVisible());
     QTest::keyClicks(edit, "Likes cream");
     KeyText(edit, QString::fromUtf8(" \u00E0 la cr\u00E8me \u201Cfraiche\u201D"));
-    Click(dialog.button(notesctl::kFinished));
+    Click(dialog.FindButton(notesctl::kFinished));
   });
-  EXPECT_TRUE(ended);
-  const std::string expected = "Seen on 3 May.\r\nLikes cream \xE0 la cr\xE8me \x93" "fraiche\x94";
-  EXPECT_EQ(doc.notes, expected);
-  EXPECT_TRUE(doc.IsModified());
+  EXPECT_TRUE(ended_);
+  const std::string expected =
+      "Seen on 3 May.\r\nLikes cream \xE0 la cr\xE8me \x93"
+      "fraiche\x94";
+  EXPECT_EQ(doc_.notes, expected);
+  EXPECT_TRUE(doc_.IsModified());
 
   ScratchFolder folder;
-  ASSERT_TRUE(SaveDocument(folder / "ann.dtx", doc));
-  CDietorixDoc reopened;
+  ASSERT_TRUE(SaveDocument(folder / "ann.dtx", doc_));
+  ChildDocument reopened;
   ASSERT_TRUE(LoadDocument(folder / "ann.dtx", reopened));
   EXPECT_EQ(reopened.notes, expected);
-  doc = reopened;
-  RunNotes([](CNotesDlgUi& dialog) {
-    EXPECT_EQ(dialog.notesEdit()->toPlainText(),
-              QString::fromUtf8("Seen on 3 May.\nLikes cream \u00E0 la cr\u00E8me \u201Cfraiche\u201D"));
+  doc_ = reopened;
+  RunNotes([](NotesDialog& dialog) {
+    EXPECT_EQ(
+        dialog.NotesEdit()->toPlainText(),
+        QString::fromUtf8("Seen on 3 May.\nLikes cream \u00E0 la cr\u00E8me \u201Cfraiche\u201D"));
     QTest::keyClick(&dialog, Qt::Key_Escape);
   });
-  EXPECT_EQ(doc.notes, expected);
-  EXPECT_FALSE(doc.IsModified());
+  EXPECT_EQ(doc_.notes, expected);
+  EXPECT_FALSE(doc_.IsModified());
 }
 
 TEST_F(NotesUiTest, EraseThenCancelKeepsTheNotesAndTheDocumentUnmodified) {
-  doc.notes = "Keep this.";
+  doc_.notes = "Keep this.";
   Show();
-  RunNotes([](CNotesDlgUi& dialog) {
-    Click(dialog.button(notesctl::kErase));
-    EXPECT_EQ(dialog.notesEdit()->toPlainText(), "");
-    EXPECT_EQ(QApplication::focusWidget(), dialog.notesEdit());
-    Click(dialog.button(notesctl::kCancel));
+  RunNotes([](NotesDialog& dialog) {
+    Click(dialog.FindButton(notesctl::kErase));
+    EXPECT_EQ(dialog.NotesEdit()->toPlainText(), "");
+    EXPECT_EQ(QApplication::focusWidget(), dialog.NotesEdit());
+    Click(dialog.FindButton(notesctl::kCancel));
   });
-  EXPECT_TRUE(ended);
-  EXPECT_EQ(doc.notes, "Keep this.");
-  EXPECT_FALSE(doc.IsModified());
+  EXPECT_TRUE(ended_);
+  EXPECT_EQ(doc_.notes, "Keep this.");
+  EXPECT_FALSE(doc_.IsModified());
 
-  RunNotes([](CNotesDlgUi& dialog) {
+  RunNotes([](NotesDialog& dialog) {
     QTest::keyClick(&dialog, Qt::Key_E, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.notesEdit()->toPlainText().isEmpty(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.NotesEdit()->toPlainText().isEmpty(); }, 5000));
     QTest::keyClick(&dialog, Qt::Key_F, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 5000));
   });
-  EXPECT_EQ(doc.notes, "");
-  EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(doc_.notes, "");
+  EXPECT_TRUE(doc_.IsModified());
 }
 
 TEST_F(NotesUiTest, TabOrderAndACharacterTheDocumentCannotHold) {
   Show();
-  RunNotes([&](CNotesDlgUi& dialog) {
-    QPlainTextEdit* edit = dialog.notesEdit();
+  RunNotes([&](NotesDialog& dialog) {
+    QPlainTextEdit* edit = dialog.NotesEdit();
     // The template's order: Finished, Cancel, the notes, Erase; Tab leaves the notes.
-    dialog.button(notesctl::kFinished)->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(dialog.button(notesctl::kFinished), Qt::Key_Tab);
-    QTest::keyClick(dialog.button(notesctl::kCancel), Qt::Key_Tab);
+    dialog.FindButton(notesctl::kFinished)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(dialog.FindButton(notesctl::kFinished), Qt::Key_Tab);
+    QTest::keyClick(dialog.FindButton(notesctl::kCancel), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), edit);
     QTest::keyClicks(edit, "Dose 2");
     KeyText(edit, QString(QChar(0x03BC)));  // a Greek mu, not Windows-1252's micro sign
-    ASSERT_EQ(prompter.records().size(), 1u);
-    EXPECT_NE(prompter.records()[0].message.text.find("U+03BC"), std::string::npos);
+    ASSERT_EQ(prompter_.Records().size(), 1u);
+    EXPECT_NE(prompter_.Records()[0].message.text.find("U+03BC"), std::string::npos);
     EXPECT_EQ(edit->toPlainText(), "Dose 2");
     KeyText(edit, QString(QChar(0x00B5)) + "g");  // the micro sign is one
     QTest::keyClick(edit, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), dialog.button(notesctl::kErase));
-    Click(dialog.button(notesctl::kFinished));
+    EXPECT_EQ(QApplication::focusWidget(), dialog.FindButton(notesctl::kErase));
+    Click(dialog.FindButton(notesctl::kFinished));
   });
-  EXPECT_EQ(doc.notes, "Dose 2\xB5g");
+  EXPECT_EQ(doc_.notes, "Dose 2\xB5g");
 }
 
 // --- About -------------------------------------------------------------------------------------
@@ -138,66 +141,66 @@ class AboutUiTest : public InputViewTest {
     p.setPen(Qt::NoPen);
     p.drawEllipse(4, 4, 24, 24);
     p.end();
-    previousIcon = QApplication::windowIcon();
+    previousIcon_ = QApplication::windowIcon();
     QApplication::setWindowIcon(QIcon(pixmap));
   }
   void TearDown() override {
-    QApplication::setWindowIcon(previousIcon);
+    QApplication::setWindowIcon(previousIcon_);
     InputViewTest::TearDown();
   }
   // Opens About from the form and gives back its food line; `user` may look at it first.
-  QString OpenAbout(const std::function<void(CAboutDlgUi&)>& user = {}) {
+  QString OpenAbout(const std::function<void(AboutDialog&)>& user = {}) {
     QString foods;
-    view->runDialog = [&](QDialog& dialog) {
-      auto* about = qobject_cast<CAboutDlgUi*>(&dialog);
+    view_->runDialog = [&](QDialog& dialog) {
+      auto* about = qobject_cast<AboutDialog*>(&dialog);
       ASSERT_NE(about, nullptr);
       dialog.show();
       QApplication::setActiveWindow(&dialog);
       QApplication::processEvents();
-      foods = about->foodsLabel()->text();
+      foods = about->FoodsLabel()->text();
       if (user) user(*about);
     };
-    view->OnAppAbout();
+    view_->AboutCommand();
     return foods;
   }
 
-  ScratchFolder folder;
-  QIcon previousIcon;
+  ScratchFolder folder_;
+  QIcon previousIcon_;
 };
 
 TEST_F(AboutUiTest, ShowsTheFoodsTheDatabaseHoldsAtThatMoment) {
   Show();
-  view->form().services().foodDatabasePath = folder / "sr.dat";
+  view_->Form().Services().foodDatabasePath = folder_ / "sr.dat";
   EXPECT_EQ(OpenAbout(), "Foods: 0");
-  WriteBytes(folder / "sr.dat", "[Dairy]\n0=2\n[Meat]\n0=5\n");
+  WriteBytes(folder_ / "sr.dat", "[Dairy]\n0=2\n[Meat]\n0=5\n");
   EXPECT_EQ(OpenAbout(), "Foods: 7");
-  WriteBytes(folder / "sr.dat", "[Dairy]\n0=3\n[Meat]\n0=5\n[Misc]\n0=1\n");
+  WriteBytes(folder_ / "sr.dat", "[Dairy]\n0=3\n[Meat]\n0=5\n[Misc]\n0=1\n");
   EXPECT_EQ(OpenAbout(), "Foods: 9");
 }
 
 TEST_F(AboutUiTest, TheIconSitsInAShadowedFrameAndEnterOrEscapeEndsTheDialog) {
   Show();
   for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
-    OpenAbout([key](CAboutDlgUi& dialog) {
+    OpenAbout([key](AboutDialog& dialog) {
       EXPECT_EQ(dialog.windowTitle(), "Dietorix - The Ketogenic Diet Menu Planner");
       QStringList texts;
       for (const QLabel* l : dialog.findChildren<QLabel*>()) texts << l->text();
       EXPECT_TRUE(texts.contains("Dietorix Windows Version 1.1.2"));
       EXPECT_TRUE(dialog.findChildren<QPushButton*>().isEmpty());
 
-      CIconButton* icon = dialog.iconButton();
+      DrawnIconButton* icon = dialog.IconButton();
       EXPECT_EQ(icon->size(), QSize(72, 72));
       EXPECT_FALSE(icon->isEnabled());
       const QImage image = icon->grab().toImage();
       const QColor window = dialog.palette().color(QPalette::Window);
       EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::black));
-      EXPECT_EQ(image.pixelColor(67, 30), QColor(Qt::black));   // the frame's right edge
-      EXPECT_EQ(image.pixelColor(1, 30), QColor(Qt::white));    // inside the frame
+      EXPECT_EQ(image.pixelColor(67, 30), QColor(Qt::black));      // the frame's right edge
+      EXPECT_EQ(image.pixelColor(1, 30), QColor(Qt::white));       // inside the frame
       EXPECT_EQ(image.pixelColor(70, 40), QColor(128, 128, 128));  // shadow at the right
       EXPECT_EQ(image.pixelColor(40, 70), QColor(128, 128, 128));  // and at the bottom
-      EXPECT_EQ(image.pixelColor(70, 1), window);               // above the shadow
-      EXPECT_EQ(image.pixelColor(4, 10), window);               // the icon's transparent corner
-      EXPECT_EQ(image.pixelColor(36, 36), QColor(200, 0, 0));   // the icon, twice its size
+      EXPECT_EQ(image.pixelColor(70, 1), window);                  // above the shadow
+      EXPECT_EQ(image.pixelColor(4, 10), window);                  // the icon's transparent corner
+      EXPECT_EQ(image.pixelColor(36, 36), QColor(200, 0, 0));      // the icon, twice its size
       EXPECT_EQ(image.pixelColor(12, 36), QColor(200, 0, 0));
 
       QTest::keyClick(&dialog, static_cast<Qt::Key>(key));

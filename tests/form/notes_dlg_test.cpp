@@ -20,12 +20,12 @@ using testing::FormTest;
 class NotesTest : public FormTest {
  protected:
   // Runs the Notes command; `user` acts on the dialog in between.
-  void RunNotes(const std::function<void(CNotesDlg&)>& user) {
-    form.services().runNotes = [&](CNotesDlg& dialog) {
-      dialog.OnInitDialog();
+  void RunNotes(const std::function<void(NotesPresenter&)>& user) {
+    form_.Services().runNotes = [&](NotesPresenter& dialog) {
+      dialog.Initialize();
       user(dialog);
     };
-    form.OnNotes();
+    form_.NotesCommand();
   }
 };
 
@@ -40,107 +40,111 @@ class NotesFlowTest : public NotesTest, public ::testing::WithParamInterface<Flo
 
 TEST_P(NotesFlowTest, StoresWhatTheDialogEndedWith) {
   const Flow& flow = GetParam();
-  doc.notes = "Likes cream.\r\nNo nuts.";
-  RunNotes([&](CNotesDlg& dialog) {
+  doc_.notes = "Likes cream.\r\nNo nuts.";
+  RunNotes([&](NotesPresenter& dialog) {
     for (const std::string& step : flow.steps) {
-      if (step.rfind("type:", 0) == 0) dialog.OnChangeEdit(step.substr(5));
-      if (step == "erase") dialog.OnErase();
+      if (step.rfind("type:", 0) == 0) dialog.TextChanged(step.substr(5));
+      if (step == "erase") dialog.Erase();
       if (step == "finished") {
-        EXPECT_TRUE(dialog.OnOK());
+        EXPECT_TRUE(dialog.Accept());
       }
-      if (step == "cancel") dialog.OnCancel();
+      if (step == "cancel") dialog.Cancel();
     }
   });
-  EXPECT_EQ(doc.notes, flow.notes);
-  EXPECT_EQ(doc.IsModified(), flow.modified);
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_EQ(doc_.notes, flow.notes);
+  EXPECT_EQ(doc_.IsModified(), flow.modified);
+  EXPECT_TRUE(prompter_.Records().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Endings, NotesFlowTest,
     ::testing::Values(
         Flow{"FinishedUntouched", {"finished"}, "Likes cream.\r\nNo nuts.", false},
-        Flow{"TypedFinished", {"type:Likes cream.\nNo nuts.\nKetones 4+", "finished"},
-             "Likes cream.\r\nNo nuts.\r\nKetones 4+", true},
+        Flow{"TypedFinished",
+             {"type:Likes cream.\nNo nuts.\nKetones 4+", "finished"},
+             "Likes cream.\r\nNo nuts.\r\nKetones 4+",
+             true},
         // Typing then Cancel keeps the text but marks the document, as the program always did.
         Flow{"TypedCancel", {"type:Something else", "cancel"}, "Likes cream.\r\nNo nuts.", true},
         Flow{"EraseCancel", {"erase", "cancel"}, "Likes cream.\r\nNo nuts.", false},
         Flow{"EraseFinished", {"erase", "finished"}, "", true},
         Flow{"EraseTypeFinished", {"erase", "type:New start", "finished"}, "New start", true},
-        Flow{"EraseTypeCancel", {"erase", "type:New start", "cancel"}, "Likes cream.\r\nNo nuts.",
+        Flow{"EraseTypeCancel",
+             {"erase", "type:New start", "cancel"},
+             "Likes cream.\r\nNo nuts.",
              true},
         // The close box or Escape before anything happened.
         Flow{"NeverEnded", {}, "Likes cream.\r\nNo nuts.", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NotesTest, TheEditShowsLineFeedsAndFocusesTheText) {
-  doc.notes = "one\r\ntwo\nthree";
-  RunNotes([](CNotesDlg& dialog) {
-    EXPECT_EQ(dialog.editText(), "one\ntwo\nthree");
-    EXPECT_EQ(dialog.focusedControl(), notesctl::kEdit);
-    EXPECT_FALSE(dialog.changed());
+  doc_.notes = "one\r\ntwo\nthree";
+  RunNotes([](NotesPresenter& dialog) {
+    EXPECT_EQ(dialog.EditText(), "one\ntwo\nthree");
+    EXPECT_EQ(dialog.FocusedControl(), notesctl::kEdit);
+    EXPECT_FALSE(dialog.Changed());
     dialog.SetFocus(notesctl::kErase);
-    dialog.OnErase();
-    EXPECT_EQ(dialog.editText(), "");
-    EXPECT_EQ(dialog.focusedControl(), notesctl::kEdit);
-    EXPECT_TRUE(dialog.OnOK());
+    dialog.Erase();
+    EXPECT_EQ(dialog.EditText(), "");
+    EXPECT_EQ(dialog.FocusedControl(), notesctl::kEdit);
+    EXPECT_TRUE(dialog.Accept());
   });
-  EXPECT_EQ(doc.notes, "");
+  EXPECT_EQ(doc_.notes, "");
 }
 
 TEST_F(NotesTest, UntouchedNotesKeepTheirBytesWhateverTheirLineBreaks) {
-  doc.notes = "bare\nfeed and\r\npair\rand return";
-  RunNotes([](CNotesDlg& dialog) { EXPECT_TRUE(dialog.OnOK()); });
-  EXPECT_EQ(doc.notes, "bare\nfeed and\r\npair\rand return");
-  EXPECT_FALSE(doc.IsModified());
+  doc_.notes = "bare\nfeed and\r\npair\rand return";
+  RunNotes([](NotesPresenter& dialog) { EXPECT_TRUE(dialog.Accept()); });
+  EXPECT_EQ(doc_.notes, "bare\nfeed and\r\npair\rand return");
+  EXPECT_FALSE(doc_.IsModified());
 }
 
 TEST_F(NotesTest, EraseOnEmptyNotesChangesNothing) {
-  RunNotes([](CNotesDlg& dialog) {
-    dialog.OnErase();
-    EXPECT_TRUE(dialog.OnOK());
+  RunNotes([](NotesPresenter& dialog) {
+    dialog.Erase();
+    EXPECT_TRUE(dialog.Accept());
   });
-  EXPECT_FALSE(doc.IsModified());
+  EXPECT_FALSE(doc_.IsModified());
 }
 
 TEST_F(NotesTest, TypedNotesSurviveSavingAndReopeningByteForByte) {
   const std::string typed = "Caf\xE9 au lait: no.\n\tKetones \x93high\x94\n\nEnd";  // Windows-1252
-  RunNotes([&](CNotesDlg& dialog) {
-    dialog.OnChangeEdit(typed);
-    EXPECT_TRUE(dialog.OnOK());
+  RunNotes([&](NotesPresenter& dialog) {
+    dialog.TextChanged(typed);
+    EXPECT_TRUE(dialog.Accept());
   });
   testing::ScratchFolder folder;
-  ASSERT_TRUE(SaveDocument(folder / "ann.dtx", doc));
-  CDietorixDoc reopened;
+  ASSERT_TRUE(SaveDocument(folder / "ann.dtx", doc_));
+  ChildDocument reopened;
   ASSERT_TRUE(LoadDocument(folder / "ann.dtx", reopened));
   EXPECT_EQ(reopened.notes, NotesForDocument(typed));
-  CNotesDlg again(prompter);
+  NotesPresenter again(prompter_);
   again.LoadNotes(reopened.notes);
-  again.OnInitDialog();
-  EXPECT_EQ(again.editText(), typed);
+  again.Initialize();
+  EXPECT_EQ(again.EditText(), typed);
 }
 
 TEST_F(NotesTest, NotesADocumentCannotHoldAreRefusedInTheDialog) {
-  doc.notes = "short";
+  doc_.notes = "short";
   // 32,767 line breaks are 65,534 characters in the document: the most it holds.
   const std::string most(32767, '\n');
-  RunNotes([&](CNotesDlg& dialog) {
-    dialog.OnChangeEdit(most + "x");
+  RunNotes([&](NotesPresenter& dialog) {
+    dialog.TextChanged(most + "x");
     dialog.SetFocus(notesctl::kFinished);
-    EXPECT_FALSE(dialog.OnOK());
-    EXPECT_EQ(dialog.focusedControl(), notesctl::kEdit);
-    EXPECT_EQ(dialog.editText(), most + "x");  // nothing typed is lost
-    dialog.OnChangeEdit(most);
-    EXPECT_TRUE(dialog.OnOK());
+    EXPECT_FALSE(dialog.Accept());
+    EXPECT_EQ(dialog.FocusedControl(), notesctl::kEdit);
+    EXPECT_EQ(dialog.EditText(), most + "x");  // nothing typed is lost
+    dialog.TextChanged(most);
+    EXPECT_TRUE(dialog.Accept());
   });
-  ASSERT_EQ(prompter.records().size(), 1u);
-  const Message& m = prompter.records()[0].message;
+  ASSERT_EQ(prompter_.Records().size(), 1u);
+  const Message& m = prompter_.Records()[0].message;
   EXPECT_EQ(m.caption, kStopCaption);
   EXPECT_NE(m.text.find("65,535"), std::string::npos) << m.text;
   EXPECT_NE(m.text.find("by 1 characters"), std::string::npos) << m.text;
-  EXPECT_EQ(doc.notes.size(), kMaxDocumentString);
+  EXPECT_EQ(doc_.notes.size(), kMaxDocumentString);
   testing::ScratchFolder folder;
-  EXPECT_TRUE(SaveDocument(folder / "long.dtx", doc));
+  EXPECT_TRUE(SaveDocument(folder / "long.dtx", doc_));
 }
 
 }  // namespace

@@ -10,28 +10,27 @@
 namespace dietorix::testing {
 namespace {
 
-const std::string kEggMenu =
-    "50.^100.^Egg^0^12.5^10.^1.^140.^" + [] {
-      std::string rows;
-      for (int i = 0; i < 5; ++i) rows += "0.^0.^^0^0.^0.^0.^0.^";
-      return rows;
-    }() + "Lunch^";
+const std::string kEggMenu = "50.^100.^Egg^0^12.5^10.^1.^140.^" + [] {
+  std::string rows;
+  for (int i = 0; i < 5; ++i) rows += "0.^0.^^0^0.^0.^0.^0.^";
+  return rows;
+}() + "Lunch^";
 
 // A window on menu 2 of the document.
 struct View : FormRig {
-  explicit View(CDietorixDoc& doc) : FormRig(doc) {
+  explicit View(ChildDocument& doc) : FormRig(doc) {
     form.InitializeForm();
     form.ChangeToMenu(2);
   }
 };
 
 TEST(SaveMenus, AnEditInOneOfTwoWindowsOnTheSameMenuIsWhatIsSaved) {
-  CDietorixDoc doc;
+  ChildDocument doc;
   doc.MenuRecord(2) = kEggMenu;
   View edited(doc), untouched(doc);
 
   edited.controls.SetText(ctl::kGrams[0], "20");
-  edited.form.OnKillFocusGrams(1);
+  edited.form.GramsLeft(1);
   ASSERT_TRUE(doc.IsModified());
 
   // The untouched window goes last, as the active one does on a save.
@@ -44,15 +43,15 @@ TEST(SaveMenus, AnEditInOneOfTwoWindowsOnTheSameMenuIsWhatIsSaved) {
 // window in front last, so its edit is the one saved when two windows edited the same menu.
 TEST(SaveMenus, TheDocumentStoresEveryEditedMenuTheWindowInFrontLast) {
   for (int front : {0, 1, 2}) {
-    CDietorixDoc doc;
+    ChildDocument doc;
     doc.MenuRecord(2) = kEggMenu;
     View first(doc), second(doc), elsewhere(doc);
     elsewhere.form.ChangeToMenu(4);
     first.controls.SetText(ctl::kGrams[0], "20");
-    first.form.OnKillFocusGrams(1);
+    first.form.GramsLeft(1);
     second.controls.SetText(ctl::kGrams[0], "30");
-    second.form.OnKillFocusGrams(1);
-    elsewhere.form.OnClearMenu();
+    second.form.GramsLeft(1);
+    elsewhere.form.ClearMenuCommand();
     ASSERT_EQ(doc.MenuRecord(2), kEggMenu);  // nothing stored yet
     doc.SetFrontCopy(front == 0 ? &first.form.plan : front == 1 ? &second.form.plan : nullptr);
 
@@ -67,13 +66,13 @@ TEST(SaveMenus, TheDocumentStoresEveryEditedMenuTheWindowInFrontLast) {
 
 // A closed window's working copy is gone from its document.
 TEST(SaveMenus, AClosedWindowIsNoLongerStored) {
-  CDietorixDoc doc;
+  ChildDocument doc;
   doc.MenuRecord(2) = kEggMenu;
   View stays(doc);
   {
     View closed(doc);
     closed.controls.SetText(ctl::kGrams[0], "20");
-    closed.form.OnKillFocusGrams(1);
+    closed.form.GramsLeft(1);
     doc.SetFrontCopy(&closed.form.plan);
   }
   doc.StoreEdits();
@@ -81,14 +80,14 @@ TEST(SaveMenus, AClosedWindowIsNoLongerStored) {
 }
 
 TEST(SaveMenus, AMenuOnlyLookedAtIsNotStored) {
-  CDietorixDoc doc;
+  ChildDocument doc;
   View view(doc);
   view.form.ChangeToMenu(5);
   doc.SetModifiedFlag();  // some other edit, of the name say
   view.form.StoreCurrentMenuBeforeSave();
   EXPECT_EQ(doc.MenuRecord(5), "");
 
-  view.form.OnClearMenu();  // an edit of the menu
+  view.form.ClearMenuCommand();  // an edit of the menu
   view.form.StoreCurrentMenuBeforeSave();
   EXPECT_NE(doc.MenuRecord(5), "");
 }

@@ -2,6 +2,7 @@
 // exists, F1 opens the page of the window or dialog in use, Shift+F1 then a click shows a
 // control's text, and Back, Forward and Search work.
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -16,17 +17,16 @@
 #include <QToolButton>
 #include <QWhatsThis>
 #include <functional>
-#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
+#include "food/food_database.h"
+#include "food/food_selection_dlg.h"
+#include "food/food_selection_dlg_ui.h"
 #include "form/about_dlg.h"
 #include "form/about_dlg_ui.h"
 #include "form/notes_dlg.h"
 #include "form/notes_dlg_ui.h"
-#include "food/food_database.h"
-#include "food/food_selection_dlg.h"
-#include "food/food_selection_dlg_ui.h"
 #include "help/help_window_ui.h"
 #include "platform/command_ids.h"
 #include "print/font_dialog_ui.h"
@@ -55,12 +55,12 @@ TEST(Guide, EveryLinkLeadsToAPageOfTheGuide) {
                              "safety.html", "general-settings.html", "height-weight.html",
                              "page-header.html", "notes.html", "about.html", "printing.html"})
     EXPECT_TRUE(pages.contains(QString::fromLatin1(needed))) << needed;
-  static const QRegularExpression link(QStringLiteral("(?:href|src)=\"([^\"]*)\""));
+  static const QRegularExpression kLink(QStringLiteral("(?:href|src)=\"([^\"]*)\""));
   QSet<QString> reached{QStringLiteral("index.html")};
   for (const QString& page : pages) {
     const QString html = Read(QStringLiteral(":/help/") + page);
     ASSERT_FALSE(html.isEmpty()) << page.toStdString();
-    for (auto m = link.globalMatch(html); m.hasNext();) {
+    for (auto m = kLink.globalMatch(html); m.hasNext();) {
       const QString target = m.next().captured(1);
       const std::string where = page.toStdString() + " -> " + target.toStdString();
       if (target.startsWith(QLatin1String("http")) || target.startsWith(QLatin1String("mailto:")))
@@ -70,8 +70,9 @@ TEST(Guide, EveryLinkLeadsToAPageOfTheGuide) {
       const QString targetFile = file.isEmpty() ? page : file;
       EXPECT_TRUE(QFile::exists(QStringLiteral(":/help/") + targetFile)) << where;
       if (!anchor.isEmpty()) {
-        EXPECT_TRUE(Read(QStringLiteral(":/help/") + targetFile).contains(
-            QStringLiteral("id=\"%1\"").arg(anchor))) << where;
+        EXPECT_TRUE(Read(QStringLiteral(":/help/") + targetFile)
+                        .contains(QStringLiteral("id=\"%1\"").arg(anchor)))
+            << where;
       }
       reached.insert(targetFile);
     }
@@ -93,7 +94,7 @@ class DialogsHelpTest : public AppTest {
 
   // Runs `check` on the dialog shown modally over the main window.
   void WithDialog(const std::string& which, const std::function<void(QDialog&)>& check) {
-    QWidget* owner = &frame();
+    QWidget* owner = &Frame();
     auto shown = [&](QDialog& dialog) {
       dialog.setModal(true);
       dialog.show();
@@ -107,19 +108,21 @@ class DialogsHelpTest : public AppTest {
       return;
     }
     FoodDatabase db(Path("sr.dat"));
-    CFoodSelectionDlg food{db, prompter};
-    CGeneralSettingsDlg general(profile, prompter);
-    CHeightWeightDlg heights(profile, prompter);
-    CPageHeaderDlg header(profile, prompter);
-    CNotesDlg notes(prompter);
-    CAboutDlg about(Path("sr.dat"));
+    FoodSelectionPresenter food{db, prompter_};
+    GeneralSettingsPresenter general(profile_, prompter_);
+    HeightWeightPresenter heights(profile_, prompter_);
+    PageHeaderPresenter header(profile_, prompter_);
+    NotesPresenter notes(prompter_);
+    AboutPresenter about(Path("sr.dat"));
     std::unique_ptr<QDialog> dialog;
-    if (which == "Food Selection") dialog = std::make_unique<CFoodSelectionDlgUi>(food, owner);
-    if (which == "General Settings") dialog = std::make_unique<CGeneralSettingsDlgUi>(general, owner);
-    if (which == "Height-Weight Table") dialog = std::make_unique<CHeightWeightDlgUi>(heights, owner);
-    if (which == "Page Header") dialog = std::make_unique<CPageHeaderDlgUi>(header, owner);
-    if (which == "Notes") dialog = std::make_unique<CNotesDlgUi>(notes, owner);
-    if (which == "About") dialog = std::make_unique<CAboutDlgUi>(about, owner);
+    if (which == "Food Selection") dialog = std::make_unique<FoodSelectionDialog>(food, owner);
+    if (which == "General Settings")
+      dialog = std::make_unique<GeneralSettingsDialog>(general, owner);
+    if (which == "Height-Weight Table")
+      dialog = std::make_unique<HeightWeightDialog>(heights, owner);
+    if (which == "Page Header") dialog = std::make_unique<PageHeaderDialog>(header, owner);
+    if (which == "Notes") dialog = std::make_unique<NotesDialog>(notes, owner);
+    if (which == "About") dialog = std::make_unique<AboutDialog>(about, owner);
     ASSERT_NE(dialog, nullptr) << which;
     shown(*dialog);
   }
@@ -135,7 +138,8 @@ TEST_F(DialogsHelpTest, F1OpensEachDialogsPageAndShiftF1ShowsItsControlsTexts) {
   Start("");
   const Case cases[] = {
       {"Food Selection", "food-selection.html", "", "button195", "Add:"},
-      {"General Settings", "general-settings.html", "", "control188", "The ketogenic ratio a new child"},
+      {"General Settings", "general-settings.html", "", "control188",
+       "The ketogenic ratio a new child"},
       {"Height-Weight Table", "height-weight.html", "", "button1", "Save Settings:"},
       {"Page Header", "page-header.html", "", "edit253", "Line 2 of the page header"},
       {"Notes", "notes.html", "", "button1", "Finished:"},
@@ -151,30 +155,34 @@ TEST_F(DialogsHelpTest, F1OpensEachDialogsPageAndShiftF1ShowsItsControlsTexts) {
       EXPECT_TRUE(QWhatsThis::inWhatsThisMode());
       QTest::mouseClick(control, Qt::LeftButton);
       EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
-      EXPECT_TRUE(control->whatsThis().startsWith(QString::fromLatin1(c.text))) << control->whatsThis().toStdString();
+      EXPECT_TRUE(control->whatsThis().startsWith(QString::fromLatin1(c.text)))
+          << control->whatsThis().toStdString();
       QWhatsThis::hideText();
 
       // Every named control, every caption of a field and the dialog itself have a text.
       EXPECT_FALSE(WhatsThisFor(&dialog).isEmpty());
-      static const QRegularExpression named(QStringLiteral("^(control|button|list|edit|static|font)"));
+      static const QRegularExpression kNamed(
+          QStringLiteral("^(control|button|list|edit|static|font)"));
       int controls = 0;
-      for (QWidget* w : dialog.findChildren<QWidget*>(named)) {
+      for (QWidget* w : dialog.findChildren<QWidget*>(kNamed)) {
         ++controls;
         EXPECT_FALSE(WhatsThisFor(w).isEmpty()) << w->objectName().toStdString();
       }
       EXPECT_GE(controls, 2);
       for (QLabel* caption : dialog.findChildren<QLabel*>())
         if (caption->buddy()) {
-          EXPECT_EQ(WhatsThisFor(caption), WhatsThisFor(caption->buddy())) << caption->text().toStdString();
+          EXPECT_EQ(WhatsThisFor(caption), WhatsThisFor(caption->buddy()))
+              << caption->text().toStdString();
         }
 
       QTest::keyClick(KeyTarget(dialog), Qt::Key_F1);
-      CHelpWindow* help = CurrentHelpWindow();
+      HelpWindow* help = CurrentHelpWindow();
       ASSERT_NE(help, nullptr);
-      EXPECT_EQ(help->parentWidget(), &dialog) << "a window outside the modal dialog could not be used";
+      EXPECT_EQ(help->parentWidget(), &dialog)
+          << "a window outside the modal dialog could not be used";
       EXPECT_TRUE(help->isVisible());
-      EXPECT_EQ(help->browser()->source().fileName(), QString::fromLatin1(c.page));
-      EXPECT_EQ(help->browser()->source().fragment(), QString::fromLatin1(c.fragment));
+      EXPECT_EQ(help->Browser()->source().fileName(), QString::fromLatin1(c.page));
+      EXPECT_EQ(help->Browser()->source().fragment(), QString::fromLatin1(c.fragment));
       help->close();
     });
   }
@@ -182,24 +190,29 @@ TEST_F(DialogsHelpTest, F1OpensEachDialogsPageAndShiftF1ShowsItsControlsTexts) {
 
 TEST_F(AppTest, F1IndexAndUsingHelpOpenTheirPages) {
   Start("");
-  QWidget* field = frame().activeFrame()->findChild<QWidget*>(QStringLiteral("control128"));
+  QWidget* field = Frame().ActiveFrame()->findChild<QWidget*>(QStringLiteral("control128"));
   ASSERT_NE(field, nullptr);
-  struct Case { int command; const char* page; } cases[] = {
-      {cmd::kHelpIndex, "index.html"}, {cmd::kHelpUsing, "using-help.html"}, {cmd::kHelp, "form.html"}};
+  struct Case {
+    int command;
+    const char* page;
+  } cases[] = {{cmd::kHelpIndex, "index.html"},
+               {cmd::kHelpUsing, "using-help.html"},
+               {cmd::kHelp, "form.html"}};
   for (const Case& c : cases) {
-    frame().activateWindow();
+    Frame().activateWindow();
     field->setFocus();
     Trigger(c.command);
     ASSERT_NE(CurrentHelpWindow(), nullptr) << c.page;
-    EXPECT_EQ(CurrentHelpWindow()->browser()->source().fileName(), QString::fromLatin1(c.page));
+    EXPECT_EQ(CurrentHelpWindow()->Browser()->source().fileName(), QString::fromLatin1(c.page));
   }
 }
 
 TEST_F(AppTest, WhatsThisModeShowsTheBalanceButtonsText) {
   Start("");
   QToolButton* balance = nullptr;
-  for (QToolButton* b : frame().toolBar()->findChildren<QToolButton*>())
-    if (b->defaultAction() && b->defaultAction()->data().toInt() == cmd::kRecalculateBalance) balance = b;
+  for (QToolButton* b : Frame().ToolBar()->findChildren<QToolButton*>())
+    if (b->defaultAction() && b->defaultAction()->data().toInt() == cmd::kRecalculateBalance)
+      balance = b;
   ASSERT_NE(balance, nullptr);
   Trigger(cmd::kContextHelp);
   EXPECT_TRUE(QWhatsThis::inWhatsThisMode());
@@ -209,27 +222,27 @@ TEST_F(AppTest, WhatsThisModeShowsTheBalanceButtonsText) {
       << balance->whatsThis().toStdString();
   QWhatsThis::hideText();
   // Every toolbar button and every form field has its text.
-  for (QToolButton* b : frame().toolBar()->findChildren<QToolButton*>())
+  for (QToolButton* b : Frame().ToolBar()->findChildren<QToolButton*>())
     if (b->defaultAction() && !b->defaultAction()->isSeparator()) {
       EXPECT_FALSE(WhatsThisFor(b).isEmpty()) << b->defaultAction()->text().toStdString();
     }
-  for (QWidget* w : frame().activeFrame()->findChildren<QWidget*>(
+  for (QWidget* w : Frame().ActiveFrame()->findChildren<QWidget*>(
            QRegularExpression(QStringLiteral("^control\\d+$"))))
     EXPECT_FALSE(WhatsThisFor(w).isEmpty()) << w->objectName().toStdString();
 }
 
 TEST(HelpWindow, BackForwardAndSearch) {
-  CHelpWindow help;
+  HelpWindow help;
   help.ShowPage(QStringLiteral("index.html"));
   help.ShowPage(QStringLiteral("balancing.html"));
-  help.browser()->backward();
-  EXPECT_EQ(help.browser()->source().fileName(), QStringLiteral("index.html"));
-  help.browser()->forward();
-  EXPECT_EQ(help.browser()->source().fileName(), QStringLiteral("balancing.html"));
-  help.searchField()->setText(QStringLiteral("ratio"));
+  help.Browser()->backward();
+  EXPECT_EQ(help.Browser()->source().fileName(), QStringLiteral("index.html"));
+  help.Browser()->forward();
+  EXPECT_EQ(help.Browser()->source().fileName(), QStringLiteral("balancing.html"));
+  help.SearchField()->setText(QStringLiteral("ratio"));
   EXPECT_TRUE(help.FindNext());
-  EXPECT_EQ(help.browser()->textCursor().selectedText().toLower(), QStringLiteral("ratio"));
-  help.searchField()->setText(QStringLiteral("no such words here"));
+  EXPECT_EQ(help.Browser()->textCursor().selectedText().toLower(), QStringLiteral("ratio"));
+  help.SearchField()->setText(QStringLiteral("no such words here"));
   EXPECT_FALSE(help.FindNext());
 }
 

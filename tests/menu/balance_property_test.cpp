@@ -12,14 +12,22 @@ namespace dietorix::test {
 namespace {
 
 const Food kFoods[] = {
-    {"Heavy cream 36%", 100, 2.1, 36.1, 2.8, 340}, {"Butter", 10, 0.1, 8.1, 0.0, 72},
-    {"Cream cheese", 30, 1.8, 10.3, 1.2, 102},     {"Cheddar cheese", 30, 7.5, 10.0, 0.4, 121},
-    {"Egg", 50, 6.3, 5.0, 0.4, 72},                {"Bacon cooked", 10, 3.7, 4.2, 0.1, 54},
-    {"Salmon raw", 100, 20.4, 13.4, 0.0, 208},     {"Chicken breast", 100, 31.0, 3.6, 0.0, 165},
-    {"Apple with skin", 100, 0.3, 0.2, 13.8, 52},  {"Strawberries", 100, 0.7, 0.3, 7.7, 32},
-    {"Avocado", 100, 2.0, 14.7, 8.5, 160},         {"Broccoli raw", 100, 2.8, 0.4, 6.6, 34},
-    {"Lettuce iceberg", 100, 0.9, 0.1, 3.0, 14},   {"Mayonnaise", 15, 0.1, 10.0, 0.1, 94},
-    {"Olive oil", 10, 0.0, 10.0, 0.0, 88},         {"Macadamia nuts", 30, 2.2, 22.8, 4.1, 215},
+    {"Heavy cream 36%", 100, 2.1, 36.1, 2.8, 340},
+    {"Butter", 10, 0.1, 8.1, 0.0, 72},
+    {"Cream cheese", 30, 1.8, 10.3, 1.2, 102},
+    {"Cheddar cheese", 30, 7.5, 10.0, 0.4, 121},
+    {"Egg", 50, 6.3, 5.0, 0.4, 72},
+    {"Bacon cooked", 10, 3.7, 4.2, 0.1, 54},
+    {"Salmon raw", 100, 20.4, 13.4, 0.0, 208},
+    {"Chicken breast", 100, 31.0, 3.6, 0.0, 165},
+    {"Apple with skin", 100, 0.3, 0.2, 13.8, 52},
+    {"Strawberries", 100, 0.7, 0.3, 7.7, 32},
+    {"Avocado", 100, 2.0, 14.7, 8.5, 160},
+    {"Broccoli raw", 100, 2.8, 0.4, 6.6, 34},
+    {"Lettuce iceberg", 100, 0.9, 0.1, 3.0, 14},
+    {"Mayonnaise", 15, 0.1, 10.0, 0.1, 94},
+    {"Olive oil", 10, 0.0, 10.0, 0.0, 88},
+    {"Macadamia nuts", 30, 2.2, 22.8, 4.1, 215},
 };
 
 // Uniform draws that do not depend on the standard library's distributions.
@@ -50,8 +58,12 @@ void WildMenu(MenuRig& rig, Draw& draw) {
   const int foods = draw.Int(1, 6);
   auto value = [&](double hi) { return draw.Int(0, 3) == 0 ? 0.0 : draw.Real(0, hi); };
   for (int r = 1; r <= foods; ++r) {
-    Food food{"Food " + std::to_string(r), draw.Int(0, 4) == 0 ? 0.0 : draw.Real(0, 500),
-              value(50), value(100), value(80), value(900)};
+    Food food{"Food " + std::to_string(r),
+              draw.Int(0, 4) == 0 ? 0.0 : draw.Real(0, 500),
+              value(50),
+              value(100),
+              value(80),
+              value(900)};
     rig.SetRow(r, food, draw.Int(0, 5) == 0 ? 0 : std::trunc(draw.Real(0, 3000)));
   }
   rig.ratio = draw.Int(0, 5) == 0 ? 0.0 : draw.Real(1, 5);

@@ -56,7 +56,8 @@ TEST(BalanceShortcut, EqualsThePlainLoopOnTheBenchmarkMenus) {
   const auto& menus = generated::BenchMenus();
   for (std::size_t i = 0; i < menus.size(); ++i) {
     const generated::LoadedMenu m = generated::Load(menus[i]);
-    const Compared c = CompareWithPlainLoop(m.menu, m.allowance, m.ratio, "menu " + std::to_string(i));
+    const Compared c =
+        CompareWithPlainLoop(m.menu, m.allowance, m.ratio, "menu " + std::to_string(i));
     EXPECT_FALSE(c.outcome.budgetSpent) << "menu " << i;
     repeated += c.repeated;
   }
@@ -68,7 +69,8 @@ TEST(BalanceShortcut, EqualsThePlainLoopOnTheSlowestFamily) {
   generated::Draw draw(4);
   for (int i = 0; i < 60; ++i) {
     const generated::LoadedMenu m = generated::Load(generated::SlowMenu(draw));
-    const Compared c = CompareWithPlainLoop(m.menu, m.allowance, m.ratio, "menu " + std::to_string(i));
+    const Compared c =
+        CompareWithPlainLoop(m.menu, m.allowance, m.ratio, "menu " + std::to_string(i));
     EXPECT_FALSE(c.outcome.budgetSpent) << "menu " << i;
   }
 }
@@ -83,14 +85,19 @@ TEST(BalanceShortcut, EqualsThePlainLoopOnWildMenus) {
     auto value = [&](double hi) { return draw.Int(0, 3) == 0 ? 0.0 : draw.Real(0, hi); };
     const int foods = draw.Int(2, 6);
     for (int r = 1; r <= foods; ++r) {
-      Food food{"Food " + std::to_string(r), draw.Int(0, 4) == 0 ? 0.0 : draw.Real(0, 500),
-                value(50), value(100), value(80), value(900)};
+      Food food{"Food " + std::to_string(r),
+                draw.Int(0, 4) == 0 ? 0.0 : draw.Real(0, 500),
+                value(50),
+                value(100),
+                value(80),
+                value(900)};
       rig.SetRow(r, food, draw.Int(0, 5) == 0 ? 0 : std::trunc(draw.Real(0, 3000)));
     }
     rig.ratio = draw.Int(0, 5) == 0 ? 0.0 : draw.Real(1, 5);
     rig.SetAllowance(value(40), value(120), value(40), value(900));
     UpdateMenuTotals(rig.menu);
-    const Compared c = CompareWithPlainLoop(rig.menu, rig.allowance, rig.ratio, "menu " + std::to_string(i));
+    const Compared c =
+        CompareWithPlainLoop(rig.menu, rig.allowance, rig.ratio, "menu " + std::to_string(i));
     spent += c.outcome.budgetSpent;
     EXPECT_TRUE(AllFinite(rig.menu)) << "menu " << i;
   }

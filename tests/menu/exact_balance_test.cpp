@@ -39,8 +39,8 @@ const Food kBroccoli{"Broccoli raw", 100, 2.8, 0.4, 6.6, 34};
 const Food kLettuce{"Lettuce iceberg", 100, 0.9, 0.1, 3.0, 14};
 const Food kCucumber{"Cucumber", 100, 0.7, 0.1, 3.6, 15};
 
-const Food* const kFats[] = {&kCream, &kButter, &kOliveOil, &kCoconutOil, &kCreamCheese, &kMacadamia,
-                             &kMayonnaise};
+const Food* const kFats[] = {&kCream,       &kButter,    &kOliveOil,  &kCoconutOil,
+                             &kCreamCheese, &kMacadamia, &kMayonnaise};
 const Food* const kProteins[] = {&kEgg, &kChicken, &kSalmon, &kCheddar, &kBacon};
 const Food* const kCarbs[] = {&kStrawberries, &kApple, &kBroccoli, &kLettuce, &kCucumber};
 
@@ -79,7 +79,9 @@ MenuRig RealisticMenu(Draw& draw) {
   }
   while (static_cast<int>(foods.size()) < count) {
     const int kind = draw.Int(0, 3);
-    const Food& f = kind < 2 ? draw.From(kFats) : kind == 2 ? draw.From(kProteins) : draw.From(kCarbs);
+    const Food& f = kind < 2    ? draw.From(kFats)
+                    : kind == 2 ? draw.From(kProteins)
+                                : draw.From(kCarbs);
     if (std::find(foods.begin(), foods.end(), &f) == foods.end()) foods.push_back(&f);
   }
   for (std::size_t i = 0; i < foods.size(); ++i)
@@ -124,7 +126,7 @@ TEST(ExactBalance, MetMenusMeetBothTolerancesByTheRowArithmetic) {
     const MenuRig rig = RealisticMenu(draw);
     const std::string where = "menu " + std::to_string(i);
     const ExactBalanceResult result = SolveExactBalance(rig.menu, rig.allowance, rig.ratio);
-    if (result.met()) {
+    if (result.Met()) {
       ++met;
       const Check c = Recompute(rig, GramsOfResult(result));
       EXPECT_TRUE(c.meets) << where << ": ratio " << c.menu.actualRatio << ", calories "
@@ -165,8 +167,12 @@ TEST(ExactBalance, WildLabelsAndGramsGetAVerdictAndNothingElse) {
     auto value = [&](double hi) { return draw.Int(0, 3) == 0 ? 0.0 : draw.Real(0, hi); };
     const int foods = draw.Int(1, 6);
     for (int r = 1; r <= foods; ++r) {
-      const Food food{"Food " + std::to_string(r), draw.Int(0, 4) == 0 ? 0.0 : draw.Real(0, 500),
-                      value(50), value(100), value(80), value(900)};
+      const Food food{"Food " + std::to_string(r),
+                      draw.Int(0, 4) == 0 ? 0.0 : draw.Real(0, 500),
+                      value(50),
+                      value(100),
+                      value(80),
+                      value(900)};
       rig.SetRow(r, food, draw.Int(0, 5) == 0 ? 0 : std::trunc(draw.Real(0, 3000)));
     }
     UpdateMenuTotals(rig.menu);
@@ -175,7 +181,7 @@ TEST(ExactBalance, WildLabelsAndGramsGetAVerdictAndNothingElse) {
     const std::string where = "menu " + std::to_string(i);
     const ExactBalanceResult result = SolveExactBalance(rig.menu, rig.allowance, rig.ratio);
     EXPECT_FALSE(result.reason.empty()) << where;
-    if (!result.met()) {
+    if (!result.Met()) {
       EXPECT_EQ(GramsOfResult(result), GramsOf(rig.menu)) << where;
       continue;
     }
@@ -194,7 +200,7 @@ TEST(ExactBalance, SameMenuSameGramsAndABalancedMenuStays) {
     const ExactBalanceResult again = SolveExactBalance(rig.menu, rig.allowance, rig.ratio);
     EXPECT_EQ(again.grams, first.grams) << "menu " << i;
     EXPECT_EQ(again.reason, first.reason) << "menu " << i;
-    if (!first.met()) continue;
+    if (!first.Met()) continue;
     ++met;
     MenuRig balanced = rig;
     ApplyExactGrams(balanced.menu, first.grams);
@@ -253,8 +259,8 @@ TEST(ExactBalance, TwoFoodsAgreeWithASearchOfEveryPairOfGrams) {
     const std::string where = fat.name + " + " + other.name + ", menu " + std::to_string(i);
     const ExactBalanceResult result = SolveExactBalance(rig.menu, rig.allowance, rig.ratio);
     const Exhaustive e = SearchEveryPair(rig);
-    EXPECT_EQ(result.met(), e.any) << where << ": " << result.reason;
-    if (result.met()) {
+    EXPECT_EQ(result.Met(), e.any) << where << ": " << result.reason;
+    if (result.Met()) {
       EXPECT_EQ(result.outcome == ExactOutcome::ProteinShort, !e.proteinReached) << where;
     }
   }
@@ -277,14 +283,15 @@ TEST_P(NotFeasible, NothingChangesAndTheCauseIsNamed) {
   const Infeasible& c = GetParam();
   MenuRig rig;
   for (std::size_t i = 0; i < c.foods.size(); ++i)
-    if (!c.foods[i].name.empty()) rig.SetRow(static_cast<int>(i) + 1, c.foods[i], c.foods[i].serving);
+    if (!c.foods[i].name.empty())
+      rig.SetRow(static_cast<int>(i) + 1, c.foods[i], c.foods[i].serving);
   UpdateMenuTotals(rig.menu);
   rig.ratio = c.ratio;
   const double units = c.calories / (9 * c.ratio + 4);
   rig.SetAllowance(units * 0.5, units * c.ratio, units * 0.5, c.calories);
 
   const ExactBalanceResult result = SolveExactBalance(rig.menu, rig.allowance, rig.ratio);
-  EXPECT_FALSE(result.met());
+  EXPECT_FALSE(result.Met());
   EXPECT_EQ(result.outcome, c.outcome);
   EXPECT_EQ(result.reason, c.reason);
   EXPECT_EQ(GramsOfResult(result), GramsOf(rig.menu));
@@ -306,45 +313,91 @@ const Food kLeanMince{"Lean mince", 100, 20, 15, 12, 263};
 INSTANTIATE_TEST_SUITE_P(
     Causes, NotFeasible,
     ::testing::Values(
-        Infeasible{"NoFoods", {}, 4, 450, ExactOutcome::NoFoods,
+        Infeasible{"NoFoods",
+                   {},
+                   4,
+                   450,
+                   ExactOutcome::NoFoods,
                    "This menu has no foods: choose them with Food Selections first."},
-        Infeasible{"NoCalories", {kCream, kEgg}, 4, 0, ExactOutcome::NoAllowance,
+        Infeasible{"NoCalories",
+                   {kCream, kEgg},
+                   4,
+                   0,
+                   ExactOutcome::NoAllowance,
                    "There are no meal calories to balance towards: calculate the diet plan first."},
-        Infeasible{"NoRatio", {kCream, kEgg}, 0, 450, ExactOutcome::NoRatio,
+        Infeasible{"NoRatio",
+                   {kCream, kEgg},
+                   0,
+                   450,
+                   ExactOutcome::NoRatio,
                    "There is no prescribed ratio to balance towards: enter the ratio first."},
-        Infeasible{"FirstRowEmpty", {kNothing, kCream, kEgg}, 4, 450, ExactOutcome::FirstRowEmpty,
+        Infeasible{"FirstRowEmpty",
+                   {kNothing, kCream, kEgg},
+                   4,
+                   450,
+                   ExactOutcome::FirstRowEmpty,
                    "Row 1 of this menu is empty, so the menu has no ratio: choose its foods again "
                    "with Food Selections."},
-        Infeasible{"NoFat", {kEggWhite, {"Sugar-free jelly", 100, 1.2, 0, 0.5, 7}}, 4, 450,
+        Infeasible{"NoFat",
+                   {kEggWhite, {"Sugar-free jelly", 100, 1.2, 0, 0.5, 7}},
+                   4,
+                   450,
                    ExactOutcome::NoFat,
                    "No food on this menu gives fat: add a fat source such as butter or cream."},
-        Infeasible{"NoProteinOrCarb", {kOliveOil, kCoconutOil}, 4, 450, ExactOutcome::NoProteinOrCarb,
+        Infeasible{"NoProteinOrCarb",
+                   {kOliveOil, kCoconutOil},
+                   4,
+                   450,
+                   ExactOutcome::NoProteinOrCarb,
                    "No food on this menu gives protein or carbohydrate, so it has no ratio: add a "
                    "food such as egg or strawberries."},
-        Infeasible{"FoodsWithoutCalories", {kNoCalories, {"Also none", 50, 1, 8, 1, 0}}, 4, 450,
+        Infeasible{"FoodsWithoutCalories",
+                   {kNoCalories, {"Also none", 50, 1, 8, 1, 0}},
+                   4,
+                   450,
                    ExactOutcome::NoCalories,
                    "No food on this menu gives calories: check the calories on its food labels."},
-        Infeasible{"TooLean", {kChicken, kStrawberries}, 4, 450, ExactOutcome::TooLean,
+        Infeasible{"TooLean",
+                   {kChicken, kStrawberries},
+                   4,
+                   450,
+                   ExactOutcome::TooLean,
                    "Even the fattiest food on this menu is too lean for a 4:1 ratio: add a fat "
                    "source such as butter or cream."},
-        Infeasible{"TooFat", {kButter, kOliveOil}, 3, 450, ExactOutcome::TooFat,
+        Infeasible{"TooFat",
+                   {kButter, kOliveOil},
+                   3,
+                   450,
+                   ExactOutcome::TooFat,
                    "Every food on this menu is fattier than a 3:1 ratio: add a food with protein "
                    "or carbohydrate such as egg or strawberries."},
-        Infeasible{"OverCalories", {kMacadamia, kButter, kOliveOil, kCoconutOil, kMayonnaise, kCream},
-                   4, 20, ExactOutcome::OverCalories,
+        Infeasible{"OverCalories",
+                   {kMacadamia, kButter, kOliveOil, kCoconutOil, kMayonnaise, kCream},
+                   4,
+                   20,
+                   ExactOutcome::OverCalories,
                    "One gram of each food on this menu already gives more than the meal's 20 "
                    "calories: remove a food."},
         // Fat enough for 4:1 only with more calories than the meal has beside the mince.
-        Infeasible{"LeanWithinCalories", {kFatBlend, kLeanMince}, 4, 60,
+        Infeasible{"LeanWithinCalories",
+                   {kFatBlend, kLeanMince},
+                   4,
+                   60,
                    ExactOutcome::LeanWithinCalories,
                    "Within the meal's 60 calories these foods cannot reach a 4:1 ratio: add a fat "
                    "source such as butter or cream."},
         // The gram of oil alone needs more mince than the calories leave room for.
-        Infeasible{"FatWithinCalories", {kOliveOil, kLeanMince}, 2, 12,
+        Infeasible{"FatWithinCalories",
+                   {kOliveOil, kLeanMince},
+                   2,
+                   12,
                    ExactOutcome::FatWithinCalories,
                    "Within the meal's 12 calories these foods cannot come down to a 2:1 ratio: add "
                    "a food with protein or carbohydrate such as egg or strawberries."},
-        Infeasible{"BeyondReason", {{"Typed wrong", 100, 1e300, 10, 1, 100}, kEgg}, 4, 450,
+        Infeasible{"BeyondReason",
+                   {{"Typed wrong", 100, 1e300, 10, 1, 100}, kEgg},
+                   4,
+                   450,
                    ExactOutcome::BeyondReason,
                    "A food label or the meal allowance holds a figure beyond any real food or "
                    "diet: check them first."}),
@@ -367,9 +420,12 @@ TEST(ExactBalance, ProteinOutOfReachIsSaidWithTheGramsFound) {
   std::string shown = protein;
   while (shown.back() == '0') shown.pop_back();
   if (shown.back() == '.') shown.pop_back();
-  EXPECT_EQ(result.reason, "The protein allowance cannot be met without going over the calories: "
-                           "the menu gives " + shown + " g of the 7.5 g allowed; add a protein "
-                           "source such as egg or chicken.");
+  EXPECT_EQ(result.reason,
+            "The protein allowance cannot be met without going over the calories: "
+            "the menu gives " +
+                shown +
+                " g of the 7.5 g allowed; add a protein "
+                "source such as egg or chicken.");
 }
 
 TEST(ExactBalance, ProteinAtItsAllowanceFirstThenCarbohydrate) {
@@ -404,7 +460,7 @@ TEST(ExactBalance, FoodsOnlyAFewGramsOfShowNoValuesAndStillCount) {
   const double units = calories / (9 * 3.5 + 4);
   rig.SetAllowance(9.1643155566385897, units * 3.5, units - 9.1643155566385897, calories);
   const ExactBalanceResult result = SolveExactBalance(rig.menu, rig.allowance, rig.ratio);
-  ASSERT_TRUE(result.met()) << result.reason;
+  ASSERT_TRUE(result.Met()) << result.reason;
   EXPECT_LE(result.grams[1], 3);
   EXPECT_TRUE(Recompute(rig, GramsOfResult(result)).meets);
 }
@@ -420,7 +476,7 @@ TEST(ExactBalance, OddRowsKeepTheirPlace) {
   rig.ratio = 3;
   rig.SetAllowance(5, 33, 6, 450);
   const ExactBalanceResult result = SolveExactBalance(rig.menu, rig.allowance, rig.ratio);
-  ASSERT_TRUE(result.met()) << result.reason;
+  ASSERT_TRUE(result.Met()) << result.reason;
   EXPECT_EQ(result.grams[1], 1);
   EXPECT_LT(result.grams[0], 200);
   EXPECT_TRUE(Recompute(rig, GramsOfResult(result)).meets);
@@ -442,7 +498,7 @@ TEST(ExactBalance, AnInternalSolverErrorEndsTheSolveNotTheProgram) {
   rig.ratio = 4;
   rig.SetAllowance(4.5, 45, 6.75, 450);
   const ExactBalanceResult result = SolveExactBalance(rig.menu, rig.allowance, rig.ratio);
-  EXPECT_TRUE(result.met()) << result.reason;
+  EXPECT_TRUE(result.Met()) << result.reason;
   EXPECT_TRUE(Recompute(rig, GramsOfResult(result)).meets);
 }
 

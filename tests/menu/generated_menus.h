@@ -21,20 +21,34 @@ struct Food {
 
 // Typical label values per serving.
 inline constexpr Food kFoods[] = {
-    {"Heavy cream 36%", 100, 2.1, 36.1, 2.8, 340}, {"Butter", 10, 0.1, 8.1, 0.0, 72},
-    {"Cream cheese", 30, 1.8, 10.3, 1.2, 102},     {"Cheddar cheese", 30, 7.5, 10.0, 0.4, 121},
-    {"Sour cream", 30, 0.7, 5.8, 1.4, 59},         {"Whole milk", 100, 3.3, 3.3, 4.8, 61},
-    {"Egg", 50, 6.3, 5.0, 0.4, 72},                {"Bacon cooked", 10, 3.7, 4.2, 0.1, 54},
-    {"Pork sausage", 100, 19.4, 27.3, 1.4, 325},   {"Ground beef 80/20", 100, 25.9, 17.4, 0.0, 270},
-    {"Chicken breast", 100, 31.0, 3.6, 0.0, 165},  {"Salmon raw", 100, 20.4, 13.4, 0.0, 208},
-    {"Tuna in oil", 100, 29.1, 8.2, 0.0, 198},     {"Apple with skin", 100, 0.3, 0.2, 13.8, 52},
-    {"Strawberries", 100, 0.7, 0.3, 7.7, 32},      {"Blueberries", 100, 0.7, 0.3, 14.5, 57},
-    {"Avocado", 100, 2.0, 14.7, 8.5, 160},         {"Broccoli raw", 100, 2.8, 0.4, 6.6, 34},
-    {"Lettuce iceberg", 100, 0.9, 0.1, 3.0, 14},   {"Cucumber", 100, 0.7, 0.1, 3.6, 15},
-    {"Green beans", 100, 1.8, 0.2, 7.0, 31},       {"Cauliflower", 100, 1.9, 0.3, 5.0, 25},
-    {"Spinach", 100, 2.9, 0.4, 3.6, 23},           {"Tomato", 100, 0.9, 0.2, 3.9, 18},
-    {"Mayonnaise", 15, 0.1, 10.0, 0.1, 94},        {"Olive oil", 10, 0.0, 10.0, 0.0, 88},
-    {"Coconut oil", 10, 0.0, 10.0, 0.0, 86},       {"Macadamia nuts", 30, 2.2, 22.8, 4.1, 215},
+    {"Heavy cream 36%", 100, 2.1, 36.1, 2.8, 340},
+    {"Butter", 10, 0.1, 8.1, 0.0, 72},
+    {"Cream cheese", 30, 1.8, 10.3, 1.2, 102},
+    {"Cheddar cheese", 30, 7.5, 10.0, 0.4, 121},
+    {"Sour cream", 30, 0.7, 5.8, 1.4, 59},
+    {"Whole milk", 100, 3.3, 3.3, 4.8, 61},
+    {"Egg", 50, 6.3, 5.0, 0.4, 72},
+    {"Bacon cooked", 10, 3.7, 4.2, 0.1, 54},
+    {"Pork sausage", 100, 19.4, 27.3, 1.4, 325},
+    {"Ground beef 80/20", 100, 25.9, 17.4, 0.0, 270},
+    {"Chicken breast", 100, 31.0, 3.6, 0.0, 165},
+    {"Salmon raw", 100, 20.4, 13.4, 0.0, 208},
+    {"Tuna in oil", 100, 29.1, 8.2, 0.0, 198},
+    {"Apple with skin", 100, 0.3, 0.2, 13.8, 52},
+    {"Strawberries", 100, 0.7, 0.3, 7.7, 32},
+    {"Blueberries", 100, 0.7, 0.3, 14.5, 57},
+    {"Avocado", 100, 2.0, 14.7, 8.5, 160},
+    {"Broccoli raw", 100, 2.8, 0.4, 6.6, 34},
+    {"Lettuce iceberg", 100, 0.9, 0.1, 3.0, 14},
+    {"Cucumber", 100, 0.7, 0.1, 3.6, 15},
+    {"Green beans", 100, 1.8, 0.2, 7.0, 31},
+    {"Cauliflower", 100, 1.9, 0.3, 5.0, 25},
+    {"Spinach", 100, 2.9, 0.4, 3.6, 23},
+    {"Tomato", 100, 0.9, 0.2, 3.9, 18},
+    {"Mayonnaise", 15, 0.1, 10.0, 0.1, 94},
+    {"Olive oil", 10, 0.0, 10.0, 0.0, 88},
+    {"Coconut oil", 10, 0.0, 10.0, 0.0, 86},
+    {"Macadamia nuts", 30, 2.2, 22.8, 4.1, 215},
     {"Peanut butter", 15, 3.8, 7.5, 3.0, 88},
 };
 inline constexpr int kFoodCount = static_cast<int>(std::size(kFoods));
@@ -86,14 +100,14 @@ inline MenuCase SlowMenu(Draw& draw) {
 
 // The benchmark's set: 1,000 realistic menus.
 inline const std::vector<MenuCase>& BenchMenus() {
-  static const std::vector<MenuCase> menus = [] {
+  static const std::vector<MenuCase> kMenus = [] {
     Draw draw(20261222);
     std::vector<MenuCase> v;
     v.reserve(1000);
     for (int i = 0; i < 1000; ++i) v.push_back(RealisticMenu(draw));
     return v;
   }();
-  return menus;
+  return kMenus;
 }
 
 struct LoadedMenu {

@@ -64,8 +64,8 @@ TEST(EditGrams, RecomputesTheRowTotalsAndRatio) {
   EditGrams(menu, 2, 50);
   const MenuRow& r = menu.rows[1];
   EXPECT_DOUBLE_EQ(r.protein, 2.28);  // 2.285 cut
-  EXPECT_DOUBLE_EQ(r.fat, 8.69);  // 17.4 * 0.5 * 100 is 869.999...
-  EXPECT_EQ(r.carbohydrate, 0);  // 0.1 or less shows 0
+  EXPECT_DOUBLE_EQ(r.fat, 8.69);      // 17.4 * 0.5 * 100 is 869.999...
+  EXPECT_EQ(r.carbohydrate, 0);       // 0.1 or less shows 0
   EXPECT_DOUBLE_EQ(r.calories, 135);
   EXPECT_DOUBLE_EQ(menu.totalProtein, 2.1 + 2.28);
   EXPECT_DOUBLE_EQ(menu.totalFat, 36.1 + 8.69);

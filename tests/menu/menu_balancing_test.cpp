@@ -65,7 +65,7 @@ TEST(ScaleMenuToCalories, HalvesTheMenuByTruncation) {
   EXPECT_DOUBLE_EQ(m.rows[0].fat, 5.12);  // 5.125 cut
   EXPECT_EQ(m.rows[0].carbohydrate, 0);   // 0.07
   EXPECT_DOUBLE_EQ(m.rows[0].calories, 200);
-  EXPECT_EQ(m.rows[1].grams, 37);    // 37.5 cut; the factor is then 37 / 75
+  EXPECT_EQ(m.rows[1].grams, 37);   // 37.5 cut; the factor is then 37 / 75
   EXPECT_EQ(m.rows[1].protein, 0);  // 0.098...
   EXPECT_DOUBLE_EQ(m.rows[1].fat, 0.11);
   EXPECT_EQ(m.rows[2].grams, 1);  // the 1-gram floor: stays 1 g at factor 1
@@ -261,17 +261,16 @@ TEST_P(PassSequence, FollowsTheGapsAndRunsEveryTestThatHolds) {
 // Gaps are |allowance - total| in hundredths; a smaller total is a larger gap here.
 INSTANTIATE_TEST_SUITE_P(
     Gaps, PassSequence,
-    ::testing::Values(
-        SequenceCase{"carb first, protein before fat", 3, 5, 1, "CSPSFS"},
-        SequenceCase{"carb first, fat and protein tied", 4, 4, 1, "CSFSPS"},
-        SequenceCase{"protein first, carb before fat", 1, 5, 3, "PSCSFS"},
-        SequenceCase{"protein first, fat and carb tied", 1, 4, 4, "PSCSFS"},
-        SequenceCase{"protein first, fat before carb", 1, 3, 5, "PSFSCS"},
-        SequenceCase{"fat first, carb before protein", 5, 1, 3, "FSCSPS"},
-        SequenceCase{"fat first, protein before carb", 3, 1.5, 5, "FSPSCS"},
-        SequenceCase{"carb and protein tied first", 2, 5, 2, "CSPSFSPSCSFS"},
-        SequenceCase{"carb and fat tied first", 5, 2, 2, "CSFSPSFSCSPS"},
-        SequenceCase{"all tied", 2, 2, 2, "CSFSPSPSCSFSFSCSPS"}),
+    ::testing::Values(SequenceCase{"carb first, protein before fat", 3, 5, 1, "CSPSFS"},
+                      SequenceCase{"carb first, fat and protein tied", 4, 4, 1, "CSFSPS"},
+                      SequenceCase{"protein first, carb before fat", 1, 5, 3, "PSCSFS"},
+                      SequenceCase{"protein first, fat and carb tied", 1, 4, 4, "PSCSFS"},
+                      SequenceCase{"protein first, fat before carb", 1, 3, 5, "PSFSCS"},
+                      SequenceCase{"fat first, carb before protein", 5, 1, 3, "FSCSPS"},
+                      SequenceCase{"fat first, protein before carb", 3, 1.5, 5, "FSPSCS"},
+                      SequenceCase{"carb and protein tied first", 2, 5, 2, "CSPSFSPSCSFS"},
+                      SequenceCase{"carb and fat tied first", 5, 2, 2, "CSFSPSFSCSPS"},
+                      SequenceCase{"all tied", 2, 2, 2, "CSFSPSPSCSFSFSCSPS"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(BalanceMenu, WithoutPrescribedRatioMakesNoPass) {

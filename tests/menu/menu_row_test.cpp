@@ -17,14 +17,15 @@ TEST(RowNutrient, CutToHundredthsAndSmallValuesBecomeZero) {
   struct Case {
     double perServing, factor, expected;
   } cases[] = {
-      {4.57, 0.5, 2.28},  // 2.285 cut, not rounded
-      {0.2, 0.5, 0},      // cuts to 0.10: not above 0.1
-      {0.24, 0.5, 0.12},  {0.19, 0.5, 0},  // 0.095 cuts to 0.09
-      {0.22, 0.5, 0.11},  {140, 0.5, 70},   {-5, 1, 0},  // negative values are below 0.1 too
+      {4.57, 0.5, 2.28},                                 // 2.285 cut, not rounded
+      {0.2, 0.5, 0},                                     // cuts to 0.10: not above 0.1
+      {0.24, 0.5, 0.12},    {0.19, 0.5, 0},              // 0.095 cuts to 0.09
+      {0.22, 0.5, 0.11},    {140, 0.5, 70}, {-5, 1, 0},  // negative values are below 0.1 too
       {std::nan(""), 1, 0}, {1, kInf, 0},   {kMax, 10, 0}, {kInf, 0, 0},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(RowNutrient(c.perServing, c.factor, 100), c.expected) << c.perServing << " x " << c.factor;
+    EXPECT_EQ(RowNutrient(c.perServing, c.factor, 100), c.expected)
+        << c.perServing << " x " << c.factor;
 }
 
 TEST(ActualRatioOf, TruncatedToHundredthsAndDefinedEverywhere) {
@@ -32,28 +33,28 @@ TEST(ActualRatioOf, TruncatedToHundredthsAndDefinedEverywhere) {
   EXPECT_EQ(ActualRatioOf(3.999, 1, 0), std::trunc(399.9) * 0.01);  // 3.99 by x 0.01, not / 100
   EXPECT_EQ(ActualRatioOf(40, 0, 0), 0);                            // pure fat
   EXPECT_EQ(ActualRatioOf(40, 1, -1), 0);
-  EXPECT_EQ(ActualRatioOf(kMax, 1e-300, 0), 0);                     // q x 100 overflows
+  EXPECT_EQ(ActualRatioOf(kMax, 1e-300, 0), 0);  // q x 100 overflows
   EXPECT_EQ(ActualRatioOf(std::nan(""), 1, 1), 0);
 }
 
 class RowArithmetic : public ::testing::Test {
  protected:
-  Menu menu;
+  Menu menu_;
 
-  void SetRow(int row, const char* food, double grams, double serving, double p, double f,
-              double c, double cal) {
-    MenuRow& r = menu.rows[row - 1];
+  void SetRow(int row, const char* food, double grams, double serving, double p, double f, double c,
+              double cal) {
+    MenuRow& r = menu_.rows[row - 1];
     r.label = {food, serving, p, f, c, cal};
     r.grams = grams;
   }
   void ExpectRow(int row, double p, double f, double c, double cal) {
-    const MenuRow& r = menu.rows[row - 1];
+    const MenuRow& r = menu_.rows[row - 1];
     EXPECT_EQ(r.protein, p) << "row " << row;
     EXPECT_EQ(r.fat, f) << "row " << row;
     EXPECT_EQ(r.carbohydrate, c) << "row " << row;
     EXPECT_EQ(r.calories, cal) << "row " << row;
   }
-  void Recalculate(int row) { RecalculateRow(menu.rows[row - 1]); }
+  void Recalculate(int row) { RecalculateRow(menu_.rows[row - 1]); }
 };
 
 TEST_F(RowArithmetic, RowFollowsGramsOverServing) {
@@ -82,50 +83,50 @@ TEST_F(RowArithmetic, HostileLabelsGiveZeroNotInfinity) {
 
 TEST_F(RowArithmetic, RowNumbersOutsideOneToSixChangeNothing) {
   SetRow(1, "Egg", 50, 100, 12.5, 10, 1, 140);
-  const std::vector<double> before = MenuNumbers(menu);
-  EditGrams(menu, 0, 80);
-  EditGrams(menu, 7, 80);
-  EXPECT_EQ(MenuNumbers(menu), before);
+  const std::vector<double> before = MenuNumbers(menu_);
+  EditGrams(menu_, 0, 80);
+  EditGrams(menu_, 7, 80);
+  EXPECT_EQ(MenuNumbers(menu_), before);
   ExpectRow(1, 0, 0, 0, 0);
 }
 
 TEST_F(RowArithmetic, TotalsArePlainSumsOfAllSixRows) {
-  for (MenuRow& r : menu.rows) {
+  for (MenuRow& r : menu_.rows) {
     r.label.name = "Food";
     r.protein = 0.33;
     r.fat = 1;
     r.carbohydrate = 0.5;
     r.calories = 10;
   }
-  menu.rows[5].label.name.clear();  // an empty row still adds what it holds
-  UpdateMenuTotals(menu);
-  EXPECT_NEAR(menu.totalProtein, 1.98, 1e-12);
-  EXPECT_EQ(menu.totalFat, 6);
-  EXPECT_EQ(menu.totalCarbohydrate, 3);
-  EXPECT_EQ(menu.totalCalories, 60);
-  EXPECT_EQ(menu.actualRatio, 1.2);  // 6 / 4.98 = 1.2048
+  menu_.rows[5].label.name.clear();  // an empty row still adds what it holds
+  UpdateMenuTotals(menu_);
+  EXPECT_NEAR(menu_.totalProtein, 1.98, 1e-12);
+  EXPECT_EQ(menu_.totalFat, 6);
+  EXPECT_EQ(menu_.totalCarbohydrate, 3);
+  EXPECT_EQ(menu_.totalCalories, 60);
+  EXPECT_EQ(menu_.actualRatio, 1.2);  // 6 / 4.98 = 1.2048
 }
 
 TEST_F(RowArithmetic, RatioIsZeroWhenRowOneIsEmpty) {
-  menu.rows[1].fat = 39.58;
-  menu.rows[1].carbohydrate = 2.99;
-  menu.rows[1].protein = 7.45;
-  menu.rows[1].label.name = "Cream";
-  UpdateMenuTotals(menu);
-  EXPECT_EQ(menu.totalFat, 39.58);
-  EXPECT_EQ(menu.actualRatio, 0);
-  menu.rows[0].label.name = "Egg";
-  UpdateMenuTotals(menu);
-  EXPECT_EQ(menu.actualRatio, 3.79);
+  menu_.rows[1].fat = 39.58;
+  menu_.rows[1].carbohydrate = 2.99;
+  menu_.rows[1].protein = 7.45;
+  menu_.rows[1].label.name = "Cream";
+  UpdateMenuTotals(menu_);
+  EXPECT_EQ(menu_.totalFat, 39.58);
+  EXPECT_EQ(menu_.actualRatio, 0);
+  menu_.rows[0].label.name = "Egg";
+  UpdateMenuTotals(menu_);
+  EXPECT_EQ(menu_.actualRatio, 3.79);
 }
 
 TEST_F(RowArithmetic, HugeRowValuesKeepTotalsFinite) {
-  menu.rows[0].label.name = "Huge";
-  menu.rows[0].fat = menu.rows[1].fat = kMax;
-  menu.rows[0].carbohydrate = 1;
-  UpdateMenuTotals(menu);
-  EXPECT_EQ(menu.totalFat, kMax);
-  EXPECT_TRUE(std::isfinite(menu.actualRatio));
+  menu_.rows[0].label.name = "Huge";
+  menu_.rows[0].fat = menu_.rows[1].fat = kMax;
+  menu_.rows[0].carbohydrate = 1;
+  UpdateMenuTotals(menu_);
+  EXPECT_EQ(menu_.totalFat, kMax);
+  EXPECT_TRUE(std::isfinite(menu_.actualRatio));
 }
 
 }  // namespace

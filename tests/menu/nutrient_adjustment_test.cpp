@@ -102,8 +102,8 @@ TEST_P(DriverShares, AreTenthsOfTheStoredTotalRoundedHalfUpAndStepLargestFirst) 
     EXPECT_FALSE(state.targetReached);
   }
   if (c.ranks[0] > 0) {
-    const int first = static_cast<int>(
-        std::find(c.shares.begin(), c.shares.end(), c.ranks[0]) - c.shares.begin());
+    const int first = static_cast<int>(std::find(c.shares.begin(), c.shares.end(), c.ranks[0]) -
+                                       c.shares.begin());
     MenuRig rig = ShareMenu(c, 100);
     // The first gram of the first row stepped gives storedTotal - value + 101.
     rig.allowance.carbohydrate = c.storedTotal - c.carbs[first] + 100.5;

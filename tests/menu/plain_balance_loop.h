@@ -24,10 +24,10 @@ inline std::int16_t PlainBalanceLoop(Menu& menu, const MealAllowance& a, double 
   auto gap = [](double allowance, double total) {
     return std::fabs(std::trunc((allowance - total) * 100.0));
   };
-  auto S = [&] { ScaleMenuToCalories(menu, a); };
-  auto C = [&] { BalanceCarb(menu, a); };
-  auto P = [&] { BalanceProtein(menu, a); };
-  auto F = [&] { BalanceFat(menu, a); };
+  auto s = [&] { ScaleMenuToCalories(menu, a); };
+  auto c = [&] { BalanceCarb(menu, a); };
+  auto p = [&] { BalanceProtein(menu, a); };
+  auto f = [&] { BalanceFat(menu, a); };
 
   std::int16_t passes = kPassBudget;
   menu.actualRatio = ActualRatioOf(menu.totalFat, menu.totalCarbohydrate, menu.totalProtein);
@@ -40,28 +40,28 @@ inline std::int16_t PlainBalanceLoop(Menu& menu, const MealAllowance& a, double 
     const double gF = gap(a.fat, menu.totalFat);
     const double gC = gap(a.carbohydrate, menu.totalCarbohydrate);
     if (gC >= gP && gC >= gF) {
-      C(), S();
+      c(), s();
       if (gF < gP)
-        P(), S(), F();
+        p(), s(), f();
       else
-        F(), S(), P();
-      S();
+        f(), s(), p();
+      s();
     }
     if (gP >= gF && gP >= gC) {
-      P(), S();
+      p(), s();
       if (gF <= gC)
-        C(), S(), F();
+        c(), s(), f();
       else
-        F(), S(), C();
-      S();
+        f(), s(), c();
+      s();
     }
     if (gF >= gP && gF >= gC) {
-      F(), S();
+      f(), s();
       if (gP <= gC)
-        C(), S(), P();
+        c(), s(), p();
       else
-        P(), S(), C();
-      S();
+        p(), s(), c();
+      s();
     }
     --passes;
     menu.actualRatio = ActualRatioOf(menu.totalFat, menu.totalCarbohydrate, menu.totalProtein);

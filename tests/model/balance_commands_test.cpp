@@ -8,11 +8,11 @@
 #include "document/dietorix_doc.h"
 #include "document/menu_record.h"
 #include "food/food_selection_dlg.h"
-#include "platform/control_ids.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
 #include "menu/menu_rig.h"
 #include "model/planner.h"
+#include "platform/control_ids.h"
 #include "platform/memory_profile.h"
 #include "platform/scripted_prompter.h"
 
@@ -24,14 +24,14 @@ const Food kEgg{"Egg", 50, 6.3, 5.0, 0.4, 72};
 const Food kStrawberries{"Strawberries", 100, 0.7, 0.3, 7.7, 32};
 
 struct PlanRig {
-  CDietorixDoc doc;
+  ChildDocument doc;
   Planner plan{doc};
   FoodSelections foods{};  // as the Food Selection dialog ends with them
 };
 
 // A form on in-memory controls, profile and prompter that records the wait cursor.
 struct FormRig {
-  CDietorixDoc doc;
+  ChildDocument doc;
   ScriptedPrompter prompter;
   MemoryControls controls;
   MemoryProfile profile;
@@ -66,8 +66,8 @@ TEST(CheckMealAllowance, EveryPartMustBePositive) {
                  missing == 2 ? 0 : 5, missing == 3 ? 0 : 450);
     EXPECT_FALSE(HasMealAllowance(rig.plan)) << missing;
     EXPECT_FALSE(rig.form.CheckMealAllowance()) << missing;
-    ASSERT_EQ(rig.prompter.records().size(), 1u) << missing;
-    const Message& m = rig.prompter.records()[0].message;
+    ASSERT_EQ(rig.prompter.Records().size(), 1u) << missing;
+    const Message& m = rig.prompter.Records()[0].message;
     EXPECT_EQ(m.text, "Please enter the child's information, ratio, and meals...");
     EXPECT_EQ(m.caption, "No Meal Allowance!");
     EXPECT_EQ(m.icon, MessageIcon::Stop);
@@ -77,7 +77,7 @@ TEST(CheckMealAllowance, EveryPartMustBePositive) {
   SetAllowance(rig.plan.allowance, 5, 40, 5, 450);
   EXPECT_TRUE(HasMealAllowance(rig.plan));
   EXPECT_TRUE(rig.form.CheckMealAllowance());
-  EXPECT_TRUE(rig.prompter.records().empty());
+  EXPECT_TRUE(rig.prompter.Records().empty());
 }
 
 // A label as the dialog's edits hold it: serving, name, protein, fat, carbohydrate, calories.
@@ -91,12 +91,12 @@ TEST(ApplyFoodSelections, UnchangedSelectionsLeaveMenuAndDocumentAlone) {
   PrescribeFourToOne(rig.plan);
   SetRow(rig.plan.menu, 1, kCream, 100);
   rig.plan.selections[0] = {"Butter", 100, 0.1, 81, 0, 717};
-  rig.form.services().runFoodSelection = [](CFoodSelectionDlg& dialog) {
-    dialog.OnInitDialog();
-    EXPECT_TRUE(dialog.OnOK());
+  rig.form.Services().runFoodSelection = [](FoodSelectionPresenter& dialog) {
+    dialog.Initialize();
+    EXPECT_TRUE(dialog.Accept());
   };
   const auto before = MenuNumbers(rig.plan.menu);
-  rig.form.OnFoodSelections();
+  rig.form.FoodSelectionsCommand();
   EXPECT_EQ(MenuNumbers(rig.plan.menu), before);
   EXPECT_EQ(rig.plan.menu.rows[0].label.name, "Heavy cream");
   EXPECT_EQ(rig.plan.selections[0].name, "Butter");
@@ -151,8 +151,8 @@ TEST(ApplyFoodSelections, ScalingStartsFromTheCaloriesOfTheNewRows) {
   PlanRig rig;
   Planner& p = rig.plan;
   SetAllowance(p.allowance, 5, 40, 5, 206);  // half of the 412 kcal of one serving each
-  p.prescription.ratio = 3.54;  // the menu's ratio once halved: no pass follows
-  p.menu.totalCalories = 900;   // the menu shown before the dialog
+  p.prescription.ratio = 3.54;               // the menu's ratio once halved: no pass follows
+  p.menu.totalCalories = 900;                // the menu shown before the dialog
   Select(rig.foods, 1, {"50", "Egg", "6.3", "5.0", "0.4", "72"});
   Select(rig.foods, 2, {"100", "Heavy cream", "2.1", "36.1", "2.8", "340"});
 
@@ -260,7 +260,7 @@ TEST(MenuCommands, BalancingStoresAndShowsTheMenuWithTheWaitCursorAround) {
        [](Planner& p) {
          SetRow(p.menu, 1, kCream, 100);
          SetRow(p.menu, 2, kEgg, 50);
-         p.allowance.calories = 206;  // half the menu's 412 kcal
+         p.allowance.calories = 206;   // half the menu's 412 kcal
          p.prescription.ratio = 3.54;  // the halved menu's ratio
        },
        100},
@@ -292,7 +292,7 @@ TEST(MenuCommands, BalancingStoresAndShowsTheMenuWithTheWaitCursorAround) {
       model.ratio = rig.plan.prescription.ratio;
       model.ScaleAndBalance();
 
-      reset ? rig.form.OnResetMenu() : rig.form.OnRecalculateBalance();
+      reset ? rig.form.ResetMenuCommand() : rig.form.RecalculateBalanceCommand();
 
       const std::string where = std::string(c.what) + (reset ? ", reset" : ", recalculate");
       EXPECT_EQ(rig.plan.balancePasses, c.passes) << where;
@@ -308,7 +308,7 @@ TEST(MenuCommands, BalancingStoresAndShowsTheMenuWithTheWaitCursorAround) {
   FormRig rig;
   cases[0].setup(rig.plan);
   UpdateMenuTotals(rig.plan.menu);
-  rig.form.OnRecalculateBalance();
+  rig.form.RecalculateBalanceCommand();
   EXPECT_EQ(GramsOf(rig.plan.menu), (RowValues{50, 25, 0, 0, 0, 0}));
   EXPECT_EQ(rig.controls.GetText(ctl::kGrams[1]), "25.");
 }
@@ -320,8 +320,8 @@ TEST(MenuCommands, SingleFoodIsNeitherResetNorBalanced) {
   SetRow(rig.plan.menu, 3, kEgg, 50);  // row 2 empty: the menu counts as fewer than two foods
   UpdateMenuTotals(rig.plan.menu);
   const auto before = MenuNumbers(rig.plan.menu);
-  rig.form.OnRecalculateBalance();
-  rig.form.OnResetMenu();
+  rig.form.RecalculateBalanceCommand();
+  rig.form.ResetMenuCommand();
   EXPECT_FALSE(RecalculateBalance(rig.plan));
   EXPECT_FALSE(ResetMenu(rig.plan));
   EXPECT_EQ(MenuNumbers(rig.plan.menu), before);

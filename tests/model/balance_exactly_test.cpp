@@ -9,11 +9,11 @@
 
 #include "document/dietorix_doc.h"
 #include "document/menu_record.h"
-#include "platform/control_ids.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
 #include "menu/menu_rig.h"
 #include "model/planner.h"
+#include "platform/control_ids.h"
 #include "platform/memory_profile.h"
 #include "platform/scripted_prompter.h"
 
@@ -26,7 +26,7 @@ const Food kStrawberries{"Strawberries", 100, 0.7, 0.3, 7.7, 32};
 const Food kChicken{"Chicken breast", 100, 31.0, 3.6, 0.0, 165};
 
 struct FormRig {
-  CDietorixDoc doc;
+  ChildDocument doc;
   ScriptedPrompter prompter;
   MemoryControls controls;
   MemoryProfile profile;
@@ -72,7 +72,7 @@ TEST(BalanceExactly, MovedGramsAreStoredAndMarkTheDocumentOnce) {
   const std::string balanced = rig.Stored();
   const auto numbers = MenuNumbers(rig.plan.menu);
   const ExactBalanceRun again = BalanceExactly(rig.plan);
-  EXPECT_TRUE(again.result.met());
+  EXPECT_TRUE(again.result.Met());
   EXPECT_EQ(MenuNumbers(rig.plan.menu), numbers);
   EXPECT_EQ(rig.Stored(), balanced);
   EXPECT_FALSE(rig.doc.IsModified());
@@ -85,7 +85,7 @@ TEST(BalanceExactly, WhenNoGramsCanMeetItNothingChangesAndTheUserIsTold) {
   const std::string stored = rig.Stored();
 
   const ExactBalanceRun run = BalanceExactly(rig.plan);
-  EXPECT_FALSE(run.result.met());
+  EXPECT_FALSE(run.result.Met());
   EXPECT_EQ(MenuNumbers(rig.plan.menu), numbers);
   EXPECT_EQ(rig.Stored(), stored);
   EXPECT_FALSE(rig.doc.IsModified());
@@ -143,9 +143,9 @@ TEST(BalanceExactly, TheFormShowsTheGramsThenTellsTheUser) {
       return m.defaultAnswer;
     });
 
-    rig.form.OnBalanceExactly();
+    rig.form.BalanceExactlyCommand();
 
-    ASSERT_EQ(rig.prompter.records().size(), 1u);
+    ASSERT_EQ(rig.prompter.Records().size(), 1u);
     EXPECT_EQ(rig.waitCursor, (std::vector<bool>{true, false}));
     EXPECT_EQ(cursorWhenTold, rig.waitCursor);  // the cursor is back before the message
     EXPECT_EQ(rig.controls.GetText(ctl::kGrams[0]), rig.form.FieldText(ctl::kGrams[0]));

@@ -65,7 +65,7 @@ const TextEditCase kTaken[] = {
 
 TEST(FieldEdits, TheValueItsDocumentTextAndTheModifiedFlagMoveTogether) {
   for (const TextEditCase& c : kTaken) {
-    CDietorixDoc doc;
+    ChildDocument doc;
     doc.prescription.caloriesPerKg = "old";
     Planner p(doc);
     const FieldEdit edit = c.edit(p, c.typed);
@@ -93,13 +93,13 @@ TEST(FieldEdits, ARefusedTextChangesNothing) {
        "Please enter a number."},
   };
   for (const Case& c : cases) {
-    CDietorixDoc doc;
+    ChildDocument doc;
     doc.particulars = {"Ann", "1", "04/01/2020", "110.", "0", "20.", "0"};
     doc.prescription = {"4.", "3", "80.", "1600."};
     Planner p(doc);
     p.child.name = "Ann";
     p.prescription = {4, 3, 80, 1600, false};
-    const CDietorixDoc before = doc;
+    const ChildDocument before = doc;
     const FieldEdit edit = c.edit(p, c.typed);
     EXPECT_EQ(edit.refusal, c.refusal) << c.typed;
     EXPECT_EQ(doc.particulars, before.particulars) << c.typed;
@@ -115,7 +115,7 @@ TEST(FieldEdits, ARefusedTextChangesNothing) {
 // 40 inches converted once: a second click on the box finds the converted figure and falls back
 // to centimetres instead of converting again; a figure typed anew may be converted again.
 TEST(FieldEdits, AConvertedFigureIsNotConvertedTwice) {
-  CDietorixDoc doc;
+  ChildDocument doc;
   Planner p(doc);
   ASSERT_TRUE(SetHeight(p, "40").IsTaken());
   EXPECT_FALSE(FallsBackToMetric(p, Measure::Height));
@@ -150,7 +150,7 @@ TEST(FieldEdits, AConvertedFigureIsNotConvertedTwice) {
 }
 
 TEST(FieldEdits, GramsGoOnlyOnARowWithAFoodAndMarkTheMenuOnlyWhenTheyMove) {
-  CDietorixDoc doc;
+  ChildDocument doc;
   Planner p(doc);
   SetRowFromFood(p.menu.rows[0], {"Egg", 50, 6.3, 5, 0.4, 72});
   UpdateMenuTotals(p.menu);
@@ -170,7 +170,7 @@ TEST(FieldEdits, GramsGoOnlyOnARowWithAFoodAndMarkTheMenuOnlyWhenTheyMove) {
 }
 
 TEST(FieldEdits, CaloriesPerDayGiveThePerKilogramFigureOfTheChildsWeight) {
-  CDietorixDoc doc;
+  ChildDocument doc;
   Planner p(doc);
   p.child.weight = 20;
   p.prescription.caloriesPerKg = 80;

@@ -41,7 +41,7 @@ class PlannerDietPlan : public testing::Test {
   }
 
   ScopedTimeZone tz_{"UTC0"};
-  CDietorixDoc doc_;
+  ChildDocument doc_;
   Planner plan_{doc_};
   ScriptedPrompter prompter_;
   std::time_t now_ = NoonAfterBirth(1826);
@@ -50,8 +50,8 @@ class PlannerDietPlan : public testing::Test {
 TEST_F(PlannerDietPlan, AsksTheAdvisoryQuestionWithCancelAsDefault) {
   prompter_.Plan(MessageAnswer::Ok);
   EXPECT_TRUE(Calculate());
-  ASSERT_EQ(prompter_.records().size(), 1u);
-  const Message& m = prompter_.records()[0].message;
+  ASSERT_EQ(prompter_.Records().size(), 1u);
+  const Message& m = prompter_.Records()[0].message;
   EXPECT_EQ(m.text,
             "The actual weight you entered, exceeds the ideal weight\rfrom the height-weight "
             "table.\r\rClick OK to use the ideal weight for diet calculations.");
@@ -59,7 +59,7 @@ TEST_F(PlannerDietPlan, AsksTheAdvisoryQuestionWithCancelAsDefault) {
   EXPECT_EQ(m.icon, MessageIcon::Question);
   EXPECT_EQ(m.buttons, MessageButtons::OkCancel);
   EXPECT_EQ(m.defaultAnswer, MessageAnswer::Cancel);
-  EXPECT_EQ(prompter_.unplanned(), 0);
+  EXPECT_EQ(prompter_.Unplanned(), 0);
   ExpectAllowance(66.49, 1246.68, 6.25, 41.55, 4.13, 415.56);
   EXPECT_DOUBLE_EQ(plan_.idealWeight, 18.75);
   EXPECT_DOUBLE_EQ(plan_.dietWeight, 18.75);
@@ -89,8 +89,8 @@ TEST_F(PlannerDietPlan, OutOfRangeHeightIsToldWithTheInformationIcon) {
   now_ = NoonAfterBirth(200);
   prompter_.Plan(MessageAnswer::Ok);
   EXPECT_TRUE(Calculate());
-  ASSERT_EQ(prompter_.records().size(), 1u);
-  const Message& m = prompter_.records()[0].message;
+  ASSERT_EQ(prompter_.Records().size(), 1u);
+  const Message& m = prompter_.Records()[0].message;
   EXPECT_EQ(m.text,
             "The height you entered is out of range for the height-weight\rtable. Diet "
             "calculations will be computed based on\rthe child's actual weight.");
@@ -108,7 +108,7 @@ TEST_F(PlannerDietPlan, EnteredInchesAndPoundsAreKept) {
   plan_.child.weightUnit = WeightUnit::Pounds;
   prompter_.Plan(MessageAnswer::Cancel);
   EXPECT_TRUE(Calculate());
-  EXPECT_EQ(prompter_.records().size(), 1u);
+  EXPECT_EQ(prompter_.Records().size(), 1u);
   EXPECT_EQ(plan_.child.height, 43.307);
   EXPECT_EQ(plan_.child.weight, 44.1);
   EXPECT_EQ(plan_.child.heightUnit, HeightUnit::Inches);
@@ -121,7 +121,7 @@ TEST_F(PlannerDietPlan, TypedCaloriesPerKgStayWhileTheFlagIsSet) {
   plan_.prescription.caloriesEdited = true;
   plan_.prescription.caloriesPerKg = 70;
   EXPECT_TRUE(Calculate());
-  EXPECT_TRUE(prompter_.records().empty());
+  EXPECT_TRUE(prompter_.Records().empty());
   ExpectAllowance(70, 1400, 6.66, 46.66, 5.00, 466.66);
   EXPECT_TRUE(plan_.prescription.caloriesEdited);
   EXPECT_FALSE(doc_.IsModified());
@@ -130,7 +130,7 @@ TEST_F(PlannerDietPlan, TypedCaloriesPerKgStayWhileTheFlagIsSet) {
   // allowance marks the document.
   plan_.child.weight = 18;
   EXPECT_TRUE(Recalculate());
-  EXPECT_TRUE(prompter_.records().empty());
+  EXPECT_TRUE(prompter_.Records().empty());
   EXPECT_FALSE(plan_.prescription.caloriesEdited);
   EXPECT_DOUBLE_EQ(plan_.prescription.caloriesPerKg, 66.49);
   EXPECT_TRUE(doc_.IsModified());
@@ -139,7 +139,7 @@ TEST_F(PlannerDietPlan, TypedCaloriesPerKgStayWhileTheFlagIsSet) {
 TEST_F(PlannerDietPlan, IncompleteParticularsChangeNothing) {
   const auto& incomplete = IncompleteParticulars();
   for (std::size_t i = 0; i < incomplete.size(); ++i) {
-    CDietorixDoc doc;
+    ChildDocument doc;
     doc.prescription.caloriesPerKg = "12.";
     Planner plan(doc);
     GiveBoy(plan);
@@ -150,7 +150,7 @@ TEST_F(PlannerDietPlan, IncompleteParticularsChangeNothing) {
     EXPECT_FALSE(CanCalculateDietPlan(plan)) << "case " << i;
     EXPECT_FALSE(CalculateDietPlan(plan, now_, AskingPrompts(prompter))) << "case " << i;
     EXPECT_FALSE(RecalculateDietPlan(plan, now_, AskingPrompts(prompter))) << "case " << i;
-    EXPECT_TRUE(prompter.records().empty()) << "case " << i;
+    EXPECT_TRUE(prompter.Records().empty()) << "case " << i;
     EXPECT_EQ(plan.prescription.caloriesPerKg, 12) << "case " << i;
     EXPECT_EQ(plan.allowance.fat, 3.5) << "case " << i;
     EXPECT_EQ(plan.prescription.caloriesPerDay, 0) << "case " << i;

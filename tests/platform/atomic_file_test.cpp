@@ -16,8 +16,8 @@
 
 #include "document/document_file.h"
 #include "food/food_database.h"
-#include "platform/private_profile.h"
 #include "platform/ordinary_user.h"
+#include "platform/private_profile.h"
 #include "platform/scratch_folder.h"
 
 namespace dietorix {
@@ -30,7 +30,7 @@ using testing::WriteBytes;
 
 std::set<std::string> Entries(const ScratchFolder& folder) {
   std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
     names.insert(entry.path().filename().string());
   return names;
 }
@@ -55,7 +55,7 @@ std::set<std::string> After(const Writer& writer, std::set<std::string> others) 
 const Writer kWriters[] = {
     {"document", "anna.dtx",
      [](const std::string& path, const std::string& text) {
-       CDietorixDoc doc;
+       ChildDocument doc;
        doc.particulars.name = text;
        return SaveDocument(path, doc).ok;
      },
@@ -77,12 +77,18 @@ TEST(AtomicFile, TemporaryFileNames) {
     const char* entry;
     bool ours;
   } cases[] = {
-      {".sr.dat.aB3xY9.tmp", true},  {".sr.dat.000000.tmp", true},
-      {".sr.dat.aB3xY.tmp", false},  {".sr.dat.aB3xY90.tmp", false},
-      {".sr.dat.aB-xY9.tmp", false}, {"sr.dat.aB3xY9.tmp", false},
-      {".sr.dat.aB3xY9.tm", false},  {".sr.dat.aB3xY9.tmpx", false},
-      {".sr.dax.aB3xY9.tmp", false}, {".xsr.dat.aB3xY9.tmp", false},
-      {".sr.dat", false},            {".sr.dat.lock", false},
+      {".sr.dat.aB3xY9.tmp", true},
+      {".sr.dat.000000.tmp", true},
+      {".sr.dat.aB3xY.tmp", false},
+      {".sr.dat.aB3xY90.tmp", false},
+      {".sr.dat.aB-xY9.tmp", false},
+      {"sr.dat.aB3xY9.tmp", false},
+      {".sr.dat.aB3xY9.tm", false},
+      {".sr.dat.aB3xY9.tmpx", false},
+      {".sr.dax.aB3xY9.tmp", false},
+      {".xsr.dat.aB3xY9.tmp", false},
+      {".sr.dat", false},
+      {".sr.dat.lock", false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsTemporaryFileName(c.entry, "sr.dat"), c.ours) << c.entry;
   EXPECT_FALSE(IsTemporaryFileName("..aB3xY9.tmp", ""));
@@ -103,7 +109,8 @@ TEST(AtomicFile, NextSaveRemovesOnlyStaleTemporariesOfThatFile) {
     const std::string folderLikeOne = "." + file + ".Dir789.tmp";
     for (const std::string& name : {stale, young, other, userFile}) WriteBytes(folder / name, "x");
     std::filesystem::create_directory(folder / folderLikeOne);
-    for (const std::string& name : {stale, other, userFile, folderLikeOne}) AgeFile(folder / name, 7200);
+    for (const std::string& name : {stale, other, userFile, folderLikeOne})
+      AgeFile(folder / name, 7200);
     AgeFile(folder / young, 3540);
 
     ASSERT_TRUE(writer.save(folder / file, "4"));
@@ -117,8 +124,8 @@ TEST(AtomicFile, NextSaveRemovesOnlyStaleTemporariesOfThatFile) {
 
 // Whatever stage fails, the previous file stays byte for byte and nothing else is left beside it.
 TEST(AtomicFile, FailureAtEveryStageLeavesTheOldFileAlone) {
-  for (WriteStep step : {WriteStep::CreateTemp, WriteStep::Write, WriteStep::Sync,
-                         WriteStep::Rename}) {
+  for (WriteStep step :
+       {WriteStep::CreateTemp, WriteStep::Write, WriteStep::Sync, WriteStep::Rename}) {
     for (const Writer& writer : kWriters) {
       SCOPED_TRACE(std::string(writer.name) + " step " + std::to_string(static_cast<int>(step)));
       ScratchFolder folder;
@@ -143,10 +150,10 @@ TEST(AtomicFile, AFolderThatCannotBeWrittenKeepsTheOldFile) {
     const std::string path = folder / writer.file;
     WriteBytes(path, "old content\n");
     ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
-    ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
+    ASSERT_EQ(::chmod(folder.Path().c_str(), 0555), 0);
     const testing::AsUser refused =
         testing::RunAsOrdinaryUser([&] { return !writer.save(path, "4"); });
-    ::chmod(folder.path().c_str(), 0700);
+    ::chmod(folder.Path().c_str(), 0700);
     EXPECT_EQ(refused, testing::AsUser::Yes);
     EXPECT_EQ(ReadBytes(path), "old content\n");
     EXPECT_EQ(Entries(folder), std::set<std::string>{writer.file});
@@ -159,7 +166,7 @@ TEST(AtomicFile, StagesAndErrorsAreReported) {
   AtomicWriteResult r = AtomicWriteFile(path, "new");
   ASSERT_TRUE(r);
   EXPECT_EQ(ReadBytes(path), "new");
-  EXPECT_EQ(r.folder, folder.path());
+  EXPECT_EQ(r.folder, folder.Path());
 
   {
     ScopedWriteFault fault([](WriteStep s) { return s == WriteStep::Sync ? EIO : 0; });

@@ -14,10 +14,10 @@
 namespace dietorix {
 namespace {
 
+using ::testing::HasSubstr;
 using testing::ReadBytes;
 using testing::ScratchFolder;
 using testing::WriteBytes;
-using ::testing::HasSubstr;
 
 TEST(FileLock, TheLockFileStandsBesideTheFileOrTheFileALinkNames) {
   ScratchFolder dir;
@@ -36,7 +36,7 @@ TEST(FileLock, ExcludesASecondHolderUntilReleasedAndStaysInPlace) {
   FileLock first, second;
   ASSERT_EQ(first.Lock(path), LockStatus::Held);
   EXPECT_EQ(second.Lock(path, std::chrono::milliseconds(50)), LockStatus::Busy);
-  EXPECT_FALSE(second.held());
+  EXPECT_FALSE(second.Held());
   first.Release();
   EXPECT_EQ(second.Lock(path, std::chrono::milliseconds(50)), LockStatus::Held);
   second.Release();
@@ -54,7 +54,7 @@ TEST(FileLock, WhoeverMayWriteTheFileMayLockIt) {
   EXPECT_EQ(lock.Lock(path), LockStatus::Held);
   ::umask(old);
   struct stat st {};
-  ASSERT_EQ(::stat(lock.lockPath().c_str(), &st), 0);
+  ASSERT_EQ(::stat(lock.LockPath().c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0664u);
 }
 

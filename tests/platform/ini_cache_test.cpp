@@ -25,12 +25,15 @@ struct Draw {
   explicit Draw(std::uint32_t seed) : engine(seed) {}
   int Int(int lo, int hi) { return lo + static_cast<int>(engine() % (hi - lo + 1)); }
   template <class T>
-  const T& Pick(const std::vector<T>& v) { return v[static_cast<std::size_t>(Int(0, static_cast<int>(v.size()) - 1))]; }
+  const T& Pick(const std::vector<T>& v) {
+    return v[static_cast<std::size_t>(Int(0, static_cast<int>(v.size()) - 1))];
+  }
 };
 
 const std::vector<std::string> kSections = {"A", "b", "Food", "New"};
 const std::vector<std::string> kKeys = {"0", "1", "2", "3", "K", "k", "name"};
-const std::vector<std::string> kValues = {"", "v", "a b", " padded ", "\"quoted\"", "'x'", "1,2,3", "=eq"};
+const std::vector<std::string> kValues = {"",           "v",   "a b",   " padded ",
+                                          "\"quoted\"", "'x'", "1,2,3", "=eq"};
 
 // A file as people and programs leave them: sections in pieces and twice, keys twice, comments,
 // blank lines, both line endings, a last line without a break, a byte order mark.
@@ -75,8 +78,11 @@ struct EditStep {
 
 EditStep SomeEdit(Draw& draw) {
   const int kind = draw.Int(0, 9);
-  return {kind < 5 ? 0 : kind < 7 ? 1 : kind < 8 ? 2 : 3, draw.Pick(kSections), draw.Pick(kKeys),
-          draw.Pick(kValues), draw.Int(0, 4)};
+  return {kind < 5   ? 0
+          : kind < 7 ? 1
+          : kind < 8 ? 2
+                     : 3,
+          draw.Pick(kSections), draw.Pick(kKeys), draw.Pick(kValues), draw.Int(0, 4)};
 }
 
 std::vector<std::string> KeysInOrder(const IniDocument& doc, const std::string& section) {
@@ -115,11 +121,12 @@ TEST(IniCache, EditsOnTheKeptCopyGiveWhatAFreshParseGives) {
       for (const std::string& section : kSections) {
         EXPECT_EQ(kept.HasSection(section), reread.HasSection(section)) << where;
         EXPECT_EQ(KeysInOrder(kept, section), KeysInOrder(reread, section)) << where;
-        for (const std::string& key : kKeys) EXPECT_EQ(kept.Find(section, key), reread.Find(section, key)) << where;
+        for (const std::string& key : kKeys)
+          EXPECT_EQ(kept.Find(section, key), reread.Find(section, key)) << where;
       }
     }
     // Every later state is the edited copy.
-    EXPECT_EQ(file.parseCount(), parses) << "round " << round;
+    EXPECT_EQ(file.ParseCount(), parses) << "round " << round;
   }
 }
 
@@ -142,12 +149,12 @@ TEST(IniCache, WriteIsNotParsedAgainAndAReadLooksOnceAtTheFile) {
   const std::string path = dir / "p.ini";
   PrivateProfileFile file(path);
   for (int i = 0; i < 20; ++i) ASSERT_TRUE(file.WriteString("S", std::to_string(i), "v"));
-  EXPECT_EQ(file.parseCount(), 0u);  // the file was missing, then only ever written by us
-  const std::uint64_t checks = file.checkCount();
+  EXPECT_EQ(file.ParseCount(), 0u);  // the file was missing, then only ever written by us
+  const std::uint64_t checks = file.CheckCount();
   const IniDocument& doc = file.Current();
   for (int i = 0; i < 20; ++i) EXPECT_EQ(doc.Find("S", std::to_string(i)), "v");
-  EXPECT_EQ(file.checkCount(), checks + 1);
-  EXPECT_EQ(file.parseCount(), 0u);
+  EXPECT_EQ(file.CheckCount(), checks + 1);
+  EXPECT_EQ(file.ParseCount(), 0u);
 }
 
 }  // namespace

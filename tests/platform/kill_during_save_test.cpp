@@ -49,7 +49,8 @@ class SaveLoop {
     argv.reserve(args.size() + 1);
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    if (posix_spawn(&pid_, DIETORIX_SAVE_LOOP, &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    if (posix_spawn(&pid_, DIETORIX_SAVE_LOOP, &actions, nullptr, argv.data(), environ) != 0)
+      pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
     ::close(fds[1]);
     out_ = fds[0];
@@ -85,8 +86,8 @@ class SaveLoop {
 };
 
 struct FileKind {
-  const char* name;   // the helper's first argument
-  const char* file;   // the file's name in the scratch folder
+  const char* name;  // the helper's first argument
+  const char* file;  // the file's name in the scratch folder
   std::function<void(const std::string& path)> prepare;
   // Every content the file may rightly hold, each with its name for messages.
   std::function<std::map<std::string, std::string>()> contents;
@@ -101,14 +102,15 @@ std::string DocumentBytes(int which) {
 }
 
 const FileKind kDocument{
-    "document", "anna.dtx",
+    "document",
+    "anna.dtx",
     [](const std::string& path) { ASSERT_TRUE(SaveDocument(path, save_loop::Document(0))); },
     [] {
       return std::map<std::string, std::string>{{DocumentBytes(0), "the first document"},
                                                 {DocumentBytes(1), "the second document"}};
     },
     [](const std::string& path, const std::string& bytes) {
-      CDietorixDoc loaded;
+      ChildDocument loaded;
       DocumentIoResult read = LoadDocument(path, loaded);
       ASSERT_TRUE(read) << read.message;
       EXPECT_EQ(EncodeDocument(StringsOf(loaded)), bytes);
@@ -117,7 +119,8 @@ const FileKind kDocument{
 };
 
 const FileKind kFoodDatabase{
-    "food", "sr.dat",
+    "food",
+    "sr.dat",
     [](const std::string& path) { WriteBytes(path, save_loop::FoodStart()); },
     [] {
       // Two rounds of the cycle on a copy, each state as the real writer leaves it.
@@ -186,20 +189,21 @@ TEST_P(KillDuringSave, LeavesTheOldOrTheNewFileAndOnlyItsOwnTemporaries) {
     }
     const std::string bytes = ReadBytes(path);
     auto known = contents.find(bytes);
-    ASSERT_NE(known, contents.end()) << "kill " << kill << ": the file is neither old nor new ("
-                                     << bytes.size() << " bytes)";
+    ASSERT_NE(known, contents.end())
+        << "kill " << kill << ": the file is neither old nor new (" << bytes.size() << " bytes)";
     seen.insert(known->second);
     kind.readBack(path, bytes);
 
     std::set<std::string> now;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
       const std::string name = entry.path().filename().string();
       if (name == file || name == lockFile) continue;
       EXPECT_TRUE(IsTemporaryFileName(name, file)) << "kill " << kill << " left " << name;
       now.insert(name);
     }
     // The saves since did not remove them: they are younger than an hour.
-    for (const std::string& name : strays) EXPECT_TRUE(now.count(name)) << name << " went too early";
+    for (const std::string& name : strays)
+      EXPECT_TRUE(now.count(name)) << name << " went too early";
     strays = now;
     if (HasFatalFailure() || HasFailure()) return;
   }
@@ -211,7 +215,7 @@ TEST_P(KillDuringSave, LeavesTheOldOrTheNewFileAndOnlyItsOwnTemporaries) {
   // An hour later, the next save clears them up.
   for (const std::string& name : strays) AgeFile(folder / name, kStaleTemporarySeconds + 60);
   ASSERT_TRUE(kind.saveOnce(path));
-  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
     const std::string name = entry.path().filename().string();
     EXPECT_TRUE(name == file || name == lockFile) << name << " is still there";
   }

@@ -88,7 +88,8 @@ TEST(QtPrompter, ACheckBoxUnderTheMessageStartsUncheckedAndItsStateComesBack) {
   EXPECT_EQ(reply.answer, MessageAnswer::Ok);
   EXPECT_TRUE(reply.checked);
 
-  reply = ShowAndAct(question, [](QMessageBox& box) { box.reject(); }, true);
+  reply = ShowAndAct(
+      question, [](QMessageBox& box) { box.reject(); }, true);
   EXPECT_EQ(reply.answer, MessageAnswer::Cancel);
   EXPECT_FALSE(reply.checked);
 

@@ -1,8 +1,8 @@
 #include "platform/private_profile.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <filesystem>
 
 #include <cerrno>
 #include <chrono>
@@ -55,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"CRLF line endings", "[S]\r\nk=v\r\nj=w\r\n", "S", "j", "w"},
         ReadCase{"last line without line break", "[S]\nk=v", "S", "k", "v"},
         ReadCase{"CR-only line endings", "[A]\ra=1\r[S]\rk=v\rj=w\r", "S", "j", "w"},
-        ReadCase{"byte order mark before the first section", "\xEF\xBB\xBF[S]\r\nk=v\r\n", "S",
-                 "k", "v"},
+        ReadCase{"byte order mark before the first section", "\xEF\xBB\xBF[S]\r\nk=v\r\n", "S", "k",
+                 "v"},
         ReadCase{"empty value is present", "[S]\nk=\n", "S", "k", ""},
         ReadCase{"value may hold an equals sign", "[S]\nk=a=b\n", "S", "k", "a=b"},
         ReadCase{"first of two equal keys wins", "[S]\nk=1\nK=2\n", "S", "k", "1"},
@@ -105,7 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteCase{"each line keeps its own ending", "[A]\r\na=1\nb=2\r\n",
                     [](IniDocument& d) { d.Set("A", "a", "9"); }, "[A]\r\na=9\nb=2\r\n"},
         RewriteCase{"CR-only line endings kept", "[A]\ra=1\r[B]\rb=2",
-                    [](IniDocument& d) { d.Set("A", "c", "3"); d.Set("B", "b", "4"); },
+                    [](IniDocument& d) {
+                      d.Set("A", "c", "3");
+                      d.Set("B", "b", "4");
+                    },
                     "[A]\ra=1\rc=3\r[B]\rb=4"},
         RewriteCase{"byte order mark kept", "\xEF\xBB\xBF[A]\na=1\n",
                     [](IniDocument& d) { d.Set("A", "a", "2"); }, "\xEF\xBB\xBF[A]\na=2\n"},
@@ -152,15 +155,23 @@ TEST(IniDocument, KeyAddedAfterALoneCarriageReturnReadsBack) {
 TEST(IniDocument, UnchangedValueIsNoChange) {
   IniDocument doc = IniDocument::Parse("[S]\nk=v\n");
   doc.Set("S", "k", "v");
-  EXPECT_FALSE(doc.changed());
+  EXPECT_FALSE(doc.Changed());
   doc.Set("S", "k", "w");
-  EXPECT_TRUE(doc.changed());
+  EXPECT_TRUE(doc.Changed());
 }
 
 TEST(ProfileTextToInt, ReadsLikeGetPrivateProfileInt) {
-  struct { const char* text; int expected; } cases[] = {
-      {"12", 12}, {"  -52", -52}, {"+7", 7}, {"7x", 7}, {"abc", 0}, {"", 0},
-      {"99999999999", 2147483647}, {"-99999999999", -2147483647 - 1}};
+  struct {
+    const char* text;
+    int expected;
+  } cases[] = {{"12", 12},
+               {"  -52", -52},
+               {"+7", 7},
+               {"7x", 7},
+               {"abc", 0},
+               {"", 0},
+               {"99999999999", 2147483647},
+               {"-99999999999", -2147483647 - 1}};
   for (auto& c : cases) EXPECT_EQ(ProfileTextToInt(c.text), c.expected) << c.text;
 }
 
@@ -277,8 +288,8 @@ TEST(PrivateProfileFile, AFileThatIsNotARegularFileIsRefusedWithoutBlocking) {
 }
 
 TEST(PrivateProfileFile, FailureAtEveryStepOfTheWriteLeavesTheOldFile) {
-  for (WriteStep step : {WriteStep::CreateTemp, WriteStep::Write, WriteStep::Sync,
-                         WriteStep::Rename}) {
+  for (WriteStep step :
+       {WriteStep::CreateTemp, WriteStep::Write, WriteStep::Sync, WriteStep::Rename}) {
     ScratchFolder dir;
     std::string path = dir / "p.ini";
     const std::string before = "; keep\r\n[S]\r\nk=1\r\nj=2\r\n";
@@ -350,10 +361,10 @@ TEST(PrivateProfileFile, UnchangedFileIsParsedOnce) {
   PrivateProfileFile file(path);
   for (int i = 1; i <= 200; ++i)
     ASSERT_EQ(file.GetString("S", std::to_string(i), "", 259), "v" + std::to_string(i));
-  EXPECT_EQ(file.parseCount(), 1u);
+  EXPECT_EQ(file.ParseCount(), 1u);
   WriteBytes(path, "[S]\n1=changed\n");
   EXPECT_EQ(file.GetString("S", "1", "", 259), "changed");
-  EXPECT_EQ(file.parseCount(), 2u);
+  EXPECT_EQ(file.ParseCount(), 2u);
 }
 
 TEST(PrivateProfileFile, WriteStartsFromTheCurrentFile) {

@@ -29,11 +29,8 @@ TEST(RegularFile, OnlyARegularFileIsOpenedAndItsDescriptorBlocksAgain) {
     std::string path;
     int error;
   } cases[] = {
-      {folder / "menu.dtx", 0},
-      {folder / "folder", EISDIR},
-      {folder / "pipe", EINVAL},
-      {"/dev/null", EINVAL},
-      {folder / "missing", ENOENT},
+      {folder / "menu.dtx", 0}, {folder / "folder", EISDIR},  {folder / "pipe", EINVAL},
+      {"/dev/null", EINVAL},    {folder / "missing", ENOENT},
   };
   for (const Case& c : cases) {
     struct stat info {};

@@ -13,8 +13,8 @@
 namespace dietorix::testing::save_loop {
 
 // Two valid documents of different sizes.
-inline CDietorixDoc Document(int which) {
-  CDietorixDoc doc;
+inline ChildDocument Document(int which) {
+  ChildDocument doc;
   doc.particulars.name = which == 0 ? "Anna" : "Ben Lindqvist";
   doc.particulars.sex = which == 0 ? "1" : "0";
   doc.prescription.ratio = which == 0 ? "4." : "3.5";
@@ -26,8 +26,9 @@ inline CDietorixDoc Document(int which) {
 
 // The food database the cycle starts from and comes back to, of a clinic's size.
 inline std::string FoodStart() {
-  std::string text = "; a clinic's food list\n[Dairy]\n0=2\n1=Butter,10,0.1,8.1,0.1,72\n"
-                     "2=Heavy cream,100,2.1,36.0,2.9,340\n[Fish]\n0=0\n[Misc]\n0=600\n";
+  std::string text =
+      "; a clinic's food list\n[Dairy]\n0=2\n1=Butter,10,0.1,8.1,0.1,72\n"
+      "2=Heavy cream,100,2.1,36.0,2.9,340\n[Fish]\n0=0\n[Misc]\n0=600\n";
   for (int i = 1; i <= 600; ++i)
     text += std::to_string(i) + "=Food number " + std::to_string(i) + ",100,1.5,2.5,3.5,45\n";
   return text;

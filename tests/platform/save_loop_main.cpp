@@ -23,14 +23,14 @@ int main(int argc, char** argv) {
   }
   const std::string kind = argv[1], path = argv[2];
   if (kind != "document" && kind != "food") return 2;
-  const CDietorixDoc documents[2] = {save_loop::Document(0), save_loop::Document(1)};
+  const ChildDocument documents[2] = {save_loop::Document(0), save_loop::Document(1)};
   FoodDatabase db(path);
   // The first save changes the file, whatever a killed run left in it.
   unsigned long first = 0;
   if (kind == "food") {
     first = static_cast<unsigned long>(save_loop::FoodStepFrom(db));
   } else {
-    CDietorixDoc current;
+    ChildDocument current;
     if (LoadDocument(path, current).ok && StringsOf(current) == StringsOf(documents[0])) first = 1;
   }
   if (::write(1, "r", 1) != 1) return 1;

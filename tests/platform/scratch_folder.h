@@ -30,7 +30,7 @@ class ScratchFolder {
   // The path of `name` inside the folder; empty names and subfolders are the caller's business.
   std::string operator/(const std::string& name) const { return path_ + "/" + name; }
   // Empty when the folder could not be made.
-  const std::string& path() const { return path_; }
+  const std::string& Path() const { return path_; }
 
   // Entries in the folder: a temporary file left behind shows up here.
   int EntryCount() const {

@@ -47,7 +47,9 @@ class RecordingCanvas : public PrintCanvas {
   void Text(int x, int y, const std::string& text, TextAlign align, int minX, int maxX) override {
     calls.emplace_back(Call::T, x, y, text, align, minX, maxX);
   }
-  void Line(int x1, int y1, int x2, int y2) override { calls.emplace_back(Call::L, x1, y1, x2, y2); }
+  void Line(int x1, int y1, int x2, int y2) override {
+    calls.emplace_back(Call::L, x1, y1, x2, y2);
+  }
   int LineHeight() const override { return lh_; }
   int AverageCharWidth() const override { return cw_; }
   int PageWidth() const override { return w_; }
@@ -88,8 +90,8 @@ MenuRow Row(const std::string& name, double grams, double serving, double p, dou
 MenuPageContent Breakfast() {
   MenuPageContent page;
   page.header = {"Ketogenic Diet Menu", "", "Dietetics Department", ""};
-  page.child = {"Anna Example", Sex::Girl, "04/15/2019", 105.5, HeightUnit::Centimetres, 20,
-                WeightUnit::Kilograms};
+  page.child = {"Anna Example",          Sex::Girl, "04/15/2019",         105.5,
+                HeightUnit::Centimetres, 20,        WeightUnit::Kilograms};
   page.prescription = {4, 3, 62.77, 1060.5, false};
   page.allowance = {5.63, 35.36, 3.21, 353.4};
   Menu& m = page.menu;
@@ -114,109 +116,109 @@ class MenuPageTest : public ::testing::Test {
     tzset();
   }
   std::vector<Call> Draw(const MenuPageContent& page) {
-    canvas = RecordingCanvas();
-    DrawMenuPage(canvas, page);
-    return canvas.calls;
+    canvas_ = RecordingCanvas();
+    DrawMenuPage(canvas_, page);
+    return canvas_.calls;
   }
-  RecordingCanvas canvas;
+  RecordingCanvas canvas_;
 };
 
-constexpr auto T = Call::T;
-constexpr auto L = Call::L;
+constexpr auto kT = Call::T;
+constexpr auto kL = Call::L;
 
 TEST_F(MenuPageTest, DrawsTheWholePageWhereTheLayoutPutsIt) {
   // Worked out from the page's rules with W 2389, H 3300, lh 47, cw 19: d 27, M 1194, XR 1175,
   // XL 1213, gL 113, gR 121.
   const std::vector<Call> expected{
-    {T, 1014, 0, "Ketogenic Diet Menu"},
-    {T, 1004, 47, "Dietetics Department"},
-    {T, 38, 141, "Child's Information"},
-    {L, 0, 168, 19, 168},
-    {L, 418, 168, 2388, 168},
-    {L, 0, 168, 0, 383},
-    {L, 2388, 168, 2388, 383},
-    {L, 2388, 383, 0, 383},
-    {T, 57, 215, "Name:"},
-    {T, 171, 215, "Anna Example"},
-    {T, 1004, 215, "Birthdate:"},
-    {T, 1213, 215, "04/15/2019"},
-    {T, 2009, 215, "Height:"},
-    {T, 2161, 215, "105.5 cm"},
-    {T, 76, 285, "Sex:"},
-    {T, 171, 285, "Girl"},
-    {T, 1118, 285, "Age:"},
-    {T, 1213, 285, "7 years"},
-    {T, 2009, 285, "Weight:"},
-    {T, 2161, 285, "20. kgs"},
-    {T, 38, 473, "Ketogenic Diet"},
-    {T, 1251, 473, "Meal Allowance"},
-    {L, 0, 500, 19, 500},
-    {L, 323, 500, 1175, 500},
-    {L, 0, 500, 0, 715},
-    {L, 1175, 500, 1175, 715},
-    {L, 1175, 715, 0, 715},
-    {L, 1213, 500, 1232, 500},
-    {L, 1536, 500, 2388, 500},
-    {L, 1213, 500, 1213, 715},
-    {L, 2388, 500, 2388, 715},
-    {L, 2388, 715, 1213, 715},
-    {T, 113, 547, "Ratio"},
-    {T, 321, 547, "Meals"},
-    {T, 529, 547, "Calories/Kg"},
-    {T, 851, 547, "Calories/Day"},
-    {T, 1334, 547, "Protein"},
-    {T, 1588, 547, "Fat"},
-    {T, 1766, 547, "Carbohydrate"},
-    {T, 2115, 547, "Calories"},
-    {T, 122, 617, "4.00"},
-    {T, 359, 617, "3"},
-    {T, 614, 617, "62"},
-    {T, 927, 617, "1060"},
-    {T, 1362, 617, "5.63"},
-    {T, 1569, 617, "35.36"},
-    {T, 1842, 617, "3.21"},
-    {T, 2162, 617, "353"},
-    {T, 38, 805, "Individual Meal Plan"},
-    {L, 0, 832, 19, 832},
-    {L, 437, 832, 2388, 832},
-    {L, 0, 832, 0, 3206},
-    {L, 2388, 832, 2388, 3206},
-    {L, 2388, 3206, 0, 3206},
-    {T, 113, 926, "Menu: Breakfast"},
-    {T, 113, 1067, "Grams"},
-    {T, 321, 1067, "Food Description"},
-    {T, 1334, 1067, "Protein"},
-    {T, 1588, 1067, "Fat"},
-    {T, 1766, 1067, "Carbohydrate"},
-    {T, 2115, 1067, "Calories"},
-    {L, 113, 1125, 2267, 1125},
-    {T, 151, 1161, "30"},
-    {T, 321, 1161, "Egg"},
-    {T, 1353, 1161, "3.78"},
-    {T, 1588, 1161, "3.00"},
-    {T, 1842, 1161, "0.24"},
-    {T, 2191, 1161, "43"},
-    {T, 151, 1255, "90"},
-    {T, 321, 1255, "Heavy cream 36%"},
-    {T, 1353, 1255, "1.89"},
-    {T, 1569, 1255, "32.49"},
-    {T, 1842, 1255, "2.52"},
-    {T, 2172, 1255, "306"},
-    {T, 170, 1349, "8"},
-    {T, 321, 1349, "Strawberries"},
-    {T, 1353, 1349, "0.00"},
-    {T, 1588, 1349, "0.00"},
-    {T, 1842, 1349, "0.61"},
-    {T, 2210, 1349, "2"},
-    {L, 113, 1443, 2267, 1443},
-    {T, 132, 1490, "128"},
-    {T, 321, 1490, "This Menu Total"},
-    {T, 1353, 1490, "5.67"},
-    {T, 1569, 1490, "35.49"},
-    {T, 1842, 1490, "3.37"},
-    {T, 2172, 1490, "351"},
-    {T, 321, 1584, "Actual Ratio For This Menu: 3.92"},
-    {T, 672, 3253, "This menu for use only at the direction of a physician."},
+      {kT, 1014, 0, "Ketogenic Diet Menu"},
+      {kT, 1004, 47, "Dietetics Department"},
+      {kT, 38, 141, "Child's Information"},
+      {kL, 0, 168, 19, 168},
+      {kL, 418, 168, 2388, 168},
+      {kL, 0, 168, 0, 383},
+      {kL, 2388, 168, 2388, 383},
+      {kL, 2388, 383, 0, 383},
+      {kT, 57, 215, "Name:"},
+      {kT, 171, 215, "Anna Example"},
+      {kT, 1004, 215, "Birthdate:"},
+      {kT, 1213, 215, "04/15/2019"},
+      {kT, 2009, 215, "Height:"},
+      {kT, 2161, 215, "105.5 cm"},
+      {kT, 76, 285, "Sex:"},
+      {kT, 171, 285, "Girl"},
+      {kT, 1118, 285, "Age:"},
+      {kT, 1213, 285, "7 years"},
+      {kT, 2009, 285, "Weight:"},
+      {kT, 2161, 285, "20. kgs"},
+      {kT, 38, 473, "Ketogenic Diet"},
+      {kT, 1251, 473, "Meal Allowance"},
+      {kL, 0, 500, 19, 500},
+      {kL, 323, 500, 1175, 500},
+      {kL, 0, 500, 0, 715},
+      {kL, 1175, 500, 1175, 715},
+      {kL, 1175, 715, 0, 715},
+      {kL, 1213, 500, 1232, 500},
+      {kL, 1536, 500, 2388, 500},
+      {kL, 1213, 500, 1213, 715},
+      {kL, 2388, 500, 2388, 715},
+      {kL, 2388, 715, 1213, 715},
+      {kT, 113, 547, "Ratio"},
+      {kT, 321, 547, "Meals"},
+      {kT, 529, 547, "Calories/Kg"},
+      {kT, 851, 547, "Calories/Day"},
+      {kT, 1334, 547, "Protein"},
+      {kT, 1588, 547, "Fat"},
+      {kT, 1766, 547, "Carbohydrate"},
+      {kT, 2115, 547, "Calories"},
+      {kT, 122, 617, "4.00"},
+      {kT, 359, 617, "3"},
+      {kT, 614, 617, "62"},
+      {kT, 927, 617, "1060"},
+      {kT, 1362, 617, "5.63"},
+      {kT, 1569, 617, "35.36"},
+      {kT, 1842, 617, "3.21"},
+      {kT, 2162, 617, "353"},
+      {kT, 38, 805, "Individual Meal Plan"},
+      {kL, 0, 832, 19, 832},
+      {kL, 437, 832, 2388, 832},
+      {kL, 0, 832, 0, 3206},
+      {kL, 2388, 832, 2388, 3206},
+      {kL, 2388, 3206, 0, 3206},
+      {kT, 113, 926, "Menu: Breakfast"},
+      {kT, 113, 1067, "Grams"},
+      {kT, 321, 1067, "Food Description"},
+      {kT, 1334, 1067, "Protein"},
+      {kT, 1588, 1067, "Fat"},
+      {kT, 1766, 1067, "Carbohydrate"},
+      {kT, 2115, 1067, "Calories"},
+      {kL, 113, 1125, 2267, 1125},
+      {kT, 151, 1161, "30"},
+      {kT, 321, 1161, "Egg"},
+      {kT, 1353, 1161, "3.78"},
+      {kT, 1588, 1161, "3.00"},
+      {kT, 1842, 1161, "0.24"},
+      {kT, 2191, 1161, "43"},
+      {kT, 151, 1255, "90"},
+      {kT, 321, 1255, "Heavy cream 36%"},
+      {kT, 1353, 1255, "1.89"},
+      {kT, 1569, 1255, "32.49"},
+      {kT, 1842, 1255, "2.52"},
+      {kT, 2172, 1255, "306"},
+      {kT, 170, 1349, "8"},
+      {kT, 321, 1349, "Strawberries"},
+      {kT, 1353, 1349, "0.00"},
+      {kT, 1588, 1349, "0.00"},
+      {kT, 1842, 1349, "0.61"},
+      {kT, 2210, 1349, "2"},
+      {kL, 113, 1443, 2267, 1443},
+      {kT, 132, 1490, "128"},
+      {kT, 321, 1490, "This Menu Total"},
+      {kT, 1353, 1490, "5.67"},
+      {kT, 1569, 1490, "35.49"},
+      {kT, 1842, 1490, "3.37"},
+      {kT, 2172, 1490, "351"},
+      {kT, 321, 1584, "Actual Ratio For This Menu: 3.92"},
+      {kT, 672, 3253, "This menu for use only at the direction of a physician."},
 
   };
   EXPECT_EQ(Draw(Breakfast()), expected);
@@ -226,12 +228,12 @@ TEST_F(MenuPageTest, WithoutHeaderLinesTheFirstTitleIsOneLineDown) {
   MenuPageContent page = Breakfast();
   page.header = {};
   Draw(page);
-  const Call first = canvas.Texts().front();
-  EXPECT_EQ(first, Call(T, 2 * kCw, kLh, "Child's Information"));
+  const Call first = canvas_.Texts().front();
+  EXPECT_EQ(first, Call(kT, 2 * kCw, kLh, "Child's Information"));
   // Four header lines take four lines.
   page.header = {"a", "b", "c", "d"};
   Draw(page);
-  EXPECT_EQ(canvas.Find("Child's Information")->y, 5 * kLh);
+  EXPECT_EQ(canvas_.Find("Child's Information")->y, 5 * kLh);
 }
 
 // The texts of the meal plan from its column headings on, with their positions.
@@ -239,7 +241,7 @@ std::vector<Call> MealPlan(const std::vector<Call>& calls) {
   std::vector<Call> plan;
   bool in = false;
   for (const Call& c : calls) {
-    if (c.kind == T && c.text == "Grams") in = true;
+    if (c.kind == kT && c.text == "Grams") in = true;
     if (in) plan.push_back(c);
   }
   return plan;
@@ -252,25 +254,25 @@ TEST_F(MenuPageTest, AMenuWithoutFoodsPrintsHeadingsRulesAndZeroTotals) {
   const std::vector<Call> plan = MealPlan(Draw(page));
   const int y = 1067;  // the headings' line, as on the full page
   const std::vector<Call> expected{
-      {T, 113, y, "Grams"},
-      {T, 321, y, "Food Description"},
-      {T, 1334, y, "Protein"},
-      {T, 1588, y, "Fat"},
-      {T, 1766, y, "Carbohydrate"},
-      {T, 2115, y, "Calories"},
-      {L, 113, y + 47 + 11, 2267, y + 47 + 11},
-      {L, 113, y + 94, 2267, y + 94},
-      {T, 170, y + 141, "0"},
-      {T, 321, y + 141, "This Menu Total"},
-      {T, 1353, y + 141, "0.00"},
-      {T, 1588, y + 141, "0.00"},
-      {T, 1842, y + 141, "0.00"},
-      {T, 2210, y + 141, "0"},
-      {T, 321, y + 235, "Actual Ratio For This Menu: 0.00"},
-      {T, 672, 3253, "This menu for use only at the direction of a physician."},
+      {kT, 113, y, "Grams"},
+      {kT, 321, y, "Food Description"},
+      {kT, 1334, y, "Protein"},
+      {kT, 1588, y, "Fat"},
+      {kT, 1766, y, "Carbohydrate"},
+      {kT, 2115, y, "Calories"},
+      {kL, 113, y + 47 + 11, 2267, y + 47 + 11},
+      {kL, 113, y + 94, 2267, y + 94},
+      {kT, 170, y + 141, "0"},
+      {kT, 321, y + 141, "This Menu Total"},
+      {kT, 1353, y + 141, "0.00"},
+      {kT, 1588, y + 141, "0.00"},
+      {kT, 1842, y + 141, "0.00"},
+      {kT, 2210, y + 141, "0"},
+      {kT, 321, y + 235, "Actual Ratio For This Menu: 0.00"},
+      {kT, 672, 3253, "This menu for use only at the direction of a physician."},
   };
   EXPECT_EQ(plan, expected);
-  EXPECT_NE(canvas.Find("Menu: "), nullptr);
+  EXPECT_NE(canvas_.Find("Menu: "), nullptr);
 }
 
 TEST_F(MenuPageTest, EmptyRowsTakeNoSpaceButTheirGramsCount) {
@@ -284,18 +286,18 @@ TEST_F(MenuPageTest, EmptyRowsTakeNoSpaceButTheirGramsCount) {
   m.rows[4] = MenuRow{};
   m.rows[4].grams = 11;
   Draw(page);
-  const int headings = canvas.Find("Food Description")->y;
+  const int headings = canvas_.Find("Food Description")->y;
   const char* foods[] = {"Egg", "Heavy cream 36%", "Butter", "Bacon cooked"};
   for (int i = 0; i < 4; ++i) {
-    const Call* food = canvas.Find(foods[i]);
+    const Call* food = canvas_.Find(foods[i]);
     ASSERT_NE(food, nullptr) << foods[i];
     EXPECT_EQ(food->y, headings + 2 * kLh * (i + 1)) << foods[i];
   }
   // 30 + 7 + 90 + 5 + 11 + 10 grams.
-  const Call* total = canvas.Find("This Menu Total");
+  const Call* total = canvas_.Find("This Menu Total");
   EXPECT_EQ(total->y, headings + 8 * kLh + 3 * kLh);
-  EXPECT_NE(canvas.Find("153"), nullptr);
-  EXPECT_EQ(canvas.Find("153")->y, total->y);
+  EXPECT_NE(canvas_.Find("153"), nullptr);
+  EXPECT_EQ(canvas_.Find("153")->y, total->y);
 }
 
 struct ParticularsCase {
@@ -318,7 +320,8 @@ const ParticularsCase kParticulars[] = {
      "18.5"},
 };
 
-class ParticularsTexts : public MenuPageTest, public ::testing::WithParamInterface<ParticularsCase> {};
+class ParticularsTexts : public MenuPageTest,
+                         public ::testing::WithParamInterface<ParticularsCase> {};
 
 TEST_P(ParticularsTexts, SexAndUnits) {
   const ParticularsCase& c = GetParam();
@@ -329,11 +332,11 @@ TEST_P(ParticularsTexts, SexAndUnits) {
   page.child.height = c.height;
   page.child.weight = c.weight;
   Draw(page);
-  const int firstRow = canvas.Find("Name:")->y, secondRow = canvas.Find("Sex:")->y;
-  ASSERT_NE(canvas.Find(c.sexText), nullptr);
-  EXPECT_EQ(*canvas.Find(c.sexText), Call(T, 9 * kCw, secondRow, c.sexText));
-  EXPECT_EQ(*canvas.Find(c.heightText), Call(T, kW - 12 * kCw, firstRow, c.heightText));
-  EXPECT_EQ(*canvas.Find(c.weightText), Call(T, kW - 12 * kCw, secondRow, c.weightText));
+  const int firstRow = canvas_.Find("Name:")->y, secondRow = canvas_.Find("Sex:")->y;
+  ASSERT_NE(canvas_.Find(c.sexText), nullptr);
+  EXPECT_EQ(*canvas_.Find(c.sexText), Call(kT, 9 * kCw, secondRow, c.sexText));
+  EXPECT_EQ(*canvas_.Find(c.heightText), Call(kT, kW - 12 * kCw, firstRow, c.heightText));
+  EXPECT_EQ(*canvas_.Find(c.weightText), Call(kT, kW - 12 * kCw, secondRow, c.weightText));
 }
 
 INSTANTIATE_TEST_SUITE_P(Page, ParticularsTexts, ::testing::ValuesIn(kParticulars),
@@ -346,7 +349,7 @@ TEST_F(MenuPageTest, MealsPrintAsWholeNumbersCentredUnderTheirHeading) {
     page.prescription.mealsPerDay = static_cast<std::int16_t>(meals);
     Draw(page);
     const std::string text = std::to_string(meals);
-    const Call* value = canvas.Find(text);
+    const Call* value = canvas_.Find(text);
     ASSERT_NE(value, nullptr) << meals;
     EXPECT_EQ(value->x, cL2 + ((5 - static_cast<int>(text.size())) * kCw) / 2) << meals;
     EXPECT_EQ(value->align, TextAlign::Centre);
@@ -359,27 +362,27 @@ TEST_F(MenuPageTest, NoTextsRoomReachesIntoItsNeighboursOrAcrossAFrame) {
   page.menu.rows[1].label.name = std::string(35, 'M');
   page.menu.name = std::string(40, 'B');
   Draw(page);
-  std::vector<Call> texts = canvas.Texts();
+  std::vector<Call> texts = canvas_.Texts();
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const Call& t = texts[i];
     EXPECT_LE(t.minX, t.maxX) << t.text;
-    EXPECT_GE(t.minX, kCw / 4) << t.text;  // clear of the frames' left side
+    EXPECT_GE(t.minX, kCw / 4) << t.text;       // clear of the frames' left side
     EXPECT_LE(t.maxX, kW - kCw / 4) << t.text;  // and of the page's right edge
     if (i + 1 < texts.size() && texts[i + 1].y == t.y) {
       EXPECT_LT(t.maxX, texts[i + 1].minX) << t.text;
     }
   }
   // Free texts stop a character short of what follows them; figures keep their whole box.
-  const Call* name = canvas.Find(page.child.name);
+  const Call* name = canvas_.Find(page.child.name);
   EXPECT_LT(name->maxX, 1194 - 10 * kCw);
-  const Call* food = canvas.Find(page.menu.rows[1].label.name);
-  const Call* protein = canvas.Find("1.89");
+  const Call* food = canvas_.Find(page.menu.rows[1].label.name);
+  const Call* protein = canvas_.Find("1.89");
   EXPECT_LT(food->maxX, protein->x);
   EXPECT_LE(protein->minX, protein->x);
   EXPECT_GE(protein->maxX, protein->x + 4 * kCw);
   // The two small frames keep their texts to themselves.
-  EXPECT_LT(canvas.Find("Calories/Day")->maxX, 1175);
-  EXPECT_GT(canvas.Find("Protein")->minX, 1213);
+  EXPECT_LT(canvas_.Find("Calories/Day")->maxX, 1175);
+  EXPECT_GT(canvas_.Find("Protein")->minX, 1213);
 }
 
 TEST(MenuPageFits, TooLargeAFontForThePageIsTold) {

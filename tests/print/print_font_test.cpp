@@ -22,9 +22,9 @@ namespace {
 struct FormRig {
   FormRig(Profile& profile, PrintFontDescriptions& fonts)
       : form(doc, FormServices{prompter, controls, profile}) {
-    form.services().printFonts = &fonts;
+    form.Services().printFonts = &fonts;
   }
-  CDietorixDoc doc;
+  ChildDocument doc;
   ScriptedPrompter prompter;
   MemoryControls controls;
   InputForm form;
@@ -53,11 +53,11 @@ class ProgramRun {
   // Printer Font on `rig`'s form; the dialog answers `choice` (nullopt: Cancel) and records
   // what it was shown.
   void ChooseFont(FormRig& rig, const std::optional<LogFont>& choice) {
-    rig.form.services().chooseFont = [this, choice](const LogFont& initial) {
+    rig.form.Services().chooseFont = [this, choice](const LogFont& initial) {
       shown.push_back(initial);
       return choice;
     };
-    rig.form.OnPrinterFont();
+    rig.form.PrinterFontCommand();
   }
 
   PrintFontDescriptions fonts;
@@ -82,7 +82,7 @@ TEST(PrintFont, FirstRunStartsFromTheDefaultFontAndStoresTheFourfoldHeight) {
   ProgramRun run(profile);
   FormRig& rig = run.OpenForm();
   EXPECT_EQ(rig.form.printFont, LogFont{});  // the default font at its default height
-  EXPECT_TRUE(profile.writes().empty());
+  EXPECT_TRUE(profile.Writes().empty());
 
   run.ChooseFont(rig, Font(-13, "DejaVu Sans"));
   ASSERT_EQ(run.shown.size(), 1u);
@@ -104,11 +104,9 @@ struct StoredHeightCase {
 };
 
 const StoredHeightCase kStoredHeights[] = {
-    {"MultipleOfFour", "-52", -52, -13},
-    {"CutTowardZero", "-50", -48, -12},
+    {"MultipleOfFour", "-52", -52, -13},         {"CutTowardZero", "-50", -48, -12},
     {"LargeCharacterHeight", "-300", -300, -75},  // character heights are never cut
-    {"CellHeightAtTheLimit", "291", 288, 72},
-    {"CellHeightBeyondTheLimit", "300", 0, 0},
+    {"CellHeightAtTheLimit", "291", 288, 72},    {"CellHeightBeyondTheLimit", "300", 0, 0},
 };
 
 class StoredHeight : public ::testing::TestWithParam<StoredHeightCase> {};
@@ -131,14 +129,17 @@ INSTANTIATE_TEST_SUITE_P(PrintFont, StoredHeight, ::testing::ValuesIn(kStoredHei
 
 TEST(PrintFont, CancelRightAfterStartWritesNothingTheProfileHolds) {
   MemoryProfile profile;
-  for (auto [key, value] : {std::pair{"Height", "-52"}, {"Weight", "700"}, {"Italic", "1"},
-                            {"PitchAndFamily", "2"}, {"FaceName", "DejaVu Sans"}})
+  for (auto [key, value] : {std::pair{"Height", "-52"},
+                            {"Weight", "700"},
+                            {"Italic", "1"},
+                            {"PitchAndFamily", "2"},
+                            {"FaceName", "DejaVu Sans"}})
     profile.WriteProfileString("Font", key, value);
-  const std::size_t before = profile.writes().size();
+  const std::size_t before = profile.Writes().size();
   ProgramRun run(profile);
   FormRig& rig = run.OpenForm();
   run.ChooseFont(rig, std::nullopt);
-  EXPECT_EQ(profile.writes().size(), before);
+  EXPECT_EQ(profile.Writes().size(), before);
   LogFont expected = Font(-52, "DejaVu Sans", 700, 1);
   expected.pitchAndFamily = 2;
   EXPECT_EQ(rig.form.printFont, expected);
@@ -154,9 +155,9 @@ TEST(PrintFont, TheChoiceSurvivesARestartAndOnlyChangedKeysAreWritten) {
   FormRig& rig = second.OpenForm();
   EXPECT_EQ(rig.form.printFont, Font(-76, "DejaVu Sans", 400, 1));
   // The same font upright: the next run prints regular, and nothing else was rewritten.
-  const std::size_t before = profile.writes().size();
+  const std::size_t before = profile.Writes().size();
   second.ChooseFont(rig, Font(-19, "DejaVu Sans", 400, 0));
-  EXPECT_EQ(std::vector<std::string>(profile.writes().begin() + before, profile.writes().end()),
+  EXPECT_EQ(std::vector<std::string>(profile.Writes().begin() + before, profile.Writes().end()),
             std::vector<std::string>{"Font/Italic"});
   ProgramRun third(profile);
   EXPECT_EQ(third.OpenForm().form.printFont->italic, 0);
@@ -180,8 +181,8 @@ TEST(PrintFont, AProfileThatCannotBeWrittenIsTold) {
   run.ChooseFont(rig, Font(-13, "DejaVu Sans"));
   // The form prints with the choice all the same.
   EXPECT_EQ(rig.form.printFont->height, -52);
-  ASSERT_EQ(rig.prompter.records().size(), 1u);
-  EXPECT_EQ(rig.prompter.records()[0].message.text, "The settings file is read-only.");
+  ASSERT_EQ(rig.prompter.Records().size(), 1u);
+  EXPECT_EQ(rig.prompter.Records()[0].message.text, "The settings file is read-only.");
   // Nothing was stored, so the next attempt writes again.
   EXPECT_EQ(run.fonts.stored, LogFont{});
 }

@@ -48,7 +48,8 @@ TEST(PrintQFont, AFaceTheSystemLacksFallsBackToSansSerifOfTheSameSize) {
     EXPECT_FALSE(info.family().isEmpty()) << face;
     EXPECT_NE(info.family(), QString::fromLatin1(face)) << face;
     EXPECT_FALSE(info.fixedPitch()) << face;
-    EXPECT_EQ(info.family(), QFontInfo(PrintQFont(Description(-52, "sans-serif"))).family()) << face;
+    EXPECT_EQ(info.family(), QFontInfo(PrintQFont(Description(-52, "sans-serif"))).family())
+        << face;
   }
 }
 
@@ -68,21 +69,23 @@ TEST(FontDialog, ConvertsBetweenDialogSizesAndDescriptions) {
 
 TEST(FontDialog, OkGivesTheDialogsFontAndCancelNothing) {
   bool effectsShown = true;
-  const auto ok = ChooseFontInDialog(Description(-13, "DejaVu Sans"), nullptr, [&](QDialog& dialog) {
-    auto& fonts = static_cast<QFontDialog&>(dialog);
-    EXPECT_NEAR(fonts.currentFont().pointSizeF(), 9.75, 0.3);  // the dialog offers whole sizes
-    for (QGroupBox* group : fonts.findChildren<QGroupBox*>())
-      if (group->title().contains(QStringLiteral("Effects"))) effectsShown = !group->isHidden();
-    QFont serif(QStringLiteral("DejaVu Serif"));
-    serif.setPointSize(12);
-    fonts.setCurrentFont(serif);
-    return int(QDialog::Accepted);
-  });
+  const auto ok =
+      ChooseFontInDialog(Description(-13, "DejaVu Sans"), nullptr, [&](QDialog& dialog) {
+        auto& fonts = static_cast<QFontDialog&>(dialog);
+        EXPECT_NEAR(fonts.currentFont().pointSizeF(), 9.75, 0.3);  // the dialog offers whole sizes
+        for (QGroupBox* group : fonts.findChildren<QGroupBox*>())
+          if (group->title().contains(QStringLiteral("Effects"))) effectsShown = !group->isHidden();
+        QFont serif(QStringLiteral("DejaVu Serif"));
+        serif.setPointSize(12);
+        fonts.setCurrentFont(serif);
+        return int(QDialog::Accepted);
+      });
   EXPECT_FALSE(effectsShown);
   ASSERT_TRUE(ok.has_value());
   EXPECT_EQ(ok->faceName, "DejaVu Serif");
   EXPECT_EQ(ok->height, -16);
-  EXPECT_FALSE(ChooseFontInDialog(LogFont{}, nullptr, [](QDialog&) { return int(QDialog::Rejected); }));
+  EXPECT_FALSE(
+      ChooseFontInDialog(LogFont{}, nullptr, [](QDialog&) { return int(QDialog::Rejected); }));
 }
 
 // Columns of `image` that hold ink.
@@ -103,7 +106,9 @@ TEST(PainterCanvas, ATextWiderThanItsRoomIsNarrowedIntoIt) {
   const struct {
     TextAlign align;
     int x, minX, maxX;
-  } cases[] = {{TextAlign::Left, 100, 90, 260}, {TextAlign::Right, 100, 50, 400}, {TextAlign::Centre, 150, 120, 330}};
+  } cases[] = {{TextAlign::Left, 100, 90, 260},
+               {TextAlign::Right, 100, 50, 400},
+               {TextAlign::Centre, 150, 120, 330}};
   for (const auto& c : cases) {
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -135,7 +140,8 @@ TEST(PainterCanvas, AFontTooLargeForThePageIsMadeSmallerUntilThePageFits) {
   const QFont fitted = FittedPrintFont(Description(-200, "DejaVu Sans"), writer, page);
   EXPECT_LT(fitted.pixelSize(), 200);
   const QFontMetrics metrics(fitted, &writer);
-  EXPECT_TRUE(MenuPageFits(writer.width(), writer.height(), metrics.height(), metrics.averageCharWidth(), page));
+  EXPECT_TRUE(MenuPageFits(writer.width(), writer.height(), metrics.height(),
+                           metrics.averageCharWidth(), page));
   // A font that fits is left alone.
   EXPECT_EQ(FittedPrintFont(Description(-76, "DejaVu Sans"), writer, page).pixelSize(), 76);
 }

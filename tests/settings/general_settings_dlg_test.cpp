@@ -22,34 +22,34 @@ using testing::WriteBytes;
 class GeneralSettingsDlgTest : public ::testing::Test {
  protected:
   void Open(const std::string& fileText) {
-    WriteBytes(path, fileText);
-    dlg.OnInitDialog();
+    WriteBytes(path_, fileText);
+    dlg_.Initialize();
   }
   std::vector<int> Checked() const {
     std::vector<int> ids;
     for (int id : {gsctl::kBoy, gsctl::kGirl, gsctl::kCentimeters, gsctl::kInches,
                    gsctl::kKilograms, gsctl::kPounds})
-      if (dlg.IsChecked(id)) ids.push_back(id);
+      if (dlg_.IsChecked(id)) ids.push_back(id);
     return ids;
   }
 
-  ScratchFolder folder;
-  std::string path = folder / "dietorix.ini";
-  std::unique_ptr<Profile> profile = OpenProfileFile(path);
-  ScriptedPrompter prompter;
-  CGeneralSettingsDlg dlg{*profile, prompter};
+  ScratchFolder folder_;
+  std::string path_ = folder_ / "dietorix.ini";
+  std::unique_ptr<Profile> profile_ = OpenProfileFile(path_);
+  ScriptedPrompter prompter_;
+  GeneralSettingsPresenter dlg_{*profile_, prompter_};
 };
 
 TEST_F(GeneralSettingsDlgTest, SavesTheChoicesMealsAndRatioAsTheStartEntry) {
   Open("[Settings]\nStart=0,0,0,3,4.00\nBoys=1\n");
-  dlg.OnGirl();
-  dlg.OnInches();
-  dlg.OnPounds();
-  dlg.OnChangeMeals("4");
-  dlg.OnChangeRatio("3.5");
-  EXPECT_TRUE(dlg.OnOK());
-  EXPECT_EQ(ReadBytes(path), "[Settings]\nStart=2,2,2,4,3.50\nBoys=1\n");
-  EXPECT_TRUE(prompter.records().empty());
+  dlg_.GirlClicked();
+  dlg_.InchesClicked();
+  dlg_.PoundsClicked();
+  dlg_.MealsChanged("4");
+  dlg_.RatioChanged("3.5");
+  EXPECT_TRUE(dlg_.Accept());
+  EXPECT_EQ(ReadBytes(path_), "[Settings]\nStart=2,2,2,4,3.50\nBoys=1\n");
+  EXPECT_TRUE(prompter_.Records().empty());
 }
 
 struct OpenCase {
@@ -68,11 +68,11 @@ TEST_P(GeneralSettingsOpenTest, ShowsTheEntryAndSavesItBackUnchanged) {
   const OpenCase& c = GetParam();
   Open(c.file);
   EXPECT_EQ(Checked(), c.checked);
-  EXPECT_EQ(dlg.mealsText(), c.meals);
-  EXPECT_EQ(dlg.ratioText(), c.ratio);
-  EXPECT_EQ(dlg.focusedControl(), gsctl::kCancel);
-  ASSERT_TRUE(dlg.OnOK());
-  EXPECT_EQ(profile->GetProfileString("Settings", "Start"), c.savedAs);
+  EXPECT_EQ(dlg_.MealsText(), c.meals);
+  EXPECT_EQ(dlg_.RatioText(), c.ratio);
+  EXPECT_EQ(dlg_.FocusedControl(), gsctl::kCancel);
+  ASSERT_TRUE(dlg_.Accept());
+  EXPECT_EQ(profile_->GetProfileString("Settings", "Start"), c.savedAs);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -82,15 +82,25 @@ INSTANTIATE_TEST_SUITE_P(
         OpenCase{"GirlCmPounds",
                  "[Settings]\nStart=2,1,2,5,3.5\n",
                  {gsctl::kGirl, gsctl::kCentimeters, gsctl::kPounds},
-                 "5", "3.5", "2,1,2,5,3.50"},
+                 "5",
+                 "3.5",
+                 "2,1,2,5,3.50"},
         // A code neither choice stands for checks nothing and is written back as it was.
-        OpenCase{"UnknownSexCode", "[Settings]\nStart=3,1,1,3,4\n",
-                 {gsctl::kCentimeters, gsctl::kKilograms}, "3", "4.", "3,1,1,3,4.00"},
+        OpenCase{"UnknownSexCode",
+                 "[Settings]\nStart=3,1,1,3,4\n",
+                 {gsctl::kCentimeters, gsctl::kKilograms},
+                 "3",
+                 "4.",
+                 "3,1,1,3,4.00"},
         // Missing or unreadable: Reset's values, as a new form takes them then.
         OpenCase{"Missing", "", {}, "3", "4.", "0,0,0,3,4.00"},
         OpenCase{"NoNumber", "[Settings]\nStart=boy\n", {}, "3", "4.", "0,0,0,3,4.00"},
         // What scans is taken, the rest keeps Reset's values.
-        OpenCase{"Partial", "[Settings]\nStart=1,2\n", {gsctl::kBoy, gsctl::kInches}, "3", "4.",
+        OpenCase{"Partial",
+                 "[Settings]\nStart=1,2\n",
+                 {gsctl::kBoy, gsctl::kInches},
+                 "3",
+                 "4.",
                  "1,2,0,3,4.00"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -109,31 +119,32 @@ TEST_P(GeneralSettingsRefusalTest, RefusesWhileTypingAndOnSaveWritingNothing) {
   const Refusal& r = GetParam();
   const std::string before = "[Settings]\nStart=1,1,1,3,4.00\n";
   Open(before);
-  dlg.OnChangeMeals(r.meals);
-  dlg.OnChangeRatio(r.ratio);
-  ASSERT_FALSE(prompter.records().empty());
-  const Message& typed = prompter.records().back().message;
+  dlg_.MealsChanged(r.meals);
+  dlg_.RatioChanged(r.ratio);
+  ASSERT_FALSE(prompter_.Records().empty());
+  const Message& typed = prompter_.Records().back().message;
   EXPECT_EQ(typed.text, r.message);
   EXPECT_EQ(typed.caption, kApplicationCaption);
-  EXPECT_EQ(dlg.focusedControl(), r.focus);
+  EXPECT_EQ(dlg_.FocusedControl(), r.focus);
 
-  prompter.Clear();
-  dlg.SetFocus(gsctl::kSave);
-  EXPECT_FALSE(dlg.OnOK());
-  ASSERT_EQ(prompter.records().size(), 1u);
-  EXPECT_EQ(prompter.records()[0].message.text, r.message);
-  EXPECT_EQ(dlg.focusedControl(), r.focus);
-  EXPECT_EQ(ReadBytes(path), before);
+  prompter_.Clear();
+  dlg_.SetFocus(gsctl::kSave);
+  EXPECT_FALSE(dlg_.Accept());
+  ASSERT_EQ(prompter_.Records().size(), 1u);
+  EXPECT_EQ(prompter_.Records()[0].message.text, r.message);
+  EXPECT_EQ(dlg_.FocusedControl(), r.focus);
+  EXPECT_EQ(ReadBytes(path_), before);
   // The text stays for the user to correct.
-  EXPECT_EQ(dlg.mealsText(), r.meals);
-  EXPECT_EQ(dlg.ratioText(), r.ratio);
+  EXPECT_EQ(dlg_.MealsText(), r.meals);
+  EXPECT_EQ(dlg_.RatioText(), r.ratio);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, GeneralSettingsRefusalTest,
     ::testing::Values(
         Refusal{"RatioAbove4", "3", "4.5", "Please enter a number between 1 and 4.", gsctl::kRatio},
-        Refusal{"RatioBelow1", "3", "0.99", "Please enter a number between 1 and 4.", gsctl::kRatio},
+        Refusal{"RatioBelow1", "3", "0.99", "Please enter a number between 1 and 4.",
+                gsctl::kRatio},
         Refusal{"RatioEmpty", "3", "", "Please enter a number.", gsctl::kRatio},
         Refusal{"RatioText", "3", "4 x", "Please enter a number.", gsctl::kRatio},
         Refusal{"RatioHuge", "3", "1e300", "Please enter a number between 1 and 4.", gsctl::kRatio},
@@ -147,34 +158,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GeneralSettingsDlgTest, AcceptsTheRangeEndsAndBlanksAroundTheNumbers) {
   Open("[Settings]\nStart=1,1,1,3,4.00\n");
-  dlg.OnChangeMeals(" 8\t");
-  dlg.OnChangeRatio("1");
-  EXPECT_TRUE(dlg.OnOK());
-  EXPECT_EQ(profile->GetProfileString("Settings", "Start"), "1,1,1,8,1.00");
-  dlg.OnChangeMeals("1");
-  dlg.OnChangeRatio("4.000");
-  EXPECT_TRUE(dlg.OnOK());
-  EXPECT_EQ(profile->GetProfileString("Settings", "Start"), "1,1,1,1,4.00");
-  EXPECT_TRUE(prompter.records().empty());
+  dlg_.MealsChanged(" 8\t");
+  dlg_.RatioChanged("1");
+  EXPECT_TRUE(dlg_.Accept());
+  EXPECT_EQ(profile_->GetProfileString("Settings", "Start"), "1,1,1,8,1.00");
+  dlg_.MealsChanged("1");
+  dlg_.RatioChanged("4.000");
+  EXPECT_TRUE(dlg_.Accept());
+  EXPECT_EQ(profile_->GetProfileString("Settings", "Start"), "1,1,1,1,4.00");
+  EXPECT_TRUE(prompter_.Records().empty());
 }
 
 TEST_F(GeneralSettingsDlgTest, ResetShowsTheDefaultsAndSaveWritesThem) {
   Open("[Settings]\nStart=2,2,2,6,2.5\n");
-  dlg.OnReset();
+  dlg_.Reset();
   EXPECT_TRUE(Checked().empty());
-  EXPECT_EQ(dlg.mealsText(), "3");
-  EXPECT_EQ(dlg.ratioText(), "4.");
-  EXPECT_EQ(dlg.focusedControl(), gsctl::kSave);
-  EXPECT_EQ(profile->GetProfileString("Settings", "Start"), "2,2,2,6,2.5");  // not yet
-  ASSERT_TRUE(dlg.OnOK());
-  EXPECT_EQ(profile->GetProfileString("Settings", "Start"), "0,0,0,3,4.00");
+  EXPECT_EQ(dlg_.MealsText(), "3");
+  EXPECT_EQ(dlg_.RatioText(), "4.");
+  EXPECT_EQ(dlg_.FocusedControl(), gsctl::kSave);
+  EXPECT_EQ(profile_->GetProfileString("Settings", "Start"), "2,2,2,6,2.5");  // not yet
+  ASSERT_TRUE(dlg_.Accept());
+  EXPECT_EQ(profile_->GetProfileString("Settings", "Start"), "0,0,0,3,4.00");
 }
 
 TEST_F(GeneralSettingsDlgTest, HelpWarnsWithTheStopIcon) {
   Open("");
-  dlg.OnHelp();
-  ASSERT_EQ(prompter.records().size(), 1u);
-  const Message& m = prompter.records()[0].message;
+  dlg_.Help();
+  ASSERT_EQ(prompter_.Records().size(), 1u);
+  const Message& m = prompter_.Records()[0].message;
   EXPECT_EQ(m.text, "Be Careful: If you don't know what you're doing, don't do it!");
   EXPECT_EQ(m.caption, "DANGER, Zorbin...");
   EXPECT_EQ(m.icon, MessageIcon::Stop);
@@ -184,22 +195,22 @@ TEST_F(GeneralSettingsDlgTest, HelpWarnsWithTheStopIcon) {
 TEST_F(GeneralSettingsDlgTest, AFailedWriteIsReportedAndTheInputStays) {
   const std::string before = "[Settings]\nStart=0,0,0,3,4.00\n";
   Open(before);
-  dlg.OnGirl();
-  dlg.OnChangeMeals("5");
+  dlg_.GirlClicked();
+  dlg_.MealsChanged("5");
   {
     ScopedWriteFault fault([](WriteStep step) { return step == WriteStep::Rename ? ENOSPC : 0; });
-    EXPECT_FALSE(dlg.OnOK());
+    EXPECT_FALSE(dlg_.Accept());
   }
-  ASSERT_EQ(prompter.records().size(), 1u);
-  const std::string& text = prompter.records()[0].message.text;
-  EXPECT_NE(text.find(path), std::string::npos) << text;
+  ASSERT_EQ(prompter_.Records().size(), 1u);
+  const std::string& text = prompter_.Records()[0].message.text;
+  EXPECT_NE(text.find(path_), std::string::npos) << text;
   EXPECT_NE(text.find("No space left on device"), std::string::npos) << text;
-  EXPECT_EQ(ReadBytes(path), before);
-  EXPECT_TRUE(dlg.IsChecked(gsctl::kGirl));
-  EXPECT_EQ(dlg.mealsText(), "5");
+  EXPECT_EQ(ReadBytes(path_), before);
+  EXPECT_TRUE(dlg_.IsChecked(gsctl::kGirl));
+  EXPECT_EQ(dlg_.MealsText(), "5");
   // Once the disk has room again, Save writes what the user entered.
-  EXPECT_TRUE(dlg.OnOK());
-  EXPECT_EQ(profile->GetProfileString("Settings", "Start"), "2,0,0,5,4.00");
+  EXPECT_TRUE(dlg_.Accept());
+  EXPECT_EQ(profile_->GetProfileString("Settings", "Start"), "2,0,0,5,4.00");
 }
 
 }  // namespace

@@ -27,37 +27,37 @@ constexpr int k90cm = 8, k150cm = 20;
 class HeightWeightDlgTest : public ::testing::Test {
  protected:
   // A profile as start-up leaves it.
-  void SetUp() override { ASSERT_TRUE(WriteMissingDefaults(*profile)); }
+  void SetUp() override { ASSERT_TRUE(WriteMissingDefaults(*profile_)); }
 
-  std::string Boys() { return profile->GetProfileString("Settings", "Boys"); }
-  std::string Girls() { return profile->GetProfileString("Settings", "Girls"); }
+  std::string Boys() { return profile_->GetProfileString("Settings", "Boys"); }
+  std::string Girls() { return profile_->GetProfileString("Settings", "Girls"); }
 
-  ScratchFolder folder;
-  std::string path = folder / "dietorix.ini";
-  std::unique_ptr<Profile> profile = OpenProfileFile(path);
-  ScriptedPrompter prompter;
-  CHeightWeightDlg dlg{*profile, prompter};
+  ScratchFolder folder_;
+  std::string path_ = folder_ / "dietorix.ini";
+  std::unique_ptr<Profile> profile_ = OpenProfileFile(path_);
+  ScriptedPrompter prompter_;
+  HeightWeightPresenter dlg_{*profile_, prompter_};
 };
 
 TEST_F(HeightWeightDlgTest, OpensOnTheStoredTablesWritingNothing) {
-  const std::string before = ReadBytes(path);
-  dlg.OnInitDialog();
-  EXPECT_EQ(dlg.entryText(TableSex::Boys, 0), "3.25");
-  EXPECT_EQ(dlg.entryText(TableSex::Boys, 1), "4.35");
-  EXPECT_EQ(dlg.entryText(TableSex::Girls, k150cm), "41.");
-  EXPECT_EQ(dlg.focusedControl(), hwctl::kCancel);
-  EXPECT_EQ(ReadBytes(path), before);
+  const std::string before = ReadBytes(path_);
+  dlg_.Initialize();
+  EXPECT_EQ(dlg_.EntryText(TableSex::Boys, 0), "3.25");
+  EXPECT_EQ(dlg_.EntryText(TableSex::Boys, 1), "4.35");
+  EXPECT_EQ(dlg_.EntryText(TableSex::Girls, k150cm), "41.");
+  EXPECT_EQ(dlg_.FocusedControl(), hwctl::kCancel);
+  EXPECT_EQ(ReadBytes(path_), before);
 }
 
 TEST_F(HeightWeightDlgTest, SavesBothTablesWithTwoDecimals) {
-  dlg.OnInitDialog();
-  dlg.EditEntry(TableSex::Boys, k90cm, "12.345");
-  ASSERT_TRUE(dlg.OnOK());
+  dlg_.Initialize();
+  dlg_.EditEntry(TableSex::Boys, k90cm, "12.345");
+  ASSERT_TRUE(dlg_.Accept());
   EXPECT_EQ(Boys(),
             "3.25,4.35,5.50,7.00,8.50,9.75,11.00,12.00,12.35,14.25,15.50,17.25,18.75,20.50,22.25,"
             "24.50,26.75,29.50,33.00,37.00,40.75");
   EXPECT_EQ(Girls(), FormatHeightWeightTable(DefaultGirlsTable(), 2));
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter_.Records().empty());
 }
 
 struct EntryCase {
@@ -71,21 +71,21 @@ class HeightWeightEntryTest : public HeightWeightDlgTest,
 
 TEST_P(HeightWeightEntryTest, ChecksEachEntryAgainstZeroToOneHundred) {
   const EntryCase& c = GetParam();
-  dlg.OnInitDialog();
-  const std::string before = ReadBytes(path);
-  dlg.EditEntry(TableSex::Girls, 3, c.text);
-  const bool saved = dlg.OnOK();
+  dlg_.Initialize();
+  const std::string before = ReadBytes(path_);
+  dlg_.EditEntry(TableSex::Girls, 3, c.text);
+  const bool saved = dlg_.Accept();
   if (*c.message == '\0') {
     EXPECT_TRUE(saved);
-    EXPECT_TRUE(prompter.records().empty());
+    EXPECT_TRUE(prompter_.Records().empty());
     return;
   }
   EXPECT_FALSE(saved);
-  ASSERT_EQ(prompter.records().size(), 1u);
-  EXPECT_EQ(prompter.records()[0].message.text, c.message);
-  EXPECT_EQ(dlg.focusedControl(), 157);
-  EXPECT_EQ(ReadBytes(path), before);
-  EXPECT_EQ(dlg.entryText(TableSex::Girls, 3), c.text);
+  ASSERT_EQ(prompter_.Records().size(), 1u);
+  EXPECT_EQ(prompter_.Records()[0].message.text, c.message);
+  EXPECT_EQ(dlg_.FocusedControl(), 157);
+  EXPECT_EQ(ReadBytes(path_), before);
+  EXPECT_EQ(dlg_.EntryText(TableSex::Girls, 3), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,54 +102,54 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HeightWeightDlgTest, TheFirstRefusedEntryTakesTheFocus) {
-  dlg.OnInitDialog();
-  dlg.EditEntry(TableSex::Girls, 0, "x");
-  dlg.EditEntry(TableSex::Boys, 20, "101");
-  EXPECT_FALSE(dlg.OnOK());
-  ASSERT_EQ(prompter.records().size(), 1u);
-  EXPECT_EQ(dlg.focusedControl(), 151);  // boys are taken before girls
+  dlg_.Initialize();
+  dlg_.EditEntry(TableSex::Girls, 0, "x");
+  dlg_.EditEntry(TableSex::Boys, 20, "101");
+  EXPECT_FALSE(dlg_.Accept());
+  ASSERT_EQ(prompter_.Records().size(), 1u);
+  EXPECT_EQ(dlg_.FocusedControl(), 151);  // boys are taken before girls
 }
 
 TEST_F(HeightWeightDlgTest, ResetBoysRestoresOnlyTheBoysColumn) {
-  dlg.OnInitDialog();
-  const std::string before = ReadBytes(path);
-  dlg.EditEntry(TableSex::Boys, 0, "9");
-  dlg.EditEntry(TableSex::Girls, 0, "8");
-  dlg.OnResetBoys();
-  EXPECT_EQ(dlg.entryText(TableSex::Boys, 0), "3.25");
-  EXPECT_EQ(dlg.entryText(TableSex::Girls, 0), "8");
-  EXPECT_EQ(ReadBytes(path), before);  // nothing written until Save
-  dlg.OnResetGirls();
-  EXPECT_EQ(dlg.entryText(TableSex::Girls, 0), "3.5");
+  dlg_.Initialize();
+  const std::string before = ReadBytes(path_);
+  dlg_.EditEntry(TableSex::Boys, 0, "9");
+  dlg_.EditEntry(TableSex::Girls, 0, "8");
+  dlg_.ResetBoys();
+  EXPECT_EQ(dlg_.EntryText(TableSex::Boys, 0), "3.25");
+  EXPECT_EQ(dlg_.EntryText(TableSex::Girls, 0), "8");
+  EXPECT_EQ(ReadBytes(path_), before);  // nothing written until Save
+  dlg_.ResetGirls();
+  EXPECT_EQ(dlg_.EntryText(TableSex::Girls, 0), "3.5");
 }
 
 TEST_F(HeightWeightDlgTest, AMissingTableIsWrittenWithItsDefaultsAndTheOtherKept) {
   const std::string custom = "3,4,5";
-  WriteBytes(path, "[Settings]\nBoys=" + custom + "\n");
-  dlg.OnInitDialog();
+  WriteBytes(path_, "[Settings]\nBoys=" + custom + "\n");
+  dlg_.Initialize();
   // The customised boys' table is shown as stored, its missing entries as defaults.
-  EXPECT_EQ(dlg.entryText(TableSex::Boys, 0), "3.");
-  EXPECT_EQ(dlg.entryText(TableSex::Boys, 2), "5.");
-  EXPECT_EQ(dlg.entryText(TableSex::Boys, 3), "7.");
+  EXPECT_EQ(dlg_.EntryText(TableSex::Boys, 0), "3.");
+  EXPECT_EQ(dlg_.EntryText(TableSex::Boys, 2), "5.");
+  EXPECT_EQ(dlg_.EntryText(TableSex::Boys, 3), "7.");
   EXPECT_EQ(Boys(), custom);
   EXPECT_EQ(Girls(), FormatHeightWeightTable(DefaultGirlsTable(), 6));
   EXPECT_EQ(Girls().substr(0, 9), "3.500000,");
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter_.Records().empty());
 }
 
 TEST_F(HeightWeightDlgTest, AFailedWriteIsReportedAndTheInputStays) {
-  dlg.OnInitDialog();
-  const std::string before = ReadBytes(path);
-  dlg.EditEntry(TableSex::Boys, k90cm, "12.5");
+  dlg_.Initialize();
+  const std::string before = ReadBytes(path_);
+  dlg_.EditEntry(TableSex::Boys, k90cm, "12.5");
   {
     ScopedWriteFault fault([](WriteStep step) { return step == WriteStep::Write ? EIO : 0; });
-    EXPECT_FALSE(dlg.OnOK());
+    EXPECT_FALSE(dlg_.Accept());
   }
-  ASSERT_EQ(prompter.records().size(), 1u);
-  EXPECT_NE(prompter.records()[0].message.text.find(path), std::string::npos);
-  EXPECT_EQ(ReadBytes(path), before);  // neither table half saved
-  EXPECT_EQ(dlg.entryText(TableSex::Boys, k90cm), "12.5");
-  EXPECT_TRUE(dlg.OnOK());
+  ASSERT_EQ(prompter_.Records().size(), 1u);
+  EXPECT_NE(prompter_.Records()[0].message.text.find(path_), std::string::npos);
+  EXPECT_EQ(ReadBytes(path_), before);  // neither table half saved
+  EXPECT_EQ(dlg_.EntryText(TableSex::Boys, k90cm), "12.5");
+  EXPECT_TRUE(dlg_.Accept());
   EXPECT_NE(Boys().find(",12.50,"), std::string::npos);
 }
 
@@ -168,13 +168,13 @@ TEST_F(HeightWeightDlgTest, FormsCreatedAfterSaveUseTheNewTable) {
   const DietPlanPrompts prompts{[] {}, [](const DietPlanInputs&) { return true; }};
   constexpr std::time_t kMid2026 = 1782907200;
 
-  CDietorixDoc before, after;
+  ChildDocument before, after;
   Planner open(before), created(after);
-  InitializeFromDocument(open, *profile);
-  dlg.OnInitDialog();
-  dlg.EditEntry(TableSex::Boys, k90cm, "12.345");
-  ASSERT_TRUE(dlg.OnOK());
-  InitializeFromDocument(created, *profile);
+  InitializeFromDocument(open, *profile_);
+  dlg_.Initialize();
+  dlg_.EditEntry(TableSex::Boys, k90cm, "12.345");
+  ASSERT_TRUE(dlg_.Accept());
+  InitializeFromDocument(created, *profile_);
 
   boyOf90cm(open);
   boyOf90cm(created);

@@ -29,7 +29,7 @@ TEST(ScanStartEntry, FieldsBeyondTheLastMatchKeepTheirValues) {
       {"0,0,0,3,4.00", 5, {0, 0, 0, 3, 4.0f}},
       {"2,1,2", 3, {2, 1, 2, 9, 7.5f}},
       {"", 0, {9, 9, 9, 9, 7.5f}},
-      {" 1, 2 ,1", 2, {1, 2, 9, 9, 7.5f}},   // a number skips white space, a comma does not
+      {" 1, 2 ,1", 2, {1, 2, 9, 9, 7.5f}},  // a number skips white space, a comma does not
       {"1,2,1,4,+2.5e1", 5, {1, 2, 1, 4, 25.0f}},
       {"1,2,1,4,.5x", 5, {1, 2, 1, 4, 0.5f}},
       {"1,2,1,4,inf", 4, {1, 2, 1, 4, 7.5f}},  // no infinity from outside
@@ -148,24 +148,24 @@ TEST(FontEntry, WritesOnlyWhatChanged) {
   font.weight = 400;
   font.faceName = "Arial";
   ASSERT_TRUE(WriteFontEntry(p, font, stored));
-  EXPECT_EQ(p.writes(), (std::vector<std::string>{"Font/Height", "Font/Weight", "Font/FaceName"}));
+  EXPECT_EQ(p.Writes(), (std::vector<std::string>{"Font/Height", "Font/Weight", "Font/FaceName"}));
   EXPECT_EQ(stored.faceName, "Arial");
   ASSERT_TRUE(WriteFontEntry(p, font, stored));
-  EXPECT_EQ(p.writes().size(), 3u);
+  EXPECT_EQ(p.Writes().size(), 3u);
   font.italic = 1;
   ASSERT_TRUE(WriteFontEntry(p, font, stored));
-  EXPECT_EQ(p.writes().back(), "Font/Italic");
+  EXPECT_EQ(p.Writes().back(), "Font/Italic");
 
   FontEntry none;
   ASSERT_TRUE(WriteFontEntry(p, none, stored));  // height back to 0: only Height written
-  EXPECT_EQ(p.writes().back(), "Font/Height");
-  EXPECT_EQ(p.writes().size(), 5u);
+  EXPECT_EQ(p.Writes().back(), "Font/Height");
+  EXPECT_EQ(p.Writes().size(), 5u);
 }
 
 TEST(WriteMissingDefaults, FirstStartWritesFourDefaultsInOrder) {
   MemoryProfile p;
   ASSERT_TRUE(WriteMissingDefaults(p));
-  EXPECT_EQ(p.writes(), (std::vector<std::string>{"Settings/Boys", "Settings/Girls",
+  EXPECT_EQ(p.Writes(), (std::vector<std::string>{"Settings/Boys", "Settings/Girls",
                                                   "Settings/Start", "Header/Line1"}));
   EXPECT_EQ(p.GetProfileString("Settings", "Boys"), FormatHeightWeightTable(DefaultBoysTable(), 2));
   EXPECT_EQ(p.GetProfileString("Settings", "Girls"),
@@ -180,9 +180,9 @@ TEST(WriteMissingDefaults, KeepsEntriesThatAreThereEvenWhenMalformed) {
   p.WriteProfileString("Header", "Line1", "My clinic");
   p.WriteProfileString("Settings", "Boys", "1,2");
   p.WriteProfileString("Settings", "Girls", "3");
-  const std::size_t before = p.writes().size();
+  const std::size_t before = p.Writes().size();
   ASSERT_TRUE(WriteMissingDefaults(p));
-  EXPECT_EQ(p.writes().size(), before);
+  EXPECT_EQ(p.Writes().size(), before);
   EXPECT_EQ(p.GetProfileString("Settings", "Start"), "garbage");
 }
 
@@ -198,7 +198,8 @@ TEST(WriteMissingDefaults, SecondStartWritesNothing) {
   EXPECT_LT(first.find("Boys="), first.find("Girls="));
   EXPECT_LT(first.find("Girls="), first.find("Start=0,0,0,3,4.00"));
   EXPECT_NE(first.find("[Header]\nLine1=Ketogenic Diet Menu\n"), std::string::npos);
-  struct stat st1 {}, st2 {};
+  struct stat st1 {
+  }, st2{};
   ::stat(path.c_str(), &st1);
   {
     auto profile = OpenProfileFile(path);
@@ -218,9 +219,11 @@ TEST(WriteMissingDefaults, CompleteProfileFileIsNotRewritten) {
     ASSERT_TRUE(WriteMissingDefaults(*profile));
   }
   const std::string first = ReadBytes(path);
-  EXPECT_EQ(first, "[Settings]\nBoys=1\nGirls=2\nStart=0,0,0,3,4.00\n[Header]\n"
-                   "Line1=Ketogenic Diet Menu\n");
-  struct stat st1 {}, st2 {};
+  EXPECT_EQ(first,
+            "[Settings]\nBoys=1\nGirls=2\nStart=0,0,0,3,4.00\n[Header]\n"
+            "Line1=Ketogenic Diet Menu\n");
+  struct stat st1 {
+  }, st2{};
   ::stat(path.c_str(), &st1);
   {
     auto profile = OpenProfileFile(path);
@@ -234,8 +237,10 @@ TEST(WriteMissingDefaults, CompleteProfileFileIsNotRewritten) {
 TEST(ProfileFile, ReadsAndWritesTheFileWithItsRules) {
   ScratchFolder dir;
   std::string path = dir / "dietorix.ini";
-  WriteBytes(path, "; my settings\r\n[SETTINGS]\r\nshowcmd = 1\r\nstart = \"1,1,1,3,2.50\"\r\n"
-                   "[Header]\r\nLine1=" + std::string(300, 'h') + "\r\n");
+  WriteBytes(path,
+             "; my settings\r\n[SETTINGS]\r\nshowcmd = 1\r\nstart = \"1,1,1,3,2.50\"\r\n"
+             "[Header]\r\nLine1=" +
+                 std::string(300, 'h') + "\r\n");
   auto p = OpenProfileFile(path);
   EXPECT_EQ(ReadShowCmd(*p), 1);
   StartEntry e;
@@ -244,8 +249,10 @@ TEST(ProfileFile, ReadsAndWritesTheFileWithItsRules) {
   EXPECT_EQ(ReadHeaderLine(*p, 1).size(), 259u);
   EXPECT_EQ(p->GetProfileInt("Settings", "Missing", -7), -7);
   ASSERT_TRUE(WriteShowCmd(*p, 3));
-  EXPECT_EQ(ReadBytes(path), "; my settings\r\n[SETTINGS]\r\nshowcmd=3\r\nstart = \"1,1,1,3,2.50\"\r\n"
-                             "[Header]\r\nLine1=" + std::string(300, 'h') + "\r\n");
+  EXPECT_EQ(ReadBytes(path),
+            "; my settings\r\n[SETTINGS]\r\nshowcmd=3\r\nstart = \"1,1,1,3,2.50\"\r\n"
+            "[Header]\r\nLine1=" +
+                std::string(300, 'h') + "\r\n");
 }
 
 TEST(ProfileFile, WriteFailureIsReported) {
@@ -271,9 +278,8 @@ TEST(ProfileFile, RecentFilesAreWrittenAllOrNothing) {
     WriteResult r;
     {
       int renames = 0;
-      ScopedWriteFault fault([&](WriteStep s) {
-        return s == WriteStep::Rename && ++renames == failAt ? EIO : 0;
-      });
+      ScopedWriteFault fault(
+          [&](WriteStep s) { return s == WriteStep::Rename && ++renames == failAt ? EIO : 0; });
       r = WriteRecentFiles(*p, after);
     }
     if (r) {
@@ -308,9 +314,8 @@ TEST(ProfileFile, FontIsWrittenAllOrNothing) {
     WriteResult r;
     {
       int renames = 0;
-      ScopedWriteFault fault([&](WriteStep s) {
-        return s == WriteStep::Rename && ++renames == failAt ? EIO : 0;
-      });
+      ScopedWriteFault fault(
+          [&](WriteStep s) { return s == WriteStep::Rename && ++renames == failAt ? EIO : 0; });
       r = WriteFontEntry(*p, newFont, stored);
     }
     FontEntry read;

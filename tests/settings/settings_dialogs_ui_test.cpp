@@ -43,9 +43,9 @@ void KeyText(QWidget* widget, const QString& text) {
 class SettingsDialogUiTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    owner = std::make_unique<QMainWindow>();
-    owner->setGeometry(40, 30, 1000, 720);
-    owner->show();
+    owner_ = std::make_unique<QMainWindow>();
+    owner_->setGeometry(40, 30, 1000, 720);
+    owner_->show();
   }
 
   void ShowDialog(QDialog& dialog) {
@@ -61,7 +61,8 @@ class SettingsDialogUiTest : public ::testing::Test {
   static void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
   static QWidget* Focus() { return QApplication::focusWidget(); }
   void ExpectCentredOnOwner(const QDialog& dialog) {
-    EXPECT_LE((dialog.frameGeometry().center() - owner->frameGeometry().center()).manhattanLength(), 2);
+    EXPECT_LE(
+        (dialog.frameGeometry().center() - owner_->frameGeometry().center()).manhattanLength(), 2);
   }
   // Tab from `from` visits these widgets in turn.
   static std::vector<QWidget*> TabChain(QWidget* from, int steps) {
@@ -86,17 +87,18 @@ class SettingsDialogUiTest : public ::testing::Test {
       ++mnemonics;
       letters.insert(caption.at(at + 1).toLower());
     };
-    for (const QAbstractButton* b : dialog.template findChildren<QAbstractButton*>()) note(b->text());
+    for (const QAbstractButton* b : dialog.template findChildren<QAbstractButton*>())
+      note(b->text());
     for (const QLabel* l : dialog.template findChildren<QLabel*>()) note(l->text());
     EXPECT_GT(mnemonics, 0);
     EXPECT_EQ(letters.size(), mnemonics);
   }
 
-  ScratchFolder folder;
-  std::string path = folder / "dietorix.ini";
-  std::unique_ptr<Profile> profile = OpenProfileFile(path);
-  ScriptedPrompter prompter;
-  std::unique_ptr<QMainWindow> owner;
+  ScratchFolder folder_;
+  std::string path_ = folder_ / "dietorix.ini";
+  std::unique_ptr<Profile> profile_ = OpenProfileFile(path_);
+  ScriptedPrompter prompter_;
+  std::unique_ptr<QMainWindow> owner_;
 };
 
 // --- General Settings ------------------------------------------------------------------------
@@ -104,102 +106,103 @@ class SettingsDialogUiTest : public ::testing::Test {
 class GeneralSettingsUiTest : public SettingsDialogUiTest {
  protected:
   void Open(const std::string& fileText = "[Settings]\nStart=0,0,0,3,4.00\n") {
-    WriteBytes(path, fileText);
-    dialog = std::make_unique<CGeneralSettingsDlgUi>(core, owner.get());
-    ShowDialog(*dialog);
+    WriteBytes(path_, fileText);
+    dialog_ = std::make_unique<GeneralSettingsDialog>(core_, owner_.get());
+    ShowDialog(*dialog_);
   }
-  void TearDown() override { dialog.reset(); }
+  void TearDown() override { dialog_.reset(); }
 
-  CGeneralSettingsDlg core{*profile, prompter};
-  std::unique_ptr<CGeneralSettingsDlgUi> dialog;
+  GeneralSettingsPresenter core_{*profile_, prompter_};
+  std::unique_ptr<GeneralSettingsDialog> dialog_;
 };
 
 TEST_F(GeneralSettingsUiTest, SavesWhatTheUserClicksAndTypes) {
   Open("[Settings]\nStart=1,1,1,3,4.00\n");
-  EXPECT_EQ(dialog->windowTitle(), "General Settings");
-  ExpectCentredOnOwner(*dialog);
-  EXPECT_TRUE(dialog->radio(gsctl::kBoy)->isChecked());
-  Click(dialog->radio(gsctl::kGirl));
-  Click(dialog->radio(gsctl::kInches));
-  Click(dialog->radio(gsctl::kPounds));
-  EXPECT_FALSE(dialog->radio(gsctl::kBoy)->isChecked());
-  Type(dialog->edit(gsctl::kMeals), "4");
-  Type(dialog->edit(gsctl::kRatio), "3.5");
-  Click(dialog->button(gsctl::kSave));
-  EXPECT_EQ(dialog->result(), QDialog::Accepted);
-  EXPECT_FALSE(dialog->isVisible());
-  EXPECT_EQ(ReadBytes(path), "[Settings]\nStart=2,2,2,4,3.50\n");
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_EQ(dialog_->windowTitle(), "General Settings");
+  ExpectCentredOnOwner(*dialog_);
+  EXPECT_TRUE(dialog_->Radio(gsctl::kBoy)->isChecked());
+  Click(dialog_->Radio(gsctl::kGirl));
+  Click(dialog_->Radio(gsctl::kInches));
+  Click(dialog_->Radio(gsctl::kPounds));
+  EXPECT_FALSE(dialog_->Radio(gsctl::kBoy)->isChecked());
+  Type(dialog_->Edit(gsctl::kMeals), "4");
+  Type(dialog_->Edit(gsctl::kRatio), "3.5");
+  Click(dialog_->FindButton(gsctl::kSave));
+  EXPECT_EQ(dialog_->result(), QDialog::Accepted);
+  EXPECT_FALSE(dialog_->isVisible());
+  EXPECT_EQ(ReadBytes(path_), "[Settings]\nStart=2,2,2,4,3.50\n");
+  EXPECT_TRUE(prompter_.Records().empty());
 }
 
 TEST_F(GeneralSettingsUiTest, ARatioOfFourAndAHalfIsRefusedAsItIsTypedAndOnSave) {
   Open();
-  const std::string before = ReadBytes(path);
-  QLineEdit* ratio = dialog->edit(gsctl::kRatio);
+  const std::string before = ReadBytes(path_);
+  QLineEdit* ratio = dialog_->Edit(gsctl::kRatio);
   Type(ratio, "4.5");
-  ASSERT_EQ(prompter.records().size(), 1u);  // at the 5, not before
-  EXPECT_EQ(prompter.records()[0].message.text, "Please enter a number between 1 and 4.");
+  ASSERT_EQ(prompter_.Records().size(), 1u);  // at the 5, not before
+  EXPECT_EQ(prompter_.Records()[0].message.text, "Please enter a number between 1 and 4.");
   EXPECT_EQ(Focus(), ratio);
   EXPECT_EQ(ratio->selectedText(), "4.5");  // the next key replaces it
-  Click(dialog->button(gsctl::kSave));
-  EXPECT_EQ(prompter.records().size(), 2u);
-  EXPECT_TRUE(dialog->isVisible());
-  EXPECT_EQ(ReadBytes(path), before);
+  Click(dialog_->FindButton(gsctl::kSave));
+  EXPECT_EQ(prompter_.Records().size(), 2u);
+  EXPECT_TRUE(dialog_->isVisible());
+  EXPECT_EQ(ReadBytes(path_), before);
 }
 
 TEST_F(GeneralSettingsUiTest, CancelEscapeAndTheCloseBoxLeaveTheProfileByteForByte) {
   const std::string before = "; start values\n[Settings]\r\nStart=1,2,1,5,2.75\r\n";
-  const std::vector<std::function<void(CGeneralSettingsDlgUi&)>> endings = {
-      [](CGeneralSettingsDlgUi& d) { Click(d.button(gsctl::kCancel)); },
-      [](CGeneralSettingsDlgUi& d) { QTest::keyClick(&d, Qt::Key_Escape); },
-      [](CGeneralSettingsDlgUi& d) { d.close(); },
+  const std::vector<std::function<void(GeneralSettingsDialog&)>> endings = {
+      [](GeneralSettingsDialog& d) { Click(d.FindButton(gsctl::kCancel)); },
+      [](GeneralSettingsDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); },
+      [](GeneralSettingsDialog& d) { d.close(); },
   };
   for (const auto& end : endings) {
     Open(before);
-    Click(dialog->radio(gsctl::kGirl));
-    Type(dialog->edit(gsctl::kMeals), "6");
-    Click(dialog->button(gsctl::kReset));
-    end(*dialog);
-    EXPECT_EQ(dialog->result(), QDialog::Rejected);
-    EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(ReadBytes(path), before);
+    Click(dialog_->Radio(gsctl::kGirl));
+    Type(dialog_->Edit(gsctl::kMeals), "6");
+    Click(dialog_->FindButton(gsctl::kReset));
+    end(*dialog_);
+    EXPECT_EQ(dialog_->result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog_->isVisible());
+    EXPECT_EQ(ReadBytes(path_), before);
   }
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter_.Records().empty());
 }
 
 TEST_F(GeneralSettingsUiTest, KeyboardFocusMnemonicsAndTabOrder) {
   Open();
-  EXPECT_EQ(Focus(), dialog->button(gsctl::kCancel));
-  ExpectDistinctMnemonics(*dialog);
+  EXPECT_EQ(Focus(), dialog_->FindButton(gsctl::kCancel));
+  ExpectDistinctMnemonics(*dialog_);
 
   // A radio button's letter chooses it; a label's letter goes to its field.
-  QTest::keyClick(dialog.get(), Qt::Key_G, Qt::AltModifier);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->radio(gsctl::kGirl)->isChecked(); }, 5000));
-  EXPECT_EQ(core.entry().sex, 2u);
-  QTest::keyClick(dialog.get(), Qt::Key_M, Qt::AltModifier);
-  EXPECT_EQ(Focus(), dialog->edit(gsctl::kMeals));
-  QTest::keyClick(dialog.get(), Qt::Key_R, Qt::AltModifier);
-  EXPECT_EQ(Focus(), dialog->edit(gsctl::kRatio));
-  EXPECT_EQ(TabChain(dialog->edit(gsctl::kMeals), 5),
-            (std::vector<QWidget*>{dialog->edit(gsctl::kRatio), dialog->button(gsctl::kSave),
-                                   dialog->button(gsctl::kCancel), dialog->button(gsctl::kReset),
-                                   dialog->button(gsctl::kHelp)}));
+  QTest::keyClick(dialog_.get(), Qt::Key_G, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return dialog_->Radio(gsctl::kGirl)->isChecked(); }, 5000));
+  EXPECT_EQ(core_.Entry().sex, 2u);
+  QTest::keyClick(dialog_.get(), Qt::Key_M, Qt::AltModifier);
+  EXPECT_EQ(Focus(), dialog_->Edit(gsctl::kMeals));
+  QTest::keyClick(dialog_.get(), Qt::Key_R, Qt::AltModifier);
+  EXPECT_EQ(Focus(), dialog_->Edit(gsctl::kRatio));
+  EXPECT_EQ(TabChain(dialog_->Edit(gsctl::kMeals), 5),
+            (std::vector<QWidget*>{dialog_->Edit(gsctl::kRatio), dialog_->FindButton(gsctl::kSave),
+                                   dialog_->FindButton(gsctl::kCancel),
+                                   dialog_->FindButton(gsctl::kReset),
+                                   dialog_->FindButton(gsctl::kHelp)}));
 
   // Reset clears the three choices and puts the focus on Save.
-  QTest::keyClick(dialog.get(), Qt::Key_E, Qt::AltModifier);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return Focus() == dialog->button(gsctl::kSave); }, 5000));
-  EXPECT_FALSE(dialog->radio(gsctl::kGirl)->isChecked());
-  EXPECT_EQ(dialog->edit(gsctl::kRatio)->text(), "4.");
+  QTest::keyClick(dialog_.get(), Qt::Key_E, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Focus() == dialog_->FindButton(gsctl::kSave); }, 5000));
+  EXPECT_FALSE(dialog_->Radio(gsctl::kGirl)->isChecked());
+  EXPECT_EQ(dialog_->Edit(gsctl::kRatio)->text(), "4.");
 
-  QTest::keyClick(dialog.get(), Qt::Key_H, Qt::AltModifier);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !prompter.records().empty(); }, 5000));
-  EXPECT_EQ(prompter.records()[0].message.caption, "DANGER, Zorbin...");
+  QTest::keyClick(dialog_.get(), Qt::Key_H, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !prompter_.Records().empty(); }, 5000));
+  EXPECT_EQ(prompter_.Records()[0].message.caption, "DANGER, Zorbin...");
   // Enter in a field saves: Save is the default button.
-  dialog->edit(gsctl::kMeals)->setFocus(Qt::MouseFocusReason);
-  EXPECT_TRUE(dialog->button(gsctl::kSave)->isDefault());
-  QTest::keyClick(dialog->edit(gsctl::kMeals), Qt::Key_Return);
-  EXPECT_EQ(dialog->result(), QDialog::Accepted);
-  EXPECT_EQ(profile->GetProfileString("Settings", "Start"), "0,0,0,3,4.00");
+  dialog_->Edit(gsctl::kMeals)->setFocus(Qt::MouseFocusReason);
+  EXPECT_TRUE(dialog_->FindButton(gsctl::kSave)->isDefault());
+  QTest::keyClick(dialog_->Edit(gsctl::kMeals), Qt::Key_Return);
+  EXPECT_EQ(dialog_->result(), QDialog::Accepted);
+  EXPECT_EQ(profile_->GetProfileString("Settings", "Start"), "0,0,0,3,4.00");
 }
 
 // --- Height-Weight Table ---------------------------------------------------------------------
@@ -207,83 +210,85 @@ TEST_F(GeneralSettingsUiTest, KeyboardFocusMnemonicsAndTabOrder) {
 class HeightWeightUiTest : public SettingsDialogUiTest {
  protected:
   void Open() {
-    dialog = std::make_unique<CHeightWeightDlgUi>(core, owner.get());
-    ShowDialog(*dialog);
+    dialog_ = std::make_unique<HeightWeightDialog>(core_, owner_.get());
+    ShowDialog(*dialog_);
   }
   void SetUp() override {
     SettingsDialogUiTest::SetUp();
-    ASSERT_TRUE(WriteMissingDefaults(*profile));
+    ASSERT_TRUE(WriteMissingDefaults(*profile_));
   }
-  void TearDown() override { dialog.reset(); }
+  void TearDown() override { dialog_.reset(); }
 
-  CHeightWeightDlg core{*profile, prompter};
-  std::unique_ptr<CHeightWeightDlgUi> dialog;
+  HeightWeightPresenter core_{*profile_, prompter_};
+  std::unique_ptr<HeightWeightDialog> dialog_;
 };
 
 TEST_F(HeightWeightUiTest, ShowsBothTablesAndSavesWhatIsTyped) {
   Open();
-  EXPECT_EQ(dialog->windowTitle(), "Height/Weight Tables");
-  ExpectCentredOnOwner(*dialog);
-  EXPECT_EQ(Focus(), dialog->button(hwctl::kCancel));
-  EXPECT_EQ(dialog->edit(TableSex::Boys, 0)->text(), "3.25");
-  EXPECT_EQ(dialog->edit(TableSex::Girls, 20)->text(), "41.");
-  EXPECT_EQ(dialog->findChildren<QLineEdit*>().size(), 42);
+  EXPECT_EQ(dialog_->windowTitle(), "Height/Weight Tables");
+  ExpectCentredOnOwner(*dialog_);
+  EXPECT_EQ(Focus(), dialog_->FindButton(hwctl::kCancel));
+  EXPECT_EQ(dialog_->Edit(TableSex::Boys, 0)->text(), "3.25");
+  EXPECT_EQ(dialog_->Edit(TableSex::Girls, 20)->text(), "41.");
+  EXPECT_EQ(dialog_->findChildren<QLineEdit*>().size(), 42);
   QStringList texts;
-  for (const QLabel* l : dialog->findChildren<QLabel*>()) texts << l->text();
-  EXPECT_TRUE(texts.contains("You may change the program defaults for the\nheight vs. weight values "
-                             "but, any changes\nmust first be saved in order to take effect."));
+  for (const QLabel* l : dialog_->findChildren<QLabel*>()) texts << l->text();
+  EXPECT_TRUE(
+      texts.contains("You may change the program defaults for the\nheight vs. weight values "
+                     "but, any changes\nmust first be saved in order to take effect."));
   EXPECT_EQ(texts.count("Weights: (Kilograms)"), 4);
 
-  Type(dialog->edit(TableSex::Boys, 8), "12.345");  // 90 cm
-  Click(dialog->button(hwctl::kSave));
-  EXPECT_EQ(dialog->result(), QDialog::Accepted);
-  EXPECT_NE(profile->GetProfileString("Settings", "Boys").find(",12.00,12.35,14.25,"),
+  Type(dialog_->Edit(TableSex::Boys, 8), "12.345");  // 90 cm
+  Click(dialog_->FindButton(hwctl::kSave));
+  EXPECT_EQ(dialog_->result(), QDialog::Accepted);
+  EXPECT_NE(profile_->GetProfileString("Settings", "Boys").find(",12.00,12.35,14.25,"),
             std::string::npos);
 }
 
 TEST_F(HeightWeightUiTest, AnEntryAboveOneHundredKeepsTheDialogOpenOnThatEntry) {
   Open();
-  const std::string before = ReadBytes(path);
-  QLineEdit* entry = dialog->edit(TableSex::Girls, 12);
+  const std::string before = ReadBytes(path_);
+  QLineEdit* entry = dialog_->Edit(TableSex::Girls, 12);
   Type(entry, "100.01");
-  EXPECT_TRUE(prompter.records().empty());  // nothing is checked while typing
-  Click(dialog->button(hwctl::kSave));
-  ASSERT_EQ(prompter.records().size(), 1u);
-  EXPECT_EQ(prompter.records()[0].message.text, "Please enter a number between 0 and 100.");
-  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_TRUE(prompter_.Records().empty());  // nothing is checked while typing
+  Click(dialog_->FindButton(hwctl::kSave));
+  ASSERT_EQ(prompter_.Records().size(), 1u);
+  EXPECT_EQ(prompter_.Records()[0].message.text, "Please enter a number between 0 and 100.");
+  EXPECT_TRUE(dialog_->isVisible());
   EXPECT_EQ(Focus(), entry);
   EXPECT_EQ(entry->text(), "100.01");
-  EXPECT_EQ(ReadBytes(path), before);
+  EXPECT_EQ(ReadBytes(path_), before);
 }
 
 TEST_F(HeightWeightUiTest, ResetRestoresOneColumnAndEnterInAnEntryCancels) {
   Open();
-  const std::string before = ReadBytes(path);
-  Type(dialog->edit(TableSex::Boys, 3), "8");
-  Type(dialog->edit(TableSex::Girls, 3), "9");
-  Click(dialog->button(hwctl::kResetBoys));
-  EXPECT_EQ(dialog->edit(TableSex::Boys, 3)->text(), "7.");
-  EXPECT_EQ(dialog->edit(TableSex::Girls, 3)->text(), "9");
+  const std::string before = ReadBytes(path_);
+  Type(dialog_->Edit(TableSex::Boys, 3), "8");
+  Type(dialog_->Edit(TableSex::Girls, 3), "9");
+  Click(dialog_->FindButton(hwctl::kResetBoys));
+  EXPECT_EQ(dialog_->Edit(TableSex::Boys, 3)->text(), "7.");
+  EXPECT_EQ(dialog_->Edit(TableSex::Girls, 3)->text(), "9");
   // Cancel is the template's default button: Enter in an entry saves nothing.
-  dialog->edit(TableSex::Girls, 3)->setFocus(Qt::MouseFocusReason);
-  EXPECT_TRUE(dialog->button(hwctl::kCancel)->isDefault());
-  QTest::keyClick(dialog->edit(TableSex::Girls, 3), Qt::Key_Return);
-  EXPECT_EQ(dialog->result(), QDialog::Rejected);
-  EXPECT_EQ(ReadBytes(path), before);
+  dialog_->Edit(TableSex::Girls, 3)->setFocus(Qt::MouseFocusReason);
+  EXPECT_TRUE(dialog_->FindButton(hwctl::kCancel)->isDefault());
+  QTest::keyClick(dialog_->Edit(TableSex::Girls, 3), Qt::Key_Return);
+  EXPECT_EQ(dialog_->result(), QDialog::Rejected);
+  EXPECT_EQ(ReadBytes(path_), before);
 }
 
 TEST_F(HeightWeightUiTest, TabRunsDownTheBoysThenTheGirls) {
   Open();
-  const std::vector<QWidget*> chain = TabChain(dialog->edit(TableSex::Boys, 10), 12);
-  EXPECT_EQ(chain[0], dialog->edit(TableSex::Boys, 11));  // 100 cm to 105 cm
-  EXPECT_EQ(chain[9], dialog->edit(TableSex::Boys, 20));
-  EXPECT_EQ(chain[10], dialog->button(hwctl::kResetBoys));
-  EXPECT_EQ(chain[11], dialog->edit(TableSex::Girls, 0));
-  EXPECT_EQ(TabChain(dialog->button(hwctl::kResetGirls), 2),
-            (std::vector<QWidget*>{dialog->button(hwctl::kSave), dialog->button(hwctl::kCancel)}));
-  ExpectDistinctMnemonics(*dialog);
-  QTest::keyClick(dialog.get(), Qt::Key_S, Qt::AltModifier);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->result() == QDialog::Accepted; }, 5000));
+  const std::vector<QWidget*> chain = TabChain(dialog_->Edit(TableSex::Boys, 10), 12);
+  EXPECT_EQ(chain[0], dialog_->Edit(TableSex::Boys, 11));  // 100 cm to 105 cm
+  EXPECT_EQ(chain[9], dialog_->Edit(TableSex::Boys, 20));
+  EXPECT_EQ(chain[10], dialog_->FindButton(hwctl::kResetBoys));
+  EXPECT_EQ(chain[11], dialog_->Edit(TableSex::Girls, 0));
+  EXPECT_EQ(TabChain(dialog_->FindButton(hwctl::kResetGirls), 2),
+            (std::vector<QWidget*>{dialog_->FindButton(hwctl::kSave),
+                                   dialog_->FindButton(hwctl::kCancel)}));
+  ExpectDistinctMnemonics(*dialog_);
+  QTest::keyClick(dialog_.get(), Qt::Key_S, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return dialog_->result() == QDialog::Accepted; }, 5000));
 }
 
 // --- Page Header -----------------------------------------------------------------------------
@@ -291,62 +296,63 @@ TEST_F(HeightWeightUiTest, TabRunsDownTheBoysThenTheGirls) {
 class PageHeaderUiTest : public SettingsDialogUiTest {
  protected:
   void Open(const std::string& fileText) {
-    WriteBytes(path, fileText);
-    dialog = std::make_unique<CPageHeaderDlgUi>(core, owner.get());
-    ShowDialog(*dialog);
+    WriteBytes(path_, fileText);
+    dialog_ = std::make_unique<PageHeaderDialog>(core_, owner_.get());
+    ShowDialog(*dialog_);
   }
-  void TearDown() override { dialog.reset(); }
+  void TearDown() override { dialog_.reset(); }
 
-  CPageHeaderDlg core{*profile, prompter};
-  std::unique_ptr<CPageHeaderDlgUi> dialog;
+  PageHeaderPresenter core_{*profile_, prompter_};
+  std::unique_ptr<PageHeaderDialog> dialog_;
 };
 
 TEST_F(PageHeaderUiTest, ResetThenOkWritesTheDefaultHeader) {
   Open("[Header]\nLine1=Clinic\nLine2=Street\n");
-  EXPECT_EQ(dialog->windowTitle(), "Page Header");
-  ExpectCentredOnOwner(*dialog);
-  EXPECT_EQ(dialog->lineEdit(2)->text(), "Street");
-  Click(dialog->button(phctl::kReset));
-  EXPECT_EQ(dialog->lineEdit(1)->text(), "Ketogenic Diet Menu");
-  EXPECT_EQ(dialog->lineEdit(2)->text(), "");
-  Click(dialog->button(phctl::kOk));
-  EXPECT_EQ(dialog->result(), QDialog::Accepted);
-  EXPECT_EQ(ReadBytes(path), "[Header]\nLine1=Ketogenic Diet Menu\nLine2=\nLine3=\nLine4=\n");
+  EXPECT_EQ(dialog_->windowTitle(), "Page Header");
+  ExpectCentredOnOwner(*dialog_);
+  EXPECT_EQ(dialog_->LineEdit(2)->text(), "Street");
+  Click(dialog_->FindButton(phctl::kReset));
+  EXPECT_EQ(dialog_->LineEdit(1)->text(), "Ketogenic Diet Menu");
+  EXPECT_EQ(dialog_->LineEdit(2)->text(), "");
+  Click(dialog_->FindButton(phctl::kOk));
+  EXPECT_EQ(dialog_->result(), QDialog::Accepted);
+  EXPECT_EQ(ReadBytes(path_), "[Header]\nLine1=Ketogenic Diet Menu\nLine2=\nLine3=\nLine4=\n");
 }
 
 TEST_F(PageHeaderUiTest, TheTemplatesTabOrderFocusAndLimits) {
   Open("[Header]\nLine1=Clinic\n");
-  EXPECT_EQ(Focus(), dialog->button(phctl::kOk));
-  EXPECT_EQ(TabChain(dialog->button(phctl::kOk), 7),
-            (std::vector<QWidget*>{dialog->button(phctl::kCancel), dialog->lineEdit(1),
-                                   dialog->lineEdit(2), dialog->lineEdit(3), dialog->lineEdit(4),
-                                   dialog->button(phctl::kReset), dialog->button(phctl::kOk)}));
-  ExpectDistinctMnemonics(*dialog);
-  QTest::keyClick(dialog.get(), Qt::Key_3, Qt::AltModifier);
-  EXPECT_EQ(Focus(), dialog->lineEdit(3));
+  EXPECT_EQ(Focus(), dialog_->FindButton(phctl::kOk));
+  EXPECT_EQ(
+      TabChain(dialog_->FindButton(phctl::kOk), 7),
+      (std::vector<QWidget*>{dialog_->FindButton(phctl::kCancel), dialog_->LineEdit(1),
+                             dialog_->LineEdit(2), dialog_->LineEdit(3), dialog_->LineEdit(4),
+                             dialog_->FindButton(phctl::kReset), dialog_->FindButton(phctl::kOk)}));
+  ExpectDistinctMnemonics(*dialog_);
+  QTest::keyClick(dialog_.get(), Qt::Key_3, Qt::AltModifier);
+  EXPECT_EQ(Focus(), dialog_->LineEdit(3));
   // At most 100 characters go in.
-  QTest::keyClicks(dialog->lineEdit(3), QString(105, QLatin1Char('w')));
-  EXPECT_EQ(dialog->lineEdit(3)->text().size(), 100);
+  QTest::keyClicks(dialog_->LineEdit(3), QString(105, QLatin1Char('w')));
+  EXPECT_EQ(dialog_->LineEdit(3)->text().size(), 100);
   // Enter presses OK, the default button.
-  QTest::keyClick(dialog->lineEdit(3), Qt::Key_Return);
-  EXPECT_EQ(dialog->result(), QDialog::Accepted);
-  EXPECT_EQ(profile->GetProfileString("Header", "Line3"), std::string(100, 'w'));
+  QTest::keyClick(dialog_->LineEdit(3), Qt::Key_Return);
+  EXPECT_EQ(dialog_->result(), QDialog::Accepted);
+  EXPECT_EQ(profile_->GetProfileString("Header", "Line3"), std::string(100, 'w'));
 }
 
 TEST_F(PageHeaderUiTest, ACharacterTheProfileCannotHoldIsRefusedAsItIsTyped) {
   Open("[Header]\nLine1=Clinic\n");
-  QLineEdit* line = dialog->lineEdit(1);
+  QLineEdit* line = dialog_->LineEdit(1);
   line->setFocus();
   line->end(false);
   KeyText(line, QString::fromUtf8(" Z\u00FCrich "));  // Western letters pass
   KeyText(line, QString(QChar(0x03A9)));
-  ASSERT_EQ(prompter.records().size(), 1u);
-  EXPECT_NE(prompter.records()[0].message.text.find("U+03A9"), std::string::npos);
+  ASSERT_EQ(prompter_.Records().size(), 1u);
+  EXPECT_NE(prompter_.Records()[0].message.text.find("U+03A9"), std::string::npos);
   EXPECT_EQ(line->text(), QString::fromUtf8("Clinic Z\u00FCrich "));
   EXPECT_EQ(line->cursorPosition(), line->text().size());
-  QTest::keyClick(dialog.get(), Qt::Key_Escape);
-  EXPECT_EQ(profile->GetProfileString("Header", "Line1"), "Clinic");
-  EXPECT_EQ(core.line(1), "");  // Cancel dropped the lines
+  QTest::keyClick(dialog_.get(), Qt::Key_Escape);
+  EXPECT_EQ(profile_->GetProfileString("Header", "Line1"), "Clinic");
+  EXPECT_EQ(core_.Line(1), "");  // Cancel dropped the lines
 }
 
 }  // namespace

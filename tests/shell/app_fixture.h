@@ -2,9 +2,9 @@
 // The whole application for a test: started from a command line with the shell fixture's profile,
 // messages and file names, its main window, and the commands triggered as the menus trigger them.
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QStringList>
-#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
@@ -22,25 +22,25 @@ class AppTest : public ShellTest {
     FlushDeletes();
   }
 
-  CMainFrame& Start(const std::string& commandLine) {
-    app_ = std::make_unique<CDietorixApp>(profile, prompter, fileNames);
+  MainWindow& Start(const std::string& commandLine) {
+    app_ = std::make_unique<DietorixApplication>(profile_, prompter_, fileNames_);
     EXPECT_TRUE(app_->InitInstance(commandLine));
-    return *app_->mainFrame();
+    return *app_->MainFrame();
   }
-  CMainFrame& frame() { return *app_->mainFrame(); }
+  MainWindow& Frame() { return *app_->MainFrame(); }
   void Trigger(int id) {
-    QAction* action = frame().action(id);
+    QAction* action = Frame().Action(id);
     ASSERT_NE(action, nullptr) << id;
     action->trigger();
     FlushDeletes();
   }
   QStringList Titles() {
     QStringList titles;
-    for (CChildFrame* f : frame().frames()) titles << f->windowTitle();
+    for (DocumentWindow* f : Frame().Frames()) titles << f->windowTitle();
     return titles;
   }
 
-  std::unique_ptr<CDietorixApp> app_;
+  std::unique_ptr<DietorixApplication> app_;
 };
 
 }  // namespace dietorix::testing

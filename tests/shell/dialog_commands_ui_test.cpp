@@ -1,6 +1,7 @@
 // The dialogs behind their menu commands, in the running application: which command opens which
 // dialog over the main window, and what the settings dialogs change for the document windows
 // that come after them.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -8,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "diet/height_weight_table.h"
 #include "form/input_form.h"
@@ -51,17 +51,17 @@ class DialogCommandsTest : public AppTest {
 TEST_F(DialogCommandsTest, EachCommandOpensItsDialogOverTheMainWindow) {
   Start("/e");
   Seen seen;
-  frame().runDialog = Record(seen);
+  Frame().runDialog = Record(seen);
   Trigger(cmd::kGeneralSettings);
   EXPECT_EQ(seen.title, "General Settings");
-  EXPECT_EQ(seen.owner, &frame());
+  EXPECT_EQ(seen.owner, &Frame());
   Trigger(cmd::kHeightWeightTable);
   EXPECT_EQ(seen.title, "Height/Weight Tables");
 
   Trigger(cmd::kFileNew);
-  CChildFrame* window = frame().activeFrame();
+  DocumentWindow* window = Frame().ActiveFrame();
   ASSERT_NE(window, nullptr);
-  window->view()->runDialog = Record(seen);
+  window->View()->runDialog = Record(seen);
   const std::pair<int, const char*> commands[] = {
       {cmd::kNotes, "Notes"},
       {cmd::kAppAbout, "Dietorix - The Ketogenic Diet Menu Planner"},
@@ -71,43 +71,43 @@ TEST_F(DialogCommandsTest, EachCommandOpensItsDialogOverTheMainWindow) {
     seen = {};
     Trigger(id);
     EXPECT_EQ(seen.title, title) << id;
-    EXPECT_EQ(seen.owner, &frame()) << id;
+    EXPECT_EQ(seen.owner, &Frame()) << id;
   }
-  EXPECT_FALSE(window->entry().doc.IsModified());
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_FALSE(window->Entry().doc.IsModified());
+  EXPECT_TRUE(prompter_.Records().empty());
 }
 
 TEST_F(DialogCommandsTest, ANewDocumentTakesTheSavedSettingsAndAnOpenWindowKeepsItsOwn) {
   Start("");
-  CChildFrame* before = frame().activeFrame();
+  DocumentWindow* before = Frame().ActiveFrame();
   ASSERT_NE(before, nullptr);
-  ASSERT_TRUE(before->view()->form().plan.initialized);
+  ASSERT_TRUE(before->View()->Form().plan.initialized);
 
   Seen seen;
-  frame().runDialog = Record(seen, [](QDialog& dialog) {
-    auto& table = dynamic_cast<CHeightWeightDlgUi&>(dialog);
-    QLineEdit* at90cm = table.edit(TableSex::Boys, 8);
+  Frame().runDialog = Record(seen, [](QDialog& dialog) {
+    auto& table = dynamic_cast<HeightWeightDialog&>(dialog);
+    QLineEdit* at90cm = table.Edit(TableSex::Boys, 8);
     at90cm->selectAll();
     QTest::keyClicks(at90cm, "12.345");
-    QTest::mouseClick(table.button(hwctl::kSave), Qt::LeftButton);
+    QTest::mouseClick(table.FindButton(hwctl::kSave), Qt::LeftButton);
   });
-  frame().OnHeightWeightTable();
-  frame().runDialog = Record(seen, [](QDialog& dialog) {
-    auto& settings = dynamic_cast<CGeneralSettingsDlgUi&>(dialog);
+  Frame().HeightWeightTableCommand();
+  Frame().runDialog = Record(seen, [](QDialog& dialog) {
+    auto& settings = dynamic_cast<GeneralSettingsDialog&>(dialog);
     for (int id : {gsctl::kGirl, gsctl::kInches, gsctl::kPounds})
-      QTest::mouseClick(settings.radio(id), Qt::LeftButton);
-    settings.edit(gsctl::kMeals)->selectAll();
-    QTest::keyClicks(settings.edit(gsctl::kMeals), "4");
-    QTest::mouseClick(settings.button(gsctl::kSave), Qt::LeftButton);
+      QTest::mouseClick(settings.Radio(id), Qt::LeftButton);
+    settings.Edit(gsctl::kMeals)->selectAll();
+    QTest::keyClicks(settings.Edit(gsctl::kMeals), "4");
+    QTest::mouseClick(settings.FindButton(gsctl::kSave), Qt::LeftButton);
   });
-  frame().OnGeneralSettings();
-  EXPECT_EQ(profile.GetProfileString("Settings", "Start"), "2,2,2,4,4.00");
+  Frame().GeneralSettingsCommand();
+  EXPECT_EQ(profile_.GetProfileString("Settings", "Start"), "2,2,2,4,4.00");
 
-  CChildFrame* after = frame().OnFileNew();
+  DocumentWindow* after = Frame().FileNewCommand();
   ASSERT_NE(after, nullptr);
   QApplication::processEvents();
-  const InputForm& newForm = after->view()->form();
-  const InputForm& openForm = before->view()->form();
+  const InputForm& newForm = after->View()->Form();
+  const InputForm& openForm = before->View()->Form();
   ASSERT_TRUE(newForm.plan.initialized);
   EXPECT_DOUBLE_EQ(IdealWeightAt90cm(newForm), 12.35);
   EXPECT_DOUBLE_EQ(IdealWeightAt90cm(openForm), 13.0);
@@ -116,22 +116,22 @@ TEST_F(DialogCommandsTest, ANewDocumentTakesTheSavedSettingsAndAnOpenWindowKeeps
   EXPECT_EQ(newForm.plan.prescription.mealsPerDay, 4);
   EXPECT_NE(openForm.plan.child.sex, Sex::Girl);
   EXPECT_EQ(openForm.plan.prescription.mealsPerDay, 3);
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter_.Records().empty());
 }
 
 TEST_F(DialogCommandsTest, NotesFinishedMarksTheDocumentForSaving) {
   Start("");
-  CChildFrame* window = frame().activeFrame();
+  DocumentWindow* window = Frame().ActiveFrame();
   ASSERT_NE(window, nullptr);
   Seen seen;
-  window->view()->runDialog = Record(seen, [](QDialog& dialog) {
-    auto& notes = dynamic_cast<CNotesDlgUi&>(dialog);
-    QTest::keyClicks(notes.notesEdit(), "Allergic to nuts");
-    QTest::mouseClick(notes.button(notesctl::kFinished), Qt::LeftButton);
+  window->View()->runDialog = Record(seen, [](QDialog& dialog) {
+    auto& notes = dynamic_cast<NotesDialog&>(dialog);
+    QTest::keyClicks(notes.NotesEdit(), "Allergic to nuts");
+    QTest::mouseClick(notes.FindButton(notesctl::kFinished), Qt::LeftButton);
   });
   Trigger(cmd::kNotes);
-  EXPECT_EQ(window->entry().doc.notes, "Allergic to nuts");
-  EXPECT_TRUE(window->entry().doc.IsModified());
+  EXPECT_EQ(window->Entry().doc.notes, "Allergic to nuts");
+  EXPECT_TRUE(window->Entry().doc.IsModified());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // first, once; then the command goes on, unless the handler refused the text. Real message boxes,
 // since what goes wrong is the activation they take.
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -11,13 +12,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "document/document_file.h"
-#include "platform/control_ids.h"
 #include "form/input_form.h"
 #include "platform/command_ids.h"
+#include "platform/control_ids.h"
 #include "platform/message_box_ui.h"
 #include "shell/child_frame_ui.h"
 #include "shell/dietorix_app_ui.h"
@@ -42,11 +42,11 @@ class AnsweredBoxes : public Prompter {
     QTimer::singleShot(0, [planned] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (box == nullptr) return;
-      const QMessageBox::StandardButton button =
-          planned == MessageAnswer::Yes      ? QMessageBox::Yes
-          : planned == MessageAnswer::No     ? QMessageBox::No
-          : planned == MessageAnswer::Cancel ? QMessageBox::Cancel
-                                             : QMessageBox::Ok;
+      const QMessageBox::StandardButton button = planned == MessageAnswer::Yes  ? QMessageBox::Yes
+                                                 : planned == MessageAnswer::No ? QMessageBox::No
+                                                 : planned == MessageAnswer::Cancel
+                                                     ? QMessageBox::Cancel
+                                                     : QMessageBox::Ok;
       if (QAbstractButton* b = box->button(button)) b->click();
     });
     return boxes_.Ask(message);
@@ -75,21 +75,21 @@ class FieldInUse : public ShellTest, public ::testing::WithParamInterface<Comman
     setenv("TZ", "UTC", 1);
     tzset();
     // A boy of 110 cm and 30 kg: over his ideal weight, so every diet plan asks.
-    CDietorixDoc sam;
+    ChildDocument sam;
     sam.particulars = {"Sam", "0", "04/01/2019", "110.", "0", "30.", "0"};
     sam.prescription = {"4.", "3", "", ""};
     ASSERT_TRUE(SaveDocument(Path("sam.dtx"), sam));
-    app_ = std::make_unique<CDietorixApp>(profile, boxes_, fileNames);
+    app_ = std::make_unique<DietorixApplication>(profile_, boxes_, fileNames_);
     ASSERT_TRUE(app_->InitInstance(Path("sam.dtx")));
-    frame().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
-    first_ = frame().activeFrame();
+    Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    first_ = Frame().ActiveFrame();
     ASSERT_NE(first_, nullptr);
-    first_->view()->form().services().now = [] { return std::time_t{1749988800}; };
+    first_->View()->Form().Services().now = [] { return std::time_t{1749988800}; };
   }
   // Clicks into the field and types over its text.
   QLineEdit* TypeInto(int id, const char* text) {
-    field_ = first_->view()->edit(id);
+    field_ = first_->View()->Edit(id);
     field_->setFocus(Qt::MouseFocusReason);
     field_->selectAll();
     QTest::keyClicks(field_, text);
@@ -101,20 +101,20 @@ class FieldInUse : public ShellTest, public ::testing::WithParamInterface<Comman
     FlushDeletes();
   }
 
-  CMainFrame& frame() { return *app_->mainFrame(); }
+  MainWindow& Frame() { return *app_->MainFrame(); }
   void Give(Command command) {
     switch (command) {
-      case Command::Close: frame().action(cmd::kFileClose)->trigger(); break;
+      case Command::Close: Frame().Action(cmd::kFileClose)->trigger(); break;
       case Command::New: QTest::keyClick(field_, Qt::Key_N, Qt::ControlModifier); break;
-      case Command::Exit: frame().action(cmd::kAppExit)->trigger(); break;
+      case Command::Exit: Frame().Action(cmd::kAppExit)->trigger(); break;
     }
     QApplication::processEvents();
     FlushDeletes();
   }
 
-  AnsweredBoxes boxes_{prompter};
-  std::unique_ptr<CDietorixApp> app_;
-  CChildFrame* first_ = nullptr;
+  AnsweredBoxes boxes_{prompter_};
+  std::unique_ptr<DietorixApplication> app_;
+  DocumentWindow* first_ = nullptr;
   QLineEdit* field_ = nullptr;
 };
 
@@ -122,32 +122,32 @@ TEST_P(FieldInUse, TheCommandGoesOnAfterTheHandlersQuestion) {
   TypeInto(ctl::kRatio, "5");
   int framesWhenAsked = -1;
   boxes_.whenAsked = [&] {
-    if (framesWhenAsked < 0) framesWhenAsked = static_cast<int>(frame().frames().size());
+    if (framesWhenAsked < 0) framesWhenAsked = static_cast<int>(Frame().Frames().size());
   };
-  prompter.Plan(MessageAnswer::Cancel);  // keep the actual weight
-  prompter.Plan(MessageAnswer::No);      // do not save the changes
+  prompter_.Plan(MessageAnswer::Cancel);  // keep the actual weight
+  prompter_.Plan(MessageAnswer::No);      // do not save the changes
   Give(GetParam().command);
 
-  ASSERT_FALSE(prompter.records().empty());
-  EXPECT_EQ(prompter.records()[0].message.text, kIdealWeightText);
+  ASSERT_FALSE(prompter_.Records().empty());
+  EXPECT_EQ(prompter_.Records()[0].message.text, kIdealWeightText);
   EXPECT_EQ(framesWhenAsked, 1) << "the question comes before any new window";
-  EXPECT_EQ(prompter.unplanned(), 0) << ::testing::PrintToString(Messages());
+  EXPECT_EQ(prompter_.Unplanned(), 0) << ::testing::PrintToString(Messages());
   switch (GetParam().command) {
     case Command::Close:
-      EXPECT_TRUE(frame().frames().isEmpty());
+      EXPECT_TRUE(Frame().Frames().isEmpty());
       EXPECT_EQ(Messages().size(), 2u);
       break;
     case Command::Exit:
-      EXPECT_FALSE(frame().isVisible());
+      EXPECT_FALSE(Frame().isVisible());
       EXPECT_EQ(Messages().size(), 2u);
       break;
     case Command::New: {
-      ASSERT_EQ(frame().frames().size(), 2);
-      CChildFrame* created = frame().frames()[1];
-      EXPECT_EQ(frame().activeFrame(), created);
-      EXPECT_EQ(frame().workArea()->subWindowList(QMdiArea::StackingOrder).last(), created);
+      ASSERT_EQ(Frame().Frames().size(), 2);
+      DocumentWindow* created = Frame().Frames()[1];
+      EXPECT_EQ(Frame().ActiveFrame(), created);
+      EXPECT_EQ(Frame().WorkArea()->subWindowList(QMdiArea::StackingOrder).last(), created);
       EXPECT_EQ(Messages().size(), 1u);
-      EXPECT_EQ(first_->entry().doc.prescription.ratio, "5.");
+      EXPECT_EQ(first_->Entry().doc.prescription.ratio, "5.");
       break;
     }
   }
@@ -158,10 +158,10 @@ TEST_P(FieldInUse, ARefusedTextStopsTheCommandAndKeepsTheField) {
   Give(GetParam().command);
 
   EXPECT_EQ(Messages(), std::vector<std::string>{"Please enter a number."});
-  EXPECT_TRUE(frame().isVisible());
-  ASSERT_EQ(frame().frames().size(), 1);
-  EXPECT_EQ(frame().activeFrame(), first_);
-  EXPECT_EQ(frame().focusWidget(), height);
+  EXPECT_TRUE(Frame().isVisible());
+  ASSERT_EQ(Frame().Frames().size(), 1);
+  EXPECT_EQ(Frame().ActiveFrame(), first_);
+  EXPECT_EQ(Frame().focusWidget(), height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, FieldInUse,

@@ -82,7 +82,8 @@ TEST(QtFileNamePrompter, TheDialogsNeverReadAFileToTellItsKind) {
   inspect();
   prompter.SaveFileName("Dieto.dtx");
   ASSERT_EQ(kinds.size(), 2);
-  for (const QString& kind : kinds) EXPECT_FALSE(kind.contains(QStringLiteral("PDF"))) << kind.toStdString();
+  for (const QString& kind : kinds)
+    EXPECT_FALSE(kind.contains(QStringLiteral("PDF"))) << kind.toStdString();
 }
 
 // Where the dialogs start: a document never saved is proposed in the user's documents folder (as
@@ -133,7 +134,8 @@ TEST(QtFileNamePrompter, ANewDocumentIsProposedInTheDocumentsFolder) {
   EXPECT_EQ(QFileInfo(selected[0]).fileName(), QStringLiteral("Dieto.dtx"));
   EXPECT_EQ(QFileInfo(QFileInfo(selected[0]).absolutePath()).canonicalFilePath(), canonical);
   EXPECT_EQ(directories[1], canonical);
-  EXPECT_EQ(directories[2], QFileInfo(home.filePath(QStringLiteral("elsewhere"))).canonicalFilePath());
+  EXPECT_EQ(directories[2],
+            QFileInfo(home.filePath(QStringLiteral("elsewhere"))).canonicalFilePath());
   EXPECT_EQ(QFileInfo(selected[2]).fileName(), QStringLiteral("anna.dtx"));
 }
 

@@ -1,5 +1,6 @@
 // The form in its document window: scroll bars when the window is smaller than the form, the zoom
 // that fits, View > Zoom kept in the profile, cascaded new windows and Window > Cascade and Tile.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -7,11 +8,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
-#include <gtest/gtest.h>
 
-#include "platform/control_ids.h"
 #include "form/form_picture_ui.h"
 #include "platform/command_ids.h"
+#include "platform/control_ids.h"
 #include "settings/profile_store.h"
 #include "shell/app_fixture.h"
 
@@ -23,17 +23,17 @@ using testing::AppTest;
 class FormWindow : public AppTest {
  protected:
   // The program started with a document window in the given state, in a main window of `size`.
-  CChildFrame* StartIn(QSize size, int showCmd = kShowMaximized) {
+  DocumentWindow* StartIn(QSize size, int showCmd = kShowMaximized) {
     Start("/e");
-    g_nChildShowCmd = showCmd;
-    frame().showNormal();
-    frame().setGeometry(QRect(QPoint(0, 0), size));
+    childShowCommand = showCmd;
+    Frame().showNormal();
+    Frame().setGeometry(QRect(QPoint(0, 0), size));
     QApplication::processEvents();
     Trigger(cmd::kFileNew);
     QApplication::processEvents();
-    return frame().activeFrame();
+    return Frame().ActiveFrame();
   }
-  static QSize Room(CChildFrame* window) { return window->scrollArea()->maximumViewportSize(); }
+  static QSize Room(DocumentWindow* window) { return window->ScrollArea()->maximumViewportSize(); }
   static bool Fits(int percent, QSize room) {
     const QSize form = ZoomedFormSize(percent);
     return form.width() <= room.width() && form.height() <= room.height();
@@ -41,91 +41,94 @@ class FormWindow : public AppTest {
 };
 
 TEST_F(FormWindow, ASmallWindowScrollsTheFormAndBringsTheFieldInUseIntoSight) {
-  CChildFrame* window = StartIn(QSize(480, 360));
+  DocumentWindow* window = StartIn(QSize(480, 360));
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(window->isMaximized());
-  EXPECT_EQ(window->view()->zoom(), kMinZoom);
-  QScrollArea* area = window->scrollArea();
+  EXPECT_EQ(window->View()->Zoom(), kMinZoom);
+  QScrollArea* area = window->ScrollArea();
   EXPECT_TRUE(area->verticalScrollBar()->isVisible());
   EXPECT_EQ(area->verticalScrollBar()->value(), 0);
   EXPECT_EQ(area->verticalScrollBar()->maximum(),
-            window->view()->height() - area->viewport()->height());
+            window->View()->height() - area->viewport()->height());
 
   // Tab on from the meal allowance to the grams and the menu name: each is scrolled into sight.
-  QLineEdit* menuName = window->view()->edit(ctl::kMenuName);
-  window->view()->edit(ctl::kMealCalories)->setFocus(Qt::MouseFocusReason);
+  QLineEdit* menuName = window->View()->Edit(ctl::kMenuName);
+  window->View()->Edit(ctl::kMealCalories)->setFocus(Qt::MouseFocusReason);
   for (int i = 0; i < 8; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), menuName);
   EXPECT_GT(area->verticalScrollBar()->value(), 0);
-  const QRect shown(window->view()->mapFrom(area->viewport(), QPoint(0, 0)), area->viewport()->size());
+  const QRect shown(window->View()->mapFrom(area->viewport(), QPoint(0, 0)),
+                    area->viewport()->size());
   EXPECT_TRUE(shown.contains(menuName->geometry())) << shown.y() << " " << menuName->y();
 }
 
 TEST_F(FormWindow, ANewWindowOpensAtTheLargestZoomThatFitsAndFollowsItsWindow) {
-  CChildFrame* window = StartIn(QSize(1920, 1200));
+  DocumentWindow* window = StartIn(QSize(1920, 1200));
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(window->view()->zoom(), kMaxZoom);
+  EXPECT_EQ(window->View()->Zoom(), kMaxZoom);
   EXPECT_TRUE(Fits(kMaxZoom, Room(window)));
-  EXPECT_FALSE(window->scrollArea()->verticalScrollBar()->isVisible());
+  EXPECT_FALSE(window->ScrollArea()->verticalScrollBar()->isVisible());
 
   for (const QSize size : {QSize(1024, 768), QSize(800, 600), QSize(1366, 700)}) {
-    frame().setGeometry(QRect(QPoint(0, 0), size));
+    Frame().setGeometry(QRect(QPoint(0, 0), size));
     QApplication::processEvents();
-    const int zoom = window->view()->zoom();
+    const int zoom = window->View()->Zoom();
     EXPECT_TRUE(Fits(zoom, Room(window))) << size.width() << "x" << size.height();
-    EXPECT_FALSE(Fits(NextZoomStep(zoom, true), Room(window))) << size.width() << "x" << size.height();
-    EXPECT_FALSE(window->scrollArea()->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(Fits(NextZoomStep(zoom, true), Room(window)))
+        << size.width() << "x" << size.height();
+    EXPECT_FALSE(window->ScrollArea()->verticalScrollBar()->isVisible());
   }
   // A normal window at its standard place shows the form at its actual size.
   window->showNormal();
   QApplication::processEvents();
-  EXPECT_EQ(window->view()->zoom(), kActualSize);
-  EXPECT_FALSE(window->scrollArea()->verticalScrollBar()->isVisible());
-  EXPECT_FALSE(window->scrollArea()->horizontalScrollBar()->isVisible());
+  EXPECT_EQ(window->View()->Zoom(), kActualSize);
+  EXPECT_FALSE(window->ScrollArea()->verticalScrollBar()->isVisible());
+  EXPECT_FALSE(window->ScrollArea()->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(FormWindow, ZoomKeysScaleTheFormWithinTheirLimitsAndTheProfileKeepsTheChoice) {
-  CChildFrame* window = StartIn(QSize(1024, 768));
+  DocumentWindow* window = StartIn(QSize(1024, 768));
   ASSERT_NE(window, nullptr);
-  frame().activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
-  QLineEdit* name = window->view()->edit(ctl::kName);
+  Frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+  QLineEdit* name = window->View()->Edit(ctl::kName);
   name->setFocus();
-  const int fitted = window->view()->zoom();
+  const int fitted = window->View()->Zoom();
 
   QTest::keyClick(name, Qt::Key_Plus, Qt::ControlModifier);
-  EXPECT_EQ(window->view()->zoom(), NextZoomStep(fitted, true));
-  EXPECT_EQ(ReadZoom(profile), NextZoomStep(fitted, true));
-  EXPECT_EQ(name->font().pixelSize(), static_cast<int>(std::lround(11 * window->view()->zoom() / 100.0)));
+  EXPECT_EQ(window->View()->Zoom(), NextZoomStep(fitted, true));
+  EXPECT_EQ(ReadZoom(profile_), NextZoomStep(fitted, true));
+  EXPECT_EQ(name->font().pixelSize(),
+            static_cast<int>(std::lround(11 * window->View()->Zoom() / 100.0)));
   for (int i = 0; i < 12; ++i) QTest::keyClick(name, Qt::Key_Minus, Qt::ControlModifier);
-  EXPECT_EQ(window->view()->zoom(), kMinZoom);
-  EXPECT_EQ(profile.GetProfileString("Settings", "Zoom"), "75");
+  EXPECT_EQ(window->View()->Zoom(), kMinZoom);
+  EXPECT_EQ(profile_.GetProfileString("Settings", "Zoom"), "75");
   for (int i = 0; i < 12; ++i) QTest::keyClick(name, Qt::Key_Equal, Qt::ControlModifier);
-  EXPECT_EQ(window->view()->zoom(), kMaxZoom);
+  EXPECT_EQ(window->View()->Zoom(), kMaxZoom);
   QApplication::processEvents();
-  EXPECT_TRUE(window->scrollArea()->verticalScrollBar()->isVisible());
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(window->ScrollArea()->verticalScrollBar()->isVisible());
+  EXPECT_TRUE(prompter_.Records().empty());
 
   // The chosen zoom holds for the next window, whatever its size, and for the next run.
   Trigger(cmd::kFileNew);
-  EXPECT_EQ(frame().activeFrame()->view()->zoom(), kMaxZoom);
-  frame().setGeometry(0, 0, 1100, 800);
+  EXPECT_EQ(Frame().ActiveFrame()->View()->Zoom(), kMaxZoom);
+  Frame().setGeometry(0, 0, 1100, 800);
   QApplication::processEvents();
-  EXPECT_EQ(frame().activeFrame()->view()->zoom(), kMaxZoom);
+  EXPECT_EQ(Frame().ActiveFrame()->View()->Zoom(), kMaxZoom);
 
   // Ctrl+0: the largest that fits again, for this window and the next ones.
-  QTest::keyClick(frame().activeFrame()->view()->edit(ctl::kName), Qt::Key_0, Qt::ControlModifier);
-  EXPECT_EQ(ReadZoom(profile), kFitZoom);
-  const int zoom = frame().activeFrame()->view()->zoom();
-  EXPECT_TRUE(Fits(zoom, Room(frame().activeFrame())));
-  EXPECT_FALSE(Fits(NextZoomStep(zoom, true), Room(frame().activeFrame())));
+  QTest::keyClick(Frame().ActiveFrame()->View()->Edit(ctl::kName), Qt::Key_0, Qt::ControlModifier);
+  EXPECT_EQ(ReadZoom(profile_), kFitZoom);
+  const int zoom = Frame().ActiveFrame()->View()->Zoom();
+  EXPECT_TRUE(Fits(zoom, Room(Frame().ActiveFrame())));
+  EXPECT_FALSE(Fits(NextZoomStep(zoom, true), Room(Frame().ActiveFrame())));
 }
 
 TEST_F(FormWindow, WindowsOpenCascadedAndTheWindowMenuCascadesAndTiles) {
   StartIn(QSize(1280, 900), kShowNormal);
   Trigger(cmd::kFileNew);
   Trigger(cmd::kFileNew);
-  const QList<CChildFrame*> windows = frame().frames();
+  const QList<DocumentWindow*> windows = Frame().Frames();
   ASSERT_EQ(windows.size(), 3);
   const QRect standard = windows[0]->StandardPlacement();
   EXPECT_EQ(windows[0]->geometry(), standard);
@@ -133,27 +136,27 @@ TEST_F(FormWindow, WindowsOpenCascadedAndTheWindowMenuCascadesAndTiles) {
   EXPECT_GT(step, 0);
   for (int i = 1; i < 3; ++i) {
     EXPECT_EQ(windows[i]->geometry(), standard.translated(i * step, i * step)) << i;
-    EXPECT_EQ(windows[i]->view()->zoom(), kActualSize) << i;
+    EXPECT_EQ(windows[i]->View()->Zoom(), kActualSize) << i;
   }
   // A window closed leaves its place to the next one.
   windows[1]->close();
   FlushDeletes();
   Trigger(cmd::kFileNew);
-  EXPECT_EQ(frame().activeFrame()->geometry(), standard.translated(step, step));
+  EXPECT_EQ(Frame().ActiveFrame()->geometry(), standard.translated(step, step));
 
   Trigger(cmd::kWindowTile);
-  const QList<CChildFrame*> tiled = frame().frames();
+  const QList<DocumentWindow*> tiled = Frame().Frames();
   for (int i = 0; i < tiled.size(); ++i)
     for (int j = i + 1; j < tiled.size(); ++j)
       EXPECT_FALSE(tiled[i]->geometry().intersects(tiled[j]->geometry())) << i << " " << j;
 
   Trigger(cmd::kWindowCascade);
-  for (CChildFrame* window : frame().frames()) {
+  for (DocumentWindow* window : Frame().Frames()) {
     EXPECT_EQ(window->size(), standard.size());
-    EXPECT_EQ(window->view()->zoom(), kActualSize);
+    EXPECT_EQ(window->View()->Zoom(), kActualSize);
   }
   QList<QPoint> corners;
-  for (CChildFrame* window : frame().frames()) corners << window->pos();
+  for (DocumentWindow* window : Frame().Frames()) corners << window->pos();
   EXPECT_NE(corners[0], corners[1]);
   EXPECT_NE(corners[1], corners[2]);
 }

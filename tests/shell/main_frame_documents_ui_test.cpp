@@ -1,20 +1,20 @@
 // The documents in their windows: open, save and close through the menus, the save question,
 // several windows on one document, the recent files, and values still being typed at a save.
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "document/document_file.h"
-#include "platform/control_ids.h"
 #include "form/input_form.h"
 #include "menu/menu_arithmetic.h"
 #include "model/planner.h"
 #include "platform/command_ids.h"
+#include "platform/control_ids.h"
 #include "settings/profile_store.h"
 #include "shell/app_fixture.h"
 
@@ -30,129 +30,135 @@ const FoodLabel kEgg{"Egg", 100, 12.5, 10, 1, 140};
 
 TEST_F(AppTest, SavedDocumentReopensWithItsContent) {
   Start("");
-  CChildFrame* window = frame().activeFrame();
+  DocumentWindow* window = Frame().ActiveFrame();
   ASSERT_NE(window, nullptr);
-  QLineEdit* name = window->view()->edit(ctl::kName);
+  QLineEdit* name = window->View()->Edit(ctl::kName);
   ASSERT_NE(name, nullptr);
   QTest::keyClicks(name, "Anna");
-  EXPECT_EQ(window->entry().doc.particulars.name, "Anna");
-  EXPECT_TRUE(window->entry().doc.IsModified());
-  window->entry().doc.notes = "no nuts";
+  EXPECT_EQ(window->Entry().doc.particulars.name, "Anna");
+  EXPECT_TRUE(window->Entry().doc.IsModified());
+  window->Entry().doc.notes = "no nuts";
 
-  fileNames.PlanSave(Path("anna"));
+  fileNames_.PlanSave(Path("anna"));
   Trigger(cmd::kFileSaveAs);
-  ASSERT_EQ(Titles(), QStringList{QStringLiteral("anna.dtx")}) << ::testing::PrintToString(Messages());
-  EXPECT_FALSE(window->entry().doc.IsModified());
-  EXPECT_EQ(frame().windowTitle(),
+  ASSERT_EQ(Titles(), QStringList{QStringLiteral("anna.dtx")})
+      << ::testing::PrintToString(Messages());
+  EXPECT_FALSE(window->Entry().doc.IsModified());
+  EXPECT_EQ(Frame().windowTitle(),
             QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner - [anna.dtx]"));
-  EXPECT_EQ(app_->documents().recentFiles().files(), std::vector<std::string>{Path("anna.dtx")});
-  EXPECT_EQ(frame().MenuItems("&File").at(12), QString::fromStdString("&1 " + Path("anna.dtx")));
+  EXPECT_EQ(app_->Documents().RecentFiles().Files(), std::vector<std::string>{Path("anna.dtx")});
+  EXPECT_EQ(Frame().MenuItems("&File").at(12), QString::fromStdString("&1 " + Path("anna.dtx")));
 
   Trigger(cmd::kFileClose);
   EXPECT_TRUE(Titles().isEmpty());
-  EXPECT_TRUE(app_->documents().documents().empty());
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(app_->Documents().Documents().empty());
+  EXPECT_TRUE(prompter_.Records().empty());
 
-  fileNames.PlanOpen(Path("anna.dtx"));
+  fileNames_.PlanOpen(Path("anna.dtx"));
   Trigger(cmd::kFileOpen);
   ASSERT_EQ(Titles(), QStringList{QStringLiteral("anna.dtx")});
-  const CDietorixDoc& reopened = frame().activeFrame()->entry().doc;
+  const ChildDocument& reopened = Frame().ActiveFrame()->Entry().doc;
   EXPECT_EQ(reopened.particulars.name, "Anna");
-  EXPECT_EQ(frame().activeFrame()->view()->edit(ctl::kName)->text(), QStringLiteral("Anna"));
+  EXPECT_EQ(Frame().ActiveFrame()->View()->Edit(ctl::kName)->text(), QStringLiteral("Anna"));
   EXPECT_EQ(reopened.notes, "no nuts");
   EXPECT_FALSE(reopened.IsModified());
 
   // Opening it again shows the window it has.
-  fileNames.PlanOpen(Path("anna.dtx"));
+  fileNames_.PlanOpen(Path("anna.dtx"));
   Trigger(cmd::kFileOpen);
   EXPECT_EQ(Titles(), QStringList{QStringLiteral("anna.dtx")});
 
-  frame().close();
+  Frame().close();
   FlushDeletes();
   app_->ExitInstance();
-  EXPECT_EQ(ReadRecentFiles(profile), std::vector<std::string>{Path("anna.dtx")});
+  EXPECT_EQ(ReadRecentFiles(profile_), std::vector<std::string>{Path("anna.dtx")});
 }
 
 TEST_F(AppTest, ClosingAModifiedDocumentAsks) {
   Start("");
-  CChildFrame* window = frame().activeFrame();
-  window->entry().doc.particulars.name = "Ben";
-  window->entry().doc.SetModifiedFlag();
+  DocumentWindow* window = Frame().ActiveFrame();
+  window->Entry().doc.particulars.name = "Ben";
+  window->Entry().doc.SetModifiedFlag();
 
-  prompter.Plan(MessageAnswer::Cancel);
+  prompter_.Plan(MessageAnswer::Cancel);
   window->close();
   FlushDeletes();
   ASSERT_EQ(Messages(), std::vector<std::string>{"Save Changes to Dieto  1?"});
   ASSERT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
 
-  prompter.Plan(MessageAnswer::Yes);
-  fileNames.PlanSave(Path("ben.dtx"));
+  prompter_.Plan(MessageAnswer::Yes);
+  fileNames_.PlanSave(Path("ben.dtx"));
   Trigger(cmd::kFileClose);
   EXPECT_TRUE(Titles().isEmpty()) << ::testing::PrintToString(Messages());
-  EXPECT_EQ(ReadBytes(Path("ben.dtx")).substr(0, 4), std::string("\x03" "Ben", 4));
+  EXPECT_EQ(ReadBytes(Path("ben.dtx")).substr(0, 4), std::string("\x03"
+                                                                 "Ben",
+                                                                 4));
 
   Trigger(cmd::kFileNew);
-  frame().activeFrame()->entry().doc.SetModifiedFlag();
-  prompter.Plan(MessageAnswer::No);
+  Frame().ActiveFrame()->Entry().doc.SetModifiedFlag();
+  prompter_.Plan(MessageAnswer::No);
   Trigger(cmd::kFileClose);
   EXPECT_TRUE(Titles().isEmpty());
-  EXPECT_EQ(prompter.records().back().message.text, "Save Changes to Dieto  2?");
-  EXPECT_EQ(fileNames.saveAsked, 1);
-  EXPECT_EQ(prompter.unplanned(), 0);
+  EXPECT_EQ(prompter_.Records().back().message.text, "Save Changes to Dieto  2?");
+  EXPECT_EQ(fileNames_.saveAsked, 1);
+  EXPECT_EQ(prompter_.Unplanned(), 0);
 }
 
 TEST_F(AppTest, FailedSaveOnCloseKeepsTheWindow) {
   Start("");
-  frame().activeFrame()->entry().doc.SetModifiedFlag();
-  prompter.Plan(MessageAnswer::Yes);
-  fileNames.PlanSave(Path("no-such-folder/x.dtx"));
+  Frame().ActiveFrame()->Entry().doc.SetModifiedFlag();
+  prompter_.Plan(MessageAnswer::Yes);
+  fileNames_.PlanSave(Path("no-such-folder/x.dtx"));
   Trigger(cmd::kFileClose);
   EXPECT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
-  EXPECT_TRUE(frame().activeFrame()->entry().doc.IsModified());
-  ASSERT_EQ(prompter.records().size(), 2u);
-  EXPECT_EQ(prompter.records()[1].message.icon, MessageIcon::Exclamation);
+  EXPECT_TRUE(Frame().ActiveFrame()->Entry().doc.IsModified());
+  ASSERT_EQ(prompter_.Records().size(), 2u);
+  EXPECT_EQ(prompter_.Records()[1].message.icon, MessageIcon::Exclamation);
 }
 
 TEST_F(AppTest, UntouchedDocumentClosesWithoutQuestion) {
   Start("");
   Trigger(cmd::kFileClose);
   EXPECT_TRUE(Titles().isEmpty());
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter_.Records().empty());
 }
 
 TEST_F(AppTest, SecondWindowOnTheSameDocument) {
   Start("");
-  DocumentEntry* entry = &frame().activeFrame()->entry();
+  DocumentEntry* entry = &Frame().ActiveFrame()->Entry();
   Trigger(cmd::kWindowNew);
   EXPECT_EQ(Titles(), (QStringList{"Dieto  1:1", "Dieto  1:2"}));
-  EXPECT_EQ(&frame().activeFrame()->entry(), entry);
-  EXPECT_EQ(&frame().frames()[1]->view()->document(), &entry->doc);
+  EXPECT_EQ(&Frame().ActiveFrame()->Entry(), entry);
+  EXPECT_EQ(&Frame().Frames()[1]->View()->Document(), &entry->doc);
 
   // Closing one of two windows asks nothing, even with changes: the document stays open.
   entry->doc.SetModifiedFlag();
-  frame().frames()[0]->close();
+  Frame().Frames()[0]->close();
   FlushDeletes();
   EXPECT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
-  EXPECT_TRUE(prompter.records().empty());
-  EXPECT_EQ(app_->documents().documents().size(), 1u);
+  EXPECT_TRUE(prompter_.Records().empty());
+  EXPECT_EQ(app_->Documents().Documents().size(), 1u);
 
-  prompter.Plan(MessageAnswer::No);
-  frame().frames()[0]->close();
+  prompter_.Plan(MessageAnswer::No);
+  Frame().Frames()[0]->close();
   FlushDeletes();
   EXPECT_TRUE(Titles().isEmpty());
-  EXPECT_TRUE(app_->documents().documents().empty());
-  EXPECT_EQ(prompter.records().size(), 1u);
+  EXPECT_TRUE(app_->Documents().Documents().empty());
+  EXPECT_EQ(prompter_.Records().size(), 1u);
 }
 
 // The first window is restored when the second opens maximized; the field that had the focus
 // in it is the one left, no other field of the form is left on the way.
 TEST_F(AppTest, ASecondWindowLeavesNoFieldOfTheFirstThatTheUserWasNotIn) {
-  WriteBytes(Path("anna.dtx"), std::string("\x04" "Anna", 5) + std::string(36, '\0'));
+  WriteBytes(Path("anna.dtx"), std::string("\x04"
+                                           "Anna",
+                                           5) +
+                                   std::string(36, '\0'));
   Start(Path("anna.dtx"));
   ASSERT_EQ(Titles(), QStringList{QStringLiteral("anna.dtx")});
-  CDietorixDoc& doc = frame().activeFrame()->entry().doc;
-  CInputView* first = frame().activeFrame()->view();
-  first->edit(ctl::kName)->setFocus();
+  ChildDocument& doc = Frame().ActiveFrame()->Entry().doc;
+  MenuFormWidget* first = Frame().ActiveFrame()->View();
+  first->Edit(ctl::kName)->setFocus();
   QApplication::processEvents();
   ASSERT_FALSE(doc.IsModified());
 
@@ -160,51 +166,51 @@ TEST_F(AppTest, ASecondWindowLeavesNoFieldOfTheFirstThatTheUserWasNotIn) {
   QApplication::processEvents();
   EXPECT_EQ(Titles(), (QStringList{"anna.dtx:1", "anna.dtx:2"}));
   EXPECT_FALSE(doc.IsModified());
-  EXPECT_TRUE(prompter.records().empty()) << ::testing::PrintToString(Messages());
+  EXPECT_TRUE(prompter_.Records().empty()) << ::testing::PrintToString(Messages());
 }
 
 TEST_F(AppTest, ClosingTheProgramAsksForEachModifiedDocument) {
   Start("");
   Trigger(cmd::kFileNew);
-  frame().frames()[1]->entry().doc.SetModifiedFlag();
+  Frame().Frames()[1]->Entry().doc.SetModifiedFlag();
 
-  prompter.Plan(MessageAnswer::Cancel);
-  EXPECT_FALSE(frame().close());
+  prompter_.Plan(MessageAnswer::Cancel);
+  EXPECT_FALSE(Frame().close());
   EXPECT_EQ(Titles().size(), 2);
   EXPECT_EQ(Messages(), std::vector<std::string>{"Save Changes to Dieto  2?"});
   // The placement is stored even though the closing was stopped.
   WindowPlacement placement;
-  EXPECT_TRUE(ReadWindowPos(profile, placement));
+  EXPECT_TRUE(ReadWindowPos(profile_, placement));
   EXPECT_EQ(placement.flags, 2u);
 
-  prompter.Plan(MessageAnswer::No);
-  EXPECT_TRUE(frame().close());
+  prompter_.Plan(MessageAnswer::No);
+  EXPECT_TRUE(Frame().close());
   FlushDeletes();
   EXPECT_TRUE(Titles().isEmpty());
-  EXPECT_TRUE(app_->documents().documents().empty());
+  EXPECT_TRUE(app_->Documents().Documents().empty());
 }
 
 TEST_F(AppTest, SaveStoresTheMenuOfEveryWindowFirst) {
   Start("");
   Trigger(cmd::kWindowNew);
-  ASSERT_EQ(frame().frames().size(), 2);
-  InputForm& first = frame().frames()[0]->view()->form();
-  InputForm& second = frame().frames()[1]->view()->form();
+  ASSERT_EQ(Frame().Frames().size(), 2);
+  InputForm& first = Frame().Frames()[0]->View()->Form();
+  InputForm& second = Frame().Frames()[1]->View()->Form();
   ASSERT_TRUE(first.plan.initialized);
   ASSERT_TRUE(second.plan.initialized);
   first.plan.menu.number = 1;
   first.plan.menu.name = "Breakfast";
   second.plan.menu.number = 2;
   second.plan.menu.name = "Supper";
-  CDietorixDoc& doc = frame().frames()[0]->entry().doc;
+  ChildDocument& doc = Frame().Frames()[0]->Entry().doc;
   MarkMenuEdited(first.plan);
   MarkMenuEdited(second.plan);
 
-  fileNames.PlanSave(Path("menus.dtx"));
+  fileNames_.PlanSave(Path("menus.dtx"));
   Trigger(cmd::kFileSave);
   EXPECT_NE(doc.MenuRecord(1).find("Breakfast"), std::string::npos);
   EXPECT_NE(doc.MenuRecord(2).find("Supper"), std::string::npos);
-  CDietorixDoc saved;
+  ChildDocument saved;
   ASSERT_TRUE(LoadDocument(Path("menus.dtx"), saved));
   EXPECT_EQ(StringsOf(saved), StringsOf(doc));
 }
@@ -213,22 +219,22 @@ TEST_F(AppTest, SaveStoresTheMenuOfEveryWindowFirst) {
 TEST_F(AppTest, TheWindowInFrontIsSavedWhenTwoEditedTheSameMenu) {
   Start("");
   Trigger(cmd::kWindowNew);
-  ASSERT_EQ(frame().frames().size(), 2);
-  CDietorixDoc& doc = frame().frames()[0]->entry().doc;
+  ASSERT_EQ(Frame().Frames().size(), 2);
+  ChildDocument& doc = Frame().Frames()[0]->Entry().doc;
   for (int front : {0, 1, 0}) {
     const bool first = doc.MenuRecord(1).empty();
     for (int k : {0, 1}) {
-      InputForm& form = frame().frames()[k]->view()->form();
+      InputForm& form = Frame().Frames()[k]->View()->Form();
       ASSERT_TRUE(form.plan.initialized);
       form.plan.menu.name = k == 0 ? "Breakfast" : "Supper";
       MarkMenuEdited(form.plan);
     }
-    CChildFrame* inFront = frame().frames()[front];
+    DocumentWindow* inFront = Frame().Frames()[front];
     inFront->mdiArea()->setActiveSubWindow(inFront);
     QApplication::processEvents();
-    ASSERT_EQ(frame().activeFrame(), inFront);
+    ASSERT_EQ(Frame().ActiveFrame(), inFront);
 
-    if (first) fileNames.PlanSave(Path("menus.dtx"));
+    if (first) fileNames_.PlanSave(Path("menus.dtx"));
     Trigger(cmd::kFileSave);
     const char* saved = front == 0 ? "Breakfast" : "Supper";
     EXPECT_NE(doc.MenuRecord(1).find(saved), std::string::npos)
@@ -240,82 +246,82 @@ TEST_F(AppTest, TheWindowInFrontIsSavedWhenTwoEditedTheSameMenu) {
 TEST_F(AppTest, ClosingOneOfTwoWindowsKeepsTheMenuItHeld) {
   Start("");
   Trigger(cmd::kWindowNew);
-  ASSERT_EQ(frame().frames().size(), 2);
-  InputForm& first = frame().frames()[0]->view()->form();
+  ASSERT_EQ(Frame().Frames().size(), 2);
+  InputForm& first = Frame().Frames()[0]->View()->Form();
   ASSERT_TRUE(first.plan.initialized);
   first.plan.menu.number = 2;
   first.plan.menu.name = "Supper";
   MarkMenuEdited(first.plan);
 
-  frame().frames()[0]->close();
+  Frame().Frames()[0]->close();
   FlushDeletes();
-  ASSERT_EQ(frame().frames().size(), 1);
-  EXPECT_TRUE(prompter.records().empty());
-  fileNames.PlanSave(Path("menus.dtx"));
+  ASSERT_EQ(Frame().Frames().size(), 1);
+  EXPECT_TRUE(prompter_.Records().empty());
+  fileNames_.PlanSave(Path("menus.dtx"));
   Trigger(cmd::kFileSave);
-  CDietorixDoc saved;
+  ChildDocument saved;
   ASSERT_TRUE(LoadDocument(Path("menus.dtx"), saved));
   EXPECT_NE(saved.MenuRecord(2).find("Supper"), std::string::npos);
 }
 
 TEST_F(AppTest, RecentFileThatCannotBeOpenedLeavesTheList) {
-  ASSERT_TRUE(WriteRecentFiles(profile, {Path("gone.dtx")}));
+  ASSERT_TRUE(WriteRecentFiles(profile_, {Path("gone.dtx")}));
   Start("/e");
-  ASSERT_EQ(frame().MenuItems("&File").at(5), QString::fromStdString("&1 " + Path("gone.dtx")));
-  frame().OnOpenRecentFile(0);
-  EXPECT_TRUE(frame().frames().isEmpty());
-  EXPECT_EQ(prompter.records().size(), 1u);
-  EXPECT_EQ(frame().MenuItems("&File").at(5), QStringLiteral("Recent File"));
-  EXPECT_FALSE(frame().menuBar()->actions().isEmpty());
+  ASSERT_EQ(Frame().MenuItems("&File").at(5), QString::fromStdString("&1 " + Path("gone.dtx")));
+  Frame().OpenRecentFileCommand(0);
+  EXPECT_TRUE(Frame().Frames().isEmpty());
+  EXPECT_EQ(prompter_.Records().size(), 1u);
+  EXPECT_EQ(Frame().MenuItems("&File").at(5), QStringLiteral("Recent File"));
+  EXPECT_FALSE(Frame().menuBar()->actions().isEmpty());
 }
 
 TEST_F(AppTest, GramsStillBeingTypedAreSaved) {
   Start("");
-  CChildFrame* window = frame().activeFrame();
-  InputForm& form = window->view()->form();
+  DocumentWindow* window = Frame().ActiveFrame();
+  InputForm& form = window->View()->Form();
   // One food on the menu, stored as the menu record holds it.
   SetRowFromFood(form.plan.menu.rows[0], kEgg);
   UpdateMenuTotals(form.plan.menu);
   form.StoreCurrentMenu();
-  window->view()->refresh();
+  window->View()->Refresh();
 
-  QLineEdit* grams = window->view()->edit(ctl::kGrams[0]);
+  QLineEdit* grams = window->View()->Edit(ctl::kGrams[0]);
   ASSERT_NE(grams, nullptr);
-  frame().activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+  Frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
   grams->setFocus();
   ASSERT_TRUE(grams->hasFocus());
   grams->selectAll();
   QTest::keyClicks(grams, "50");
   ASSERT_EQ(form.plan.menu.rows[0].grams, 100);
 
-  fileNames.PlanSave(Path("egg.dtx"));
+  fileNames_.PlanSave(Path("egg.dtx"));
   Trigger(cmd::kFileSave);
   EXPECT_EQ(form.plan.menu.rows[0].grams, 50);
-  CDietorixDoc saved;
+  ChildDocument saved;
   ASSERT_TRUE(LoadDocument(Path("egg.dtx"), saved));
-  EXPECT_EQ(saved.MenuRecord(1), window->entry().doc.MenuRecord(1));
+  EXPECT_EQ(saved.MenuRecord(1), window->Entry().doc.MenuRecord(1));
   EXPECT_EQ(saved.MenuRecord(1).rfind("50", 0), 0u) << saved.MenuRecord(1);
 }
 
 TEST_F(AppTest, ClosingWhileGramsAreBeingTypedAsks) {
   Start("");
-  CChildFrame* window = frame().activeFrame();
-  InputForm& form = window->view()->form();
+  DocumentWindow* window = Frame().ActiveFrame();
+  InputForm& form = window->View()->Form();
   SetRowFromFood(form.plan.menu.rows[0], kEgg);
   UpdateMenuTotals(form.plan.menu);
-  window->view()->refresh();
-  window->entry().doc.SetModifiedFlag(false);
+  window->View()->Refresh();
+  window->Entry().doc.SetModifiedFlag(false);
 
-  QLineEdit* grams = window->view()->edit(ctl::kGrams[0]);
-  frame().activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+  QLineEdit* grams = window->View()->Edit(ctl::kGrams[0]);
+  Frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
   grams->setFocus();
   grams->selectAll();
   QTest::keyClicks(grams, "50");
 
-  prompter.Plan(MessageAnswer::Cancel);
-  EXPECT_FALSE(frame().close());
+  prompter_.Plan(MessageAnswer::Cancel);
+  EXPECT_FALSE(Frame().close());
   EXPECT_EQ(Messages(), std::vector<std::string>{"Save Changes to Dieto  1?"});
   EXPECT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
 }
@@ -323,43 +329,43 @@ TEST_F(AppTest, ClosingWhileGramsAreBeingTypedAsks) {
 TEST_F(AppTest, RecentFilesTooLongForTheProfileAreNotKept) {
   Start("/e");
   const std::string longPath = "/" + std::string(300, 'a') + ".dtx";
-  app_->documents().recentFiles().Add(Path("short.dtx"));
-  app_->documents().recentFiles().Add(longPath);
-  frame().close();
+  app_->Documents().RecentFiles().Add(Path("short.dtx"));
+  app_->Documents().RecentFiles().Add(longPath);
+  Frame().close();
   FlushDeletes();
   app_->ExitInstance();
-  EXPECT_EQ(ReadRecentFiles(profile), std::vector<std::string>{Path("short.dtx")});
+  EXPECT_EQ(ReadRecentFiles(profile_), std::vector<std::string>{Path("short.dtx")});
 }
 
 TEST_F(AppTest, UntouchedNewDocumentSavesAsThirtySevenZeroBytes) {
   Start("");
-  fileNames.PlanSave(Path("empty"));
+  fileNames_.PlanSave(Path("empty"));
   Trigger(cmd::kFileSave);
   EXPECT_EQ(ReadBytes(Path("empty.dtx")), std::string(37, '\0'));
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter_.Records().empty());
 }
 
 // Going over to another document window leaves the field being typed in: its value reaches its
 // own document at once.
 TEST_F(AppTest, ChangingToAnotherDocumentWindowLeavesTheFieldBeingTyped) {
   Start("");
-  CChildFrame* first = frame().activeFrame();
+  DocumentWindow* first = Frame().ActiveFrame();
   Trigger(cmd::kFileNew);
-  CChildFrame* second = frame().activeFrame();
+  DocumentWindow* second = Frame().ActiveFrame();
   ASSERT_NE(first, second);
-  frame().activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
-  frame().workArea()->setActiveSubWindow(first);
+  Frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+  Frame().WorkArea()->setActiveSubWindow(first);
   QApplication::processEvents();
 
-  QLineEdit* height = first->view()->edit(ctl::kHeight);
+  QLineEdit* height = first->View()->Edit(ctl::kHeight);
   height->setFocus();
   ASSERT_TRUE(height->hasFocus());
   height->selectAll();
   QTest::keyClicks(height, "111");
-  frame().workArea()->setActiveSubWindow(second);
+  Frame().WorkArea()->setActiveSubWindow(second);
   QApplication::processEvents();
-  EXPECT_EQ(first->entry().doc.particulars.height, "111.");
+  EXPECT_EQ(first->Entry().doc.particulars.height, "111.");
 }
 
 }  // namespace

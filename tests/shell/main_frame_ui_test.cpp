@@ -1,25 +1,25 @@
 // The application in its windows: start-up, the menu sets, the toolbar and the accelerators, the
 // placement of the main window and of document windows, and the profile at start and exit.
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QToolBar>
-#include <gtest/gtest.h>
 
-#include "platform/control_ids.h"
 #include "form/input_form.h"
 #include "platform/command_ids.h"
+#include "platform/control_ids.h"
 #include "settings/profile_store.h"
 #include "shell/app_fixture.h"
 
@@ -32,15 +32,15 @@ using testing::WriteBytes;
 TEST_F(AppTest, EmptyCommandLineOpensOneNewDocument) {
   Start("");
   EXPECT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
-  EXPECT_TRUE(frame().isMaximized());
+  EXPECT_TRUE(Frame().isMaximized());
   // A maximized document window gives its title to the main window's.
-  EXPECT_EQ(frame().windowTitle(),
+  EXPECT_EQ(Frame().windowTitle(),
             QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner - [Dieto  1]"));
-  frame().activeFrame()->showNormal();
-  EXPECT_EQ(frame().windowTitle(),
+  Frame().ActiveFrame()->showNormal();
+  EXPECT_EQ(Frame().windowTitle(),
             QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner - Dieto  1"));
-  frame().activeFrame()->showMaximized();
-  EXPECT_EQ(frame().windowTitle(),
+  Frame().ActiveFrame()->showMaximized();
+  EXPECT_EQ(Frame().windowTitle(),
             QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner - [Dieto  1]"));
 }
 
@@ -48,31 +48,35 @@ TEST_F(AppTest, EmptyCommandLineOpensOneNewDocument) {
 // adds then are on the screen at once, not a turn later, and the start ends as a start in one
 // step does.
 TEST_F(AppTest, AWindowShownBeforeItIsFilledHasItsBarsAtOnce) {
-  app_ = std::make_unique<CDietorixApp>(profile, prompter, fileNames);
+  app_ = std::make_unique<DietorixApplication>(profile_, prompter_, fileNames_);
   app_->ShowMainWindow();
-  ASSERT_NE(app_->mainFrame(), nullptr);
-  EXPECT_TRUE(frame().isVisible());
+  ASSERT_NE(app_->MainFrame(), nullptr);
+  EXPECT_TRUE(Frame().isVisible());
   ASSERT_TRUE(app_->CompleteStart(""));
-  EXPECT_TRUE(frame().menuBar()->isVisible());
-  EXPECT_TRUE(frame().toolBar()->isVisible());
-  EXPECT_TRUE(frame().statusBar()->isVisible());
-  EXPECT_TRUE(frame().action(cmd::kViewToolbar)->isChecked());
+  EXPECT_TRUE(Frame().menuBar()->isVisible());
+  EXPECT_TRUE(Frame().ToolBar()->isVisible());
+  EXPECT_TRUE(Frame().statusBar()->isVisible());
+  EXPECT_TRUE(Frame().Action(cmd::kViewToolbar)->isChecked());
   EXPECT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
-  EXPECT_EQ(frame().MenuTitles(), (QStringList{"&File", "&Edit", "&View", "&Window", "&Help"}));
+  EXPECT_EQ(Frame().MenuTitles(), (QStringList{"&File", "&Edit", "&View", "&Window", "&Help"}));
 }
 
 TEST_F(AppTest, SlashEOpensNothing) {
   Start("/E");
   EXPECT_TRUE(Titles().isEmpty());
-  EXPECT_EQ(frame().windowTitle(), QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner"));
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner"));
+  EXPECT_TRUE(prompter_.Records().empty());
 }
 
 TEST_F(AppTest, PathOnCommandLineIsOpened) {
-  WriteBytes(Path("anna.dtx"), std::string("\x04" "Anna", 5) + std::string(36, '\0'));
+  WriteBytes(Path("anna.dtx"), std::string("\x04"
+                                           "Anna",
+                                           5) +
+                                   std::string(36, '\0'));
   Start(Path("anna.dtx"));
-  ASSERT_EQ(Titles(), QStringList{QStringLiteral("anna.dtx")}) << ::testing::PrintToString(Messages());
-  EXPECT_EQ(frame().activeFrame()->entry().doc.particulars.name, "Anna");
+  ASSERT_EQ(Titles(), QStringList{QStringLiteral("anna.dtx")})
+      << ::testing::PrintToString(Messages());
+  EXPECT_EQ(Frame().ActiveFrame()->Entry().doc.particulars.name, "Anna");
 }
 
 TEST_F(AppTest, UnreadablePathOnCommandLineLeavesNoWindow) {
@@ -84,62 +88,65 @@ TEST_F(AppTest, UnreadablePathOnCommandLineLeavesNoWindow) {
 
 TEST_F(AppTest, MenusFollowTheDocumentWindows) {
   Start("/e");
-  EXPECT_EQ(frame().MenuTitles(), (QStringList{"&File", "&View", "&Settings", "&Help"}));
-  EXPECT_EQ(frame().MenuItems("&File"),
-            (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "-", "P&rint Setup...", "-", "Recent File",
-                         "-", "E&xit"}));
-  EXPECT_EQ(frame().MenuItems("&View"), (QStringList{"&Toolbar", "&Status Bar"}));
-  EXPECT_EQ(frame().MenuItems("&Settings"), (QStringList{"&General Settings", "&Height-Weight Table"}));
-  EXPECT_EQ(frame().MenuItems("&Help"), (QStringList{"&Index", "&Using Help", "-"}));
-  EXPECT_FALSE(frame().action(cmd::kFileSave)->isEnabled());
-  EXPECT_FALSE(frame().action(cmd::kRecalculateBalance)->isEnabled());
+  EXPECT_EQ(Frame().MenuTitles(), (QStringList{"&File", "&View", "&Settings", "&Help"}));
+  EXPECT_EQ(Frame().MenuItems("&File"),
+            (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "-", "P&rint Setup...", "-",
+                         "Recent File", "-", "E&xit"}));
+  EXPECT_EQ(Frame().MenuItems("&View"), (QStringList{"&Toolbar", "&Status Bar"}));
+  EXPECT_EQ(Frame().MenuItems("&Settings"),
+            (QStringList{"&General Settings", "&Height-Weight Table"}));
+  EXPECT_EQ(Frame().MenuItems("&Help"), (QStringList{"&Index", "&Using Help", "-"}));
+  EXPECT_FALSE(Frame().Action(cmd::kFileSave)->isEnabled());
+  EXPECT_FALSE(Frame().Action(cmd::kRecalculateBalance)->isEnabled());
 
   Trigger(cmd::kFileNew);
-  EXPECT_EQ(frame().MenuTitles(), (QStringList{"&File", "&Edit", "&View", "&Window", "&Help"}));
-  EXPECT_EQ(frame().MenuItems("&File"),
-            (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...", "-",
-                         "&Print...\tCtrl+P", "Print Pre&view", "P&rinter Setup", "Printer &Font",
-                         "Pa&ge Setup", "-", "Recent File", "-", "E&xit"}));
-  EXPECT_EQ(frame().MenuItems("&Edit"),
-            (QStringList{"&Food Selections\tCtrl+F", "&Recalculate Balance\tCtrl+R",
-                         "Balance E&xactly\tCtrl+Shift+R", "Reset &Menu\tALT+R", "C&lear Menu\tALT+C", "-",
-                         "Calculate &Diet Plan\tCtrl+D", "-", "&Notes\tCtrl+W"}));
-  EXPECT_EQ(frame().MenuItems("&View"),
-            (QStringList{"&Toolbar", "&Status Bar", "-", "&First Menu ", "&Previous Menu", "&Next Menu",
-                         "&Last Menu", "-", "&Zoom"}));
-  EXPECT_EQ(frame().MenuItems("&Window"),
+  EXPECT_EQ(Frame().MenuTitles(), (QStringList{"&File", "&Edit", "&View", "&Window", "&Help"}));
+  EXPECT_EQ(
+      Frame().MenuItems("&File"),
+      (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...",
+                   "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rinter Setup", "Printer &Font",
+                   "Pa&ge Setup", "-", "Recent File", "-", "E&xit"}));
+  EXPECT_EQ(
+      Frame().MenuItems("&Edit"),
+      (QStringList{"&Food Selections\tCtrl+F", "&Recalculate Balance\tCtrl+R",
+                   "Balance E&xactly\tCtrl+Shift+R", "Reset &Menu\tALT+R", "C&lear Menu\tALT+C",
+                   "-", "Calculate &Diet Plan\tCtrl+D", "-", "&Notes\tCtrl+W"}));
+  EXPECT_EQ(Frame().MenuItems("&View"),
+            (QStringList{"&Toolbar", "&Status Bar", "-", "&First Menu ", "&Previous Menu",
+                         "&Next Menu", "&Last Menu", "-", "&Zoom"}));
+  EXPECT_EQ(Frame().MenuItems("&Window"),
             (QStringList{"&New Window", "&Cascade", "&Tile", "&Arrange Icons"}));
-  EXPECT_EQ(frame().MenuItems("&Help"),
-            (QStringList{"&Index", "&Using Help", "-", "&About Dietorix...", "-", "&Dietorix Home Page",
-                         "U&pgrade", "&Technical Support"}));
-  EXPECT_TRUE(frame().action(cmd::kFirstMenu)->isChecked());
-  EXPECT_TRUE(frame().action(cmd::kFileSave)->isEnabled());
+  EXPECT_EQ(Frame().MenuItems("&Help"),
+            (QStringList{"&Index", "&Using Help", "-", "&About Dietorix...", "-",
+                         "&Dietorix Home Page", "U&pgrade", "&Technical Support"}));
+  EXPECT_TRUE(Frame().Action(cmd::kFirstMenu)->isChecked());
+  EXPECT_TRUE(Frame().Action(cmd::kFileSave)->isEnabled());
 
   Trigger(cmd::kFileClose);
   EXPECT_TRUE(Titles().isEmpty());
-  EXPECT_EQ(frame().MenuTitles(), (QStringList{"&File", "&View", "&Settings", "&Help"}));
+  EXPECT_EQ(Frame().MenuTitles(), (QStringList{"&File", "&View", "&Settings", "&Help"}));
 }
 
 // Both menu sets have a File, View and Help menu: each Alt+letter opens the menu shown, every
 // time it is pressed.
 TEST_F(AppTest, EveryAltLetterOpensTheMenuShownAtTheFirstPress) {
   Start("");
-  frame().activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+  Frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
   // The title of the menu the key opened, with "+Save" when it holds the Save command.
   auto opened = [this](Qt::Key key) {
-    QWidget* focus = &frame();
-    if (CChildFrame* child = frame().activeFrame()) focus = child->view()->edit(ctl::kName);
+    QWidget* focus = &Frame();
+    if (DocumentWindow* child = Frame().ActiveFrame()) focus = child->View()->Edit(ctl::kName);
     focus->setFocus();
     QTest::keyClick(focus, key, Qt::AltModifier);
     QString title;
     if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
       title = menu->title();
-      if (menu->actions().contains(frame().action(cmd::kFileSave))) title += "+Save";
+      if (menu->actions().contains(Frame().Action(cmd::kFileSave))) title += "+Save";
       QTest::keyClick(menu, Qt::Key_Escape);
     }
-    if (QApplication::focusWidget() == frame().menuBar())
-      QTest::keyClick(frame().menuBar(), Qt::Key_Escape);
+    if (QApplication::focusWidget() == Frame().menuBar())
+      QTest::keyClick(Frame().menuBar(), Qt::Key_Escape);
     return title;
   };
   for (int round = 0; round < 2; ++round) {
@@ -163,12 +170,14 @@ TEST_F(AppTest, EveryAltLetterOpensTheMenuShownAtTheFirstPress) {
 TEST_F(AppTest, ToolbarHasItsTwentyThreeEntriesInOrder) {
   Start("/e");
   using namespace cmd;
-  const QList<int> expected{kFileNew, kFileOpen, kFileSave, kSeparator, kCalculateDietPlan, kNotes,
-                            kSeparator, kFoodSelections, kRecalculateBalance, kBalanceExactly, kSeparator, kResetMenu,
-                            kClearMenu, kSeparator, kFirstMenu, kPreviousMenu, kNextMenu, kLastMenu,
-                            kSeparator, kFilePrint, kSeparator, kAppAbout, kContextHelp};
+  const QList<int> expected{
+      kFileNew,      kFileOpen,  kFileSave,       kSeparator,          kCalculateDietPlan,
+      kNotes,        kSeparator, kFoodSelections, kRecalculateBalance, kBalanceExactly,
+      kSeparator,    kResetMenu, kClearMenu,      kSeparator,          kFirstMenu,
+      kPreviousMenu, kNextMenu,  kLastMenu,       kSeparator,          kFilePrint,
+      kSeparator,    kAppAbout,  kContextHelp};
   QList<int> entries;
-  for (QAction* a : frame().toolBar()->actions()) {
+  for (QAction* a : Frame().ToolBar()->actions()) {
     entries << (a->isSeparator() ? kSeparator : a->data().toInt());
     if (!a->isSeparator()) {
       EXPECT_FALSE(a->icon().isNull()) << a->data().toInt();
@@ -194,7 +203,8 @@ TEST_F(AppTest, AcceleratorsAndPrompts) {
       {cmd::kBalanceExactly, "Ctrl+Shift+R", "Find whole grams that meet the prescription"},
       {cmd::kResetMenu, "Alt+R", "Reset the menu"},
       {cmd::kClearMenu, "Alt+C", "Delete all the contents of the current menu"},
-      {cmd::kCalculateDietPlan, "Ctrl+D", "Reset ketogenic diet and meal allowance based on childs information"},
+      {cmd::kCalculateDietPlan, "Ctrl+D",
+       "Reset ketogenic diet and meal allowance based on childs information"},
       {cmd::kNotes, "Ctrl+W", "Enter notes about child or diet"},
       {cmd::kHelp, "F1", "Display help for current task or command"},
       {cmd::kContextHelp, "Shift+F1", "Display help for clicked on buttons, menus and windows"},
@@ -205,54 +215,57 @@ TEST_F(AppTest, AcceleratorsAndPrompts) {
       {cmd::kTechnicalSupport, "", "Email technical support from Dietorix"},
   };
   for (const Case& c : cases) {
-    QAction* a = frame().action(c.id);
+    QAction* a = Frame().Action(c.id);
     ASSERT_NE(a, nullptr) << c.id;
     EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(c.keys))) << c.id;
     EXPECT_EQ(a->statusTip(), QString::fromLatin1(c.tip)) << c.id;
   }
-  EXPECT_EQ(frame().IdleMessage(), QStringLiteral("For Help, press F1"));
-  EXPECT_EQ(frame().IndicatorTexts(), (QStringList{"CAP", "NUM", "SCRL"}));
+  EXPECT_EQ(Frame().IdleMessage(), QStringLiteral("For Help, press F1"));
+  EXPECT_EQ(Frame().IndicatorTexts(), (QStringList{"CAP", "NUM", "SCRL"}));
 }
 
 TEST_F(AppTest, StoredPlacementNeedsAllTenNumbers) {
-  ASSERT_TRUE(profile.WriteProfileString("Settings", "WindowPos", "0,1,-1,-1,-1,-1,40,30,840,630"));
+  ASSERT_TRUE(
+      profile_.WriteProfileString("Settings", "WindowPos", "0,1,-1,-1,-1,-1,40,30,840,630"));
   Start("/e");
-  EXPECT_TRUE(frame().isMaximized());
-  EXPECT_EQ(frame().normalGeometry(), QRect(40, 30, 800, 600));
-  frame().close();
+  EXPECT_TRUE(Frame().isMaximized());
+  EXPECT_EQ(Frame().normalGeometry(), QRect(40, 30, 800, 600));
+  Frame().close();
   FlushDeletes();
 
-  ASSERT_TRUE(profile.WriteProfileString("Settings", "WindowPos", "0,1,-1,-1,-1,-1,40,30,840"));
+  ASSERT_TRUE(profile_.WriteProfileString("Settings", "WindowPos", "0,1,-1,-1,-1,-1,40,30,840"));
   Start("/e");
-  EXPECT_TRUE(frame().isMaximized());
-  EXPECT_NE(frame().normalGeometry(), QRect(40, 30, 800, 600));
+  EXPECT_TRUE(Frame().isMaximized());
+  EXPECT_NE(Frame().normalGeometry(), QRect(40, 30, 800, 600));
 }
 
 TEST_F(AppTest, ClosingWritesTheMaximizedPlacement) {
-  ASSERT_TRUE(profile.WriteProfileString("Settings", "WindowPos", "0,1,-1,-1,-1,-1,40,30,840,630"));
+  ASSERT_TRUE(
+      profile_.WriteProfileString("Settings", "WindowPos", "0,1,-1,-1,-1,-1,40,30,840,630"));
   Start("/e");
-  frame().close();
+  Frame().close();
   WindowPlacement placement;
-  ASSERT_TRUE(ReadWindowPos(profile, placement));
+  ASSERT_TRUE(ReadWindowPos(profile_, placement));
   EXPECT_EQ(placement.flags, 2u);
   EXPECT_EQ(placement.showCmd, 3u);
-  EXPECT_EQ(QRect(QPoint(placement.left, placement.top), QPoint(placement.right - 1, placement.bottom - 1)),
+  EXPECT_EQ(QRect(QPoint(placement.left, placement.top),
+                  QPoint(placement.right - 1, placement.bottom - 1)),
             QRect(40, 30, 800, 600));
 }
 
 TEST_F(AppTest, ShowCmdFromTheProfileDecidesTheFirstWindow) {
-  ASSERT_TRUE(WriteShowCmd(profile, 1));
+  ASSERT_TRUE(WriteShowCmd(profile_, 1));
   Start("");
-  ASSERT_NE(frame().activeFrame(), nullptr);
-  EXPECT_FALSE(frame().activeFrame()->isMaximized());
-  EXPECT_EQ(g_nChildShowCmd, 1);
+  ASSERT_NE(Frame().ActiveFrame(), nullptr);
+  EXPECT_FALSE(Frame().ActiveFrame()->isMaximized());
+  EXPECT_EQ(childShowCommand, 1);
 }
 
 TEST_F(AppTest, DocumentWindowsOpenAtTheirPlaceInTheLastState) {
   Start("/e");
-  g_nChildShowCmd = 1;
+  childShowCommand = 1;
   Trigger(cmd::kFileNew);
-  CChildFrame* window = frame().activeFrame();
+  DocumentWindow* window = Frame().ActiveFrame();
   ASSERT_NE(window, nullptr);
   EXPECT_FALSE(window->isMaximized());
   // At its place, just large enough for the whole form at its actual size.
@@ -260,14 +273,14 @@ TEST_F(AppTest, DocumentWindowsOpenAtTheirPlaceInTheLastState) {
   EXPECT_EQ(standard.topLeft(), QPoint(96, 34));
   EXPECT_EQ(window->geometry(), standard);
   EXPECT_EQ(window->contentsRect().size(), QSize(600, 416));
-  EXPECT_EQ(window->view()->size(), QSize(600, 416));
-  EXPECT_TRUE(window->view()->form().plan.initialized);
+  EXPECT_EQ(window->View()->size(), QSize(600, 416));
+  EXPECT_TRUE(window->View()->Form().plan.initialized);
 
   // The Maximize button (and the window menu) put the window back at its place.
-  window->OnSysCommand(kSysCommandMaximize);
+  window->SystemCommand(kSysCommandMaximize);
   EXPECT_FALSE(window->isMaximized());
   EXPECT_EQ(window->geometry(), standard);
-  EXPECT_EQ(g_nChildShowCmd, 1);
+  EXPECT_EQ(childShowCommand, 1);
 
   // A double click on the caption maximizes, and the next window opens maximized.
   const int captionY = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window) / 2;
@@ -275,24 +288,24 @@ TEST_F(AppTest, DocumentWindowsOpenAtTheirPlaceInTheLastState) {
   QTest::mouseMove(window, caption);
   QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, caption);
   EXPECT_TRUE(window->isMaximized());
-  EXPECT_EQ(g_nChildShowCmd, 3);
+  EXPECT_EQ(childShowCommand, 3);
   Trigger(cmd::kFileNew);
-  EXPECT_TRUE(frame().activeFrame()->isMaximized());
+  EXPECT_TRUE(Frame().ActiveFrame()->isMaximized());
 
   // Restoring it and exiting keeps the normal state for the next run.
-  frame().activeFrame()->showNormal();
-  EXPECT_EQ(g_nChildShowCmd, 1);
-  frame().close();
+  Frame().ActiveFrame()->showNormal();
+  EXPECT_EQ(childShowCommand, 1);
+  Frame().close();
   FlushDeletes();
   app_->ExitInstance();
-  EXPECT_EQ(ReadShowCmd(profile), 1);
+  EXPECT_EQ(ReadShowCmd(profile_), 1);
 }
 
 TEST_F(AppTest, MaximizeButtonKeepsTheStandardPlacement) {
   Start("/e");
-  g_nChildShowCmd = g_nChildShowCmdSaved = 1;
+  childShowCommand = childShowCommandSaved = 1;
   Trigger(cmd::kFileNew);
-  CChildFrame* window = frame().activeFrame();
+  DocumentWindow* window = Frame().ActiveFrame();
   ASSERT_NE(window, nullptr);
   QStyleOptionTitleBar option;
   option.initFrom(window);
@@ -308,15 +321,19 @@ TEST_F(AppTest, MaximizeButtonKeepsTheStandardPlacement) {
   // Press and release on the button, after the pointer came over it.
   bool maximizedOnTheWay = false;
   QObject::connect(window, &QMdiSubWindow::windowStateChanged, window,
-                   [&](Qt::WindowStates, Qt::WindowStates now) { maximizedOnTheWay |= bool(now & Qt::WindowMaximized); });
+                   [&](Qt::WindowStates, Qt::WindowStates now) {
+                     maximizedOnTheWay |= bool(now & Qt::WindowMaximized);
+                   });
   {
     const QPointF at = button.center();
     const QPointF global = window->mapToGlobal(at.toPoint());
     QMouseEvent move(QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(window, &move);
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(window, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(window, &release);
   }
   EXPECT_TRUE(maximizedOnTheWay);  // the click did reach the button
@@ -336,20 +353,20 @@ TEST_F(AppTest, MaximizeButtonKeepsTheStandardPlacement) {
   EXPECT_EQ(window->geometry(), standard);
 
   // Nothing changed during the run: ShowCmd is not written at exit.
-  frame().close();
+  Frame().close();
   FlushDeletes();
-  const size_t writesBefore = profile.writes().size();
+  const size_t writesBefore = profile_.Writes().size();
   app_->ExitInstance();
-  for (size_t i = writesBefore; i < profile.writes().size(); ++i)
-    EXPECT_NE(profile.writes()[i], "Settings/ShowCmd");
+  for (size_t i = writesBefore; i < profile_.Writes().size(); ++i)
+    EXPECT_NE(profile_.Writes()[i], "Settings/ShowCmd");
 }
 
 TEST_F(AppTest, FirstStartWritesTheMissingDefaults) {
   Start("/e");
-  EXPECT_EQ(profile.GetProfileString("Settings", "Start"), "0,0,0,3,4.00");
-  EXPECT_EQ(profile.GetProfileString("Header", "Line1"), "Ketogenic Diet Menu");
-  EXPECT_FALSE(profile.GetProfileString("Settings", "Boys").empty());
-  EXPECT_FALSE(profile.Has("Settings", "WindowPos"));
+  EXPECT_EQ(profile_.GetProfileString("Settings", "Start"), "0,0,0,3,4.00");
+  EXPECT_EQ(profile_.GetProfileString("Header", "Line1"), "Ketogenic Diet Menu");
+  EXPECT_FALSE(profile_.GetProfileString("Settings", "Boys").empty());
+  EXPECT_FALSE(profile_.Has("Settings", "WindowPos"));
 }
 
 // A profile that refuses every write, as a read-only settings file does.
@@ -362,15 +379,15 @@ class ReadOnlyProfile : public MemoryProfile {
 
 TEST_F(AppTest, RefusedProfileWritesAreReported) {
   ReadOnlyProfile readOnly;
-  app_ = std::make_unique<CDietorixApp>(readOnly, prompter, fileNames);
+  app_ = std::make_unique<DietorixApplication>(readOnly, prompter_, fileNames_);
   ASSERT_TRUE(app_->InitInstance(""));
   EXPECT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
-  prompter.Clear();
-  frame().close();
+  prompter_.Clear();
+  Frame().close();
   FlushDeletes();
   app_->ExitInstance();
-  ASSERT_FALSE(prompter.records().empty());
-  for (const auto& record : prompter.records()) {
+  ASSERT_FALSE(prompter_.Records().empty());
+  for (const auto& record : prompter_.Records()) {
     EXPECT_EQ(record.message.text, "Cannot write the settings file.");
     EXPECT_EQ(record.message.icon, MessageIcon::Exclamation);
   }
@@ -382,25 +399,25 @@ TEST_F(AppTest, DialogsAndMessageBoxesAreLightGrey) {
   QDialog dialog;
   box.ensurePolished();
   dialog.ensurePolished();
-  frame().ensurePolished();
+  Frame().ensurePolished();
   EXPECT_EQ(box.palette().color(QPalette::Window), QColor(192, 192, 192));
   EXPECT_EQ(box.palette().color(QPalette::WindowText), QColor(Qt::black));
   EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(192, 192, 192));
-  EXPECT_NE(frame().palette().color(QPalette::Window), QColor(192, 192, 192));
+  EXPECT_NE(Frame().palette().color(QPalette::Window), QColor(192, 192, 192));
 }
 
 TEST_F(AppTest, ArrangeIconsLinesUpMinimizedWindowsAtTheBottom) {
   Start("/e");
-  g_nChildShowCmd = 1;
+  childShowCommand = 1;
   Trigger(cmd::kFileNew);
   Trigger(cmd::kFileNew);
-  for (CChildFrame* window : frame().frames()) {
+  for (DocumentWindow* window : Frame().Frames()) {
     window->showMinimized();
     window->move(200, 100);
   }
   Trigger(cmd::kWindowArrange);
-  const QList<CChildFrame*> windows = frame().frames();
-  const int bottom = frame().workArea()->viewport()->height();
+  const QList<DocumentWindow*> windows = Frame().Frames();
+  const int bottom = Frame().WorkArea()->viewport()->height();
   EXPECT_EQ(windows[0]->geometry().bottom() + 1, bottom);
   EXPECT_EQ(windows[1]->geometry().bottom() + 1, bottom);
   EXPECT_EQ(windows[0]->x(), 0);
@@ -409,12 +426,12 @@ TEST_F(AppTest, ArrangeIconsLinesUpMinimizedWindowsAtTheBottom) {
 
 TEST_F(AppTest, AcceleratorsReachTheirCommandsFromTheForm) {
   Start("");
-  frame().activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
-  QLineEdit* name = frame().activeFrame()->view()->edit(ctl::kName);
+  Frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+  QLineEdit* name = Frame().ActiveFrame()->View()->Edit(ctl::kName);
   name->setFocus();
   // The Notes dialog closes again at once instead of waiting for the user.
-  frame().activeFrame()->view()->runDialog = [](QDialog&) {};
+  Frame().ActiveFrame()->View()->runDialog = [](QDialog&) {};
   struct Case {
     int id;
     Qt::Key key;
@@ -431,7 +448,7 @@ TEST_F(AppTest, AcceleratorsReachTheirCommandsFromTheForm) {
   for (const Case& c : cases) {
     int triggered = 0;
     QMetaObject::Connection connection =
-        QObject::connect(frame().action(c.id), &QAction::triggered, [&] { ++triggered; });
+        QObject::connect(Frame().Action(c.id), &QAction::triggered, [&] { ++triggered; });
     QTest::keyClick(name, c.key, c.modifiers);
     QObject::disconnect(connection);
     EXPECT_EQ(triggered, 1) << c.id;

@@ -21,9 +21,9 @@
 
 #include "document/dietorix_doc.h"
 #include "document/menu_record.h"
-#include "platform/control_ids.h"
 #include "form/input_view_ui.h"
 #include "platform/command_ids.h"
+#include "platform/control_ids.h"
 #include "platform/memory_profile.h"
 #include "platform/scripted_prompter.h"
 #include "shell/child_frame_ui.h"
@@ -47,7 +47,8 @@ Menu Breakfast() {
 // The text of a PDF with its runs of blanks made one; empty when it cannot be read.
 std::string PdfText(const QString& pdf) {
   const QString text = pdf + QStringLiteral(".txt");
-  const std::string command = "pdftotext -layout '" + pdf.toStdString() + "' '" + text.toStdString() + "'";
+  const std::string command =
+      "pdftotext -layout '" + pdf.toStdString() + "' '" + text.toStdString() + "'";
   if (std::system(command.c_str()) != 0) return {};
   QFile file(text);
   if (!file.open(QIODevice::ReadOnly)) return {};
@@ -59,47 +60,47 @@ bool HavePdfToText() { return std::system("command -v pdftotext > /dev/null 2>&1
 class MenuPrintingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    doc.particulars = {"Anna Example", "1", "04/15/2019", "105.5", "0", "20.", "0"};
-    doc.allowance = {"5.63", "35.36", "3.21", "353.4"};
-    doc.MenuRecord(1) = EncodeMenuRecord(Breakfast());
-    view = std::make_unique<CInputView>(doc, profile, prompter);
-    view->show();
-    QApplication::setActiveWindow(view.get());
+    ASSERT_TRUE(dir_.isValid());
+    doc_.particulars = {"Anna Example", "1", "04/15/2019", "105.5", "0", "20.", "0"};
+    doc_.allowance = {"5.63", "35.36", "3.21", "353.4"};
+    doc_.MenuRecord(1) = EncodeMenuRecord(Breakfast());
+    view_ = std::make_unique<MenuFormWidget>(doc_, profile_, prompter_);
+    view_->show();
+    QApplication::setActiveWindow(view_.get());
     QApplication::processEvents();
-    printing.systemHasPrinter = [] { return false; };
+    printing_.systemHasPrinter = [] { return false; };
   }
-  void TearDown() override { view.reset(); }
+  void TearDown() override { view_.reset(); }
 
   // Types grams into row 1 and leaves the focus in the field, as a user who prints at once.
   void TypeGramsWithoutLeaving(const QString& grams) {
-    QLineEdit* e = view->edit(ctl::kGrams[0]);
+    QLineEdit* e = view_->Edit(ctl::kGrams[0]);
     e->setFocus(Qt::MouseFocusReason);
     e->selectAll();
     QTest::keyClicks(e, grams);
   }
   // Printer Setup answered with a PDF file: later prints go there at once.
   void ChoosePdfFile(const QString& pdf) {
-    printing.runDialog = [pdf](QDialog& dialog) {
+    printing_.runDialog = [pdf](QDialog& dialog) {
       static_cast<QPrintDialog&>(dialog).printer()->setOutputFileName(pdf);
       return int(QDialog::Accepted);
     };
-    ASSERT_TRUE(printing.Setup(view.get()));
+    ASSERT_TRUE(printing_.Setup(view_.get()));
   }
 
-  QTemporaryDir dir;
-  CDietorixDoc doc;
-  MemoryProfile profile;
-  ScriptedPrompter prompter;
-  std::unique_ptr<CInputView> view;
-  MenuPrinting printing;
+  QTemporaryDir dir_;
+  ChildDocument doc_;
+  MemoryProfile profile_;
+  ScriptedPrompter prompter_;
+  std::unique_ptr<MenuFormWidget> view_;
+  MenuPrinting printing_;
 };
 
 TEST_F(MenuPrintingTest, PreviewShowsOnePageAndLeavesTheFormWithItsUnstoredEdit) {
-  const std::string stored = doc.MenuRecord(1);
+  const std::string stored = doc_.MenuRecord(1);
   TypeGramsWithoutLeaving(QStringLiteral("45"));
   int painted = 0, pages = 0;
-  printing.runDialog = [&](QDialog& dialog) {
+  printing_.runDialog = [&](QDialog& dialog) {
     auto& preview = dynamic_cast<QPrintPreviewDialog&>(dialog);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&] { ++painted; });
     preview.show();
@@ -108,38 +109,44 @@ TEST_F(MenuPrintingTest, PreviewShowsOnePageAndLeavesTheFormWithItsUnstoredEdit)
     preview.reject();
     return int(QDialog::Rejected);
   };
-  PreviewForm(printing, *view);
+  PreviewForm(printing_, *view_);
 
   EXPECT_GE(painted, 1);
   EXPECT_EQ(pages, 1);
   // The edit typed before the preview is what the form shows and holds afterwards.
-  const Menu& menu = view->form().plan.menu;
-  EXPECT_EQ(view->edit(ctl::kGrams[0])->text(), QStringLiteral("45."));
+  const Menu& menu = view_->Form().plan.menu;
+  EXPECT_EQ(view_->Edit(ctl::kGrams[0])->text(), QStringLiteral("45."));
   EXPECT_EQ(menu.rows[0].grams, 45);
   EXPECT_EQ(menu.rows[0].protein, 5.67);
   EXPECT_EQ(menu.rows[1].grams, 90);
   EXPECT_EQ(menu.name, "Breakfast");
-  EXPECT_EQ(doc.MenuRecord(1), stored);
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_EQ(doc_.MenuRecord(1), stored);
+  EXPECT_TRUE(prompter_.Records().empty());
   // Save stores it.
-  view->form().StoreCurrentMenuBeforeSave();
-  EXPECT_EQ(doc.MenuRecord(1).substr(0, 4), "45.^");
+  view_->Form().StoreCurrentMenuBeforeSave();
+  EXPECT_EQ(doc_.MenuRecord(1).substr(0, 4), "45.^");
 }
 
 TEST_F(MenuPrintingTest, PrintGoesAtOnceToThePrinterSetupChose) {
   if (!HavePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-  const QString pdf = dir.filePath(QStringLiteral("anna.pdf"));
+  const QString pdf = dir_.filePath(QStringLiteral("anna.pdf"));
   ChoosePdfFile(pdf);
   int dialogs = 0;
-  printing.runDialog = [&](QDialog&) { return ++dialogs, int(QDialog::Rejected); };
+  printing_.runDialog = [&](QDialog&) { return ++dialogs, int(QDialog::Rejected); };
   TypeGramsWithoutLeaving(QStringLiteral("45"));
-  ASSERT_TRUE(PrintForm(printing, *view));
+  ASSERT_TRUE(PrintForm(printing_, *view_));
   EXPECT_EQ(dialogs, 0);
   const std::string text = PdfText(pdf);
   // The page in reading order, with the edit typed just before printing.
-  const char* pieces[] = {"Child's Information", "Name: Anna Example", "Sex: Girl", "Ketogenic Diet",
-                          "Individual Meal Plan", "Menu: Breakfast", "45 Egg 5.67 4.50 0.36 64",
-                          "90 Heavy cream 36% 1.89 32.49 2.52 306", "135 This Menu Total",
+  const char* pieces[] = {"Child's Information",
+                          "Name: Anna Example",
+                          "Sex: Girl",
+                          "Ketogenic Diet",
+                          "Individual Meal Plan",
+                          "Menu: Breakfast",
+                          "45 Egg 5.67 4.50 0.36 64",
+                          "90 Heavy cream 36% 1.89 32.49 2.52 306",
+                          "135 This Menu Total",
                           "This menu for use only at the direction of a physician."};
   std::size_t at = 0;
   for (const char* piece : pieces) {
@@ -147,51 +154,51 @@ TEST_F(MenuPrintingTest, PrintGoesAtOnceToThePrinterSetupChose) {
     ASSERT_NE(found, std::string::npos) << piece << "\n" << text;
     at = found;
   }
-  EXPECT_EQ(view->form().plan.menu.rows[0].grams, 45);
+  EXPECT_EQ(view_->Form().plan.menu.rows[0].grams, 45);
 }
 
 TEST_F(MenuPrintingTest, WithoutAnyPrinterPrintAsksThePrintDialogFirst) {
-  const QString pdf = dir.filePath(QStringLiteral("asked.pdf"));
+  const QString pdf = dir_.filePath(QStringLiteral("asked.pdf"));
   QString dialogType;
   bool offersFile = false;
-  printing.runDialog = [&](QDialog& dialog) {
+  printing_.runDialog = [&](QDialog& dialog) {
     dialogType = QString::fromLatin1(dialog.metaObject()->className());
     auto& print = static_cast<QPrintDialog&>(dialog);
     offersFile = print.testOption(QAbstractPrintDialog::PrintToFile);
     return int(QDialog::Rejected);
   };
-  EXPECT_FALSE(PrintForm(printing, *view));
+  EXPECT_FALSE(PrintForm(printing_, *view_));
   EXPECT_EQ(dialogType, QStringLiteral("QPrintDialog"));
   EXPECT_TRUE(offersFile);
-  EXPECT_TRUE(prompter.records().empty());  // Cancel is no failure
+  EXPECT_TRUE(prompter_.Records().empty());  // Cancel is no failure
 
-  printing.runDialog = [pdf](QDialog& dialog) {
+  printing_.runDialog = [pdf](QDialog& dialog) {
     static_cast<QPrintDialog&>(dialog).printer()->setOutputFileName(pdf);
     return int(QDialog::Accepted);
   };
-  EXPECT_TRUE(PrintForm(printing, *view));
+  EXPECT_TRUE(PrintForm(printing_, *view_));
   EXPECT_TRUE(QFile::exists(pdf));
 }
 
 TEST_F(MenuPrintingTest, PrinterSetupChoosesWithoutPrintingAndAFailedPrintIsTold) {
   QString title, okText;
-  printing.runDialog = [&](QDialog& dialog) {
+  printing_.runDialog = [&](QDialog& dialog) {
     title = dialog.windowTitle();
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
       okText = buttons->button(QDialogButtonBox::Ok)->text();
     static_cast<QPrintDialog&>(dialog).printer()->setOutputFileName(
-        dir.filePath(QStringLiteral("no/such/folder/out.pdf")));
+        dir_.filePath(QStringLiteral("no/such/folder/out.pdf")));
     return int(QDialog::Accepted);
   };
-  ASSERT_TRUE(printing.Setup(view.get()));
+  ASSERT_TRUE(printing_.Setup(view_.get()));
   EXPECT_EQ(title, QStringLiteral("Printer Setup"));
   EXPECT_EQ(okText, QStringLiteral("OK"));
-  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("no"))));
-  EXPECT_EQ(printing.printer().resolution(), kPrintDpi);
+  EXPECT_FALSE(QFile::exists(dir_.filePath(QStringLiteral("no"))));
+  EXPECT_EQ(printing_.Printer().resolution(), kPrintDpi);
 
-  EXPECT_FALSE(PrintForm(printing, *view));
-  ASSERT_EQ(prompter.records().size(), 1u);
-  EXPECT_EQ(prompter.records()[0].message.text, "The menu could not be printed.");
+  EXPECT_FALSE(PrintForm(printing_, *view_));
+  ASSERT_EQ(prompter_.Records().size(), 1u);
+  EXPECT_EQ(prompter_.Records()[0].message.text, "The menu could not be printed.");
 }
 
 // The printing needs no form: a page the core made and the prompter to tell a failure to.
@@ -213,12 +220,12 @@ TEST(MenuPrintingPage, PrintsAGivenPageAndTellsItsFailureToTheGivenPrompter) {
   target = dir.filePath(QStringLiteral("ben.pdf"));
   EXPECT_TRUE(printing.Print(page, LogFont{}, told, nullptr));
   EXPECT_GT(QFileInfo(target).size(), 0);
-  EXPECT_TRUE(told.records().empty());
+  EXPECT_TRUE(told.Records().empty());
 
   target = dir.filePath(QStringLiteral("no/such/folder/ben.pdf"));
   EXPECT_FALSE(printing.Print(page, LogFont{}, told, nullptr));
-  ASSERT_EQ(told.records().size(), 1u);
-  EXPECT_EQ(told.records()[0].message.text, "The menu could not be printed.");
+  ASSERT_EQ(told.Records().size(), 1u);
+  EXPECT_EQ(told.Records()[0].message.text, "The menu could not be printed.");
 }
 
 // The File commands of a document window reach the printing of the window's form.
@@ -228,42 +235,42 @@ class PrintCommandsTest : public testing::ShellTest {
     app_.reset();
     FlushDeletes();
   }
-  std::unique_ptr<CDietorixApp> app_;
+  std::unique_ptr<DietorixApplication> app_;
 };
 
 TEST_F(PrintCommandsTest, FileCommandsRouteToTheActiveForm) {
-  app_ = std::make_unique<CDietorixApp>(profile, prompter, fileNames);
+  app_ = std::make_unique<DietorixApplication>(profile_, prompter_, fileNames_);
   ASSERT_TRUE(app_->InitInstance(""));
-  CMainFrame& frame = *app_->mainFrame();
-  CInputView& view = *frame.activeFrame()->view();
-  MenuPrinting& printing = frame.printing();
+  MainWindow& frame = *app_->MainFrame();
+  MenuFormWidget& view = *frame.ActiveFrame()->View();
+  MenuPrinting& printing = frame.Printing();
   printing.systemHasPrinter = [] { return false; };
   QStringList shown;
   printing.runDialog = [&](QDialog& dialog) {
     shown << QString::fromLatin1(dialog.metaObject()->className());
     return int(QDialog::Rejected);
   };
-  frame.action(cmd::kFilePrintPreview)->trigger();
-  frame.action(cmd::kFilePrint)->trigger();
-  frame.action(cmd::kFilePrintSetup)->trigger();
-  EXPECT_EQ(shown, (QStringList{QStringLiteral("QPrintPreviewDialog"), QStringLiteral("QPrintDialog"),
-                                QStringLiteral("QPrintDialog")}));
+  frame.Action(cmd::kFilePrintPreview)->trigger();
+  frame.Action(cmd::kFilePrint)->trigger();
+  frame.Action(cmd::kFilePrintSetup)->trigger();
+  EXPECT_EQ(shown, (QStringList{QStringLiteral("QPrintPreviewDialog"),
+                                QStringLiteral("QPrintDialog"), QStringLiteral("QPrintDialog")}));
 
   // This run's own descriptions, so that no other test's font is changed.
   PrintFontDescriptions fonts;
-  view.form().services().printFonts = &fonts;
+  view.Form().Services().printFonts = &fonts;
   int asked = 0;
-  view.form().services().chooseFont = [&](const LogFont&) {
+  view.Form().Services().chooseFont = [&](const LogFont&) {
     ++asked;
     LogFont chosen;
     chosen.height = -19;
     chosen.faceName = "DejaVu Sans";
     return std::optional<LogFont>(chosen);
   };
-  frame.action(cmd::kPrinterFont)->trigger();
+  frame.Action(cmd::kPrinterFont)->trigger();
   EXPECT_EQ(asked, 1);
-  EXPECT_EQ(view.form().printFont->height, -76);
-  EXPECT_EQ(profile.GetProfileString("Font", "Height"), "-76");
+  EXPECT_EQ(view.Form().printFont->height, -76);
+  EXPECT_EQ(profile_.GetProfileString("Font", "Height"), "-76");
 }
 
 }  // namespace

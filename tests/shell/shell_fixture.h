@@ -2,11 +2,11 @@
 // What the shell's tests share: a scratch folder with the profile pointed into it, planned
 // answers for messages and file names (the files themselves through platform/scratch_folder.h).
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QStringList>
 #include <cstdlib>
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -17,7 +17,9 @@
 #include "platform/scripted_prompter.h"
 
 // Readable failures for Qt texts.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
 inline void PrintTo(const QStringList& texts, std::ostream* os) {
   *os << '{';
   for (const QString& text : texts) *os << " \"" << text.toStdString() << '"';
@@ -29,26 +31,28 @@ namespace dietorix::testing {
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_FALSE(folder_.path().empty());
+    ASSERT_FALSE(folder_.Path().empty());
     ::setenv("DIETORIX_PROFILE", Path("dietorix.ini").c_str(), 1);
   }
 
   std::string Path(const std::string& name) const { return folder_ / name; }
 
   // Windows closed with close() go away once deferred deletions run.
-  static void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+  static void FlushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 
   // Texts of every message shown so far.
   std::vector<std::string> Messages() const {
     std::vector<std::string> texts;
-    for (const auto& record : prompter.records()) texts.push_back(record.message.text);
+    for (const auto& record : prompter_.Records()) texts.push_back(record.message.text);
     return texts;
   }
 
   ScratchFolder folder_;
-  MemoryProfile profile;
-  ScriptedPrompter prompter;
-  ScriptedFileNames fileNames;
+  MemoryProfile profile_;
+  ScriptedPrompter prompter_;
+  ScriptedFileNames fileNames_;
 };
 
 }  // namespace dietorix::testing

@@ -2,14 +2,14 @@
 // running one, which opens it; without a running program nobody takes it, and a socket left by a
 // crashed program does not stop the next one from listening.
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QStringList>
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QStringList>
 
 #include <atomic>
 #include <filesystem>
@@ -105,7 +105,7 @@ TEST(SingleInstance, TheSocketIsTheOwnersAloneAndStaysWithItsProgram) {
   EXPECT_FALSE(std::filesystem::exists(dir / "sock"));
   // Nothing left of the making; the replacement's lock file stays, as lock files do.
   std::vector<std::string> left;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
     left.push_back(entry.path().filename().string());
   EXPECT_EQ(left, std::vector<std::string>{"sock.lock"});
 }

@@ -2,12 +2,12 @@
 // balancing stops short, and the pictures drawn in code (toolbar, the style's standard icons) at
 // the size and in the state they are shown.
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QImage>
 #include <QStatusBar>
 #include <QStyle>
 #include <cstdlib>
-#include <gtest/gtest.h>
 
 #include "document/menu_record.h"
 #include "form/input_form.h"
@@ -37,9 +37,9 @@ void Keep(QWidget& window, const char* name) {
 
 TEST_F(AppTest, BalancingThatStopsShortSaysSoInTheStatusBar) {
   Start("");
-  CMainFrame& main = frame();
-  ASSERT_NE(main.activeFrame(), nullptr);
-  InputForm& form = main.activeFrame()->view()->form();
+  MainWindow& main = Frame();
+  ASSERT_NE(main.ActiveFrame(), nullptr);
+  InputForm& form = main.ActiveFrame()->View()->Form();
   form.plan.allowance = {10, 40, 5, 400};
   form.plan.prescription.ratio = 4;
   LoadMenuRecord(form.plan, kHostileMenu);
@@ -47,7 +47,7 @@ TEST_F(AppTest, BalancingThatStopsShortSaysSoInTheStatusBar) {
   Trigger(cmd::kRecalculateBalance);
   EXPECT_EQ(main.statusBar()->currentMessage(),
             QStringLiteral("The menu could not be balanced: a food has no calories."));
-  EXPECT_TRUE(prompter.records().empty());
+  EXPECT_TRUE(prompter_.Records().empty());
   Keep(main, "balance-stopped-short.png");
 
   // A balancing that ends normally takes the note away.
@@ -87,13 +87,14 @@ TEST(DrawnIcons, AreDrawnAtTheSizeShownAndGreyedWhenDisabled) {
 }
 
 TEST(DrawnIcons, TheStyleDrawsTheIconsAWindowShowsFromTheStart) {
-  CDrawnIconStyle style;
+  DrawnIconStyle style;
   for (QStyle::StandardPixmap icon :
        {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,
         QStyle::SP_TitleBarCloseButton, QStyle::SP_TitleBarMinButton, QStyle::SP_TitleBarMaxButton,
         QStyle::SP_TitleBarNormalButton, QStyle::SP_TitleBarMenuButton}) {
     const QIcon drawn = style.standardIcon(icon);
-    EXPECT_EQ(drawn.availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}})) << icon;
+    EXPECT_EQ(drawn.availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}}))
+        << icon;
     EXPECT_GT(Inked(drawn.pixmap(16, 16)), 10) << icon;
   }
   // The others are the platform style's own.
