@@ -7,6 +7,7 @@
 #include "form/form_controls.h"
 #include "form/input_form.h"
 #include "menu/menu_balancing.h"
+#include "model/menu_verdict.h"
 #include "platform/control_ids.h"
 #include "platform/prompter.h"
 
@@ -102,7 +103,10 @@ void InputForm::Balance(const std::function<bool()>& command) {
 }
 
 void InputForm::ReportBalance() {
-  Services().statusText(plan.balanceStoppedShort ? BudgetSpentText(plan.menu) : std::string());
+  // A balancing that stopped short says why; its menu is no figure to weigh against the
+  // prescription.
+  Services().statusText(plan.balanceStoppedShort ? BudgetSpentText(plan.menu)
+                                                 : BalanceOutcomeText(plan));
 }
 
 void InputForm::ResetMenuCommand() {
@@ -118,6 +122,7 @@ void InputForm::BalanceExactlyCommand() {
   const ExactBalanceRun run = BalanceExactly(plan);
   ShowFields();
   Services().waitCursor(false);
+  Services().statusText(BalanceOutcomeText(plan, run.result.outcome));
   // Told after the menu is shown, so the user reads it beside the figures it speaks of.
   if (run.message) Services().prompter.Ask(*run.message);
 }
@@ -149,7 +154,10 @@ void InputForm::ApplyFoodSelections(const FoodSelections& foods) {
   const bool balanced = dietorix::ApplyFoodSelections(plan, foods);
   ShowFields();
   if (balances) Services().waitCursor(false);
-  if (balanced) ReportBalance();
+  if (balanced)
+    ReportBalance();
+  else
+    Services().statusText(plan.menu.rows[0].empty() ? std::string() : BalanceOutcomeText(plan));
 }
 
 }  // namespace dietorix
