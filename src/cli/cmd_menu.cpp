@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "cli/cli_common.h"
-#include "model/menu_verdict.h"
 #include "domain/ansi_text.h"
 #include "food/food_database.h"
+#include "model/menu_verdict.h"
 
 namespace dietorix::cli {
 
@@ -80,8 +80,7 @@ int RunReset(const Args& raw) { return RunMenuCommand(raw, ResetMenu); }
 
 int RunCompose(const Args& raw) {
   ParsedArgs args;
-  if (int usage = ParseArgs(raw, {"--menu", "--output", "--food"}, {"--exact"}, args))
-    return usage;
+  if (int usage = ParseArgs(raw, {"--menu", "--output", "--food"}, {"--exact"}, args)) return usage;
   if (!args.menu()) return UsageError("--menu N is required");
   const auto given = args.values.find("--food");
   if (given == args.values.end()) return UsageError("compose needs at least one --food LINE");

@@ -63,8 +63,7 @@ std::string WritePdf(const std::string& path, const std::vector<MenuPageContent>
 
 // Where the program would ask before printing, the printout goes ahead and says why it would.
 void WarnOfMiss(const Planner& plan) {
-  if (const std::string warning = PrintWarningText(plan); !warning.empty())
-    PrintError(warning);
+  if (const std::string warning = PrintWarningText(plan); !warning.empty()) PrintError(warning);
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ std::string Obstacle(ExactOutcome outcome, double calories) {
     case ExactOutcome::LeanWithinCalories:
       return "within " + meal + " its foods stay too lean; add a fat source.";
     case ExactOutcome::FatWithinCalories:
-      return "within " + meal + " its foods stay too fat; add a food with protein or "
+      return "within " + meal +
+             " its foods stay too fat; add a food with protein or "
              "carbohydrate.";
     case ExactOutcome::NoWholeGrams:
       return "no whole grams of its foods come within 2 %; change one of the foods.";

@@ -94,9 +94,9 @@ bool GeneralSettingsPresenter::Accept() {
   const WriteResult written =
       exactAfterFoods_ == exactAfterFoodsRead_
           ? WriteStartEntry(profile_, Entry())
-          : profile_.WriteProfileStrings(
-                "Settings", {{"Start", FormatStartEntry(Entry())},
-                             {kExactAfterFoodsKey, exactAfterFoods_ ? "1" : "0"}});
+          : profile_.WriteProfileStrings("Settings",
+                                         {{"Start", FormatStartEntry(Entry())},
+                                          {kExactAfterFoodsKey, exactAfterFoods_ ? "1" : "0"}});
   if (!written) {
     ReportProfileWriteFailure(prompter_, written);
     return false;

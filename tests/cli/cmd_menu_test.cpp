@@ -218,8 +218,8 @@ TEST_F(MenuCli, BalanceExactlyAddsItsVerdictAndNothingElse) {
 
 TEST_F(MenuCli, ComposeExactlyMeetsThePrescriptionWhereRecalculateBalanceAloneMissesIt) {
   const std::string doc = Document(true);
-  const std::vector<std::string> args{"compose", doc,    "--menu", "1",          "--food",
-                                      kEgg,      "--food", kCream, "--food", kStrawberries};
+  const std::vector<std::string> args{"compose", doc,      "--menu", "1",      "--food",
+                                      kEgg,      "--food", kCream,   "--food", kStrawberries};
   const testing::CliResult plain = Run(args);
   ASSERT_EQ(plain.status, 0) << Errors();
   std::vector<std::string> exactArgs = args;

@@ -33,16 +33,11 @@ struct ToleranceCase {
 TEST(MenuDeviation, TheToleranceIsTwoPercentOfTheFiguresAsShown) {
   // 3.92 and 4.08 lie exactly 2 % from 4 on paper; doubles would put 3.92 just outside.
   const ToleranceCase cases[] = {
-      {"at the prescription", 4, 300, true, true},
-      {"ratio 2 % below", 3.92, 300, true, true},
-      {"ratio 2 % above", 4.08, 300, true, true},
-      {"ratio just below", 3.91, 300, false, true},
-      {"ratio just above", 4.09, 300, false, true},
-      {"calories 2 % below", 4, 294, true, true},
-      {"calories just below", 4, 293.99, true, false},
-      {"calories 2 % above", 4, 306, true, true},
-      {"calories just above", 4, 306.01, true, false},
-      {"both outside", 3.5, 250, false, false},
+      {"at the prescription", 4, 300, true, true},     {"ratio 2 % below", 3.92, 300, true, true},
+      {"ratio 2 % above", 4.08, 300, true, true},      {"ratio just below", 3.91, 300, false, true},
+      {"ratio just above", 4.09, 300, false, true},    {"calories 2 % below", 4, 294, true, true},
+      {"calories just below", 4, 293.99, true, false}, {"calories 2 % above", 4, 306, true, true},
+      {"calories just above", 4, 306.01, true, false}, {"both outside", 3.5, 250, false, false},
   };
   for (const ToleranceCase& c : cases) {
     const MenuDeviation d =

@@ -144,8 +144,7 @@ TEST(ExactAfterChoosing, TheFormShowsTheVerdictAndTheStatusBarSaysIt) {
         << verdict.note;
     ASSERT_EQ(rig.status.size(), 1u);
     EXPECT_EQ(rig.status[0],
-              exact ? "Menu 1 meets 4:1 and 450 calories within 2 %."
-                    : BalanceOutcomeText(p));
+              exact ? "Menu 1 meets 4:1 and 450 calories within 2 %." : BalanceOutcomeText(p));
     if (!exact) {
       EXPECT_NE(rig.status[0].find("Balance Exactly (Ctrl+Shift+R) can meet it."),
                 std::string::npos)

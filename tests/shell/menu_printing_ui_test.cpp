@@ -71,9 +71,8 @@ class MenuPrintingTest : public ::testing::Test {
     QApplication::processEvents();
     printing_.systemHasPrinter = [] { return false; };
     // The breakfast misses the prescribed ratio: the question before its page is answered Yes.
-    prompter_.SetFallback([](const Message& m) {
-      return IsPrintQuestion(m) ? MessageAnswer::Yes : m.defaultAnswer;
-    });
+    prompter_.SetFallback(
+        [](const Message& m) { return IsPrintQuestion(m) ? MessageAnswer::Yes : m.defaultAnswer; });
   }
   void TearDown() override { view_.reset(); }
 
