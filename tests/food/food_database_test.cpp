@@ -449,8 +449,8 @@ TEST(FoodDatabase, HostileFilesNeitherHangNorLoseOtherCategories) {
        {std::string("Mi\0lk", 5)}},
       {"empty section name", "[]\n0=5\n1=X,1,1,1,1,1\n[Dairy]\n" + fish, {}},
       {"a 10 MB line",
-       "[Dairy]\n0=1\n1=" + std::string(10'000'000, 'n') + "\n" +
-           fish,  // NOLINT(bugprone-string-constructor)
+       // NOLINTNEXTLINE(bugprone-string-constructor): the length is the point
+       "[Dairy]\n0=1\n1=" + std::string(10'000'000, 'n') + "\n" + fish,
        {std::string(149, 'n')}},
   };
   for (const Case& c : cases) {
