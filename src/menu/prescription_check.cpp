@@ -39,7 +39,7 @@ std::string Side(double percent) { return percent < 0 ? "below" : "above"; }
 
 std::string Signed(double percent) {
   // A deviation that reads 0.0 % takes no sign.
-  const std::string size = PercentText(percent);
+  std::string size = PercentText(percent);
   if (size == "0.0") return size;
   return (percent < 0 ? "-" : "+") + size;
 }

@@ -13,6 +13,7 @@
 #include "form/input_form.h"
 #include "menu/menu_rig.h"
 #include "menu/prescription_check.h"
+#include "model/four_to_one.h"
 #include "model/menu_verdict.h"
 #include "model/planner.h"
 #include "platform/control_ids.h"
@@ -30,13 +31,6 @@ FoodSelections Breakfast() {
   foods[1] = {"Heavy cream 36%", 100, 2.1, 36.1, 2.8, 340};
   foods[2] = {"Strawberries", 100, 0.7, 0.3, 7.7, 32};
   return foods;
-}
-
-// 450 kcal at 4:1, 40 % of the non-fat units as protein.
-void PrescribeFourToOne(Planner& p) {
-  p.prescription.ratio = 4.0;
-  const double units = 450.0 / (9 * 4 + 4);
-  SetAllowance(p.allowance, units * 0.4, units * 4, units * 0.6, 450);
 }
 
 bool Meets(const Planner& p) {
