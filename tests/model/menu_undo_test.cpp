@@ -23,10 +23,6 @@
 namespace dietorix::test {
 namespace {
 
-const Food kCream{"Heavy cream", 100, 2.1, 36.1, 2.8, 340};
-const Food kEgg{"Egg", 50, 6.3, 5.0, 0.4, 72};
-const Food kStrawberries{"Strawberries", 100, 0.7, 0.3, 7.7, 32};
-
 // A form whose menu 1 is stored and saved: three foods at one serving, named "Breakfast", a 4:1
 // allowance of 450 kcal. Every step the form reports is kept.
 struct UndoRig {
@@ -36,9 +32,10 @@ struct UndoRig {
     const double units = 450.0 / 40;
     SetAllowance(p.allowance, units * 0.4, units * 4, units * 0.6, 450);
     p.menu.name = "Breakfast";
-    SetRow(p.menu, 1, kCream, 100);
-    SetRow(p.menu, 2, kEgg, 50);
-    SetRow(p.menu, 3, kStrawberries, 100);
+    const Food foods[] = {{"Heavy cream", 100, 2.1, 36.1, 2.8, 340},
+                          {"Egg", 50, 6.3, 5.0, 0.4, 72},
+                          {"Strawberries", 100, 0.7, 0.3, 7.7, 32}};
+    for (int row = 1; row <= 3; ++row) SetRow(p.menu, row, foods[row - 1], foods[row - 1].serving);
     UpdateMenuTotals(p.menu);
     p.selections = SelectionsOf(p.menu);
     StoreCurrentMenu(p);
@@ -52,11 +49,11 @@ struct UndoRig {
     return services;
   }
 
+  std::vector<MenuStep> steps;  // every step the form reported, in order
   ChildDocument doc;
-  ScriptedPrompter prompter;
   MemoryControls controls;
+  ScriptedPrompter prompter;
   MemoryProfile profile;
-  std::vector<MenuStep> steps;
   InputForm form{doc, Services()};
   Planner& plan = form.plan;
 };
