@@ -46,8 +46,8 @@ DocumentWindow* MainWindow::CreateFrame(DocumentEntry& entry) {
   auto* view = new InputViewWidget(entry.doc, profile_, prompter_);
   auto* frame = new DocumentWindow(entry, view);
   view->Form().Services().statusText = [this](const std::string& text) { ShowFormNote(text); };
-  view->Form().Services().menuStep = [this, &entry](const MenuStep& step) {
-    undo_->Push(entry, step);
+  view->Form().Services().menuStep = [this, &entry, view](const MenuStep& step) {
+    undo_->Push(entry, step, view);
   };
   documents_.AddView(entry);
   frame->canClose = [this](DocumentWindow& f) { return CanCloseFrame(f); };

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QUndoCommand>
 #include <QUndoStack>
 
@@ -17,9 +18,10 @@ constexpr int kMenuNameMerge = 1;
 
 class MenuUndoCommand : public QUndoCommand {
  public:
-  MenuUndoCommand(MenuStep step, std::function<InputViewWidget*()> window)
+  MenuUndoCommand(MenuStep step, MenuFormWidget* origin, std::function<InputViewWidget*()> window)
       : QUndoCommand(QString::fromLatin1(MenuStepName(step.kind))),
         step_(std::move(step)),
+        origin_(origin),
         window_(std::move(window)) {}
 
   void undo() override { PutBack(true); }
@@ -30,12 +32,13 @@ class MenuUndoCommand : public QUndoCommand {
   }
   int id() const override { return step_.kind == MenuStepKind::MenuName ? kMenuNameMerge : -1; }
   bool mergeWith(const QUndoCommand* other) override {
-    return MergeMenuStep(step_, static_cast<const MenuUndoCommand*>(other)->step_);
+    const auto* next = static_cast<const MenuUndoCommand*>(other);
+    return next->origin_ == origin_ && MergeMenuStep(step_, next->step_);
   }
 
  private:
   void PutBack(bool undo) {
-    InputViewWidget* view = window_();
+    InputViewWidget* view = origin_ ? origin_.data() : window_();
     if (view == nullptr) return;
     InputForm& form = view->Form();
     undo ? form.UndoMenuStep(step_) : form.RedoMenuStep(step_);
@@ -43,6 +46,7 @@ class MenuUndoCommand : public QUndoCommand {
   }
 
   MenuStep step_;
+  QPointer<MenuFormWidget> origin_;
   std::function<InputViewWidget*()> window_;
   bool done_ = false;
 };
@@ -63,8 +67,9 @@ QUndoStack& MenuUndo::StackOf(const DocumentEntry& entry) {
   return *stack;
 }
 
-void MenuUndo::Push(const DocumentEntry& entry, const MenuStep& step) {
-  StackOf(entry).push(new MenuUndoCommand(step, [this, &entry] { return windowOf_(entry); }));
+void MenuUndo::Push(const DocumentEntry& entry, const MenuStep& step, MenuFormWidget* origin) {
+  StackOf(entry).push(
+      new MenuUndoCommand(step, origin, [this, &entry] { return windowOf_(entry); }));
 }
 
 void MenuUndo::SetActive(const DocumentEntry* entry) {

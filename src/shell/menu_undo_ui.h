@@ -1,7 +1,8 @@
 #pragma once
 // Edit > Undo and Redo of the menus: one undo stack per open document, the stack of the active
 // window's document in force. The steps come from the forms (model/menu_undo.h); a step is put
-// back into the active window of its document, which the other windows then follow.
+// back into the window that made it, or once that is closed the active window of its document;
+// the other windows then follow.
 
 #include <QHash>
 #include <QObject>
@@ -26,8 +27,9 @@ class MenuUndo : public QObject {
   QUndoGroup& Group() { return group_; }
   // The document's stack, made on first use.
   QUndoStack& StackOf(const DocumentEntry& entry);
-  // A step a form reported, onto its document's stack; it was done already.
-  void Push(const DocumentEntry& entry, const MenuStep& step);
+  // A step the form of `origin` reported, onto its document's stack; it was done already. The
+  // step is put back into that window, which holds the menu it changed, while it is open.
+  void Push(const DocumentEntry& entry, const MenuStep& step, MenuFormWidget* origin);
   void SetActive(const DocumentEntry* entry);
   // The document closed: its steps go with it.
   void Forget(const DocumentEntry* entry);

@@ -85,5 +85,28 @@ TEST_F(AppTest, ClearMenuIsUndoneByCtrlZAndRedoneByCtrlShiftZ) {
   EXPECT_TRUE(undo->isEnabled());
 }
 
+// The step goes back into the window that holds the menu it changed, wherever Undo is chosen: a
+// clear not yet stored is taken back in its own window, so no later save stores it.
+TEST_F(AppTest, UndoInAnotherWindowOfTheDocumentPutsTheStepBackWhereItWasMade) {
+  Start("");
+  DocumentWindow* first = Frame().ActiveFrame();
+  ASSERT_NE(first, nullptr);
+  StoreMenu(*first);
+  ChildDocument& doc = first->View()->Form().GetDocument();
+  const std::string record = doc.MenuRecord(1);
+  Trigger(cmd::kClearMenu);
+  DocumentWindow* second = Frame().NewWindowCommand();
+  ASSERT_NE(second, nullptr);
+  ASSERT_NE(second, first);
+  Frame().WorkArea()->setActiveSubWindow(second);
+
+  Trigger(cmd::kEditUndo);
+  EXPECT_EQ(first->View()->Edit(ctl::kMenuName)->text(), "Breakfast");
+  EXPECT_FALSE(first->View()->Form().plan.menuEdited);
+  doc.StoreEdits();
+  EXPECT_EQ(doc.MenuRecord(1), record);
+  EXPECT_FALSE(doc.IsModified());
+}
+
 }  // namespace
 }  // namespace dietorix
