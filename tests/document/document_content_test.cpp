@@ -45,70 +45,71 @@ struct ContentCase {
   const char* what;
   int index;
   std::string text;
+  bool opens;
 };
 
-TEST(DocumentContent, RefusesCodesFiguresAndControlsNoDocumentHolds) {
+// Codes that are codes, figures that are numbers, no control characters but tabs and line
+// breaks; every form the program and older files write of them opens.
+TEST(DocumentContent, WhatTheStringsOfADocumentMayHold) {
   ASSERT_TRUE(IsDocumentContent(Child()));
-  const ContentCase refused[] = {
-      {"sex 2", 1, "2"},
-      {"sex with a blank", 1, " 0"},
-      {"height unit 01", 4, "01"},
-      {"weight unit x", 6, "x"},
-      {"height not a number", 3, "abc"},
-      {"weight with a blank", 5, " 19"},
-      {"weight with a comma", 5, "19,5"},
-      {"ratio nan", 7, "nan"},
-      {"meals inf", 8, "inf"},
-      {"calories per kg in hex", 9, "0x50"},
-      {"calories per day with a unit", 10, "1280kcal"},
-      {"protein a sign alone", 11, "-"},
-      {"fat a point alone", 12, "."},
-      {"carbohydrate an exponent alone", 13, "e5"},
-      {"calories with a broken exponent", 14, "393.3e"},
-      {"name with a control", 0, "An\x01na"},
-      {"birth date with a NUL", 2, std::string("04/01/2019\0", 11)},
-      {"notes with DEL", 36, "Likes\x7F eggs."},
+  EXPECT_TRUE(IsDocumentContent(DocumentStrings{}));  // a new document
+  const bool kRefused = false, kOpens = true;
+  const ContentCase cases[] = {
+      {"sex 2", 1, "2", kRefused},
+      {"sex with a blank", 1, " 0", kRefused},
+      {"height unit 01", 4, "01", kRefused},
+      {"weight unit x", 6, "x", kRefused},
+      {"height not a number", 3, "abc", kRefused},
+      {"weight with a blank", 5, " 19", kRefused},
+      {"weight with a comma", 5, "19,5", kRefused},
+      {"ratio nan", 7, "nan", kRefused},
+      {"meals inf", 8, "inf", kRefused},
+      {"calories per kg in hex", 9, "0x50", kRefused},
+      {"calories per day with a unit", 10, "1280kcal", kRefused},
+      {"protein a sign alone", 11, "-", kRefused},
+      {"fat a point alone", 12, ".", kRefused},
+      {"carbohydrate an exponent alone", 13, "e5", kRefused},
+      {"calories with a broken exponent", 14, "393.3e", kRefused},
+      {"name with a control", 0, "An\x01na", kRefused},
+      {"birth date with a NUL", 2, std::string("04/01/2019\0", 11), kRefused},
+      {"notes with DEL", 36, "Likes\x7F eggs.", kRefused},
       {"menu name with ESC", 15,
        Record(kEggRow,
               "Break\x1B"
-              "fast")},
-      {"menu grams not a number", 16, Record("x^100.^Egg^0^12.5^10.^1.^140.^", "")},
-      {"menu serving with a blank", 17, Record("50.^ 100.^Egg^0^12.5^10.^1.^140.^", "")},
-      {"menu reserved not a number", 18, Record("50.^100.^Egg^z^12.5^10.^1.^140.^", "")},
-      {"menu protein with a comma", 19, Record("50.^100.^Egg^0^12,5^10.^1.^140.^", "")},
-      {"menu calories nan", 35, Record("50.^100.^Egg^0^12.5^10.^1.^nan^", "")},
-  };
-  for (const ContentCase& c : refused) EXPECT_FALSE(ContentWith(c.index, c.text)) << c.what;
-}
+              "fast"),
+       kRefused},
+      {"menu grams not a number", 16, Record("x^100.^Egg^0^12.5^10.^1.^140.^", ""), kRefused},
+      {"menu serving with a blank", 17, Record("50.^ 100.^Egg^0^12.5^10.^1.^140.^", ""), kRefused},
+      {"menu reserved not a number", 18, Record("50.^100.^Egg^z^12.5^10.^1.^140.^", ""), kRefused},
+      {"menu protein with a comma", 19, Record("50.^100.^Egg^0^12,5^10.^1.^140.^", ""), kRefused},
+      {"menu calories nan", 35, Record("50.^100.^Egg^0^12.5^10.^1.^nan^", ""), kRefused},
 
-TEST(DocumentContent, AcceptsEveryFormTheProgramAndOlderFilesWrite) {
-  const ContentCase accepted[] = {
-      {"sex never set", 1, ""},
-      {"boy", 1, "0"},
-      {"pounds", 6, "1"},
-      {"height never entered", 3, ""},
-      {"a whole height with its point", 3, "40."},
-      {"a whole height without it", 3, "40"},
-      {"minus zero", 5, "-0"},
-      {"a fraction without its zero", 7, ".5"},
-      {"an explicit plus", 7, "+3"},
-      {"the exponent form", 11, "5.e-002"},
-      {"a large exponent", 10, "1.5e+011"},
-      {"a figure past a double", 9, "1e999"},
-      {"meals as decimal text", 8, "3"},
-      {"tabs and both line breaks in the notes", 36, "one\ttwo\r\nthree\nfour\r"},
-      {"every high byte in the name", 0, "Ren\xE9 \x80\x81\x8D\x9D\xA0\xFF"},
+      {"sex never set", 1, "", kOpens},
+      {"boy", 1, "0", kOpens},
+      {"pounds", 6, "1", kOpens},
+      {"height never entered", 3, "", kOpens},
+      {"a whole height with its point", 3, "40.", kOpens},
+      {"a whole height without it", 3, "40", kOpens},
+      {"minus zero", 5, "-0", kOpens},
+      {"a fraction without its zero", 7, ".5", kOpens},
+      {"an explicit plus", 7, "+3", kOpens},
+      {"the exponent form", 11, "5.e-002", kOpens},
+      {"a large exponent", 10, "1.5e+011", kOpens},
+      {"a figure past a double", 9, "1e999", kOpens},
+      {"meals as decimal text", 8, "3", kOpens},
+      {"tabs and both line breaks in the notes", 36, "one\ttwo\r\nthree\nfour\r", kOpens},
+      {"every high byte in the name", 0, "Ren\xE9 \x80\x81\x8D\x9D\xA0\xFF", kOpens},
       {"a food name of any text", 15,
        Record("50.^100.^Caf\xE9 \x93"
               "x\x94^0^1.^1.^1.^1.^",
-              "")},
-      {"empty record fields", 16, "^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^"},
-      {"a record cut off mid-field", 17, "50^100^Egg^0^6.3^5^0.4^72^30^10^butter^0^0.1"},
-      {"text after the 49th field", 18, Record(kEggRow, "Lunch") + "trailing^text"},
-      {"a never used menu", 19, ""},
+              ""),
+       kOpens},
+      {"empty record fields", 16, "^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^", kOpens},
+      {"a record cut off mid-field", 17, "50^100^Egg^0^6.3^5^0.4^72^30^10^butter^0^0.1", kOpens},
+      {"text after the 49th field", 18, Record(kEggRow, "Lunch") + "trailing^text", kOpens},
+      {"a never used menu", 19, "", kOpens},
   };
-  for (const ContentCase& c : accepted) EXPECT_TRUE(ContentWith(c.index, c.text)) << c.what;
-  EXPECT_TRUE(IsDocumentContent(DocumentStrings{}));  // a new document
+  for (const ContentCase& c : cases) EXPECT_EQ(ContentWith(c.index, c.text), c.opens) << c.what;
 }
 
 // A renamed PDF, a PNG and a document cut short: none opens, and the document stays as it was.
