@@ -205,6 +205,7 @@ TEST_F(FieldHandlersTest, FiguresTypedWithTwoDecimalsKeepTheirValue) {
     controls_.SetText(ctl::kHeight, typed);
     form_.HeightLeft();
     ASSERT_EQ(form_.plan.child.height, hundredths / 100.0) << typed;
+    if (hundredths > 500) continue;  // no ratio above 5:1 is taken
     controls_.SetText(ctl::kRatio, typed);
     form_.RatioLeft();
     ASSERT_EQ(form_.plan.prescription.ratio, std::max(1.0, hundredths / 100.0)) << typed;
@@ -287,11 +288,11 @@ TEST_F(FieldHandlersTest, CaloriesPerDayBecomeCaloriesPerKgBeforeThePlanRuns) {
   EXPECT_TRUE(form_.plans[0].caloriesEdited);
   EXPECT_TRUE(doc_.IsModified());
 
-  form_.plan.child.weight = 30;
+  form_.plan.child.weight = 24;
   Show();
   controls_.SetText(ctl::kCaloriesPerDay, "1000");
   form_.CaloriesPerDayLeft();
-  EXPECT_EQ(form_.plans.back().caloriesPerKg, 33.33);  // cut, not rounded
+  EXPECT_EQ(form_.plans.back().caloriesPerKg, 41.66);  // cut, not rounded
 }
 
 TEST_F(FieldHandlersTest, CaloriesPerKgTypedWithCompleteParticularsAreKept) {
