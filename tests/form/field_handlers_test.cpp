@@ -389,5 +389,21 @@ TEST_F(FieldHandlersTest, LeavingTheBirthDateStoresItAndRecalculates) {
   EXPECT_EQ(form_.plans.size(), 1u);
 }
 
+// A refused ratio gives way to the one in force in the field, and the focus stays for another.
+TEST_F(FieldHandlersTest, ARefusedRatioShowsTheRatioInForceAgain) {
+  MakeComplete();
+  Show();
+  controls_.SetText(ctl::kRatio, "50");
+  EXPECT_FALSE(form_.RatioLeft());
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_NE(MessageTexts()[0].find("The largest ratio this child's figures allow is 5.00:1."),
+            std::string::npos);
+  EXPECT_EQ(controls_.GetText(ctl::kRatio), "4.");
+  EXPECT_EQ(controls_.Focus(), ctl::kRatio);
+  EXPECT_TRUE(form_.plans.empty());  // no diet plan for a refused ratio
+  EXPECT_TRUE(form_.RatioLeft());    // left again as it now shows, nothing more is said
+  EXPECT_EQ(MessageTexts().size(), 1u);
+}
+
 }  // namespace
 }  // namespace dietorix::testing
