@@ -8,40 +8,18 @@
 
 #include <optional>
 
-#include "diet/height_weight_table.h"
+#include "diet/diet_plan_fixture.h"
 
 namespace dietorix {
 namespace {
 
-// The boy of the diet plan's tests: born 1 January 2015, 110 cm (ideal weight 18.75 kg), 20 kg,
-// 3 meals; calories as typed unless the test asks for the age curve.
+// The boy of the diet plan's tests with his calories typed, unless the test asks for the age
+// curve.
 DietPlanInputs Boy(double caloriesPerKg) {
-  static const HeightWeightTable boys = DefaultBoysTable();
-  static const HeightWeightTable girls = DefaultGirlsTable();
-  DietPlanInputs in;
-  in.name = "Sam";
-  in.birthDate = "01/01/2015";
-  in.sex = 0;
-  in.height = 110;
-  in.heightUnit = 0;
-  in.weight = 20;
-  in.weightUnit = 0;
-  in.ratio = 4;
-  in.meals = 3;
+  DietPlanInputs in = diet_plan_fixture::Boy110();
   in.caloriesPerKg = caloriesPerKg;
   in.caloriesEdited = true;
-  in.boys = &boys;
-  in.girls = &girls;
   return in;
-}
-
-std::time_t DaysAfterBirth(long long days) {
-  std::tm birth{};
-  birth.tm_year = 115;
-  birth.tm_mday = 1;
-  birth.tm_hour = 12;
-  birth.tm_isdst = -1;
-  return std::mktime(&birth) + static_cast<std::time_t>(days) * 86400;
 }
 
 DietPlanInputs At(DietPlanInputs in, double ratio) {
@@ -67,8 +45,8 @@ TEST(PrescriptionLimits, TheLargestRatioIsTheLastOneTheChildsFiguresLeaveNotNega
       // 40 Calories/Kg from the age curve at eleven. On the actual weight 4.01 still leaves 0 g of
       // carbohydrate, on the ideal weight it does not: the answer to the question is not known
       // yet, so both must hold.
-      {"eleven years old", byAge, DaysAfterBirth(4100), 4.00},
-      {"five years old", byAge, DaysAfterBirth(1826), kLargestRatio},
+      {"eleven years old", byAge, diet_plan_fixture::NoonAfterBirth(4100), 4.00},
+      {"five years old", byAge, diet_plan_fixture::NoonAfterBirth(1826), kLargestRatio},
   };
   for (const Case& c : cases) {
     const std::optional<double> largest = LargestRatio(c.in, c.now);
