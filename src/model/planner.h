@@ -11,7 +11,9 @@
 
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "diet/diet_plan.h"
 #include "diet/height_weight_table.h"
@@ -68,6 +70,8 @@ struct Planner final : WorkingCopy {
   // What the last diet plan found besides its figures.
   BirthDate birth;
   double idealWeight = 0, dietWeight = 0;
+  // The moment the child's age is counted to when a field checks what the diet plan would give.
+  std::function<std::time_t()> now = [] { return std::time(nullptr); };
 };
 
 // The profile defaults of a new child (sex, units, meals, ratio), the height-weight tables, the
@@ -125,6 +129,15 @@ bool ApplyFoodSelections(Planner& p, const FoodSelections& foods);
 
 // Name, birth date, units, ratio, meals and sex complete enough for the diet plan.
 bool IsComplete(const Planner& p);
+// The diet plan's inputs as the working copy holds them.
+DietPlanInputs DietPlanInputsOf(const Planner& p);
+// Calculate Diet Plan cannot run: which particular is missing, as the user is told, and the
+// control that takes it. The first one missing in the form's order.
+struct MissingParticular {
+  std::string message;
+  int control = 0;
+};
+std::optional<MissingParticular> FindMissingParticular(const Planner& p);
 // The inputs of the diet plan are complete (the form shows the wait cursor only then).
 bool CanCalculateDietPlan(const Planner& p);
 // The diet plan from the particulars into the prescription, the allowance and their texts.
