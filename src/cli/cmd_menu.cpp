@@ -8,6 +8,7 @@
 #include "cli/cli_common.h"
 #include "domain/ansi_text.h"
 #include "food/food_database.h"
+#include "model/menu_verdict.h"
 
 namespace dietorix::cli {
 
@@ -79,7 +80,7 @@ int RunReset(const Args& raw) { return RunMenuCommand(raw, ResetMenu); }
 
 int RunCompose(const Args& raw) {
   ParsedArgs args;
-  if (int usage = ParseArgs(raw, {"--menu", "--output", "--food"}, {}, args)) return usage;
+  if (int usage = ParseArgs(raw, {"--menu", "--output", "--food"}, {"--exact"}, args)) return usage;
   if (!args.menu()) return UsageError("--menu N is required");
   const auto given = args.values.find("--food");
   if (given == args.values.end()) return UsageError("compose needs at least one --food LINE");
@@ -102,8 +103,13 @@ int RunCompose(const Args& raw) {
   FoodSelections selections{};
   for (std::size_t k = 0; k < foods.size() && k < selections.size(); ++k)
     selections[k] = LabelOf(foods[k]);
+  // The check box "Balance exactly after choosing foods" as the option says, whatever the profile.
+  const bool exact = args.Has("--exact");
+  planner.exactAfterChoosing = exact;
   const bool balanced = ApplyFoodSelections(planner, selections);
-  return Finish(run, PassesIfBalanced(balanced, planner));
+  if (!exact) return Finish(run, PassesIfBalanced(balanced, planner));
+  const ExactJson verdict{CurrentMenuVerdict(planner).within, BalanceOutcomeText(planner)};
+  return Finish(run, PassesIfBalanced(balanced, planner), false, verdict);
 }
 
 }  // namespace dietorix::cli

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/cli_common.h"
+#include "model/menu_verdict.h"
 #include "print/menu_page.h"
 #include "print/painter_canvas_ui.h"
 #include "print/print_font.h"
@@ -60,6 +61,11 @@ std::string WritePdf(const std::string& path, const std::vector<MenuPageContent>
   return {};
 }
 
+// Where the program would ask before printing, the printout goes ahead and says why it would.
+void WarnOfMiss(const Planner& plan) {
+  if (const std::string warning = PrintWarningText(plan); !warning.empty()) PrintError(warning);
+}
+
 }  // namespace
 
 // The printout of menu N, or of every menu that holds a food (--all, in menu order), as the
@@ -86,13 +92,16 @@ int RunPrint(const Args& raw) {
   if (all) {
     for (int menu = 1; menu <= kMenus; ++menu) {
       ChangeToMenu(plan, menu);
-      if (HasFood(plan.menu)) pages.push_back(PageContentOf(plan, *run.profile, run.now));
+      if (!HasFood(plan.menu)) continue;
+      WarnOfMiss(plan);
+      pages.push_back(PageContentOf(plan, *run.profile, run.now));
     }
     if (pages.empty()) {
       PrintPathError("No menu of " + args.document() + " holds a food: there is nothing to print.");
       return 1;
     }
   } else {
+    WarnOfMiss(plan);
     pages.push_back(PageContentOf(plan, *run.profile, run.now));
   }
 

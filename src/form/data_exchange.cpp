@@ -10,6 +10,7 @@
 #include "form/form_controls.h"
 #include "form/input_form.h"
 #include "model/field_edits.h"
+#include "model/menu_verdict.h"
 #include "platform/control_ids.h"
 #include "platform/prompter.h"
 
@@ -118,6 +119,11 @@ void InputForm::ShowFields() {
     const std::string text = TextOf(field);
     if (controls.GetText(field.id) != text) controls.SetText(field.id, text);
   }
+  // The verdict goes first: the note's symbol is drawn from it when the note's text changes.
+  const MenuVerdict verdict = CurrentMenuVerdict(plan);
+  controls.SetCheck(ctl::kMenuVerdict, verdict.within);
+  if (controls.GetText(ctl::kMenuVerdict) != verdict.note)
+    controls.SetText(ctl::kMenuVerdict, verdict.note);
 }
 
 std::string InputForm::FieldText(int id) {

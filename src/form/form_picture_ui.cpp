@@ -206,6 +206,8 @@ QRect DialogUnitsToPixels(int x, int y, int width, int height) {
   return QRect(QPoint(PixelX(x), PixelY(y)), QPoint(PixelX(x + width) - 1, PixelY(y + height) - 1));
 }
 
+QRect FormVerdictRect() { return DialogUnitsToPixels(160, 222, 165, 8).adjusted(0, 0, -9, 0); }
+
 const std::vector<ControlPlace>& FormControlPlaces() {
   static const std::vector<ControlPlace> kPlaces = BuildPlaces();
   return kPlaces;

@@ -31,6 +31,10 @@ const std::vector<int>& FormReadingOrder();
 // The place of one control; an empty rect for an unknown id.
 QRect FormControlRect(int id);
 
+// The note on the menu's verdict: a line of text over the totals, right of the actual ratio's
+// caption. It has no white box in the picture and no place in the reading order.
+QRect FormVerdictRect();
+
 // Dialog units of the form's template to pixels of the picture.
 QRect DialogUnitsToPixels(int x, int y, int width, int height);
 

@@ -1,12 +1,21 @@
 // The menu-planning form's printing operations.
 
 #include "form/input_form.h"
+#include "model/menu_verdict.h"
 #include "platform/prompter.h"
 
 namespace dietorix {
 
 MenuPageContent InputForm::PrintContent() {
   return PageContentOf(plan, Services().profile, Services().now());
+}
+
+bool InputForm::ConfirmPrint() {
+  const std::string question = PrintQuestionText(plan);
+  if (question.empty()) return true;
+  return Services().prompter.Ask(Message{question, kApplicationCaption, MessageIcon::Question,
+                                         MessageButtons::YesNo, MessageAnswer::No}) ==
+         MessageAnswer::Yes;
 }
 
 void InputForm::PrinterFontCommand() {

@@ -143,6 +143,9 @@ class InputForm {
   // What the printed page shows, copied from the working copy as it stands: printing and the
   // preview draw from the copy, so the form holds afterwards exactly what it held before.
   MenuPageContent PrintContent();
+  // Before Print and Print Preview: a menu outside the prescription's tolerances is printed only
+  // when the user says so (false: the command stops).
+  bool ConfirmPrint();
   // Printer Font: the font dialog over this form's print font; the choice goes to the profile.
   void PrinterFontCommand();
 
@@ -153,7 +156,8 @@ class InputForm {
  private:
   // The balancing at the end of a menu command, with the wait cursor, then the refresh.
   void Balance(MenuStepKind kind, const std::function<bool()>& command);
-  // The status bar says whether the balancing just run stopped short.
+  // The status bar says how the balancing just run ended: why it stopped short, or whether the
+  // menu meets the prescription.
   void ReportBalance();
   // Runs an edit of the current menu and reports what it changed as one undo step.
   void AsStep(MenuStepKind kind, const std::function<void()>& edit);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -261,6 +262,11 @@ void MenuFormWidget::CreateControls() {
     // Only the tab stops are reached with Tab; every control takes a click.
     widget->setFocusPolicy(place.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
   }
+  verdict_ = new QLabel(this);
+  verdict_->setObjectName(QStringLiteral("control%1").arg(ctl::kMenuVerdict));
+  verdict_->setPalette(palette);
+  verdict_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
   QWidget* previous = nullptr;
   for (const int id : FormReadingOrder()) {
     QWidget* widget = Control(id);
@@ -284,6 +290,8 @@ void MenuFormWidget::SetZoom(int percent) {
       e->setGeometry(rect);
     }
   }
+  verdict_->setFont(font);
+  verdict_->setGeometry(ZoomedRect(FormVerdictRect(), zoom_));
   update();
 }
 
@@ -346,6 +354,7 @@ bool MenuFormWidget::LeaveFocusedField() {
 // --- FormControls ------------------------------------------------------------------------------
 
 std::string MenuFormWidget::GetText(int id) const {
+  if (id == ctl::kMenuVerdict) return verdictText_;
   const QLineEdit* e = Edit(id);
   if (e == nullptr) return {};
   if (auto ansi = Utf8ToStorableAnsi(e->text().toStdString())) return *ansi;
@@ -357,6 +366,11 @@ std::string MenuFormWidget::GetText(int id) const {
 }
 
 void MenuFormWidget::SetText(int id, const std::string& text) {
+  if (id == ctl::kMenuVerdict) {
+    verdictText_ = text;
+    ShowVerdict();
+    return;
+  }
   QLineEdit* e = Edit(id);
   if (e == nullptr) return;
   const QString value = QString::fromStdString(AnsiToUtf8(text));
@@ -377,11 +391,24 @@ void MenuFormWidget::SetText(int id, const std::string& text) {
 }
 
 bool MenuFormWidget::GetCheck(int id) const {
+  if (id == ctl::kMenuVerdict) return verdictWithin_;
   const QCheckBox* box = CheckBox(id);
   return box != nullptr && box->isChecked();
 }
 
+void MenuFormWidget::ShowVerdict() {
+  // A symbol as well as the words, so the verdict reads in any colour scheme and in print.
+  const QString symbol = verdictWithin_ ? QStringLiteral("\u2713 ") : QStringLiteral("\u2717 ");
+  const QString note = QString::fromStdString(AnsiToUtf8(verdictText_));
+  verdict_->setText(note.isEmpty() ? QString() : symbol + note);
+}
+
 void MenuFormWidget::SetCheck(int id, bool checked) {
+  if (id == ctl::kMenuVerdict) {
+    verdictWithin_ = checked;
+    ShowVerdict();
+    return;
+  }
   if (QCheckBox* box = CheckBox(id)) box->setChecked(checked);
 }
 

@@ -36,6 +36,7 @@
 
 class QCheckBox;
 class QDialog;
+class QLabel;
 class QLineEdit;
 
 namespace dietorix {
@@ -156,6 +157,12 @@ class MenuFormWidget : public QWidget, public FormControls, public DocumentView 
 
   std::map<int, QLineEdit*> edits_;
   std::map<int, QCheckBox*> checks_;
+  // The note on the menu's verdict (ctl::kMenuVerdict): its text from the core, and the verdict
+  // that picks the symbol in front of it.
+  QLabel* verdict_ = nullptr;
+  std::string verdictText_;
+  bool verdictWithin_ = false;
+  void ShowVerdict();
   std::map<int, QString> acceptedText_;  // last text of each edit that the document can hold
   bool programSetting_ = false;          // the program sets a text now: no handler hears it
   int refusedField_ = 0;                 // field the exchange refused, until the user edits it

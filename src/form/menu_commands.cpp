@@ -8,6 +8,7 @@
 #include "form/form_controls.h"
 #include "form/input_form.h"
 #include "menu/menu_balancing.h"
+#include "model/menu_verdict.h"
 #include "platform/control_ids.h"
 #include "platform/prompter.h"
 
@@ -126,7 +127,10 @@ void InputForm::Balance(MenuStepKind kind, const std::function<bool()>& command)
 }
 
 void InputForm::ReportBalance() {
-  Services().statusText(plan.balanceStoppedShort ? BudgetSpentText(plan.menu) : std::string());
+  // A balancing that stopped short says why; its menu is no figure to weigh against the
+  // prescription.
+  Services().statusText(plan.balanceStoppedShort ? BudgetSpentText(plan.menu)
+                                                 : BalanceOutcomeText(plan));
 }
 
 void InputForm::ResetMenuCommand() {
@@ -143,6 +147,7 @@ void InputForm::BalanceExactlyCommand() {
   AsStep(MenuStepKind::BalanceExactly, [&] { run = BalanceExactly(plan); });
   ShowFields();
   Services().waitCursor(false);
+  Services().statusText(BalanceOutcomeText(plan, run.result.outcome));
   // Told after the menu is shown, so the user reads it beside the figures it speaks of.
   if (run.message) Services().prompter.Ask(*run.message);
 }
@@ -176,7 +181,10 @@ void InputForm::ApplyFoodSelections(const FoodSelections& foods) {
          [&] { balanced = dietorix::ApplyFoodSelections(plan, foods); });
   ShowFields();
   if (balances) Services().waitCursor(false);
-  if (balanced) ReportBalance();
+  if (balanced)
+    ReportBalance();
+  else
+    Services().statusText(plan.menu.rows[0].empty() ? std::string() : BalanceOutcomeText(plan));
 }
 
 }  // namespace dietorix

@@ -74,6 +74,10 @@ const DialogTexts kDialogs[] = {
          {"control", 188, 188,
           "The ketogenic ratio a new child starts with, 1 to 5: grams of fat for each gram of "
           "protein and carbohydrate together."},
+         {"control", 192, 192,
+          "Balance exactly after choosing foods: when Food Selections leaves a menu outside 2 % "
+          "of the ratio or the calories, Balance Exactly runs on it. Off: the menu stays as "
+          "Recalculate Balance leaves it."},
          {"control", 1, 1,
           "Save: keeps these start values. Documents opened or started afterwards use them; the "
           "windows open now keep theirs."},

@@ -54,6 +54,10 @@ const QHash<int, QString>& FormTexts() {
         {{ctl::kMenuNumber}, "The number of the menu shown (1 to 21)."},
         {{ctl::kMenuName}, "The menu's name, printed above it."},
         {{ctl::kActualRatio}, "The ratio the menu's foods reach now."},
+        {{ctl::kMenuVerdict},
+         "How far the menu's ratio and calories are from the prescription, in percent, and "
+         "whether both are within 2 %. Balance Exactly brings a menu within them when its foods "
+         "allow it."},
         {{ctl::kTotalProtein, ctl::kTotalFat, ctl::kTotalCarb, ctl::kTotalCalories},
          "The menu's totals over its six rows."},
         {{ctl::kFood.begin(), ctl::kFood.end()},

@@ -7,12 +7,10 @@
 
 namespace dietorix {
 
-namespace {
-
 // A figure for a sentence: cut to hundredths as the form cuts it, without trailing zeros. A
 // value already in hundredths (a total) must read as the form shows it: 0.29 is held as
 // 0.28999..., so the cut allows for the last bit.
-std::string Figure(double x) {
+std::string SentenceFigure(double x) {
   const double cut = std::trunc(x * kNutrientScale + 1e-7) / kNutrientScale;
   char text[64];
   const auto written = std::to_chars(text, text + sizeof text, cut, std::chars_format::fixed, 2);
@@ -23,6 +21,10 @@ std::string Figure(double x) {
   }
   return s;
 }
+
+namespace {
+
+std::string Figure(double x) { return SentenceFigure(x); }
 
 std::string Ratio(double r) { return "a " + Figure(r) + ":1 ratio"; }
 std::string Calories(double e) { return "the meal's " + Figure(e) + " calories"; }

@@ -15,6 +15,9 @@ struct ReasonFigures {
   double protein = 0;           // the menu's, with the grams found
 };
 
+// A figure as a sentence shows it: cut to hundredths as the form cuts it, no trailing zeros.
+std::string SentenceFigure(double x);
+
 std::string ExactReasonText(ExactOutcome outcome, const ReasonFigures& figures);
 
 }  // namespace dietorix

@@ -10,6 +10,7 @@
 #include "domain/number_text.h"
 #include "menu/menu_arithmetic.h"
 #include "menu/menu_balancing.h"
+#include "menu/prescription_check.h"
 #include "menu/row_sums.h"
 #include "platform/control_ids.h"
 #include "settings/profile_store.h"
@@ -110,6 +111,7 @@ void InitializeFromDocument(Planner& p, Profile& profile) {
   ApplyDefault(start.weightUnit, p.child.weightUnit, text.weightUnit);
 
   LoadHeightWeightTables(profile, p.boysWeights, p.girlsWeights);
+  p.exactAfterChoosing = ReadExactAfterFoods(profile);
 
   ReadDocumentTexts(p);
 
@@ -256,6 +258,14 @@ bool ApplyFoodSelections(Planner& p, const FoodSelections& foods) {
     return false;
   }
   ScaleBalanceAndStore(p);
+  if (p.exactAfterChoosing &&
+      !DeviationFromPrescription(p.menu, p.allowance, p.prescription.ratio).Within()) {
+    const ExactBalanceResult exact = SolveExactBalance(p.menu, p.allowance, p.prescription.ratio);
+    if (exact.Met()) {
+      ApplyExactGrams(p.menu, exact.grams);
+      StoreCurrentMenu(p);
+    }
+  }
   return true;
 }
 

@@ -64,6 +64,9 @@ struct Planner final : WorkingCopy {
   std::int16_t balancePasses = 0;  // the pass budget the last balancing left
   // The last balancing ran out of its cycle budget and stopped short (see BalanceOutcome).
   bool balanceStoppedShort = false;
+  // Food Selections ends with Balance Exactly when the menu misses the prescription (the profile's
+  // choice, read with the start values).
+  bool exactAfterChoosing = false;
   // What the last diet plan found besides its figures.
   BirthDate birth;
   double idealWeight = 0, dietWeight = 0;
@@ -120,7 +123,8 @@ ExactBalanceRun BalanceExactly(Planner& p);
 bool HasMealAllowance(const Planner& p);
 Message NoMealAllowanceMessage();
 // The foods the Food Selection dialog ended with become the selections and the rows, at one
-// serving each; with two foods or more the menu is then scaled, balanced and stored (true).
+// serving each; with two foods or more the menu is then scaled, balanced and stored (true),
+// and, with exactAfterChoosing, balanced exactly when it misses the prescription and can meet it.
 bool ApplyFoodSelections(Planner& p, const FoodSelections& foods);
 
 // Name, birth date, units, ratio, meals and sex complete enough for the diet plan.

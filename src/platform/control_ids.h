@@ -11,6 +11,9 @@ inline constexpr int kMealProtein = 136, kMealFat = 137, kMealCarb = 138, kMealC
 inline constexpr int kBoy = 119, kGirl = 120, kCentimetres = 121, kInches = 122, kKilograms = 123,
                      kPounds = 124;
 inline constexpr int kMenuNumber = 250, kMenuName = 249, kActualRatio = 248;
+// The note beside the actual ratio: how far the menu is from the prescription. Its check state
+// is the verdict (within both tolerances), which the form shows as a symbol beside the note.
+inline constexpr int kMenuVerdict = 251;
 inline constexpr int kTotalProtein = 247, kTotalFat = 246, kTotalCarb = 245, kTotalCalories = 244;
 
 inline constexpr std::array<int, 6> kFood{208, 214, 220, 230, 233, 242};

@@ -21,6 +21,7 @@ void GeneralSettingsPresenter::Initialize() {
   startMeals_ = static_cast<std::int16_t>(
       std::min<unsigned>(start.meals, std::numeric_limits<std::int16_t>::max()));
   startRatio_ = start.ratio;
+  exactAfterFoods_ = exactAfterFoodsRead_ = ReadExactAfterFoods(profile_);
   ShowValues();
   SetFocus(gsctl::kCancel);
 }
@@ -79,6 +80,7 @@ void GeneralSettingsPresenter::Reset() {
   startSex_ = startHeightUnit_ = startWeightUnit_ = 0;
   startMeals_ = 3;
   startRatio_ = 4.0f;
+  exactAfterFoods_ = true;
   ShowValues();
   SetFocus(gsctl::kSave);
 }
@@ -89,7 +91,14 @@ void GeneralSettingsPresenter::Help() {
 
 bool GeneralSettingsPresenter::Accept() {
   if (!UpdateData()) return false;
-  if (WriteResult written = WriteStartEntry(profile_, Entry()); !written) {
+  // The check box's key is written only when it changed, with the start values in one rewrite.
+  const WriteResult written =
+      exactAfterFoods_ == exactAfterFoodsRead_
+          ? WriteStartEntry(profile_, Entry())
+          : profile_.WriteProfileStrings("Settings",
+                                         {{"Start", FormatStartEntry(Entry())},
+                                          {kExactAfterFoodsKey, exactAfterFoods_ ? "1" : "0"}});
+  if (!written) {
     ReportProfileWriteFailure(prompter_, written);
     return false;
   }

@@ -23,6 +23,7 @@ inline constexpr int kSave = kIdOk, kCancel = kIdCancel;
 inline constexpr int kBoy = 125, kGirl = 181, kCentimeters = 182, kInches = 183, kKilograms = 186,
                      kPounds = 187;
 inline constexpr int kRatio = 188, kMeals = 189, kReset = 190, kHelp = 191;
+inline constexpr int kExactAfterFoods = 192;
 }  // namespace gsctl
 
 inline constexpr char kGeneralSettingsHelpText[] =
@@ -43,6 +44,9 @@ class GeneralSettingsPresenter : public DialogFocus {
   void InchesClicked() { startHeightUnit_ = 2; }
   void KilogramsClicked() { startWeightUnit_ = 1; }
   void PoundsClicked() { startWeightUnit_ = 2; }
+  // "Balance exactly after choosing foods" (Settings/ExactAfterFoods).
+  void ExactAfterFoodsClicked(bool checked) { exactAfterFoods_ = checked; }
+  bool ExactAfterFoods() const { return exactAfterFoods_; }
   // The user changed the text of Meals or Ratio (Windows-1252): both values are taken with their
   // checks at once, so a message may appear while the user is still typing.
   void MealsChanged(std::string text);
@@ -75,6 +79,7 @@ class GeneralSettingsPresenter : public DialogFocus {
   std::int16_t startMeals_ = 3;
   float startRatio_ = 4.0f;
   std::string mealsText_, ratioText_;
+  bool exactAfterFoods_ = true, exactAfterFoodsRead_ = true;
 };
 
 }  // namespace dietorix

@@ -1,6 +1,7 @@
 #include "settings/general_settings_dlg_ui.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -103,6 +104,11 @@ void GeneralSettingsDialog::CreateControls() {
   }
   dietRow->addStretch(1);
 
+  auto* exact = Keep(gsctl::kExactAfterFoods, "control",
+                     new QCheckBox(QStringLiteral("Balance e&xactly after choosing foods"), this));
+  connect(exact, &QCheckBox::clicked, this,
+          [this](bool checked) { core_.ExactAfterFoodsClicked(checked); });
+
   // Save, Cancel, Reset, Help in a column at the right.
   auto* buttons = new QVBoxLayout;
   struct Button {
@@ -124,17 +130,19 @@ void GeneralSettingsDialog::CreateControls() {
   auto* left = new QVBoxLayout;
   left->addLayout(choices);
   left->addWidget(diet);
+  left->addWidget(exact);
   auto* grid = new QHBoxLayout(this);
   grid->setSizeConstraint(QLayout::SetFixedSize);
   grid->setSpacing(du.X(8));
   grid->addLayout(left);
   grid->addLayout(buttons);
 
-  // Tab goes as the eye reads: the choices, Meals, Ratio, then the buttons.
+  // Tab goes as the eye reads: the choices, Meals, Ratio, then the buttons; the check box, a
+  // choice made once, last.
   std::vector<QWidget*> order;
   for (int id : {gsctl::kBoy, gsctl::kGirl, gsctl::kCentimeters, gsctl::kInches, gsctl::kKilograms,
                  gsctl::kPounds, gsctl::kMeals, gsctl::kRatio, gsctl::kSave, gsctl::kCancel,
-                 gsctl::kReset, gsctl::kHelp})
+                 gsctl::kReset, gsctl::kHelp, gsctl::kExactAfterFoods})
     order.push_back(Control(id));
   ChainTabs(order);
 }
@@ -152,6 +160,8 @@ void GeneralSettingsDialog::Reshow() {
     const QString shown = ShownText(*text);
     if (e->text() != shown) e->setText(shown);
   }
+  if (auto* exact = qobject_cast<QCheckBox*>(Control(gsctl::kExactAfterFoods)))
+    exact->setChecked(core_.ExactAfterFoods());
 }
 
 }  // namespace dietorix

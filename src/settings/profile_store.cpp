@@ -243,6 +243,10 @@ WriteResult WriteZoom(Profile& profile, int percent) {
   return profile.WriteProfileInt(kSettings, "Zoom", percent);
 }
 
+bool ReadExactAfterFoods(Profile& profile) {
+  return profile.GetProfileInt(kSettings, kExactAfterFoodsKey, 1) != 0;
+}
+
 std::vector<std::string> ReadRecentFiles(Profile& profile) {
   std::vector<std::string> files;
   for (int i = 1; i <= 4; ++i) {

@@ -52,6 +52,11 @@ inline constexpr int kMinZoom = 75, kMaxZoom = 250, kFitZoom = 0;
 int ReadZoom(Profile& profile);
 WriteResult WriteZoom(Profile& profile, int percent);
 
+// Settings/ExactAfterFoods: Food Selections ends with Balance Exactly (1, also when missing) or
+// with Recalculate Balance alone (0).
+bool ReadExactAfterFoods(Profile& profile);
+inline constexpr char kExactAfterFoodsKey[] = "ExactAfterFoods";
+
 // Recent File List/File1..File4, most recent first; empty entries skipped. The four keys are
 // written together: a failed write leaves the list on disk as it was.
 std::vector<std::string> ReadRecentFiles(Profile& profile);

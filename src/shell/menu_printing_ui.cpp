@@ -37,6 +37,14 @@ void OnePageOptions(QPrintDialog& dialog) {
 
 LogFont FontOf(MenuFormWidget& view) { return view.Form().printFont.value_or(LogFont{}); }
 
+// The field in use left, then the question on a menu outside the prescription.
+bool ReadyForPage(MenuFormWidget& view) {
+  if (!view.LeaveFocusedField()) return false;
+  bool confirmed = false;
+  view.RunModal([&] { confirmed = view.Form().ConfirmPrint(); });
+  return confirmed;
+}
+
 }  // namespace
 
 bool PrintMenuPage(QPrinter& printer, const LogFont& font, const MenuPageContent& page) {
@@ -116,7 +124,7 @@ bool MenuPrinting::Setup(QWidget* parent) {
 }
 
 bool PrintForm(MenuPrinting& printing, MenuFormWidget& view) {
-  if (!view.LeaveFocusedField()) return false;
+  if (!ReadyForPage(view)) return false;
   const MenuPageContent page = view.Form().PrintContent();
   bool printed = false;
   view.RunModal([&] {
@@ -126,7 +134,7 @@ bool PrintForm(MenuPrinting& printing, MenuFormWidget& view) {
 }
 
 void PreviewForm(MenuPrinting& printing, MenuFormWidget& view) {
-  if (!view.LeaveFocusedField()) return;
+  if (!ReadyForPage(view)) return;
   const MenuPageContent page = view.Form().PrintContent();
   view.RunModal([&] { printing.Preview(page, FontOf(view), view.window()); });
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -213,6 +214,45 @@ TEST_F(MenuCli, BalanceExactlyAddsItsVerdictAndNothingElse) {
   EXPECT_EQ(no["messages"].AsArray()[0]["text"].AsString(), reason);
   EXPECT_EQ(no["messages"].AsArray()[0]["answer"].AsString(), "ok");
   EXPECT_EQ(menuOf(refused.out), menuOf(before.out));
+}
+
+TEST_F(MenuCli, ComposeExactlyMeetsThePrescriptionWhereRecalculateBalanceAloneMissesIt) {
+  const std::string doc = Document(true);
+  const std::vector<std::string> args{"compose", doc,      "--menu", "1",      "--food",
+                                      kEgg,      "--food", kCream,   "--food", kStrawberries};
+  const testing::CliResult plain = Run(args);
+  ASSERT_EQ(plain.status, 0) << Errors();
+  std::vector<std::string> exactArgs = args;
+  exactArgs.push_back("--exact");
+  const testing::CliResult exact = Run(exactArgs);
+  ASSERT_EQ(exact.status, 0) << Errors();
+
+  const testing::JsonValue before = testing::JsonValue::Parse(plain.out);
+  const testing::JsonValue after = testing::JsonValue::Parse(exact.out);
+  EXPECT_FALSE(before.AsObject().count("exact"));
+  const auto within = [](const testing::JsonValue& json) {
+    const double ratio = json["menu"]["actualRatio"].AsNumber();
+    const double calories = json["menu"]["totals"].AsArray()[3].AsNumber();
+    return std::fabs(4 - ratio) / 4 <= 0.02 && std::fabs(450 - calories) / 450 <= 0.02;
+  };
+  EXPECT_FALSE(within(before));
+  EXPECT_TRUE(within(after));
+  EXPECT_TRUE(after["exact"]["met"].AsBoolean());
+  EXPECT_EQ(after["exact"]["reason"].AsString(), "Menu 1 meets 4:1 and 450 calories within 2 %.");
+  // Recalculate Balance ran first, as without --exact: the same passes.
+  EXPECT_EQ(after["passes"].AsNumber(), before["passes"].AsNumber());
+
+  // A profile with the check box off changes nothing without --exact, and --exact still runs.
+  const std::string profile = folder_ / "off.ini";
+  {
+    std::FILE* f = std::fopen(profile.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("[Settings]\nExactAfterFoods=0\n", f);
+    std::fclose(f);
+  }
+  ::setenv("DIETORIX_PROFILE", profile.c_str(), 1);
+  EXPECT_EQ(Run(args).out, plain.out);
+  EXPECT_EQ(Run(exactArgs).out, exact.out);
 }
 
 TEST_F(MenuCli, MenuIsRequired) {

@@ -158,6 +158,13 @@ TEST_F(PrintCli, AllPrintsOnePagePerMenuWithAFoodInMenuOrder) {
     }
   }
   EXPECT_TRUE(InOrder(pages[1], {"50 Egg 6.30 5.00 0.40 72", "20 Butter 0.20 16.20 0.00 144"}));
+  // The menus outside the prescription are printed all the same, and named on standard error;
+  // the breakfast meets it.
+  EXPECT_EQ(r.err,
+            "Menu 2 is 23.3 % below the prescribed ratio and 38.9 % below the prescribed "
+            "calories.\n"
+            "Menu 5 is 188.8 % above the prescribed ratio and 41.2 % below the prescribed "
+            "calories.\n");
   // Nothing but the PDF is left beside it.
   EXPECT_FALSE(std::filesystem::exists(doc + ".tmp"));
 }

@@ -49,8 +49,11 @@ TEST_F(BalanceNoteTest, StoppingShortIsNotedAndTheNextNormalBalancingTakesTheNot
 
   Load(kRealRows);
   form_.ResetMenuCommand();
-  EXPECT_EQ(notes_, (std::vector<std::string>{
-                        "The menu could not be balanced: a food has no calories.", ""}));
+  // The note of the normal balancing is its outcome against the prescription.
+  ASSERT_EQ(notes_.size(), 2u);
+  EXPECT_EQ(notes_[0], "The menu could not be balanced: a food has no calories.");
+  EXPECT_EQ(notes_[1],
+            "Menu 1: ratio 3.91 is 2.3 % below 4:1. Balance Exactly (Ctrl+Shift+R) can meet it.");
   EXPECT_FALSE(form_.plan.balanceStoppedShort);
 }
 

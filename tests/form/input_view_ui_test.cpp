@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -164,6 +166,35 @@ TEST_F(InputViewTest, FirstShowingAppliesDefaultsWithoutMarkingTheDocumentModifi
   EXPECT_EQ(Text(ctl::kMeals), "3");
   EXPECT_EQ(Number(ctl::kRatio), 4.0);
   EXPECT_EQ(doc_.particulars.sex, "0");
+}
+
+TEST_F(InputViewTest, TheVerdictBesideTheRatioShowsASymbolAndWordsAndFollowsTheGrams) {
+  doc_.allowance = {"4.5", "45.", "6.75", "450."};
+  doc_.MenuRecord(1) = Record({"100.^100.^Heavy cream^0^2.1^36.1^2.8^340.^", kEggRow,
+                               "100.^100.^Strawberries^0^0.7^0.3^7.7^32.^"},
+                              "Breakfast");
+  Show();
+  auto* verdict = view_->findChild<QLabel*>(QStringLiteral("control%1").arg(ctl::kMenuVerdict));
+  ASSERT_NE(verdict, nullptr);
+  EXPECT_TRUE(verdict->isVisible());
+  EXPECT_TRUE(verdict->text().startsWith(QStringLiteral("\u2717 Outside 2 %: ratio ")))
+      << verdict->text().toStdString();
+  // Over the totals, right of the ratio's caption, clear of every field.
+  const QRect place = verdict->geometry();
+  EXPECT_GT(place.left(), Edit(ctl::kActualRatio)->geometry().right());
+  for (const ControlPlace& control : FormControlPlaces())
+    EXPECT_FALSE(place.intersects(view_->Control(control.id)->geometry())) << control.id;
+  // The whole note fits.
+  EXPECT_LE(verdict->fontMetrics().horizontalAdvance(verdict->text()), place.width());
+
+  view_->Form().BalanceExactlyCommand();
+  EXPECT_TRUE(verdict->text().startsWith(QStringLiteral("\u2713 Within 2 %: ratio ")))
+      << verdict->text().toStdString();
+  if (const char* folder = std::getenv("DIETORIX_TEST_SHOTS"))
+    view_->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/form-verdict.png"));
+  // No food in row 1: no verdict, no symbol.
+  view_->Form().ClearMenuCommand();
+  EXPECT_EQ(verdict->text(), QString());
 }
 
 TEST_F(InputViewTest, OpenedDocumentShowsItsContentWithoutBeingMarkedModified) {

@@ -11,6 +11,7 @@
 #include "form/form_controls.h"
 #include "form/input_form.h"
 #include "menu/menu_rig.h"
+#include "model/four_to_one.h"
 #include "model/planner.h"
 #include "platform/control_ids.h"
 #include "platform/memory_profile.h"
@@ -46,13 +47,6 @@ struct FormRig {
     return services;
   }
 };
-
-// 450 kcal at 4:1, 40 % of the non-fat units as protein.
-void PrescribeFourToOne(Planner& p) {
-  p.prescription.ratio = 4.0;
-  const double units = 450.0 / (9 * 4 + 4);
-  SetAllowance(p.allowance, units * 0.4, units * 4, units * 0.6, 450);
-}
 
 // The current menu stands in the document as the planner holds it.
 bool Stored(const Planner& p) {

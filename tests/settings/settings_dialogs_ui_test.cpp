@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QTest>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -131,6 +133,31 @@ TEST_F(GeneralSettingsUiTest, SavesWhatTheUserClicksAndTypes) {
   EXPECT_EQ(dialog_->result(), QDialog::Accepted);
   EXPECT_FALSE(dialog_->isVisible());
   EXPECT_EQ(ReadBytes(path_), "[Settings]\nStart=2,2,2,4,3.50\n");
+  EXPECT_TRUE(prompter_.Records().empty());
+}
+
+TEST_F(GeneralSettingsUiTest, TheExactBalanceCheckBoxIsOnByDefaultAndSavedWhenChanged) {
+  Open("[Settings]\nStart=1,1,1,3,4.00\n");
+  auto* exact = qobject_cast<QCheckBox*>(dialog_->Control(gsctl::kExactAfterFoods));
+  ASSERT_NE(exact, nullptr);
+  EXPECT_EQ(exact->text(), QStringLiteral("Balance e&xactly after choosing foods"));
+  EXPECT_TRUE(exact->isChecked());
+  if (const char* folder = std::getenv("DIETORIX_TEST_SHOTS"))
+    dialog_->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/general-settings.png"));
+  Click(exact);
+  EXPECT_FALSE(exact->isChecked());
+  Click(dialog_->FindButton(gsctl::kSave));
+  EXPECT_EQ(dialog_->result(), QDialog::Accepted);
+  EXPECT_EQ(ReadBytes(path_), "[Settings]\nStart=1,1,1,3,4.00\nExactAfterFoods=0\n");
+
+  // Read back off; Reset turns it on again.
+  Open(ReadBytes(path_));
+  exact = qobject_cast<QCheckBox*>(dialog_->Control(gsctl::kExactAfterFoods));
+  EXPECT_FALSE(exact->isChecked());
+  Click(dialog_->FindButton(gsctl::kReset));
+  EXPECT_TRUE(exact->isChecked());
+  Click(dialog_->FindButton(gsctl::kSave));
+  EXPECT_EQ(ReadBytes(path_), "[Settings]\nStart=0,0,0,3,4.00\nExactAfterFoods=1\n");
   EXPECT_TRUE(prompter_.Records().empty());
 }
 

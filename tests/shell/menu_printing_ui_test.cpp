@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "document/dietorix_doc.h"
 #include "document/menu_record.h"
@@ -69,8 +70,22 @@ class MenuPrintingTest : public ::testing::Test {
     QApplication::setActiveWindow(view_.get());
     QApplication::processEvents();
     printing_.systemHasPrinter = [] { return false; };
+    // The breakfast misses the prescribed ratio: the question before its page is answered Yes.
+    prompter_.SetFallback(
+        [](const Message& m) { return IsPrintQuestion(m) ? MessageAnswer::Yes : m.defaultAnswer; });
   }
   void TearDown() override { view_.reset(); }
+
+  static bool IsPrintQuestion(const Message& m) {
+    return m.text.size() > 17 && m.text.substr(m.text.size() - 17) == " Print it anyway?";
+  }
+  // What the form told besides the question before printing.
+  std::vector<std::string> Told() const {
+    std::vector<std::string> told;
+    for (const auto& record : prompter_.Records())
+      if (!IsPrintQuestion(record.message)) told.push_back(record.message.text);
+    return told;
+  }
 
   // Types grams into row 1 and leaves the focus in the field, as a user who prints at once.
   void TypeGramsWithoutLeaving(const QString& grams) {
@@ -121,7 +136,7 @@ TEST_F(MenuPrintingTest, PreviewShowsOnePageAndLeavesTheFormWithItsUnstoredEdit)
   EXPECT_EQ(menu.rows[1].grams, 90);
   EXPECT_EQ(menu.name, "Breakfast");
   EXPECT_EQ(doc_.MenuRecord(1), stored);
-  EXPECT_TRUE(prompter_.Records().empty());
+  EXPECT_TRUE(Told().empty());
   // Save stores it.
   view_->Form().StoreCurrentMenuBeforeSave();
   EXPECT_EQ(doc_.MenuRecord(1).substr(0, 4), "45.^");
@@ -170,7 +185,7 @@ TEST_F(MenuPrintingTest, WithoutAnyPrinterPrintAsksThePrintDialogFirst) {
   EXPECT_FALSE(PrintForm(printing_, *view_));
   EXPECT_EQ(dialogType, QStringLiteral("QPrintDialog"));
   EXPECT_TRUE(offersFile);
-  EXPECT_TRUE(prompter_.Records().empty());  // Cancel is no failure
+  EXPECT_TRUE(Told().empty());  // Cancel is no failure
 
   printing_.runDialog = [pdf](QDialog& dialog) {
     static_cast<QPrintDialog&>(dialog).printer()->setOutputFileName(pdf);
@@ -197,8 +212,29 @@ TEST_F(MenuPrintingTest, PrinterSetupChoosesWithoutPrintingAndAFailedPrintIsTold
   EXPECT_EQ(printing_.Printer().resolution(), kPrintDpi);
 
   EXPECT_FALSE(PrintForm(printing_, *view_));
-  ASSERT_EQ(prompter_.Records().size(), 1u);
-  EXPECT_EQ(prompter_.Records()[0].message.text, "The menu could not be printed.");
+  ASSERT_EQ(Told().size(), 1u);
+  EXPECT_EQ(Told()[0], "The menu could not be printed.");
+}
+
+TEST_F(MenuPrintingTest, AMenuOutsideThePrescriptionIsPrintedOnlyWhenTheUserSaysSo) {
+  int dialogs = 0;
+  printing_.runDialog = [&](QDialog&) { return ++dialogs, int(QDialog::Rejected); };
+  const std::string question = "Menu 1 is 5.0 % above the prescribed ratio. Print it anyway?";
+  // No: neither the print dialog nor the preview comes up.
+  prompter_.Plan(MessageAnswer::No);
+  EXPECT_FALSE(PrintForm(printing_, *view_));
+  prompter_.Plan(MessageAnswer::No);
+  PreviewForm(printing_, *view_);
+  EXPECT_EQ(dialogs, 0);
+  ASSERT_EQ(prompter_.Records().size(), 2u);
+  for (const auto& record : prompter_.Records()) {
+    EXPECT_EQ(record.message.text, question);
+    EXPECT_EQ(record.message.buttons, MessageButtons::YesNo);
+  }
+  // Yes goes on to the print dialog.
+  prompter_.Plan(MessageAnswer::Yes);
+  EXPECT_FALSE(PrintForm(printing_, *view_));
+  EXPECT_EQ(dialogs, 1);
 }
 
 // The printing needs no form: a page the core made and the prompter to tell a failure to.

@@ -50,10 +50,12 @@ TEST_F(AppTest, BalancingThatStopsShortSaysSoInTheStatusBar) {
   EXPECT_TRUE(prompter_.Records().empty());
   Keep(main, "balance-stopped-short.png");
 
-  // A balancing that ends normally takes the note away.
+  // A balancing that ends normally puts its outcome in place of the note.
   LoadMenuRecord(form.plan, kRealMenu);
   Trigger(cmd::kRecalculateBalance);
-  EXPECT_TRUE(main.statusBar()->currentMessage().isEmpty());
+  EXPECT_EQ(main.statusBar()->currentMessage().toStdString(),
+            "Menu 1: ratio 3.91 is 2.3 % below 4:1. Balance Exactly (Ctrl+Shift+R) can meet it.");
+  Keep(main, "balance-outcome.png");
 }
 
 // Counts the pixels that are not transparent.
