@@ -118,6 +118,7 @@ void InputForm::ShowFields() {
     const std::string text = TextOf(field);
     if (controls.GetText(field.id) != text) controls.SetText(field.id, text);
   }
+  ShowAllowanceMarks();
 }
 
 std::string InputForm::FieldText(int id) {

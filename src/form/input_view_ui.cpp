@@ -284,6 +284,7 @@ void MenuFormWidget::SetZoom(int percent) {
       e->setGeometry(rect);
     }
   }
+  PlaceMarks();
   update();
 }
 

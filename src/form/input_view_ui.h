@@ -36,6 +36,7 @@
 
 class QCheckBox;
 class QDialog;
+class QLabel;
 class QLineEdit;
 
 namespace dietorix {
@@ -103,6 +104,9 @@ class MenuFormWidget : public QWidget, public FormControls, public DocumentView 
   void SetCheck(int id, bool checked) override;
   void SetFocus(int id) override;
   void SelectAllText(int id) override;
+  void ShowMark(FormMark mark, const std::string& text, const std::string& tooltip) override;
+  // The mark's label, for the shell and for tests.
+  QLabel* Mark(FormMark mark) const;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -149,6 +153,7 @@ class MenuFormWidget : public QWidget, public FormControls, public DocumentView 
   void RunChangeHandler(int id, bool (*handler)(InputForm&));
   bool RefuseUnstorableText(QLineEdit* edit, int id);
   void SetTextQuietly(QLineEdit* edit, const QString& text);
+  void PlaceMarks();  // the marks at the zoom in force (form/form_marks_ui.cpp)
 
   ChildDocument& doc_;
   GuardedPrompter prompter_;
@@ -156,6 +161,7 @@ class MenuFormWidget : public QWidget, public FormControls, public DocumentView 
 
   std::map<int, QLineEdit*> edits_;
   std::map<int, QCheckBox*> checks_;
+  std::map<FormMark, QLabel*> marks_;
   std::map<int, QString> acceptedText_;  // last text of each edit that the document can hold
   bool programSetting_ = false;          // the program sets a text now: no handler hears it
   int refusedField_ = 0;                 // field the exchange refused, until the user edits it

@@ -117,6 +117,7 @@ bool MenuPrinting::Setup(QWidget* parent) {
 
 bool PrintForm(MenuPrinting& printing, MenuFormWidget& view) {
   if (!view.LeaveFocusedField()) return false;
+  if (!view.Form().ConfirmPrintAllowance()) return false;
   const MenuPageContent page = view.Form().PrintContent();
   bool printed = false;
   view.RunModal([&] {
@@ -127,6 +128,7 @@ bool PrintForm(MenuPrinting& printing, MenuFormWidget& view) {
 
 void PreviewForm(MenuPrinting& printing, MenuFormWidget& view) {
   if (!view.LeaveFocusedField()) return;
+  if (!view.Form().ConfirmPrintAllowance()) return;
   const MenuPageContent page = view.Form().PrintContent();
   view.RunModal([&] { printing.Preview(page, FontOf(view), view.window()); });
 }
