@@ -20,9 +20,9 @@ QRect MarkPlace(FormMark mark) {
     const int top = FormControlRect(ctl::kRatio).top() - 34 - kHeight / 2;
     return QRect(QPoint(protein.left() + 90, top), QPoint(calories.right(), top + kHeight - 1));
   }
-  const QRect name = FormControlRect(ctl::kMenuName);
+  const int right = FormControlRect(ctl::kTotalCalories).right();
   const int top = FormControlRect(ctl::kGrams[0]).top() - 34 - kHeight / 2;
-  return QRect(QPoint(name.right() - 150, top), QPoint(name.right(), top + kHeight - 1));
+  return QRect(QPoint(right - 130, top), QPoint(right, top + kHeight - 1));
 }
 
 }  // namespace
