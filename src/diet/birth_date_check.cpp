@@ -181,14 +181,14 @@ BirthDateCheck CheckTypedText(std::string typed, const CalendarDate& today) {
 
 std::string ExpandOneDigitParts(const std::string& typed) {
   std::string s = typed;
-  if (s.size() >= 2 && IsDigit(s[0]) && IsDateSeparator(s[1]))
-    s.insert(0, "0");
-  else if (s.size() == 1 && s[0] >= '2' && s[0] <= '9')  // no month begins so: it is one already
+  // A lone 2 to 9 is a month already: no month begins with it.
+  if ((s.size() >= 2 && IsDigit(s[0]) && IsDateSeparator(s[1])) ||
+      (s.size() == 1 && s[0] >= '2' && s[0] <= '9'))
     s.insert(0, "0");
   if (s.size() >= 3 && IsDateSeparator(s[2])) {
-    if (s.size() >= 5 && IsDigit(s[3]) && IsDateSeparator(s[4]))
-      s.insert(3, "0");
-    else if (s.size() == 4 && s[3] >= '4' && s[3] <= '9')  // nor a day
+    // Nor does a day begin with 4 to 9.
+    if ((s.size() >= 5 && IsDigit(s[3]) && IsDateSeparator(s[4])) ||
+        (s.size() == 4 && s[3] >= '4' && s[3] <= '9'))
       s.insert(3, "0");
   }
   return s;

@@ -73,7 +73,7 @@ QString PageOf(const QWidget* widget) {
   for (const QWidget* w = widget; w; w = w->parentWidget()) {
     // A document window holds the menu-planning form.
     if (w->inherits("QMdiSubWindow")) return QStringLiteral("form.html");
-    const QString page = w->property("helpPage").toString();
+    QString page = w->property("helpPage").toString();
     if (!page.isEmpty()) return page;
   }
   return {};

@@ -39,7 +39,7 @@ class DocumentWindow : public QMdiSubWindow {
   DocumentEntry& Entry() { return entry_; }
   InputViewWidget* View() { return view_; }
 
-  // Shows the window at the standard placement; -1 uses g_nChildShowCmd.
+  // Shows the window at the standard placement; -1 uses childShowCommand.
   void ActivateFrame(int showCmd = -1);
   // The window-menu commands; maximizing by the button or the window menu arrives here.
   void SystemCommand(unsigned command);

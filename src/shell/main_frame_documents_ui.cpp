@@ -158,19 +158,14 @@ void MainWindow::FileCloseCommand() {
   UpdateRecentFileMenus();
 }
 
-bool MainWindow::FileSaveCommand() {
-  DocumentWindow* frame = ActiveFrame();
-  if (!frame || !LeaveFocusedField()) return false;
-  const bool saved = documents_.Save(frame->Entry());
-  UpdateTitles();
-  UpdateRecentFileMenus();
-  return saved;
-}
+bool MainWindow::FileSaveCommand() { return SaveActive(&DocumentManager::Save); }
 
-bool MainWindow::FileSaveAsCommand() {
+bool MainWindow::FileSaveAsCommand() { return SaveActive(&DocumentManager::SaveAs); }
+
+bool MainWindow::SaveActive(bool (DocumentManager::*save)(DocumentEntry&)) {
   DocumentWindow* frame = ActiveFrame();
   if (!frame || !LeaveFocusedField()) return false;
-  const bool saved = documents_.SaveAs(frame->Entry());
+  const bool saved = (documents_.*save)(frame->Entry());
   UpdateTitles();
   UpdateRecentFileMenus();
   return saved;

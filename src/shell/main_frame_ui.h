@@ -87,6 +87,8 @@ class MainWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Save or Save As of the active document window, after its field in use is left.
+  bool SaveActive(bool (DocumentManager::*save)(DocumentEntry&));
   void CreateActions();
   void CreateMenus();
   QAction* AddCommand(const Command& command);
