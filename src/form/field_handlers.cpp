@@ -192,15 +192,20 @@ bool InputForm::CaloriesPerDayLeft() {
 
 void InputForm::MenuNameChanged() {
   if (RefusesReservedCharacter(*this, ctl::kMenuName, "Reserved Character")) return;
-  SetMenuName(plan, Services().controls.GetText(ctl::kMenuName));
-  StoreCurrentMenu();  // the record takes the name at once
+  AsStep(MenuStepKind::MenuName, [this] {
+    SetMenuName(plan, Services().controls.GetText(ctl::kMenuName));
+    StoreCurrentMenu();  // the record takes the name at once
+  });
 }
 
 bool InputForm::GramsLeft(int row) {
   if (row < 1 || row > kRows) return true;
   const int field = ctl::kGrams[row - 1];
   if (FieldShowsModel(field)) return true;
-  if (!Taken(field, SetGrams(plan, row, Services().controls.GetText(field)))) return false;
+  bool taken = false;
+  AsStep(MenuStepKind::Grams,
+         [&] { taken = Taken(field, SetGrams(plan, row, Services().controls.GetText(field))); });
+  if (!taken) return false;
   ShowFields();
   return true;
 }

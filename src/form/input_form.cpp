@@ -12,6 +12,13 @@ InputForm::InputForm(ChildDocument& document, FormServices services)
 
 void InputForm::StoreCurrentMenu() { dietorix::StoreCurrentMenu(plan); }
 
+void InputForm::AsStep(MenuStepKind kind, const std::function<void()>& edit) {
+  MenuSnapshot before = TakeMenuSnapshot(plan);
+  edit();
+  if (std::optional<MenuStep> step = MakeMenuStep(kind, std::move(before), plan))
+    Services().menuStep(*step);
+}
+
 void InputForm::CalculateDietPlan() {
   if (!CanCalculateDietPlan(plan)) return;
   Services().waitCursor(true);

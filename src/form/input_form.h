@@ -13,6 +13,7 @@
 #include <string>
 
 #include "model/field_edits.h"
+#include "model/menu_undo.h"
 #include "model/planner.h"
 #include "print/menu_page.h"
 #include "print/print_font.h"
@@ -46,6 +47,8 @@ struct FormServices {
   FontChooser chooseFont{};
   // The print-font descriptions the forms of this program share.
   PrintFontDescriptions* printFonts = &ApplicationPrintFonts();
+  // What a menu command or edit just did, for Edit > Undo (the shell: the document's undo stack).
+  std::function<void(const MenuStep& step)> menuStep = [](const MenuStep&) {};
 };
 
 class InputForm {
@@ -123,6 +126,10 @@ class InputForm {
   void NextMenuCommand();
   void LastMenuCommand();
   void ClearMenuCommand();
+  // Edit > Undo and Redo of a step this form or another window of the document reported: the
+  // menu it changed is shown as the step left it.
+  void UndoMenuStep(const MenuStep& step);
+  void RedoMenuStep(const MenuStep& step);
   // Shows the menu read from its stored record; open to tests that follow each record read.
   virtual void ChangeToMenu(int menu);
   // Food Selections: the allowance check, the dialog over this window's selections, then the
@@ -150,9 +157,12 @@ class InputForm {
 
  private:
   // The balancing at the end of a menu command, with the wait cursor, then the refresh.
-  void Balance(const std::function<bool()>& command);
+  void Balance(MenuStepKind kind, const std::function<bool()>& command);
   // The status bar says whether the balancing just run stopped short.
   void ReportBalance();
+  // Runs an edit of the current menu and reports what it changed as one undo step.
+  void AsStep(MenuStepKind kind, const std::function<void()>& edit);
+  void ShowRestoredMenu();
 
   FormServices services_;
   bool allowanceHinted_ = false;  // the status bar holds the out-of-date hint

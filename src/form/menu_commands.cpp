@@ -64,10 +64,28 @@ void InputForm::LastMenuCommand() {
 }
 
 void InputForm::ClearMenuCommand() {
-  ClearCurrentMenu(plan);
-  // Clearing is an edit of the menu: closing the document must offer to save it.
-  MarkMenuEdited(plan);
+  AsStep(MenuStepKind::ClearMenu, [this] {
+    ClearCurrentMenu(plan);
+    // Clearing is an edit of the menu: closing the document must offer to save it.
+    MarkMenuEdited(plan);
+  });
   ShowFields();
+}
+
+void InputForm::ShowRestoredMenu() {
+  ShowMenuNumber(Services().controls, plan.menu.number);
+  ShowFields();
+  ReportBalance();
+}
+
+void InputForm::UndoMenuStep(const MenuStep& step) {
+  dietorix::UndoMenuStep(plan, step);
+  ShowRestoredMenu();
+}
+
+void InputForm::RedoMenuStep(const MenuStep& step) {
+  dietorix::RedoMenuStep(plan, step);
+  ShowRestoredMenu();
 }
 
 bool InputForm::MenuNumberLeft() {
@@ -92,10 +110,10 @@ bool InputForm::MenuNumberLeft() {
   return true;
 }
 
-void InputForm::Balance(const std::function<bool()>& command) {
+void InputForm::Balance(MenuStepKind kind, const std::function<bool()>& command) {
   if (plan.menu.rows[1].empty()) return;
   Services().waitCursor(true);
-  command();
+  AsStep(kind, command);
   ShowFields();
   Services().waitCursor(false);
   ReportBalance();
@@ -106,16 +124,17 @@ void InputForm::ReportBalance() {
 }
 
 void InputForm::ResetMenuCommand() {
-  Balance([this] { return ResetMenu(plan); });
+  Balance(MenuStepKind::ResetMenu, [this] { return ResetMenu(plan); });
 }
 
 void InputForm::RecalculateBalanceCommand() {
-  Balance([this] { return RecalculateBalance(plan); });
+  Balance(MenuStepKind::RecalculateBalance, [this] { return RecalculateBalance(plan); });
 }
 
 void InputForm::BalanceExactlyCommand() {
   Services().waitCursor(true);
-  const ExactBalanceRun run = BalanceExactly(plan);
+  ExactBalanceRun run;
+  AsStep(MenuStepKind::BalanceExactly, [&] { run = BalanceExactly(plan); });
   ShowFields();
   Services().waitCursor(false);
   // Told after the menu is shown, so the user reads it beside the figures it speaks of.
@@ -146,7 +165,9 @@ void InputForm::ApplyFoodSelections(const FoodSelections& foods) {
   // Two foods or more are scaled and balanced (the wait cursor meanwhile); fewer are only shown.
   const bool balances = !foods[1].name.empty();
   if (balances) Services().waitCursor(true);
-  const bool balanced = dietorix::ApplyFoodSelections(plan, foods);
+  bool balanced = false;
+  AsStep(MenuStepKind::FoodSelections,
+         [&] { balanced = dietorix::ApplyFoodSelections(plan, foods); });
   ShowFields();
   if (balances) Services().waitCursor(false);
   if (balanced) ReportBalance();

@@ -109,7 +109,27 @@ const Command kCommands[] = {
      .statusTip = "Quit the application; prompts to save documents",
      .run = [](MainWindow& w) { w.close(); }},
 
-    // Edit and the menu's place in the document
+    // Edit and the menu's place in the document. Undo and Redo name the step they take; their
+    // text and whether they are usable follow the active document's undo stack.
+    {.id = kEditUndo,
+     .text = "&Undo\tCtrl+Z",
+     .statusTip = "Undo the last change of a menu",
+     .toolTip = "Undo",
+     .keys = {"Ctrl+Z"},
+     .icon = ToolbarImage::Undo,
+     .run = [](MainWindow& w) { w.UndoCommand(false); },
+     .needsDocument = true,
+     .whatsThis = "Undo: takes back the last change of a menu (grams, foods, balancing, Reset "
+                  "Menu, Clear Menu, the menu's name), as the menu item names it."},
+    {.id = kEditRedo,
+     .text = "&Redo\tCtrl+Shift+Z",
+     .statusTip = "Redo the change last undone",
+     .toolTip = "Redo",
+     .keys = {"Ctrl+Shift+Z"},
+     .icon = ToolbarImage::Redo,
+     .run = [](MainWindow& w) { w.UndoCommand(true); },
+     .needsDocument = true,
+     .whatsThis = "Redo: makes again the change of a menu that Undo took back."},
     {.id = kFoodSelections,
      .text = "&Food Selections\tCtrl+F",
      .statusTip = "Open food selection window",
@@ -354,8 +374,8 @@ const std::vector<MenuLayout>& DocumentMenus() {
         kFilePrintPreview, kFilePrintSetup, kPrinterFont, kPageSetup, kSeparator, kRecentFilesEntry,
         kAppExit}},
       {"&Edit",
-       {kFoodSelections, kRecalculateBalance, kBalanceExactly, kResetMenu, kClearMenu, kSeparator,
-        kCalculateDietPlan, kSeparator, kNotes}},
+       {kEditUndo, kEditRedo, kSeparator, kFoodSelections, kRecalculateBalance, kBalanceExactly,
+        kResetMenu, kClearMenu, kSeparator, kCalculateDietPlan, kSeparator, kNotes}},
       {"&View",
        {kViewToolbar, kViewStatusBar, kSeparator, kFirstMenu, kPreviousMenu, kNextMenu, kLastMenu,
         kSeparator, kZoom}},
@@ -370,6 +390,7 @@ const std::vector<MenuLayout>& DocumentMenus() {
 const std::vector<std::vector<int>>& ToolbarGroups() {
   static const std::vector<std::vector<int>> kGroups{
       {kFileNew, kFileOpen, kFileSave},
+      {kEditUndo, kEditRedo},
       {kCalculateDietPlan, kNotes},
       {kFoodSelections, kRecalculateBalance, kBalanceExactly},
       {kResetMenu, kClearMenu},

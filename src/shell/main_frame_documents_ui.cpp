@@ -16,6 +16,7 @@
 #include "settings/profile_store.h"
 #include "shell/child_frame_ui.h"
 #include "shell/main_frame_ui.h"
+#include "shell/menu_undo_ui.h"
 
 namespace dietorix {
 
@@ -45,6 +46,9 @@ DocumentWindow* MainWindow::CreateFrame(DocumentEntry& entry) {
   auto* view = new InputViewWidget(entry.doc, profile_, prompter_);
   auto* frame = new DocumentWindow(entry, view);
   view->Form().Services().statusText = [this](const std::string& text) { ShowFormNote(text); };
+  view->Form().Services().menuStep = [this, &entry, view](const MenuStep& step) {
+    undo_->Push(entry, step, view);
+  };
   documents_.AddView(entry);
   frame->canClose = [this](DocumentWindow& f) { return CanCloseFrame(f); };
   frame->viewClosed = [this, frame](DocumentEntry& e) { ViewClosed(frame, e); };
@@ -85,7 +89,11 @@ bool MainWindow::CanCloseFrame(DocumentWindow& frame) {
 }
 
 void MainWindow::ViewClosed(DocumentWindow* frame, DocumentEntry& entry) {
-  if (!documents_.RemoveView(entry)) UpdateTitles(frame);
+  const DocumentEntry* closing = &entry;
+  if (documents_.RemoveView(entry))
+    undo_->Forget(closing);
+  else
+    UpdateTitles(frame);
   if (!closing_) UpdateMenus(frame);
 }
 
@@ -102,6 +110,11 @@ bool MainWindow::LeaveFocusedField() {
   for (DocumentWindow* frame : Frames())
     if (!frame->View()->LeaveFocusedField()) return false;
   return true;
+}
+
+void MainWindow::UndoCommand(bool redo) {
+  if (!LeaveFocusedField()) return;
+  redo ? undo_->Group().redo() : undo_->Group().undo();
 }
 
 void MainWindow::RouteToForm(void (*command)(DocumentWindow&)) {

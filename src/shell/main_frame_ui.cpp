@@ -23,6 +23,7 @@
 #include "shell/child_frame_ui.h"
 #include "shell/command_table_ui.h"
 #include "shell/menu_printing_ui.h"
+#include "shell/menu_undo_ui.h"
 #include "shell/toolbar_icons_ui.h"
 
 namespace dietorix {
@@ -56,6 +57,14 @@ MainWindow::MainWindow(DocumentManager& documents, Profile& profile, Prompter& p
   mdiArea_->setBackground(palette().brush(QPalette::Dark));
   setCentralWidget(mdiArea_);
   runDialog = [](QDialog& dialog) { dialog.exec(); };
+  undo_ = new MenuUndo(
+      [this](const DocumentEntry& entry) -> InputViewWidget* {
+        DocumentWindow* active = ActiveFrame();
+        if (active != nullptr && &active->Entry() == &entry) return active->View();
+        const QList<DocumentWindow*> frames = FramesOf(entry);
+        return frames.isEmpty() ? nullptr : frames.first()->View();
+      },
+      this);
   connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] {
     if (closing_) return;
     NoteFrontWindow();
@@ -138,6 +147,7 @@ void MainWindow::CreateActions() {
     }
     toolbarActions_.insert(command.id, button);
   }
+  undo_->Bind(actions_.value(cmd::kEditUndo), actions_.value(cmd::kEditRedo));
 }
 
 void MainWindow::FillMenu(QMenu* menu, const MenuLayout& layout, bool withDocument) {
@@ -336,6 +346,7 @@ void MainWindow::UpdateMenus(const DocumentWindow* leaving) {
   for (QAction* a : documentActions_) a->setEnabled(hasDocument);
   DocumentWindow* active = ActiveFrame();
   if (active == leaving) active = open.isEmpty() ? nullptr : open.last();
+  undo_->SetActive(active ? &active->Entry() : nullptr);
   // A maximized document window has no caption of its own: its title goes in brackets.
   QString title = Latin(kMainWindowTitle);
   if (active && active->isMaximized())

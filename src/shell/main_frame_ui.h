@@ -21,6 +21,7 @@ namespace dietorix {
 class DocumentWindow;
 class DocumentManager;
 class MenuPrinting;
+class MenuUndo;
 class Profile;
 class Prompter;
 struct Command;
@@ -55,6 +56,9 @@ class MainWindow : public QMainWindow {
   bool FileSaveCommand();
   bool FileSaveAsCommand();
   DocumentWindow* NewWindowCommand();
+  // Edit > Undo (false) and Redo (true) on the active document's menus.
+  void UndoCommand(bool redo);
+  MenuUndo& Undo() { return *undo_; }
   // View > Zoom on the active document window: one step larger (+1), smaller (-1), or the largest
   // zoom that fits (0); the choice is kept in the profile for the windows opened next.
   void ZoomBy(int direction);
@@ -120,6 +124,7 @@ class MainWindow : public QMainWindow {
   Profile& profile_;
   Prompter& prompter_;
   std::unique_ptr<MenuPrinting> printing_;
+  MenuUndo* undo_ = nullptr;  // a child of the window
   QMdiArea* mdiArea_ = nullptr;
   QToolBar* toolBar_ = nullptr;
   QLabel* idleLabel_ = nullptr;

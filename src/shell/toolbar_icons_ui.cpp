@@ -248,6 +248,8 @@ void Draw(QPainter& p, ToolbarImage image) {
     case ToolbarImage::Printer: DrawPrinter(p); break;
     case ToolbarImage::QuestionMark: DrawLetter(p, QStringLiteral("?"), QColor(30, 90, 190)); break;
     case ToolbarImage::ContextHelp: DrawContextHelp(p); break;
+    case ToolbarImage::Undo:
+    case ToolbarImage::Redo: break;  // not drawn: see ToolbarIcon
   }
 }
 
@@ -305,6 +307,12 @@ QIcon DrawnIcon(std::function<void(QPainter&)> draw) {
 }
 
 QIcon ToolbarIcon(ToolbarImage image) {
+  if (image == ToolbarImage::Undo || image == ToolbarImage::Redo) {
+    const bool undo = image == ToolbarImage::Undo;
+    return QIcon::fromTheme(
+        QString::fromLatin1(undo ? "edit-undo" : "edit-redo"),
+        QApplication::style()->standardIcon(undo ? QStyle::SP_ArrowBack : QStyle::SP_ArrowForward));
+  }
   return DrawnIcon([image](QPainter& p) { Draw(p, image); });
 }
 

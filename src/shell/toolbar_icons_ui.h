@@ -27,7 +27,10 @@ enum class ToolbarImage {
   Last,
   Printer,
   QuestionMark,
-  ContextHelp
+  ContextHelp,
+  // The desktop's own pictures, where its icon theme has them; the style's arrows otherwise.
+  Undo,
+  Redo
 };
 
 QIcon ToolbarIcon(ToolbarImage image);
