@@ -70,19 +70,19 @@ bool SavedAllowanceFollows(const Planner& p) {
 }  // namespace
 
 AllowanceBasis CurrentAllowanceBasis(const Planner& p) {
-  AllowanceBasis b;
-  b.sex = p.child.sex;
+  const ChildInfo& c = p.child;
+  const DietPrescription& rx = p.prescription;
   // The birth date as the document took it: the field's text while it is typed is no date yet.
-  b.birthDate = p.document.particulars.birthDate;
-  b.height = p.child.height;
-  b.heightUnit = p.child.heightUnit;
-  b.weight = p.child.weight;
-  b.weightUnit = p.child.weightUnit;
-  b.ratio = p.prescription.ratio;
-  b.meals = p.prescription.mealsPerDay;
-  b.caloriesPerKg = p.prescription.caloriesPerKg;
-  b.caloriesPerDay = p.prescription.caloriesPerDay;
-  return b;
+  return AllowanceBasis{c.sex,
+                        p.document.particulars.birthDate,
+                        c.height,
+                        c.heightUnit,
+                        c.weight,
+                        c.weightUnit,
+                        rx.ratio,
+                        rx.mealsPerDay,
+                        rx.caloriesPerKg,
+                        rx.caloriesPerDay};
 }
 
 void TakeAllowanceBasis(Planner& p) {
