@@ -1,7 +1,9 @@
 // A document file as it may arrive (damaged, cut short, made up): read, written back, and loaded
 // into a working copy the way a document window builds one, every menu visited and the diet plan
 // worked out. Nothing may crash, and what reads back must write back. A document opened and
-// saved once (its first menu stored) does not change when it is opened and saved again.
+// saved once (its first menu stored) does not change when it is opened and saved again, and one
+// the program opens it saves so that it opens again. Strings that are no document's still go
+// through the working copy: it has to stand whatever a file holds.
 
 #include <string>
 
@@ -57,5 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const DocumentStrings saved = OpenAndSave(*strings);
   FUZZ_CHECK(OpenAndSave(saved) == saved, "a saved document saved again stays as it is");
+  if (IsDocumentContent(*strings))
+    FUZZ_CHECK(IsDocumentContent(saved), "a document opened and saved opens again");
   return 0;
 }

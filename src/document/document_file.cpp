@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "domain/ansi_text.h"
+#include "domain/number_text.h"
 #include "domain/records.h"
 #include "platform/atomic_file.h"
 #include "platform/regular_file.h"
@@ -23,6 +24,43 @@ constexpr char kFailedToSave[] = "Failed to save document.";
 constexpr std::size_t kMaxDocumentBytes = kDocumentStringCount * (3 + 0xFFFF);
 
 constexpr int kFirstMenuString = 15, kNotesString = 36;
+
+// The strings that hold a code ("0" or "1", empty while never set) and those that hold a figure.
+constexpr int kCodeStrings[] = {1, 4, 6};
+constexpr int kNumberStrings[] = {3, 5, 7, 8, 9, 10, 11, 12, 13, 14};
+constexpr int kMenuRecordFields = 49, kRowFields = 8, kRowNameField = 2;
+
+bool IsNumberOrEmpty(std::string_view text) { return text.empty() || IsNumberText(text); }
+
+// The figures of a menu record: every field of a row but its name, as far as the record has
+// complete fields (the reader leaves what comes after the last "^", and after the 49th, alone).
+bool MenuRecordFiguresAreNumbers(std::string_view record) {
+  std::size_t from = 0;
+  for (int field = 0; field < kMenuRecordFields - 1; ++field) {
+    const std::size_t end = record.find('^', from);
+    if (end == std::string_view::npos) return true;
+    if (field % kRowFields != kRowNameField && !IsNumberOrEmpty(record.substr(from, end - from)))
+      return false;
+    from = end + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool IsDocumentContent(const DocumentStrings& strings) {
+  for (const std::string& s : strings)
+    if (HoldsRefusedControl(s)) return false;
+  for (int i : kCodeStrings)
+    if (!strings[i].empty() && strings[i] != "0" && strings[i] != "1") return false;
+  for (int i : kNumberStrings)
+    if (!IsNumberOrEmpty(strings[i])) return false;
+  for (int i = kFirstMenuString; i < kFirstMenuString + kMenus; ++i)
+    if (!MenuRecordFiguresAreNumbers(strings[i])) return false;
+  return true;
+}
+
+namespace {
 
 // Every text of the document with its position in the file.
 template <class Document, class Visit>
@@ -131,6 +169,7 @@ std::optional<DocumentStrings> DecodeDocument(std::string_view bytes) {
     s.assign(bytes.substr(at, length));
     at += length;
   }
+  if (at != bytes.size()) return std::nullopt;
   return strings;
 }
 
@@ -176,7 +215,7 @@ DocumentIoResult LoadDocument(const std::string& path, ChildDocument& document) 
   }
 
   auto strings = DecodeDocument(bytes);
-  if (!strings) return {false, kUnexpectedFormat};
+  if (!strings || !IsDocumentContent(*strings)) return {false, kUnexpectedFormat};
   SetStrings(document, std::move(*strings));
   document.SetModifiedFlag(false);
   return {};

@@ -34,12 +34,18 @@ struct DocumentIoResult {
   explicit operator bool() const { return ok; }
 };
 
-// nullopt when the bytes end before the 37th string is complete; bytes after it are ignored.
+// nullopt when the bytes end before the 37th string is complete, or go on after it.
 std::optional<DocumentStrings> DecodeDocument(std::string_view bytes);
+// Whether 37 strings are what this program (and the one the format comes from) writes: a sex or
+// unit string "", "0" or "1", every figure of the particulars, the prescription, the allowance
+// and the menus' rows empty or a number, no control character but tabs and line breaks in any
+// text. Anything else is some other file that happens to parse as 37 strings.
+bool IsDocumentContent(const DocumentStrings& strings);
 // nullopt when a string is 65,535 bytes or longer (the format cannot carry it).
 std::optional<std::string> EncodeDocument(const DocumentStrings& strings);
 
-// On failure the document is left as it was. On success the 37 strings are the file's and the
+// A file that does not decode, or whose strings are not a document's, is refused with
+// "Unexpected file format.". On failure the document is left as it was. On success the 37 strings are the file's and the
 // modified flag is cleared.
 DocumentIoResult LoadDocument(const std::string& path, ChildDocument& document);
 // Atomic: a temporary file beside the target, flushed to disk and renamed over it only when

@@ -109,6 +109,21 @@ std::optional<std::string> Utf8ToAnsi(std::string_view utf8) {
   return out;
 }
 
+bool IsRefusedControl(unsigned char c) {
+  return (c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F;
+}
+
+bool HoldsRefusedControl(std::string_view ansi) {
+  return std::any_of(ansi.begin(), ansi.end(),
+                     [](char c) { return IsRefusedControl(static_cast<unsigned char>(c)); });
+}
+
+std::optional<std::string> Utf8ToStorableAnsi(std::string_view utf8) {
+  std::optional<std::string> ansi = Utf8ToAnsi(utf8);
+  if (ansi && HoldsRefusedControl(*ansi)) return std::nullopt;
+  return ansi;
+}
+
 bool IsValidUtf8(std::string_view text) {
   return ForEachUtf8Character(text, [](char32_t) { return true; });
 }

@@ -14,6 +14,14 @@ std::string AnsiToUtf8(std::string_view ansi);
 
 // Refuses (nullopt) text that Windows-1252 cannot hold or that is not valid UTF-8.
 std::optional<std::string> Utf8ToAnsi(std::string_view utf8);
+
+// The control characters no text of a document holds: every one below the blank but the tab,
+// the carriage return and the line feed, and DEL. A file holding one is not a document of ours.
+bool IsRefusedControl(unsigned char c);
+bool HoldsRefusedControl(std::string_view ansi);
+// What a user types into a text a document keeps: Utf8ToAnsi, refusing a refused control as
+// well, so that every document the program writes opens again.
+std::optional<std::string> Utf8ToStorableAnsi(std::string_view utf8);
 bool IsValidUtf8(std::string_view text);
 
 // Windows-1252 text compared without regard to case, the way the program's sorted lists order

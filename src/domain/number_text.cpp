@@ -226,6 +226,11 @@ std::optional<double> StrictTextToDouble(std::string_view text) {
   return span.negative ? -value : value;
 }
 
+bool IsNumberText(std::string_view text) {
+  const NumberSpan span = ScanNumber(text, 0);
+  return span.found && span.end == text.size();
+}
+
 std::optional<long> StrictTextToInteger(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && IsBlank(text[i])) ++i;

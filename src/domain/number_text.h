@@ -37,4 +37,9 @@ long TextToInteger(std::string_view text);
 std::optional<double> StrictTextToDouble(std::string_view text);
 std::optional<long> StrictTextToInteger(std::string_view text);
 
+// Whether the whole text is one decimal number as documents store their figures: optional sign,
+// digits with at most one ".", optional exponent; no blanks, nothing else. Number text and
+// decimal text are such numbers; the empty text is not.
+bool IsNumberText(std::string_view text);
+
 }  // namespace dietorix

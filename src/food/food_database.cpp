@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "domain/ansi_text.h"
 #include "domain/number_text.h"
 
 namespace dietorix {
@@ -214,6 +215,9 @@ std::optional<std::string> ValidateFoodLabel(const FoodFields& food) {
     std::string field = kFieldNames[k];
     if (text.find_first_of("\r\n") != std::string::npos)
       return "The " + field + " field cannot hold a line break.";
+    // A menu takes the name from here into its document, which may hold no such character.
+    if (HoldsRefusedControl(text))
+      return "The " + field + " field cannot hold a control character.";
     if (text.find(',') != std::string::npos)
       return "The " + field + " field cannot hold a comma.\r\rThe food database separates " +
              "the fields of a food with commas.";

@@ -112,6 +112,7 @@ void InputForm::PoundsClicked() { ChooseImperialUnit(*this, kWeightBoxes); }
 bool InputForm::Taken(int field, const FieldEdit& edit) {
   if (edit.IsTaken()) return true;
   Services().prompter.Tell(edit.refusal, kApplicationCaption, MessageIcon::Exclamation);
+  if (edit.reshow) ShowFields();  // the value in force replaces the refused one
   Services().controls.SetFocus(field);
   Services().controls.SelectAllText(field);
   return false;

@@ -8,7 +8,10 @@
 namespace dietorix {
 
 InputForm::InputForm(ChildDocument& document, FormServices services)
-    : plan(document), services_(std::move(services)) {}
+    : plan(document), services_(std::move(services)) {
+  // The fields check the prescription on the clock the diet plan counts the age to.
+  plan.now = [this] { return Services().now(); };
+}
 
 void InputForm::StoreCurrentMenu() { dietorix::StoreCurrentMenu(plan); }
 

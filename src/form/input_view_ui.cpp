@@ -353,11 +353,11 @@ bool MenuFormWidget::LeaveFocusedField() {
 std::string MenuFormWidget::GetText(int id) const {
   const QLineEdit* e = Edit(id);
   if (e == nullptr) return {};
-  if (auto ansi = Utf8ToAnsi(e->text().toStdString())) return *ansi;
+  if (auto ansi = Utf8ToStorableAnsi(e->text().toStdString())) return *ansi;
   // Unreachable while typed text is checked as it comes; the last storable text stands in.
   auto it = acceptedText_.find(id);
   if (it != acceptedText_.end())
-    if (auto ansi = Utf8ToAnsi(it->second.toStdString())) return *ansi;
+    if (auto ansi = Utf8ToStorableAnsi(it->second.toStdString())) return *ansi;
   return {};
 }
 
@@ -482,7 +482,7 @@ void MenuFormWidget::SetTextQuietly(QLineEdit* e, const QString& text) {
 
 bool MenuFormWidget::RefuseUnstorableText(QLineEdit* e, int id) {
   const QString typed = e->text();
-  if (Utf8ToAnsi(typed.toStdString())) return false;
+  if (Utf8ToStorableAnsi(typed.toStdString())) return false;
   const QString previous = acceptedText_[id];
   const int cursor = e->cursorPosition() - (typed.size() - previous.size());
   SetTextQuietly(e, previous);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "document/dietorix_doc.h"
@@ -24,6 +25,11 @@ void ShowMenuNumber(FormControls& controls, int menu) {
 }  // namespace
 
 void InputForm::CalculateDietPlanCommand() {
+  if (const std::optional<MissingParticular> missing = FindMissingParticular(plan)) {
+    Services().prompter.Tell(missing->message, kApplicationCaption, MessageIcon::Exclamation);
+    Services().controls.SetFocus(missing->control);
+    return;
+  }
   const DietPlanPrompts prompts = AskingPrompts(Services().prompter, GetDocument());
   const bool complete = CanCalculateDietPlan(plan);
   if (complete) Services().waitCursor(true);

@@ -68,7 +68,7 @@ void NotesDialog::Reshow() {
 void NotesDialog::FieldTextChanged() {
   if (programSetting_) return;
   const QString typed = EditText(edit_);
-  if (std::optional<std::string> ansi = Utf8ToAnsi(typed.toStdString())) {
+  if (std::optional<std::string> ansi = Utf8ToStorableAnsi(typed.toStdString())) {
     core_.TextChanged(std::move(*ansi));
     return;
   }

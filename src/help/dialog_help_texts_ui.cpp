@@ -72,7 +72,7 @@ const DialogTexts kDialogs[] = {
          {"control", 186, 187, "The unit a new child's weight is typed in: kilograms or pounds."},
          {"control", 189, 189, "The meals per day a new child starts with, 1 to 8."},
          {"control", 188, 188,
-          "The ketogenic ratio a new child starts with, 1 to 4: grams of fat for each gram of "
+          "The ketogenic ratio a new child starts with, 1 to 5: grams of fat for each gram of "
           "protein and carbohydrate together."},
          {"control", 1, 1,
           "Save: keeps these start values. Documents opened or started afterwards use them; the "

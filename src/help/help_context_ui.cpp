@@ -39,7 +39,8 @@ const QHash<int, QString>& FormTexts() {
         {{ctl::kHeight}, "The child's height, in the unit chosen beside it."},
         {{ctl::kWeight}, "The child's weight, in the unit chosen beside it."},
         {{ctl::kRatio},
-         "The prescribed ratio: grams of fat for each gram of protein and carbohydrate together."},
+         "The prescribed ratio, 1 to 5: grams of fat for each gram of protein and carbohydrate "
+         "together. A ratio that leaves too little energy for the child's protein is refused."},
         {{ctl::kMeals}, "The number of meals per day."},
         {{ctl::kCaloriesPerKg}, "Calories per kilogram of body weight per day."},
         {{ctl::kCaloriesPerDay},

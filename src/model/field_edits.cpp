@@ -1,9 +1,11 @@
 #include "model/field_edits.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "diet/field_rules.h"
+#include "diet/prescription_limits.h"
 #include "domain/number_text.h"
 #include "menu/menu_arithmetic.h"
 
@@ -164,9 +166,60 @@ FieldEdit SetByRule(Planner& p, const std::optional<T>& typed, std::string refus
 
 }  // namespace
 
+namespace {
+
+std::string TwoDecimals(double value) {
+  char text[64];
+  // Far beyond any prescription a figure is named in a few digits, not in hundreds.
+  std::snprintf(text, sizeof text, std::fabs(value) < 1e9 ? "%.2f" : "%g", value);
+  return text;
+}
+
+std::string RatioText(double ratio) { return TwoDecimals(ratio) + ":1"; }
+
+constexpr const char* kNegative =
+    " the meal allowance would be negative: the energy left for protein and carbohydrate would "
+    "not cover the child's protein.";
+
+// What the child's figures allow for the ratio, as the refusals end.
+std::string LargestRatioSentence(const Planner& p) {
+  const std::optional<double> largest = LargestRatio(DietPlanInputsOf(p), p.now());
+  if (!largest) return " Even 1:1 cannot be given on these calories: raise the calories first.";
+  return " The largest ratio this child's figures allow is " + RatioText(*largest) + ".";
+}
+
+// The prescription `rx` in place of the working copy's: the refusal, or empty when its allowance
+// can be eaten. A refused figure gives way to the one in force, which the field shows again.
+std::string AllowanceRefusal(const Planner& p, const DietPrescription& rx) {
+  DietPlanInputs in = DietPlanInputsOf(p);
+  in.ratio = rx.ratio;
+  in.meals = rx.mealsPerDay;
+  in.caloriesPerKg = rx.caloriesPerKg;
+  in.caloriesEdited = rx.caloriesEdited;
+  return AllowanceCanBeEaten(in, p.now()) ? std::string() : std::string(kNegative);
+}
+
+FieldEdit Refused(std::string refusal) { return {std::move(refusal), true}; }
+
+}  // namespace
+
 FieldEdit SetRatio(Planner& p, std::string_view text) {
   std::string refusal;
   const std::optional<double> typed = NumberFromField(text, refusal);
+  if (typed) {
+    // The ratio in force is left as it is, whatever it leaves: refusing it would hold the focus
+    // in a field the user did not change.
+    DietPrescription rx = p.prescription;
+    rx.ratio = PrescribedRatio(*typed);
+    if (rx.ratio != p.prescription.ratio && rx.ratio > kLargestRatio)
+      return Refused("A ratio above " + RatioText(kLargestRatio) +
+                     " is not taken: clinics prescribe from 1:1 to 5:1." + LargestRatioSentence(p));
+    const std::string negative =
+        rx.ratio != p.prescription.ratio ? AllowanceRefusal(p, rx) : std::string();
+    if (!negative.empty())
+      return Refused("At a ratio of " + RatioText(rx.ratio) + "," + negative +
+                     LargestRatioSentence(p));
+  }
   return SetByRule(p, typed, std::move(refusal), p.prescription.ratio,
                    p.document.prescription.ratio, PrescribedRatio,
                    [](double ratio) { return NumberText(ratio); });
@@ -175,15 +228,55 @@ FieldEdit SetRatio(Planner& p, std::string_view text) {
 FieldEdit SetMeals(Planner& p, std::string_view text) {
   std::string refusal;
   const std::optional<std::int16_t> typed = IntegerFromField(text, refusal);
+  if (typed) {
+    DietPrescription rx = p.prescription;
+    rx.mealsPerDay = MealsPerDay(*typed);
+    const std::string negative =
+        rx.mealsPerDay != p.prescription.mealsPerDay ? AllowanceRefusal(p, rx) : std::string();
+    if (!negative.empty())
+      return Refused("With " + DecimalText(rx.mealsPerDay) + " meals a day at " +
+                     RatioText(rx.ratio) + "," + negative + LargestRatioSentence(p));
+  }
   return SetByRule(p, typed, std::move(refusal), p.prescription.mealsPerDay,
                    p.document.prescription.meals, MealsPerDay,
                    [](std::int16_t meals) { return DecimalText(meals); });
 }
 
+namespace {
+
+// Calories per kilogram typed or derived: refused when they leave the allowance negative, with
+// the least the child's figures allow, in the unit of the field (`perDay`: per kilogram × weight).
+std::string CaloriesRefusal(const Planner& p, double perKg, double typed, bool perDay) {
+  DietPrescription rx = p.prescription;
+  rx.caloriesPerKg = perKg;
+  rx.caloriesEdited = true;
+  const std::string negative = AllowanceRefusal(p, rx);
+  if (negative.empty()) return {};
+  double least = LeastCaloriesPerKg(DietPlanInputsOf(p), p.now());
+  const char* unit = " Calories/Kg";
+  if (perDay) {
+    unit = " Calories/Day";
+    // The day's figure whose cut per kilogram reaches the least per kilogram.
+    auto day = static_cast<long long>(std::ceil(least * p.child.weight * 100));
+    for (int step = 0; step < 100 && CaloriesPerKgFromDay(static_cast<double>(day) / 100,
+                                                          p.child.weight, 0) < least;
+         ++step)
+      ++day;
+    least = static_cast<double>(day) / 100;
+  }
+  return "At " + TwoDecimals(typed) + unit + "," + negative +
+         " The least this child's figures allow at " + RatioText(rx.ratio) + " is " +
+         TwoDecimals(least) + unit + ".";
+}
+
+}  // namespace
+
 FieldEdit SetCaloriesPerKg(Planner& p, std::string_view text) {
   FieldEdit edit;
   const std::optional<double> typed = NumberFromField(text, edit.refusal);
   if (!typed) return edit;
+  std::string refusal = CaloriesRefusal(p, *typed, *typed, false);
+  if (!refusal.empty()) return Refused(std::move(refusal));
   p.prescription.caloriesPerKg = *typed;
   p.document.SetModifiedFlag();
   p.prescription.caloriesEdited = true;
@@ -195,9 +288,12 @@ FieldEdit SetCaloriesPerDay(Planner& p, std::string_view text) {
   const std::optional<double> typed = NumberFromField(text, edit.refusal);
   if (!typed) return edit;
   DietPrescription& rx = p.prescription;
+  const double perKg = CaloriesPerKgFromDay(*typed, p.child.weight, rx.caloriesPerKg);
+  std::string refusal = CaloriesRefusal(p, perKg, *typed, true);
+  if (!refusal.empty()) return Refused(std::move(refusal));
   rx.caloriesPerDay = *typed;
   p.document.SetModifiedFlag();
-  rx.caloriesPerKg = CaloriesPerKgFromDay(rx.caloriesPerDay, p.child.weight, rx.caloriesPerKg);
+  rx.caloriesPerKg = perKg;
   rx.caloriesEdited = true;
   return edit;
 }

@@ -22,7 +22,8 @@ struct FieldEdit {
   // changes nothing.
   std::string refusal;
   // What was taken is not what the field shows (a figure cut, raised to the least allowed): the
-  // field must show it again, or its next read would take back the typed text.
+  // field must show it again, or its next read would take back the typed text. With a refusal:
+  // the field shows the value in force again in place of the refused one.
   bool reshow = false;
   bool IsTaken() const { return refusal.empty(); }
 };
@@ -70,6 +71,10 @@ void ConvertToMetric(Planner& p, Measure measure);
 void KeepImperialUnit(Planner& p, Measure measure);
 
 // --- the prescription ------------------------------------------------------------------------
+// A ratio, meals or calories that would make a figure of the meal allowance negative are refused
+// (the refusal names how far the child's figures allow the field to go), and so is a ratio above
+// kLargestRatio; the value in force stays. A ratio or meals equal to the ones in force are always
+// taken.
 FieldEdit SetRatio(Planner& p, std::string_view text);
 FieldEdit SetMeals(Planner& p, std::string_view text);
 // Calories typed over the diet plan's: they stand from now on. Their document texts follow

@@ -5,12 +5,14 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "domain/number_text.h"
 #include "menu/menu_arithmetic.h"
 #include "menu/menu_balancing.h"
 #include "menu/row_sums.h"
 #include "model/allowance_state.h"
+#include "platform/control_ids.h"
 #include "settings/profile_store.h"
 
 namespace dietorix {
@@ -276,8 +278,6 @@ bool IsComplete(const Planner& p) {
          IsSet(Raw(c.heightUnit)) && IsSet(Raw(c.weightUnit));
 }
 
-namespace {
-
 DietPlanInputs DietPlanInputsOf(const Planner& p) {
   DietPlanInputs in;
   in.name = p.child.name;
@@ -296,7 +296,27 @@ DietPlanInputs DietPlanInputsOf(const Planner& p) {
   return in;
 }
 
-}  // namespace
+std::optional<MissingParticular> FindMissingParticular(const Planner& p) {
+  const DietPlanInputs in = DietPlanInputsOf(p);
+  // A figure that is no number counts as missing, as the plan takes it.
+  auto given = [](double figure) { return figure > 0 && std::isfinite(figure); };
+  const std::pair<bool, MissingParticular> checks[] = {
+      {!in.name.empty(), {"Enter the child's name first.", ctl::kName}},
+      {!in.birthDate.empty(), {"Enter the child's birth date first.", ctl::kBirthDate}},
+      {IsCompleteBirthDate(in.birthDate),
+       {"Complete the child's birth date first (mm/dd/yyyy).", ctl::kBirthDate}},
+      {IsSet(in.sex), {"Choose Boy or Girl first.", ctl::kBoy}},
+      {given(in.height), {"Enter the child's height first.", ctl::kHeight}},
+      {IsSet(in.heightUnit), {"Choose centimeters or inches first.", ctl::kCentimetres}},
+      {given(in.weight), {"Enter the child's weight first.", ctl::kWeight}},
+      {IsSet(in.weightUnit), {"Choose kilograms or pounds first.", ctl::kKilograms}},
+      {given(in.ratio), {"Enter the ratio first.", ctl::kRatio}},
+      {in.meals >= 1, {"Enter the meals per day first.", ctl::kMeals}},
+  };
+  for (const auto& [present, missing] : checks)
+    if (!present) return missing;
+  return std::nullopt;
+}
 
 bool CanCalculateDietPlan(const Planner& p) { return DietPlanInputsComplete(DietPlanInputsOf(p)); }
 

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -90,6 +91,8 @@ struct Planner final : WorkingCopy {
   // Each menu's record as it stood when the allowance last changed: a menu still holding that
   // record was balanced for the old allowance.
   std::array<std::string, kMenus> recordsForOldAllowance{};
+  // The moment the child's age is counted to when a field checks what the diet plan would give.
+  std::function<std::time_t()> now = [] { return std::time(nullptr); };
 };
 
 // The profile defaults of a new child (sex, units, meals, ratio), the height-weight tables, the
@@ -146,6 +149,15 @@ bool ApplyFoodSelections(Planner& p, const FoodSelections& foods);
 
 // Name, birth date, units, ratio, meals and sex complete enough for the diet plan.
 bool IsComplete(const Planner& p);
+// The diet plan's inputs as the working copy holds them.
+DietPlanInputs DietPlanInputsOf(const Planner& p);
+// Calculate Diet Plan cannot run: which particular is missing, as the user is told, and the
+// control that takes it. The first one missing in the form's order.
+struct MissingParticular {
+  std::string message;
+  int control = 0;
+};
+std::optional<MissingParticular> FindMissingParticular(const Planner& p);
 // The inputs of the diet plan are complete (the form shows the wait cursor only then).
 bool CanCalculateDietPlan(const Planner& p);
 // The diet plan from the particulars into the prescription, the allowance and their texts.

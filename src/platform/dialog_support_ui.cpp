@@ -38,7 +38,7 @@ void CentreOnOwner(QDialog& dialog) {
 QString FirstUnstorableCharacter(const QString& text) {
   for (const char32_t code : text.toUcs4()) {
     const QString one = QString::fromUcs4(&code, 1);
-    if (!Utf8ToAnsi(one.toStdString()))
+    if (!Utf8ToStorableAnsi(one.toStdString()))
       return QStringLiteral("U+%1").arg(static_cast<uint>(code), 4, 16, QLatin1Char('0')).toUpper();
   }
   return {};
@@ -54,7 +54,7 @@ void TellUnstorable(Prompter& prompter, const QString& typed, const char* where)
 std::optional<std::string> TakeTyped(QLineEdit& edit, int maxChars, const QString& previous,
                                      Prompter& prompter, const char* where) {
   const QString typed = edit.text();
-  if (std::optional<std::string> ansi = Utf8ToAnsi(typed.toStdString())) {
+  if (std::optional<std::string> ansi = Utf8ToStorableAnsi(typed.toStdString())) {
     edit.setMaxLength(std::max<int>(maxChars, typed.size()));
     return ansi;
   }

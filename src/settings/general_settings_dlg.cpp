@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "diet/prescription_limits.h"
 #include "domain/number_text.h"
 
 namespace dietorix {
@@ -55,7 +56,7 @@ bool GeneralSettingsPresenter::UpdateData() {
   std::string failure = ExchangeInteger(mealsText_, 1, 8, startMeals_);
   int failedField = gsctl::kMeals;
   if (failure.empty()) {
-    failure = ExchangeFloat(ratioText_, 1.0f, 4.0f, startRatio_);
+    failure = ExchangeFloat(ratioText_, 1.0f, static_cast<float>(kLargestRatio), startRatio_);
     failedField = gsctl::kRatio;
   }
   if (failure.empty()) return true;

@@ -40,6 +40,7 @@
 
 #include "cli/cli_corpus_documents.h"
 #include "cli/cli_runner.h"
+#include "document/document_file.h"
 #include "platform/scratch_folder.h"
 
 namespace dietorix::test {
@@ -458,6 +459,27 @@ void CliCorpus::BuildUsageCases() {
 }
 
 std::string ExpectedFile() { return std::string(DIETORIX_TEST_DATA) + "/cli/cli_corpus.expected"; }
+
+// The corpus's documents open as documents, but the unreadable ones and the three odd ones that
+// are no document's: bytes after the notes, figures that are no numbers, control characters.
+TEST_F(CliCorpus, EveryDocumentButTheDamagedOnesOpens) {
+  BuildGeneratedCases();
+  BuildOddCases();
+  BuildUnreadableCases();
+  BuildUsageCases();
+  const std::set<std::string> refused{"odd-trailing-bytes-doc.dtx", "odd-garbage-numbers-doc.dtx",
+                                      "odd-text-escapes-doc.dtx"};
+  int opened = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
+    const std::string name = entry.path().filename().string();
+    if (!entry.is_regular_file() || entry.path().extension() != ".dtx") continue;
+    ChildDocument doc;
+    const bool ok = LoadDocument(entry.path().string(), doc).ok;
+    EXPECT_EQ(ok, name.rfind("bad-", 0) != 0 && refused.count(name) == 0) << name;
+    opened += ok;
+  }
+  EXPECT_GT(opened, kGeneratedDocuments);
+}
 
 TEST_F(CliCorpus, OutputIsByteForByteTheRecordedOne) {
   BuildGeneratedCases();

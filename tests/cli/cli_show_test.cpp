@@ -105,15 +105,14 @@ TEST_F(CliShow, NewEmptyDocument) {
   ExpectEmptyForm(Show({Fixture("empty.dtx", std::string(37, '\0'))}));
 }
 
-TEST_F(CliShow, FortyZeroBytesReadAsEmpty) {
-  ExpectEmptyForm(Show({Fixture("forty.dtx", std::string(40, '\0'))}));
-}
-
 TEST_F(CliShow, UnreadableDocumentsExitOneWithTheMessage) {
-  CliResult shortFile = RunCli(folder_, {"show", Fixture("short.dtx", std::string(36, '\0'))});
-  EXPECT_EQ(shortFile.status, 1);
-  EXPECT_EQ(shortFile.err, "Unexpected file format.\n");
-  EXPECT_EQ(shortFile.out, "");
+  // Cut short, and bytes left over after the 37 strings.
+  for (std::size_t size : {36, 40}) {
+    CliResult bad = RunCli(folder_, {"show", Fixture("bad.dtx", std::string(size, '\0'))});
+    EXPECT_EQ(bad.status, 1) << size;
+    EXPECT_EQ(bad.err, "Unexpected file format.\n") << size;
+    EXPECT_EQ(bad.out, "") << size;
+  }
 
   std::string missing = folder_ / "missing.dtx";
   CliResult notThere = RunCli(folder_, {"show", missing});
@@ -167,13 +166,13 @@ TEST_F(CliShow, UsageErrorsExitTwo) {
 TEST_F(CliShow, StringsAreDecodedFromWindows1252) {
   ChildDocument doc;
   doc.particulars.name = "Ren\xE9 \x80";
-  doc.notes = "line 1\r\nsay \"hi\"\\\t\x01";
+  doc.notes = "line 1\r\nsay \"hi\"\\\t";
   doc.particulars.height = "101.6";
   std::string file = Document("rene.dtx", doc);
   const std::string before = ReadBytes(file);
   const ChildDocument shown = ShownDocument(Show({file}));
   EXPECT_EQ(shown.particulars.name, "Ren\u00E9 \u20AC");
-  EXPECT_EQ(shown.notes, "line 1\r\nsay \"hi\"\\\t\x01");
+  EXPECT_EQ(shown.notes, "line 1\r\nsay \"hi\"\\\t");
   EXPECT_EQ(shown.particulars.height, "101.6");
   // show writes nothing: neither the document nor a profile.
   EXPECT_EQ(ReadBytes(file), before);
@@ -244,15 +243,17 @@ void ExpectOnlyFiniteNumbers(const JsonValue& value, const std::string& where) {
 
 TEST_F(CliShow, HostileTextsNeverShowNonFiniteNumbers) {
   ChildDocument doc;
-  doc.particulars.sex = "x";
+  // Figures at and past the ends of a double, all written as numbers: a document holding them
+  // opens.
+  doc.particulars.sex = "1";
   doc.particulars.height = "1e999";
-  doc.particulars.weight = "nan";
-  doc.prescription = {"-inf", "99999999999999999999", "1e-999", "0x1p3"};
+  doc.particulars.weight = "-1e999";
+  doc.prescription = {"-1e308", "99999999999999999999", "1e-999", "0.1e400"};
   doc.allowance.protein = "-1e308";
   doc.allowance.fat = "1e308";
   doc.MenuRecord(1) =
       "1e308^4.9e-324^Tiny^99999^1e308^1e308^1e308^1e308^"
-      "-1e308^1e-300^Neg^-99999^-1e308^1e308^nan^inf^"
+      "-1e308^1e-300^Neg^-99999^-1e308^1e308^-1e999^1e999^"
       "1e308^1^Huge^0^1e308^1e308^1e308^1e308^^^^^^^^^^^^";
   for (int menu : {1, 2}) {
     JsonValue json = Show({Document("hostile.dtx", doc), "--menu", std::to_string(menu)});

@@ -115,7 +115,7 @@ TEST_F(PlanCommand, HostileDocumentFiguresGiveFiniteFigures) {
       {ratio, "1e308"},
       {ratio, "4.9e-324"},
       {meals, "99999"},
-      {weight, "nan"}};  // the last leaves no weight
+      {weight, ""}};  // the last leaves no weight
   ChildDocument boy;
   ASSERT_TRUE(LoadDocument(doc_, boy));
   const std::string out = folder_ / "out.dtx";

@@ -60,6 +60,24 @@ inline void GiveBoy(Planner& p) {
   p.prescription.mealsPerDay = 3;
 }
 
+// The same boy as the diet plan's inputs: born 1 January 2015, 110 cm (ideal weight 18.75 kg),
+// 20 kg, 4:1, 3 meals.
+inline DietPlanInputs Boy110() {
+  DietPlanInputs in;
+  in.name = "Sam";
+  in.birthDate = "01/01/2015";
+  in.sex = 0;
+  in.height = 110;
+  in.heightUnit = 0;
+  in.weight = 20;
+  in.weightUnit = 0;
+  in.ratio = 4;
+  in.meals = 3;
+  in.boys = &DefaultBoysTable();
+  in.girls = &DefaultGirlsTable();
+  return in;
+}
+
 // Particulars the diet plan cannot start from.
 inline const std::vector<void (*)(Planner&)>& IncompleteParticulars() {
   static const std::vector<void (*)(Planner&)> kCases{

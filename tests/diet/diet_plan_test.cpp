@@ -99,22 +99,6 @@ struct Prompted {
   }
 };
 
-DietPlanInputs Boy110() {
-  DietPlanInputs in;
-  in.name = "Sam";
-  in.birthDate = "01/01/2015";
-  in.sex = 0;
-  in.height = 110;
-  in.heightUnit = 0;
-  in.weight = 20;
-  in.weightUnit = 0;
-  in.ratio = 4;
-  in.meals = 3;
-  in.boys = &DefaultBoysTable();
-  in.girls = &DefaultGirlsTable();
-  return in;
-}
-
 struct PlanFigures {
   double w, k, d, p, f, h, e;
 };

@@ -33,10 +33,9 @@ TEST(DecodeDocument, ThirtySevenStringsAndNothingElse) {
   ASSERT_TRUE(empty.has_value());
   for (const std::string& s : *empty) EXPECT_TRUE(s.empty());
 
-  auto longer = DecodeDocument(Zeros(40));  // trailing bytes are ignored
-  ASSERT_TRUE(longer.has_value());
-  for (const std::string& s : *longer) EXPECT_TRUE(s.empty());
-
+  // Bytes left over after the 37th string belong to no document.
+  EXPECT_FALSE(DecodeDocument(Zeros(38)).has_value());
+  EXPECT_FALSE(DecodeDocument(Zeros(40)).has_value());
   EXPECT_FALSE(DecodeDocument(Zeros(36)).has_value());
   EXPECT_FALSE(DecodeDocument("").has_value());
 }
@@ -241,13 +240,13 @@ TEST_F(DocumentFiles, OpeningWhatIsNotARegularFileIsRefusedAtOnce) {
   }
 }
 
-TEST_F(DocumentFiles, FortyZeroBytesOpenAsEmpty) {
+TEST_F(DocumentFiles, FortyZeroBytesAreRefused) {
   std::string file = folder_ / "forty.dtx";
   WriteBytes(file, Zeros(40));
   ChildDocument doc;
   doc.particulars.name = "x";
-  ASSERT_TRUE(LoadDocument(file, doc));
-  for (const std::string& s : StringsOf(doc)) EXPECT_TRUE(s.empty());
+  EXPECT_EQ(LoadDocument(file, doc).message, "Unexpected file format.");
+  EXPECT_EQ(doc.particulars.name, "x");
 }
 
 TEST_F(DocumentFiles, SaveIntoAMissingFolderWritesNothing) {

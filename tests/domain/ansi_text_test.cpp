@@ -50,6 +50,17 @@ TEST(AnsiText, RefusesWhatTheCodePageCannotHoldAndInvalidUtf8) {
   EXPECT_EQ(Utf8ToAnsi(""), std::string());
 }
 
+// What is typed into a document's text: the code page's characters but the controls a document
+// may not hold, so that what is saved opens again.
+TEST(AnsiText, StorableTextRefusesControlsButTabsAndLineBreaks) {
+  EXPECT_EQ(Utf8ToStorableAnsi("Caf\u00E9\tone\r\ntwo\n"), std::string("Caf\xE9\tone\r\ntwo\n"));
+  for (const char* text : {"a\x01", "\x1B[0m", "bell\x07", "del\x7F", "\x1F"})
+    EXPECT_FALSE(Utf8ToStorableAnsi(text).has_value()) << text;
+  EXPECT_FALSE(Utf8ToStorableAnsi(std::string("nul\0", 4)).has_value());
+  EXPECT_FALSE(Utf8ToStorableAnsi("\u65E5").has_value());
+  EXPECT_EQ(Utf8ToStorableAnsi("\xC2\x81"), std::string("\x81"));  // unassigned bytes are kept
+}
+
 TEST(AnsiText, ComparesWithoutRegardToCase) {
   // Windows-1252 capitals and their small letters: \xC9/\xE9 E acute, \x8A/\x9A S caron,
   // \x8C/\x9C OE, \x8E/\x9E Z caron, \x9F/\xFF Y diaeresis.

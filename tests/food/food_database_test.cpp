@@ -90,6 +90,8 @@ TEST(ValidateFoodLabel, RefusesWhatTheLineCannotCarry) {
       {Food("Egg", "50", "6", "5", "0.5", " 70"), "Calories field cannot hold spaces"},
       {Food("Egg^2"), "^"},
       {Food("Egg\nX=1"), "line break"},
+      {Food("Egg\x01"), "Name field cannot hold a control character"},
+      {Food("Egg\tboiled"), nullptr},  // a tab is a document's character
       {Food(std::string(36, 'n')), "more than 35"},
       {Food("Egg", std::string(11, '1')), "Serving field holds more than 10"},
       {Food("Egg", "50", "", "5", "0.5", "70"), "Protein field is empty"},

@@ -205,6 +205,7 @@ TEST_F(FieldHandlersTest, FiguresTypedWithTwoDecimalsKeepTheirValue) {
     controls_.SetText(ctl::kHeight, typed);
     form_.HeightLeft();
     ASSERT_EQ(form_.plan.child.height, hundredths / 100.0) << typed;
+    if (hundredths > 500) continue;  // no ratio above 5:1 is taken
     controls_.SetText(ctl::kRatio, typed);
     form_.RatioLeft();
     ASSERT_EQ(form_.plan.prescription.ratio, std::max(1.0, hundredths / 100.0)) << typed;
@@ -287,11 +288,11 @@ TEST_F(FieldHandlersTest, CaloriesPerDayBecomeCaloriesPerKgBeforeThePlanRuns) {
   EXPECT_TRUE(form_.plans[0].caloriesEdited);
   EXPECT_TRUE(doc_.IsModified());
 
-  form_.plan.child.weight = 30;
+  form_.plan.child.weight = 24;
   Show();
   controls_.SetText(ctl::kCaloriesPerDay, "1000");
   form_.CaloriesPerDayLeft();
-  EXPECT_EQ(form_.plans.back().caloriesPerKg, 33.33);  // cut, not rounded
+  EXPECT_EQ(form_.plans.back().caloriesPerKg, 41.66);  // cut, not rounded
 }
 
 TEST_F(FieldHandlersTest, CaloriesPerKgTypedWithCompleteParticularsAreKept) {
@@ -386,6 +387,22 @@ TEST_F(FieldHandlersTest, LeavingTheBirthDateStoresItAndRecalculates) {
   EXPECT_EQ(doc_.particulars.birthDate, "04/01/2020");
   EXPECT_TRUE(doc_.IsModified());
   EXPECT_EQ(form_.plans.size(), 1u);
+}
+
+// A refused ratio gives way to the one in force in the field, and the focus stays for another.
+TEST_F(FieldHandlersTest, ARefusedRatioShowsTheRatioInForceAgain) {
+  MakeComplete();
+  Show();
+  controls_.SetText(ctl::kRatio, "50");
+  EXPECT_FALSE(form_.RatioLeft());
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_NE(MessageTexts()[0].find("The largest ratio this child's figures allow is 5.00:1."),
+            std::string::npos);
+  EXPECT_EQ(controls_.GetText(ctl::kRatio), "4.");
+  EXPECT_EQ(controls_.Focus(), ctl::kRatio);
+  EXPECT_TRUE(form_.plans.empty());  // no diet plan for a refused ratio
+  EXPECT_TRUE(form_.RatioLeft());    // left again as it now shows, nothing more is said
+  EXPECT_EQ(MessageTexts().size(), 1u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -59,8 +60,30 @@ TEST_F(FormDietPlan, TheControlsShowTheNewFigures) {
 }
 
 // Incomplete particulars show nothing, not even the wait cursor.
-TEST_F(FormDietPlan, IncompleteParticularsShowNothing) {
+// A plan started by a field waits silently for the rest of the particulars; Calculate Diet Plan
+// names the first one missing and puts the focus where it is given.
+TEST_F(FormDietPlan, IncompleteParticularsShowNothingAndTheCommandNamesWhatIsMissing) {
   const auto& incomplete = IncompleteParticulars();
+  const std::pair<std::string, int> kBirthDateHalfTyped{
+      "Complete the child's birth date first (mm/dd/yyyy).", ctl::kBirthDate};
+  const std::vector<std::pair<std::string, int>> named = {
+      {"Enter the child's name first.", ctl::kName},
+      {"Enter the child's birth date first.", ctl::kBirthDate},
+      kBirthDateHalfTyped,
+      kBirthDateHalfTyped,
+      kBirthDateHalfTyped,
+      kBirthDateHalfTyped,
+      kBirthDateHalfTyped,
+      kBirthDateHalfTyped,
+      {"Choose Boy or Girl first.", ctl::kBoy},
+      {"Choose centimeters or inches first.", ctl::kCentimetres},
+      {"Choose kilograms or pounds first.", ctl::kKilograms},
+      {"Enter the child's height first.", ctl::kHeight},
+      {"Enter the child's weight first.", ctl::kWeight},
+      {"Enter the ratio first.", ctl::kRatio},
+      {"Enter the meals per day first.", ctl::kMeals},
+  };
+  ASSERT_EQ(named.size(), incomplete.size());
   for (std::size_t i = 0; i < incomplete.size(); ++i) {
     ChildDocument doc;
     ScriptedPrompter prompter;
@@ -72,8 +95,12 @@ TEST_F(FormDietPlan, IncompleteParticularsShowNothing) {
     GiveBoy(form.plan);
     incomplete[i](form.plan);
     form.CalculateDietPlan();
-    form.CalculateDietPlanCommand();
     EXPECT_TRUE(prompter.Records().empty()) << "case " << i;
+    controls.SetFocus(ctl::kMenuName);
+    form.CalculateDietPlanCommand();
+    ASSERT_EQ(prompter.Records().size(), 1u) << "case " << i;
+    EXPECT_EQ(prompter.Records()[0].message.text, named[i].first) << "case " << i;
+    EXPECT_EQ(controls.Focus(), named[i].second) << "case " << i;
     EXPECT_TRUE(cursor.empty()) << "case " << i;
     EXPECT_TRUE(controls.GetText(ctl::kMealFat).empty()) << "case " << i;
   }

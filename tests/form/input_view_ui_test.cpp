@@ -470,6 +470,13 @@ TEST_F(InputViewTest, TextTheDocumentCannotHoldIsRefusedWhereItIsTyped) {
   KeyText(Edit(ctl::kHeight), QString::fromUtf8("\xCE\xA9"));
   EXPECT_EQ(prompter_.Records().size(), 2u);
   EXPECT_EQ(Text(ctl::kHeight), "12");
+
+  // A control character pasted in: Windows-1252 has it, a document may not hold it.
+  Edit(ctl::kName)->setFocus();
+  Edit(ctl::kName)->insert(QString(QChar(0x1B)));
+  ASSERT_EQ(prompter_.Records().size(), 3u);
+  EXPECT_NE(prompter_.Records()[2].message.text.find("U+001B"), std::string::npos);
+  EXPECT_EQ(doc_.particulars.name, "Zo\xEB \x80");
 }
 
 }  // namespace

@@ -142,12 +142,14 @@ TEST_P(GeneralSettingsRefusalTest, RefusesWhileTypingAndOnSaveWritingNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Fields, GeneralSettingsRefusalTest,
     ::testing::Values(
-        Refusal{"RatioAbove4", "3", "4.5", "Please enter a number between 1 and 4.", gsctl::kRatio},
-        Refusal{"RatioBelow1", "3", "0.99", "Please enter a number between 1 and 4.",
+        // The start ratio goes as far as the form takes one: 5:1.
+        Refusal{"RatioAbove5", "3", "5.01", "Please enter a number between 1 and 5.",
+                gsctl::kRatio},
+        Refusal{"RatioBelow1", "3", "0.99", "Please enter a number between 1 and 5.",
                 gsctl::kRatio},
         Refusal{"RatioEmpty", "3", "", "Please enter a number.", gsctl::kRatio},
         Refusal{"RatioText", "3", "4 x", "Please enter a number.", gsctl::kRatio},
-        Refusal{"RatioHuge", "3", "1e300", "Please enter a number between 1 and 4.", gsctl::kRatio},
+        Refusal{"RatioHuge", "3", "1e300", "Please enter a number between 1 and 5.", gsctl::kRatio},
         Refusal{"MealsNine", "9", "4", "Please enter an integer between 1 and 8.", gsctl::kMeals},
         Refusal{"MealsZero", "0", "4", "Please enter an integer between 1 and 8.", gsctl::kMeals},
         Refusal{"MealsEmpty", "", "4", "Please enter an integer.", gsctl::kMeals},

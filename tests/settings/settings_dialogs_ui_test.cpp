@@ -134,15 +134,15 @@ TEST_F(GeneralSettingsUiTest, SavesWhatTheUserClicksAndTypes) {
   EXPECT_TRUE(prompter_.Records().empty());
 }
 
-TEST_F(GeneralSettingsUiTest, ARatioOfFourAndAHalfIsRefusedAsItIsTypedAndOnSave) {
+TEST_F(GeneralSettingsUiTest, ARatioOfFiveAndAHalfIsRefusedAsItIsTypedAndOnSave) {
   Open();
   const std::string before = ReadBytes(path_);
   QLineEdit* ratio = dialog_->Edit(gsctl::kRatio);
-  Type(ratio, "4.5");
-  ASSERT_EQ(prompter_.Records().size(), 1u);  // at the 5, not before
-  EXPECT_EQ(prompter_.Records()[0].message.text, "Please enter a number between 1 and 4.");
+  Type(ratio, "5.5");
+  ASSERT_EQ(prompter_.Records().size(), 1u);  // at the second 5, not before
+  EXPECT_EQ(prompter_.Records()[0].message.text, "Please enter a number between 1 and 5.");
   EXPECT_EQ(Focus(), ratio);
-  EXPECT_EQ(ratio->selectedText(), "4.5");  // the next key replaces it
+  EXPECT_EQ(ratio->selectedText(), "5.5");  // the next key replaces it
   Click(dialog_->FindButton(gsctl::kSave));
   EXPECT_EQ(prompter_.Records().size(), 2u);
   EXPECT_TRUE(dialog_->isVisible());
