@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/cli_common.h"
+#include "model/allowance_state.h"
 #include "model/menu_verdict.h"
 #include "print/menu_page.h"
 #include "print/painter_canvas_ui.h"
@@ -88,6 +89,13 @@ int RunPrint(const Args& raw) {
   const LogFont font = CreatePrintFont(*run.profile, fonts);
 
   Planner& plan = *run.planner;
+  // The page is printed as the document holds it; the one who printed it is told that its
+  // figures no longer follow the child.
+  if (const std::vector<std::string> changes = AllowanceChanges(plan); !changes.empty()) {
+    std::string warning = "Warning: the meal allowance of " + args.document() + " is out of date (";
+    for (std::size_t i = 0; i < changes.size(); ++i) warning += (i > 0 ? ", " : "") + changes[i];
+    PrintPathError(warning + "); dietorix-cli plan brings it up to date.");
+  }
   std::vector<MenuPageContent> pages;
   if (all) {
     for (int menu = 1; menu <= kMenus; ++menu) {

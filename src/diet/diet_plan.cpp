@@ -17,7 +17,8 @@ namespace {
 // Chains are formed in long double from the double values and constants as they stand.
 long double X(double value) { return static_cast<long double>(value); }
 
-// Kilograms from pounds and centimetres from inches, cut to hundredths with the exact constants.
+}  // namespace
+
 double PoundsToKilograms(double pounds) {
   double whole = std::trunc(StoreAsDouble(X(pounds) * X(45.359)));
   return StoreAsDouble(X(whole) * X(0.01));
@@ -26,8 +27,6 @@ double InchesToCentimetres(double inches) {
   double whole = std::trunc(StoreAsDouble(X(inches) * X(254.0)));
   return StoreAsDouble(X(whole) * X(0.01));
 }
-
-}  // namespace
 
 double CaloriesPerKgForAge(long long a) {
   const double perYear = 1.0 / 365.0;

@@ -50,6 +50,11 @@ struct DietPlanInputs {
   const HeightWeightTable* girls = nullptr;
 };
 
+// Kilograms from pounds and centimetres from inches as the diet plan converts them: cut to
+// hundredths with the exact constants.
+double PoundsToKilograms(double pounds);
+double InchesToCentimetres(double inches);
+
 // Everything needed before anything is shown or changed. Non-finite figures and a birth date
 // that is not complete count as missing.
 bool DietPlanInputsComplete(const DietPlanInputs& in);

@@ -50,6 +50,7 @@ struct DietPrescription {
 
 struct MealAllowance {
   double protein = 0, fat = 0, carbohydrate = 0, calories = 0;
+  bool operator==(const MealAllowance&) const = default;
 };
 
 struct FoodLabel {

@@ -124,6 +124,7 @@ void InputForm::ShowFields() {
   controls.SetCheck(ctl::kMenuVerdict, verdict.within);
   if (controls.GetText(ctl::kMenuVerdict) != verdict.note)
     controls.SetText(ctl::kMenuVerdict, verdict.note);
+  ShowAllowanceMarks();
 }
 
 std::string InputForm::FieldText(int id) {

@@ -85,6 +85,8 @@ bool LeaveFigure(InputForm& form, int field, Measure measure) {
   const FieldEdit edit = SetFigure(form.plan, measure, form.Services().controls.GetText(field));
   if (!form.Taken(field, edit)) return false;
   if (edit.reshow) form.ShowFields();
+  // No diet plan follows the height or the weight: the allowance now lags behind them.
+  form.ShowAllowanceMarks();
   return true;
 }
 

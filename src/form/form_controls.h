@@ -4,8 +4,15 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 namespace dietorix {
+
+// The marks the form shows beside its blocks.
+enum class FormMark {
+  AllowanceOutOfDate,  // beside Meal Allowance: the particulars changed since it was calculated
+  MenuForOldAllowance  // beside the menu: it was balanced for an allowance since changed
+};
 
 class FormControls {
  public:
@@ -20,6 +27,11 @@ class FormControls {
   // Marks the whole text of a field the exchange refused, so that the next key replaces it
   // rather than adding to what the field shows.
   virtual void SelectAllText(int id) { (void)id; }
+  // A mark beside a block of the form, in words, with a tooltip that says why; an empty text
+  // takes it away.
+  virtual void ShowMark(FormMark mark, const std::string& text, const std::string& tooltip) {
+    (void)mark, (void)text, (void)tooltip;
+  }
 };
 
 // Controls held in memory: a map of id to text.
@@ -37,11 +49,20 @@ class MemoryControls : public FormControls {
   void SetCheck(int id, bool checked) override { checks_[id] = checked; }
   void SetFocus(int id) override { focus_ = id; }
   int Focus() const { return focus_; }
+  void ShowMark(FormMark mark, const std::string& text, const std::string& tooltip) override {
+    marks_[mark] = {text, tooltip};
+  }
+  // The mark's text and tooltip; both empty while it is not shown.
+  std::pair<std::string, std::string> Mark(FormMark mark) const {
+    auto it = marks_.find(mark);
+    return it == marks_.end() ? std::pair<std::string, std::string>() : it->second;
+  }
 
  private:
   std::map<int, std::string> text_;
   std::map<int, bool> checks_;
   int focus_ = 0;
+  std::map<FormMark, std::pair<std::string, std::string>> marks_;
 };
 
 }  // namespace dietorix

@@ -77,6 +77,11 @@ class InputForm {
   void ShowFields();
   // The text a field shows for the model as it stands.
   std::string FieldText(int id);
+  // The out-of-date marks as the model stands; the status bar hints at Calculate Diet Plan
+  // when the allowance has just gone out of date (form/allowance_marks.cpp).
+  void ShowAllowanceMarks();
+  // Print and Print Preview of an out-of-date allowance ask first: false when the user says no.
+  bool ConfirmPrintAllowance();
 
   // --- initialisation at the first paint (form/form_init.cpp) ---------------------------------
   void InitializeForm();
@@ -164,6 +169,7 @@ class InputForm {
   void ShowRestoredMenu();
 
   FormServices services_;
+  bool allowanceHinted_ = false;  // the status bar holds the out-of-date hint
 };
 
 }  // namespace dietorix

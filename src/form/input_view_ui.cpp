@@ -292,6 +292,7 @@ void MenuFormWidget::SetZoom(int percent) {
   }
   verdict_->setFont(font);
   verdict_->setGeometry(ZoomedRect(FormVerdictRect(), zoom_));
+  PlaceMarks();
   update();
 }
 
@@ -317,7 +318,11 @@ void MenuFormWidget::FoodSelectionsCommand() {
   form_.FoodSelectionsCommand();
 }
 
-void MenuFormWidget::NotifyOtherViews() { doc_.UpdateAllViews(this); }
+void MenuFormWidget::NotifyOtherViews() {
+  // Every handler and command ends here: the marks follow what it changed in this view too.
+  form_.ShowAllowanceMarks();
+  doc_.UpdateAllViews(this);
+}
 
 void MenuFormWidget::DocumentChanged() {
   if (!initialized_ || closing_) return;

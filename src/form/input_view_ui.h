@@ -104,6 +104,9 @@ class MenuFormWidget : public QWidget, public FormControls, public DocumentView 
   void SetCheck(int id, bool checked) override;
   void SetFocus(int id) override;
   void SelectAllText(int id) override;
+  void ShowMark(FormMark mark, const std::string& text, const std::string& tooltip) override;
+  // The mark's label, for the shell and for tests.
+  QLabel* Mark(FormMark mark) const;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -150,6 +153,7 @@ class MenuFormWidget : public QWidget, public FormControls, public DocumentView 
   void RunChangeHandler(int id, bool (*handler)(InputForm&));
   bool RefuseUnstorableText(QLineEdit* edit, int id);
   void SetTextQuietly(QLineEdit* edit, const QString& text);
+  void PlaceMarks();  // the marks at the zoom in force (form/form_marks_ui.cpp)
 
   ChildDocument& doc_;
   GuardedPrompter prompter_;
@@ -163,6 +167,7 @@ class MenuFormWidget : public QWidget, public FormControls, public DocumentView 
   std::string verdictText_;
   bool verdictWithin_ = false;
   void ShowVerdict();
+  std::map<FormMark, QLabel*> marks_;
   std::map<int, QString> acceptedText_;  // last text of each edit that the document can hold
   bool programSetting_ = false;          // the program sets a text now: no handler hears it
   int refusedField_ = 0;                 // field the exchange refused, until the user edits it

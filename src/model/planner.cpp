@@ -12,6 +12,7 @@
 #include "menu/menu_balancing.h"
 #include "menu/prescription_check.h"
 #include "menu/row_sums.h"
+#include "model/allowance_state.h"
 #include "platform/control_ids.h"
 #include "settings/profile_store.h"
 
@@ -117,12 +118,20 @@ void InitializeFromDocument(Planner& p, Profile& profile) {
 
   LoadMenuRecord(p, doc.MenuRecord(1));
   p.menu.number = 1;
+  TakeSavedAllowanceBasis(p);
   p.initialized = true;
 }
 
 void RefreshFromDocument(Planner& p) {
   if (!p.initialized) return;
+  const MealAllowance before = p.allowance;
   ReadDocumentTexts(p);
+  // Another window calculated the diet plan: its allowance is calculated from the figures this
+  // copy now reads.
+  if (!(p.allowance == before)) {
+    NoteAllowanceChange(p, before);
+    TakeAllowanceBasis(p);
+  }
   // Another window stored this menu: show what it stored, unless this window's own edit of the
   // menu waits for its save.
   if (!p.menuEdited && ValidMenu(p.menu.number) &&
@@ -140,7 +149,10 @@ void StoreCurrentMenuBeforeSave(Planner& p) {
   if (p.initialized && p.menuEdited) StoreCurrentMenu(p);
 }
 
-void Planner::StoreEdits() { StoreCurrentMenuBeforeSave(*this); }
+void Planner::StoreEdits() {
+  StoreCurrentMenuBeforeSave(*this);
+  StorePrescriptionTextsBeforeSave(*this);
+}
 
 void MarkMenuEdited(Planner& p) {
   p.menuEdited = true;
@@ -323,6 +335,7 @@ bool CalculateDietPlan(Planner& p, std::time_t now, const DietPlanPrompts& promp
   if (!DietPlanInputsComplete(in)) return false;
 
   const DietPlanResult r = ComputeDietPlan(in, now, prompts);
+  const MealAllowance before = p.allowance;
   p.birth = r.birth;
   if (r.idealWeightLooked) p.idealWeight = r.idealWeight;
   p.dietWeight = r.dietWeight;
@@ -338,6 +351,9 @@ bool CalculateDietPlan(Planner& p, std::time_t now, const DietPlanPrompts& promp
   doc.allowance.fat = NumberText(p.allowance.fat);
   doc.allowance.carbohydrate = NumberText(p.allowance.carbohydrate);
   doc.allowance.calories = NumberText(p.allowance.calories);
+  StorePrescriptionTexts(p);
+  NoteAllowanceChange(p, before);
+  TakeAllowanceBasis(p);
   return true;
 }
 

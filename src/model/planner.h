@@ -9,6 +9,7 @@
 // Nothing here asks the user anything itself: the diet plan's two advisories come in as
 // callbacks, and every other message belongs to the form.
 
+#include <array>
 #include <cstdint>
 #include <ctime>
 #include <functional>
@@ -35,6 +36,21 @@ struct UnitConversion {
   static constexpr double kNoUnitAction = -1.0;
   bool converted = false;
   double figureAtConversion = kNoUnitAction;
+};
+
+// The particulars and prescription the meal allowance was last calculated from: a form whose
+// figures differ from them shows an allowance that no longer follows the child.
+struct AllowanceBasis {
+  Sex sex = Sex::NotSet;
+  std::string birthDate;
+  double height = 0;
+  HeightUnit heightUnit = HeightUnit::NotSet;
+  double weight = 0;
+  WeightUnit weightUnit = WeightUnit::NotSet;
+  double ratio = 0;
+  std::int16_t meals = 0;
+  double caloriesPerKg = 0, caloriesPerDay = 0;
+  bool operator==(const AllowanceBasis&) const = default;
 };
 
 // Registered on its document while it exists, so that a save stores its edited menu first.
@@ -70,6 +86,14 @@ struct Planner final : WorkingCopy {
   // What the last diet plan found besides its figures.
   BirthDate birth;
   double idealWeight = 0, dietWeight = 0;
+  // What the allowance in force was calculated from (model/allowance_state.h); none while there
+  // is no allowance. A document opened with an allowance that its own saved figures do not give
+  // has no basis to compare with and counts as out of date until the next diet plan.
+  std::optional<AllowanceBasis> allowanceBasis;
+  bool savedAllowanceDisagrees = false;
+  // Each menu's record as it stood when the allowance last changed: a menu still holding that
+  // record was balanced for the old allowance.
+  std::array<std::string, kMenus> recordsForOldAllowance{};
   // The moment the child's age is counted to when a field checks what the diet plan would give.
   std::function<std::time_t()> now = [] { return std::time(nullptr); };
 };

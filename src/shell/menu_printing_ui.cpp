@@ -41,7 +41,10 @@ LogFont FontOf(MenuFormWidget& view) { return view.Form().printFont.value_or(Log
 bool ReadyForPage(MenuFormWidget& view) {
   if (!view.LeaveFocusedField()) return false;
   bool confirmed = false;
-  view.RunModal([&] { confirmed = view.Form().ConfirmPrint(); });
+  // One question for each reason the page may mislead: an allowance behind the child's figures,
+  // then a menu outside the prescription.
+  view.RunModal(
+      [&] { confirmed = view.Form().ConfirmPrintAllowance() && view.Form().ConfirmPrint(); });
   return confirmed;
 }
 

@@ -169,6 +169,23 @@ TEST_F(PrintCli, AllPrintsOnePagePerMenuWithAFoodInMenuOrder) {
   EXPECT_FALSE(std::filesystem::exists(doc + ".tmp"));
 }
 
+TEST_F(PrintCli, AnAllowanceBehindTheSavedWeightIsWarnedAboutAndStillPrinted) {
+  const std::string doc = Document("anna.dtx", {{1, kBreakfast}});
+  ChildDocument lighter;
+  ASSERT_TRUE(LoadDocument(doc, lighter));
+  lighter.particulars.weight = "14.";  // below the ideal weight: the plan would take it as it is
+  ASSERT_TRUE(SaveDocument(doc, lighter));
+  const std::string pdf = folder_ / "anna.pdf";
+  const CliResult r = testing::RunCli(folder_, {"print", doc, "--menu", "1", "--pdf", pdf});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "Warning: the meal allowance of " + doc +
+                       " is out of date (the weight or height saved is not the one it was "
+                       "calculated for); dietorix-cli plan brings it up to date.\n");
+  const std::vector<std::string> pages = PdfPages(folder_, pdf);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_TRUE(InOrder(pages[0], {"Anna Example", "Breakfast"}));
+}
+
 TEST_F(PrintCli, RefusedOrFailedPrintsWriteNoFile) {
   const std::string doc = Document("anna.dtx", {{1, kBreakfast}});
   const std::string empty = Document("empty.dtx", {});

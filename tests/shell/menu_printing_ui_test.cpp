@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -140,6 +141,25 @@ TEST_F(MenuPrintingTest, PreviewShowsOnePageAndLeavesTheFormWithItsUnstoredEdit)
   // Save stores it.
   view_->Form().StoreCurrentMenuBeforeSave();
   EXPECT_EQ(doc_.MenuRecord(1).substr(0, 4), "45.^");
+}
+
+TEST_F(MenuPrintingTest, AnOutOfDateAllowanceIsAskedAboutBeforePrinting) {
+  const QString pdf = dir_.filePath(QStringLiteral("anna.pdf"));
+  ChoosePdfFile(pdf);
+  QLineEdit* weight = view_->Edit(ctl::kWeight);
+  weight->setFocus(Qt::MouseFocusReason);
+  weight->selectAll();
+  QTest::keyClicks(weight, QStringLiteral("14"));  // below the ideal weight: it would count
+  view_->Edit(ctl::kName)->setFocus(Qt::MouseFocusReason);
+  prompter_.Plan(MessageAnswer::No);
+  EXPECT_FALSE(PrintForm(printing_, *view_));
+  EXPECT_FALSE(QFile::exists(pdf));
+  ASSERT_EQ(prompter_.Records().size(), 1u);
+  EXPECT_NE(prompter_.Records()[0].message.text.find("weight 14 kg (was 20 kg)"),
+            std::string::npos);
+  prompter_.Plan(MessageAnswer::Yes);
+  EXPECT_TRUE(PrintForm(printing_, *view_));
+  EXPECT_TRUE(QFile::exists(pdf));
 }
 
 TEST_F(MenuPrintingTest, PrintGoesAtOnceToThePrinterSetupChose) {

@@ -1,0 +1,34 @@
+// The form's marks for an allowance that no longer follows the child, and for a menu balanced
+// for an allowance since changed.
+
+#include "form/form_controls.h"
+#include "form/input_form.h"
+#include "model/allowance_state.h"
+#include "platform/prompter.h"
+
+namespace dietorix {
+
+void InputForm::ShowAllowanceMarks() {
+  FormControls& controls = Services().controls;
+  const bool outOfDate = plan.initialized && AllowanceOutOfDate(plan);
+  controls.ShowMark(FormMark::AllowanceOutOfDate, outOfDate ? "Out of date" : "",
+                    outOfDate ? AllowanceOutOfDateTip(plan) : "");
+  const bool oldMenu = plan.initialized && CurrentMenuBalancedForOldAllowance(plan);
+  controls.ShowMark(FormMark::MenuForOldAllowance, oldMenu ? "Old allowance" : "",
+                    oldMenu ? "This menu was balanced for the meal allowance before the diet plan "
+                              "changed it. Recalculate Balance (Ctrl+R) or Balance Exactly "
+                              "(Ctrl+Shift+R) balances it for the allowance in force."
+                            : "");
+  // The hint comes once, when the allowance goes out of date, and goes when it is up to date
+  // again: the status bar keeps the notes of the commands run in between.
+  if (outOfDate && !allowanceHinted_) Services().statusText(AllowanceOutOfDateHint());
+  if (!outOfDate && allowanceHinted_) Services().statusText("");
+  allowanceHinted_ = outOfDate;
+}
+
+bool InputForm::ConfirmPrintAllowance() {
+  const std::optional<Message> question = OutOfDateAllowanceQuestion(plan);
+  return !question || Services().prompter.Ask(*question) == MessageAnswer::Yes;
+}
+
+}  // namespace dietorix
