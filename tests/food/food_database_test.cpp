@@ -8,6 +8,7 @@
 #include <functional>
 #include <thread>
 
+#include "food/food_fields.h"
 #include "platform/scratch_folder.h"
 #include "platform/watchdog.h"
 
@@ -15,15 +16,10 @@ namespace dietorix {
 namespace {
 
 using testing::AgeFile;
+using testing::Food;
 using testing::ReadBytes;
 using testing::ScratchFolder;
 using testing::WriteBytes;
-
-FoodFields Food(std::string name, std::string serving = "100", std::string protein = "1",
-                std::string fat = "2", std::string carb = "3", std::string calories = "40") {
-  return {std::move(name), std::move(serving), std::move(protein),
-          std::move(fat),  std::move(carb),    std::move(calories)};
-}
 
 TEST(FoodCategories, SectionsCaptionsAndButtons) {
   const auto& c = FoodCategories();

@@ -6,20 +6,16 @@
 #include <string>
 
 #include "food/food_database.h"
+#include "food/food_fields.h"
 #include "platform/scratch_folder.h"
 
 namespace dietorix {
 namespace {
 
+using testing::Food;
 using testing::ReadBytes;
 using testing::ScratchFolder;
 using testing::WriteBytes;
-
-FoodFields Food(std::string name, std::string serving = "100", std::string protein = "1",
-                std::string fat = "2", std::string carb = "3", std::string calories = "40") {
-  return {std::move(name), std::move(serving), std::move(protein),
-          std::move(fat),  std::move(carb),    std::move(calories)};
-}
 
 // Files another editor or a damaged disk left behind: every operation ends, and a change to one
 // category never loses or moves another category's lines.

@@ -53,23 +53,6 @@ void RealisticMenu(MenuRig& rig, Draw& draw) {
   rig.SetAllowance(protein, units * ratio, units - protein, calories);
 }
 
-// Labels and grams well outside any diet: zero values, servings below one gram, huge amounts.
-void WildMenu(MenuRig& rig, Draw& draw) {
-  const int foods = draw.Int(1, 6);
-  auto value = [&](double hi) { return draw.Int(0, 3) == 0 ? 0.0 : draw.Real(0, hi); };
-  for (int r = 1; r <= foods; ++r) {
-    Food food{"Food " + std::to_string(r),
-              draw.Int(0, 4) == 0 ? 0.0 : draw.Real(0, 500),
-              value(50),
-              value(100),
-              value(80),
-              value(900)};
-    rig.SetRow(r, food, draw.Int(0, 5) == 0 ? 0 : std::trunc(draw.Real(0, 3000)));
-  }
-  rig.ratio = draw.Int(0, 5) == 0 ? 0.0 : draw.Real(1, 5);
-  rig.SetAllowance(value(40), value(120), value(40), value(900));
-}
-
 void CheckBalanced(const MenuRig& rig, const std::string& where) {
   ASSERT_TRUE(AllFinite(rig.menu)) << where;
   EXPECT_GE(rig.passes, 0) << where;
@@ -98,7 +81,7 @@ TEST(BalanceProperty, WildMenusAlwaysReturnFinite) {
   Draw draw(7);
   for (int i = 0; i < 200; ++i) {
     MenuRig rig;
-    WildMenu(rig, draw);
+    WildMenu(rig, draw, 1);
     UpdateMenuTotals(rig.menu);
     const RowValues startGrams = GramsOf(rig.menu);
     rig.ScaleAndBalance();

@@ -82,19 +82,7 @@ TEST(BalanceShortcut, EqualsThePlainLoopOnWildMenus) {
   int spent = 0;
   for (int i = 0; i < 150; ++i) {
     MenuRig rig;
-    auto value = [&](double hi) { return draw.Int(0, 3) == 0 ? 0.0 : draw.Real(0, hi); };
-    const int foods = draw.Int(2, 6);
-    for (int r = 1; r <= foods; ++r) {
-      Food food{"Food " + std::to_string(r),
-                draw.Int(0, 4) == 0 ? 0.0 : draw.Real(0, 500),
-                value(50),
-                value(100),
-                value(80),
-                value(900)};
-      rig.SetRow(r, food, draw.Int(0, 5) == 0 ? 0 : std::trunc(draw.Real(0, 3000)));
-    }
-    rig.ratio = draw.Int(0, 5) == 0 ? 0.0 : draw.Real(1, 5);
-    rig.SetAllowance(value(40), value(120), value(40), value(900));
+    WildMenu(rig, draw, 2);
     UpdateMenuTotals(rig.menu);
     const Compared c =
         CompareWithPlainLoop(rig.menu, rig.allowance, rig.ratio, "menu " + std::to_string(i));

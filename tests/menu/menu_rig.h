@@ -83,4 +83,24 @@ inline bool AllFinite(const Menu& m) {
   return true;
 }
 
+// Labels and grams well outside any diet: zero values, servings below one gram, grams in the
+// thousands, `fewest` to six foods, and an allowance as wild. `draw` gives Int(lo, hi) and
+// Real(lo, hi).
+template <class Dice>
+void WildMenu(MenuRig& rig, Dice& draw, int fewest) {
+  const int foods = draw.Int(fewest, 6);
+  auto value = [&](double hi) { return draw.Int(0, 3) == 0 ? 0.0 : draw.Real(0, hi); };
+  for (int r = 1; r <= foods; ++r) {
+    Food food{"Food " + std::to_string(r),
+              draw.Int(0, 4) == 0 ? 0.0 : draw.Real(0, 500),
+              value(50),
+              value(100),
+              value(80),
+              value(900)};
+    rig.SetRow(r, food, draw.Int(0, 5) == 0 ? 0 : std::trunc(draw.Real(0, 3000)));
+  }
+  rig.ratio = draw.Int(0, 5) == 0 ? 0.0 : draw.Real(1, 5);
+  rig.SetAllowance(value(40), value(120), value(40), value(900));
+}
+
 }  // namespace dietorix::test
