@@ -40,9 +40,29 @@ void DrawClosing(PrintCanvas& c) {
       .Draw(c);
 }
 
+// The text in lines of at most `chars` characters, broken after a comma where it can, else at a
+// blank; a word longer than the line stays whole (the canvas narrows it).
+std::vector<std::string> Wrapped(const std::string& text, int chars) {
+  std::vector<std::string> lines;
+  std::string rest = text;
+  while (static_cast<int>(rest.size()) > chars && chars > 0) {
+    std::size_t cut = rest.rfind(", ", chars);
+    if (cut != std::string::npos) {
+      ++cut;  // the comma stays on its line
+    } else {
+      cut = rest.rfind(' ', chars);
+      if (cut == std::string::npos || cut == 0) break;
+    }
+    lines.push_back(rest.substr(0, cut));
+    rest.erase(0, rest.find_first_not_of(' ', cut));
+  }
+  lines.push_back(rest);
+  return lines;
+}
+
 // The lines of one menu's cell: its name, its foods with their grams, and whether it meets the
 // prescription (the verdict, then how far it is off).
-std::vector<std::string> CellLines(const Menu& menu, const BookletContent& b) {
+std::vector<std::string> CellLines(const Menu& menu, const BookletContent& b, int chars) {
   std::vector<std::string> lines;
   lines.push_back("Menu " + std::to_string(menu.number) + (menu.name.empty() ? "" : ": ") +
                   menu.name);
@@ -56,7 +76,8 @@ std::vector<std::string> CellLines(const Menu& menu, const BookletContent& b) {
       DeviationNote(DeviationFromPrescription(menu, b.allowance, b.prescription.ratio));
   if (const std::size_t colon = note.find(": "); colon != std::string::npos) {
     lines.push_back(note.substr(0, colon));
-    lines.push_back(note.substr(colon + 2));
+    for (std::string& line : Wrapped(note.substr(colon + 2), chars))
+      lines.push_back(std::move(line));
   } else if (!note.empty()) {
     lines.push_back(note);
   }
@@ -150,10 +171,10 @@ int DrawWeekOverviewPage(PrintCanvas& c, const BookletContent& b, int fromDay) {
     std::vector<std::vector<std::string>> cells;
     std::size_t tallest = 0;
     for (const Menu& menu : d.meals) {
-      cells.push_back(CellLines(menu, b));
+      cells.push_back(CellLines(menu, b, (column - cw) / cw));
       tallest = std::max(tallest, cells.back().size());
     }
-    const int block = static_cast<int>(tallest + 2) * lh + lh / 2;
+    const int block = static_cast<int>(tallest + 3) * lh + lh / 2;
     if (y + block > bottom && day != std::max(1, fromDay)) break;
     y += lh / 4;
     TextLine(cw, y, 0, dayColumn).At(0, "Day " + std::to_string(day)).Draw(c);
@@ -165,14 +186,18 @@ int DrawWeekOverviewPage(PrintCanvas& c, const BookletContent& b, int fromDay) {
             .Draw(c);
     }
     y += static_cast<int>(tallest) * lh + lh / 4;
-    TextLine(cw, y, 0, width)
-        .At(0, "Total:")
-        .Free(dayColumn, width,
-              "protein " + FigureOf(d.totals.protein, d.allowance.protein, " g") + ", fat " +
-                  FigureOf(d.totals.fat, d.allowance.fat, " g") + ", carbohydrate " +
-                  FigureOf(d.totals.carbohydrate, d.allowance.carbohydrate, " g") + ", calories " +
-                  WholePartText(d.totals.calories) + " of " + WholePartText(d.allowance.calories))
-        .Draw(c);
+    const std::vector<std::string> total = Wrapped(
+        "protein " + FigureOf(d.totals.protein, d.allowance.protein, " g") + ", fat " +
+            FigureOf(d.totals.fat, d.allowance.fat, " g") + ", carbohydrate " +
+            FigureOf(d.totals.carbohydrate, d.allowance.carbohydrate, " g") + ", calories " +
+            WholePartText(d.totals.calories) + " of " + WholePartText(d.allowance.calories),
+        (width - dayColumn) / cw);
+    for (std::size_t i = 0; i < total.size(); ++i) {
+      TextLine line(cw, y, 0, width);
+      if (i == 0) line.At(0, "Total:");
+      line.Free(dayColumn, width, total[i]).Draw(c);
+      if (i + 1 < total.size()) y += lh;
+    }
     y += lh + lh / 4;
     c.Line(0, y, width - 1, y);
   }
