@@ -10,7 +10,6 @@
 #include "model/menu_export.h"
 #include "model/shopping_list.h"
 #include "platform/atomic_file.h"
-#include "platform/zip_archive.h"
 
 namespace dietorix::cli {
 
@@ -102,10 +101,9 @@ int RunExport(const Args& raw) {
                  args.document().c_str());
     return 1;
   }
-  const ExportTable table = MenuExportTable(week);
-  if (format == "--csv") return WriteOrFail(out, ExportCsv(table));
   std::string error;
-  const std::optional<std::string> bytes = ZipArchiveBytes(ExportOdsEntries(table), &error);
+  const std::optional<std::string> bytes = ExportBytes(
+      MenuExportTable(week), format == "--csv" ? ExportFormat::Csv : ExportFormat::Ods, &error);
   if (!bytes) {
     std::fprintf(stderr, "Unable to write to %s: %s\n", out.c_str(), error.c_str());
     return 1;

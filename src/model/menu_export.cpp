@@ -139,4 +139,10 @@ std::vector<ZipEntry> ExportOdsEntries(const ExportTable& table) {
           {"content.xml", content, false}};
 }
 
+std::optional<std::string> ExportBytes(const ExportTable& table, ExportFormat format,
+                                       std::string* error) {
+  if (format == ExportFormat::Csv) return ExportCsv(table);
+  return ZipArchiveBytes(ExportOdsEntries(table), error);
+}
+
 }  // namespace dietorix

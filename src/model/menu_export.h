@@ -35,4 +35,9 @@ std::string ExportCsv(const ExportTable& table);
 // and stored uncompressed, as readers of the format look for it).
 std::vector<ZipEntry> ExportOdsEntries(const ExportTable& table);
 
+enum class ExportFormat { Csv, Ods };
+// The bytes of the file in that format; nullopt with `error` set when the archive cannot be made.
+std::optional<std::string> ExportBytes(const ExportTable& table, ExportFormat format,
+                                       std::string* error = nullptr);
+
 }  // namespace dietorix
