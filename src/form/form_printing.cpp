@@ -56,8 +56,7 @@ bool InputForm::ConfirmPrintWeek(const BookletContent& booklet) {
       missing.push_back(page.menu.number);
   if (missing.empty()) return true;
   const std::string question = std::string(missing.size() == 1 ? "Menu " : "Menus ") +
-                               MenuList(missing) +
-                               (missing.size() == 1 ? " does" : " do") +
+                               MenuList(missing) + (missing.size() == 1 ? " does" : " do") +
                                " not meet the prescription within 2 %. Print the week anyway?";
   return Services().prompter.Ask(Message{question, kApplicationCaption, MessageIcon::Question,
                                          MessageButtons::YesNo, MessageAnswer::No}) ==

@@ -100,7 +100,8 @@ const Command kCommands[] = {
      .needsDocument = true},
     {.id = kFileExportMenus,
      .text = "&Export Menus...",
-     .statusTip = "Save the menus as a spreadsheet (CSV or OpenDocument) for a school or a caregiver",
+     .statusTip =
+         "Save the menus as a spreadsheet (CSV or OpenDocument) for a school or a caregiver",
      .run =
          [](MainWindow& w) {
            if (DocumentWindow* frame = w.ActiveFrame()) ExportMenusForm(*frame->View());
