@@ -1,6 +1,7 @@
 // --output saves as File Save does: what the command changed on the menu is in the file.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 
@@ -54,6 +55,24 @@ TEST_F(CliOutput, AnUnchangedDocumentIsSavedAsItWas) {
   const CliResult r = RunCli(folder_, {"balance", in, "--menu", "4", "--output", out});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(ReadBytes(out), ReadBytes(in));
+}
+
+// What is not a file is not replaced by one, and the message says what it is.
+TEST_F(CliOutput, AnOutputThatIsNotAFileSaysWhatItIs) {
+  const std::string doc = DocumentWithAllowance();
+  const std::string fifo = folder_ / "pipe.dtx";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::pair<std::string, std::string> cases[] = {
+      {folder_.Path(), "a folder"}, {fifo, "a named pipe"}, {"/dev/null", "a device"}};
+  for (const auto& [target, kind] : cases) {
+    const CliResult r = RunCli(folder_, {"reset", doc, "--menu", "1", "--output", target}, 20);
+    EXPECT_EQ(r.status, 1) << target;
+    EXPECT_EQ(r.err, target + " is " + kind + ", not a document.\n");
+    EXPECT_EQ(r.out, "");
+  }
+  struct stat info {};
+  ASSERT_EQ(::lstat(fifo.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 // Every file the cli writes refuses another user's link planted in a shared folder: the file it
