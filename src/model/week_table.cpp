@@ -17,13 +17,18 @@ WeekCell CellOf(const Menu& menu, const MealAllowance& allowance, double ratio) 
   cell.holdsFood = !cell.foods.empty();
   const MenuDeviation deviation = MarkOf(menu, allowance, ratio).deviation;
   cell.within = cell.holdsFood && deviation.Within();
-  if (!cell.holdsFood)
+  if (!cell.holdsFood) {
     cell.mark = "No food";
-  else if (!deviation.measured)
-    cell.mark =
-        menu.rows[0].empty() ? "Not measured: row 1 is empty" : "Not measured: no prescription yet";
-  else
-    cell.mark = DeviationNote(deviation);
+  } else if (!deviation.measured) {
+    cell.mark = "Not measured";
+    cell.markDetail = menu.rows[0].empty() ? "row 1 is empty" : "no prescription yet";
+  } else {
+    // The form's note, its verdict on a line of its own so that a narrow cell keeps it whole.
+    const std::string note = DeviationNote(deviation);
+    const std::size_t colon = note.find(": ");
+    cell.mark = note.substr(0, colon);
+    if (colon != std::string::npos) cell.markDetail = note.substr(colon + 2);
+  }
   return cell;
 }
 
@@ -45,7 +50,8 @@ std::string WeekCell::Text() const {
   if (menu == 0) return {};
   std::string text = title;
   for (const std::string& food : foods) text += "\n" + food;
-  return text + "\n" + mark;
+  text += "\n" + mark;
+  return markDetail.empty() ? text : text + "\n" + markDetail;
 }
 
 const WeekCell* WeekTable::CellAt(int row, int column) const {

@@ -22,7 +22,8 @@ struct WeekCell {
   bool within = false;
   std::string title;               // "Menu 4: Breakfast", or "Menu 4" without a name
   std::vector<std::string> foods;  // "Heavy cream 40 g", one a filled row, in row order
-  std::string mark;                // "Within 2 %: ratio ...", "No food", "Not measured: ..."
+  std::string mark;                // "Within 2 %", "Outside 2 %", "No food", "Not measured"
+  std::string markDetail;          // "ratio -0.3 %, calories +1.2 %", or why nothing is measured
   // All of it, a line each, as the cell shows it.
   std::string Text() const;
 };

@@ -129,11 +129,15 @@ void DocumentWindow::ShowWeek(bool show) {
   if (!show) return;
   week_->Rebuild();
   // A window of the form's own size grows to show the week beside it, as far as the work area
-  // allows; a maximized one has the room already.
+  // allows; a maximized one has the room already. The week takes half of it at least.
   if (!isMaximized() && !isMinimized() && mdiArea() != nullptr) {
     const int room = mdiArea()->viewport()->width() - x();
     resize(std::min(room, width() + week_->sizeHint().width()), height());
   }
+  // The form keeps its actual size while that leaves the week two fifths of the room or more.
+  const int total = splitter_->width();
+  const int formWidth = std::min(area_->sizeHint().width(), total * 3 / 5);
+  splitter_->setSizes({formWidth, total - formWidth});
   week_->Table()->setFocus();
 }
 

@@ -23,7 +23,8 @@ QString CellText(const WeekCell& cell) {
   for (const std::string& food : cell.foods) text += QLatin1Char('\n') + Text(food);
   QString symbol;
   if (cell.holdsFood) symbol = cell.within ? QStringLiteral("\u2713 ") : QStringLiteral("\u2717 ");
-  return text + QLatin1Char('\n') + symbol + Text(cell.mark);
+  text += QLatin1Char('\n') + symbol + Text(cell.mark);
+  return cell.markDetail.empty() ? text : text + QLatin1Char('\n') + Text(cell.markDetail);
 }
 
 QString Lines(const std::vector<std::string>& lines) {

@@ -54,11 +54,12 @@ TEST(WeekTableTest, CellsShowTheStoredMenusAndDaysTheirTotalsAgainstTheAllowance
   ASSERT_EQ(table.rows.size(), 7u);  // 21 menus at 3 meals: no "More"
   EXPECT_EQ(table.rows[1].title, "Day 2");
   const WeekCell& first = *table.CellAt(0, 0);
-  EXPECT_EQ(first.Text(), "Menu 1: Breakfast\nHeavy cream 100 g\nEgg 50 g\n" + first.mark);
+  EXPECT_EQ(
+      first.Text(),
+      "Menu 1: Breakfast\nHeavy cream 100 g\nEgg 50 g\nWithin 2 %\nratio 0.0 %, calories 0.0 %");
   EXPECT_TRUE(first.within);
-  EXPECT_EQ(first.mark.rfind("Within 2 %", 0), 0u);
   EXPECT_FALSE(table.CellAt(0, 2)->within);
-  EXPECT_EQ(table.CellAt(0, 2)->mark.rfind("Outside 2 %", 0), 0u);
+  EXPECT_EQ(table.CellAt(0, 2)->mark, "Outside 2 %");
   // Menu 5 is day 2 meal 2; menu 4 holds no food.
   EXPECT_EQ(table.CellAt(1, 1)->menu, 5);
   EXPECT_EQ(table.CellAt(1, 0)->Text(), "Menu 4\nNo food");
@@ -101,7 +102,8 @@ TEST(WeekTableTest, AnEmptyWeekAndAWeekWithoutPrescriptionSaySo) {
   // Without an allowance no menu can be measured: each says so and counts as missing.
   Store(doc, 1, 100, 50);
   const WeekTable table = MakeWeekTable(doc, 3, {}, 4);
-  EXPECT_EQ(table.CellAt(0, 0)->mark, "Not measured: no prescription yet");
+  EXPECT_EQ(table.CellAt(0, 0)->Text(),
+            "Menu 1\nHeavy cream 100 g\nEgg 50 g\nNot measured\nno prescription yet");
   EXPECT_EQ(table.missing, (std::vector<int>{1}));
 }
 
