@@ -48,7 +48,10 @@ class WeekView : public QWidget, public DocumentView {
 
   // Reads the stored menus again.
   void Rebuild();
-  void DocumentChanged() override { Rebuild(); }
+  // A hidden week is read again when it is shown.
+  void DocumentChanged() override {
+    if (!isHidden()) Rebuild();
+  }
 
   // A menu double-clicked or chosen with Enter: the window shows it on its form.
   std::function<void(int menu)> openMenu;

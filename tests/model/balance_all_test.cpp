@@ -22,18 +22,20 @@
 namespace dietorix::test {
 namespace {
 
-const Food kCream{"Heavy cream", 100, 2.1, 36.1, 2.8, 340};
-const Food kEgg{"Egg", 50, 6.3, 5.0, 0.4, 72};
-const Food kStrawberries{"Strawberries", 100, 0.7, 0.3, 7.7, 32};
+// The foods of every menu, in row order; butter alone cannot meet a ratio.
+const Food kMenuFoods[] = {{"Heavy cream", 100, 2.1, 36.1, 2.8, 340},
+                           {"Egg", 50, 6.3, 5.0, 0.4, 72},
+                           {"Strawberries", 100, 0.7, 0.3, 7.7, 32}};
 const Food kButter{"Butter", 10, 0.1, 8.1, 0.1, 72};
 
+// A form over its own document that records the undo steps and the status bar's notes.
 struct WeekRig {
   ChildDocument doc;
+  std::vector<MenuStep> steps;
+  std::vector<std::string> status;
   ScriptedPrompter prompter;
   MemoryControls controls;
   MemoryProfile profile;
-  std::vector<MenuStep> steps;
-  std::vector<std::string> status;
   InputForm form{doc, Services()};
   Planner& plan = form.plan;
 
@@ -57,9 +59,8 @@ struct WeekRig {
     Prescribe(4.0);
     for (int k : {1, 2, 3, 5}) {
       ChangeToMenu(plan, k);
-      SetRow(plan.menu, 1, kCream, 90 + k);
-      SetRow(plan.menu, 2, kEgg, 40 + k);
-      SetRow(plan.menu, 3, kStrawberries, 60);
+      for (int r = 0; r < 3; ++r)
+        SetRow(plan.menu, r + 1, kMenuFoods[r], r == 2 ? 60 : 90 - 50 * r + k);
       UpdateMenuTotals(plan.menu);
       ASSERT_TRUE(BalanceExactly(plan).result.Met()) << k;
       StoreCurrentMenu(plan);
@@ -136,7 +137,7 @@ TEST(BalanceAllMenus, AnEditOfTheWindowsMenuIsStoredFirstAndBalancedToo) {
   WeekRig rig;
   rig.FourMenus();
   // Grams typed into menu 2 that no store has taken yet.
-  SetRow(rig.plan.menu, 1, kCream, 150);
+  SetRow(rig.plan.menu, 1, kMenuFoods[0], 150);
   UpdateMenuTotals(rig.plan.menu);
   MarkMenuEdited(rig.plan);
   BalanceAllMenusExactly(rig.plan);

@@ -35,14 +35,8 @@ const FoodLabel kStrawberries{"Strawberries", 100, 0.7, 0.3, 7.7, 32};
 // for it; the window shows menu 1.
 void FourMenus(MainWindow& frame, DocumentWindow& window) {
   Planner& plan = window.View()->Form().plan;
-  ChildInfo& child = plan.child;
-  child.name = "Ann";
-  child.birthDate = "04/01/2020";
-  child.sex = Sex::Girl;
-  child.height = 110;
-  child.heightUnit = HeightUnit::Centimetres;
-  child.weight = 20;
-  child.weightUnit = WeightUnit::Kilograms;
+  plan.child = {
+      "Ann", Sex::Girl, "04/01/2020", 110, HeightUnit::Centimetres, 20, WeightUnit::Kilograms};
   plan.prescription.ratio = 4;
   plan.prescription.mealsPerDay = 3;
   frame.Action(cmd::kCalculateDietPlan)->trigger();
