@@ -87,6 +87,10 @@ WeekView::WeekView(ChildDocument& document, std::function<const Planner&()> plan
   auto* offer = new QHBoxLayout;
   offer->addWidget(missing_, 1);
   offer->addWidget(balanceButton_);
+  balanceButton_->setWhatsThis(QStringLiteral(
+      "Balance All Menus Exactly: runs Balance Exactly on every menu that holds a food, then "
+      "lists which menus meet the prescription and why the others cannot. One Undo takes all of "
+      "it back."));
   connect(balanceButton_, &QPushButton::clicked, this, [this] {
     if (balanceAll) balanceAll();
   });
@@ -98,6 +102,10 @@ WeekView::WeekView(ChildDocument& document, std::function<const Planner&()> plan
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->setWhatsThis(QStringLiteral(
+      "The week: a row a day, a column a meal, each cell a stored menu with its foods and whether "
+      "it meets the prescription; the last column holds the day's totals against the daily "
+      "allowance. Double-click a menu or press Enter to open it on the form."));
   // Double-click and Enter both activate a cell.
   connect(table_, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
     if (const int menu = model_.MenuAt(index); menu != 0 && openMenu) openMenu(menu);
