@@ -44,18 +44,32 @@ TEST(FileLock, ExcludesASecondHolderUntilReleasedAndStaysInPlace) {
   EXPECT_TRUE(std::filesystem::exists(dir / ".p.ini.lock"));
 }
 
-TEST(FileLock, WhoeverMayWriteTheFileMayLockIt) {
-  ScratchFolder dir;
-  const std::string path = dir / "sr.dat";
-  WriteBytes(path, "");
-  ASSERT_EQ(::chmod(path.c_str(), 0664), 0);
+// Only those who may write the file can open its lock file: a read lock, which needs no more
+// than reading, would stop every writer. Its owner keeps it so as the file's permissions change.
+TEST(FileLock, OnlyThoseWhoMayWriteTheFileMayOpenItsLockFile) {
+  struct Case {
+    mode_t file, lock;
+  } const cases[] = {{0644, 0600}, {0664, 0660}, {0640, 0600}, {0666, 0666}, {0600, 0600}};
   const mode_t old = ::umask(022);
-  FileLock lock;
-  EXPECT_EQ(lock.Lock(path), LockStatus::Held);
+  for (const Case& c : cases) {
+    ScratchFolder dir;
+    const std::string path = dir / "sr.dat";
+    WriteBytes(path, "");
+    ASSERT_EQ(::chmod(path.c_str(), c.file), 0);
+    FileLock lock;
+    ASSERT_EQ(lock.Lock(path), LockStatus::Held);
+    lock.Release();
+    struct stat st {};
+    ASSERT_EQ(::stat((dir / ".sr.dat.lock").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.lock) << std::oct << c.file;
+    // The group loses its right to write: the owner's next lock takes its access to the lock.
+    ASSERT_EQ(::chmod(path.c_str(), c.file & ~0020), 0);
+    ASSERT_EQ(lock.Lock(path), LockStatus::Held);
+    EXPECT_EQ(lock.LockPath(), dir / ".sr.dat.lock");
+    ASSERT_EQ(::stat(lock.LockPath().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.lock & ~0070) << std::oct << c.file;
+  }
   ::umask(old);
-  struct stat st {};
-  ASSERT_EQ(::stat(lock.LockPath().c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0664u);
 }
 
 TEST(FileLock, AWriteWhoseLockFileCannotBeUsedWritesNothing) {
