@@ -152,11 +152,14 @@ void RemoveLeftovers(const QByteArray& folder, std::string_view keep, bool retir
   const std::string socketPrefix = "dietorix-" + std::to_string(::getuid()) + "-";
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view name = entry->d_name;
+    const bool makingFolder =
+        StartsWith(name, kMakingFolderPrefix) && name.size() == kMakingFolderPrefix.size() + 6;
+    if (!makingFolder && (!StartsWith(name, socketPrefix) || name == keep)) continue;
     struct stat st {};
     if (::fstatat(at, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || st.st_uid != ::getuid())
       continue;
-    if (S_ISDIR(st.st_mode) && StartsWith(name, kMakingFolderPrefix) &&
-        name.size() == kMakingFolderPrefix.size() + 6 && st.st_mtime < ::time(nullptr) - 60) {
+    if (makingFolder) {
+      if (!S_ISDIR(st.st_mode) || st.st_mtime >= ::time(nullptr) - 60) continue;
       const int made = ::openat(at, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
       if (made < 0) continue;
       ::unlinkat(made, "s", 0);
@@ -164,7 +167,7 @@ void RemoveLeftovers(const QByteArray& folder, std::string_view keep, bool retir
       ::unlinkat(at, entry->d_name, AT_REMOVEDIR);  // only when nothing else is in it
       continue;
     }
-    if (!S_ISSOCK(st.st_mode) || !StartsWith(name, socketPrefix) || name == keep) continue;
+    if (!S_ISSOCK(st.st_mode)) continue;
     sockaddr_un address;
     const std::string lockName = std::string(name) + ".lock";
     if (!AddressOf(folder + '/' + entry->d_name, address)) continue;
