@@ -97,15 +97,17 @@ int FileLock::Open(const std::string& lockPath, const std::string& path, bool cr
   if (fd_ < 0 && (!create || errno == EEXIST))
     fd_ = ::open(lockPath.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
   if (fd_ < 0) return errno;
-  struct stat data {
-  }, lock{};
+  struct stat data {};
+  struct stat lock {};
   if (::stat(path.c_str(), &data) != 0 || !S_ISREG(data.st_mode) || ::fstat(fd_, &lock) != 0)
     return 0;
-  // A new lock file belongs to the data file's owner and group, where this process may give it
-  // them (root writing a user's file), so that they can go on locking it.
-  if (created) [[maybe_unused]]
-    int ignored = ::fchown(fd_, data.st_uid, data.st_gid);
-  // Its owner keeps its permissions those of the data file's writers as the data file's change.
+  // A new lock file belongs to the data file's owner (where this process may give it away: root
+  // writing a user's file) and group, so that they can go on locking it.
+  if (created && ::fchown(fd_, data.st_uid, data.st_gid) != 0) {
+    [[maybe_unused]] const int ignored = ::fchown(fd_, static_cast<uid_t>(-1), data.st_gid);
+  }
+  // Its owner keeps its permissions those of the data file's writers as the file's permissions
+  // change.
   const mode_t wanted = LockModeFor(data.st_mode);
   if ((created || lock.st_uid == ::geteuid()) && !ReadableByNonWriters(lock.st_mode) &&
       (lock.st_mode & 07777) != wanted)

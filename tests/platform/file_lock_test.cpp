@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include "platform/other_user.h"
 #include "platform/private_profile.h"
 #include "platform/scratch_folder.h"
 
@@ -70,6 +71,27 @@ TEST(FileLock, OnlyThoseWhoMayWriteTheFileMayOpenItsLockFile) {
     EXPECT_EQ(st.st_mode & 07777, c.lock & ~0070) << std::oct << c.file;
   }
   ::umask(old);
+}
+
+// Root writing a user's file makes the lock file the user's: the user goes on writing the file.
+TEST(FileLock, ALockFileRootMakesForAUsersFileIsTheUsers) {
+  const uid_t user = testing::UnusedUserId();
+  if (::geteuid() != 0 || user == 0) GTEST_SKIP() << "giving a file away needs root";
+  ScratchFolder dir;
+  ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
+  const std::string path = dir / "sr.dat";
+  WriteBytes(path, "");
+  ASSERT_EQ(::chown(path.c_str(), user, user), 0);
+  {
+    FileLock lock;
+    ASSERT_EQ(lock.Lock(path), LockStatus::Held);
+  }
+  testing::OtherUserProcess owner([&] {
+    FileLock lock;
+    return lock.Lock(path, std::chrono::milliseconds(0)) == LockStatus::Held;
+  });
+  ASSERT_TRUE(owner.Started());
+  EXPECT_TRUE(owner.StepSucceeded());
 }
 
 TEST(FileLock, AWriteWhoseLockFileCannotBeUsedWritesNothing) {
