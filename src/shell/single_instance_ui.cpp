@@ -134,27 +134,47 @@ QByteArray SocketFolder() {
 
 constexpr std::string_view kMakingFolderPrefix = ".dietorix-";  // and six random characters
 
+// Sockets are named "dietorix-UID-HOST-PROFILE": the user, this computer (a home folder may be
+// shared by several, and a socket made on one is dead to the others) and the profile, the last
+// two as the first characters of their hashes.
+std::string SocketNamePrefix() { return "dietorix-" + std::to_string(::getuid()) + "-"; }
+
+QByteArray ShortHash(const QByteArray& text, int size) {
+  return QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex().left(size);
+}
+
+std::string HostTag() {
+  char host[256] = {};
+  ::gethostname(host, sizeof host - 1);
+  return ShortHash(QByteArray(host), 8).toStdString();
+}
+
 bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
 
 // Removes what earlier starts of this user left in `folder`: the folders a socket was once made
 // in before it was put in place (".dietorix-XXXXXX", when that start was killed in between; one
-// younger than a minute may be a start of an earlier version at work), and
-// sockets of this program that nobody listens on (`retired`: in a folder sockets are no longer
-// made in, with their lock files). A dead socket is removed under the lock of the starts that
-// make it, so one another start has just made and does not yet listen on stays. Nothing of
-// another user's is touched, and `keep` (this start's own socket, under its lock) neither.
+// younger than a minute may be a start of an earlier version at work), and sockets of this
+// program nobody listens on (`retired`: in a folder sockets are no longer made in, with their
+// lock files). A dead socket is removed under the lock of the starts that make it, so one another
+// start has just made and does not yet listen on stays. Nothing of another user's or another
+// computer's is touched, and `keep` (this start's own socket, under its lock) neither.
 void RemoveLeftovers(const QByteArray& folder, std::string_view keep, bool retired) {
   DIR* dir = ::opendir(folder.constData());
   if (!dir) return;
   const int at = ::dirfd(dir);
-  const std::string socketPrefix = "dietorix-" + std::to_string(::getuid()) + "-";
+  const std::string userPrefix = SocketNamePrefix(), hostPrefix = userPrefix + HostTag() + "-";
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view name = entry->d_name;
     const bool makingFolder =
         StartsWith(name, kMakingFolderPrefix) && name.size() == kMakingFolderPrefix.size() + 6;
-    if (!makingFolder && (!StartsWith(name, socketPrefix) || name == keep)) continue;
+    // An earlier version's name has no computer in it; it made its sockets only where they were
+    // local, the runtime folder or the temporary one.
+    const bool ours = StartsWith(name, userPrefix) &&
+                      (retired || StartsWith(name, hostPrefix) ||
+                       name.find('-', userPrefix.size()) == std::string_view::npos);
+    if (!makingFolder && (!ours || name == keep)) continue;
     struct stat st {};
     if (::fstatat(at, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || st.st_uid != ::getuid())
       continue;
@@ -188,13 +208,10 @@ void RemoveLeftovers(const QByteArray& folder, std::string_view keep, bool retir
 QString InstanceSocketName(const QString& profilePath) {
   const QByteArray folder = SocketFolder();
   if (folder.isEmpty()) return {};
-  const QByteArray profileKey =
-      QCryptographicHash::hash(QFileInfo(profilePath).absoluteFilePath().toUtf8(),
-                               QCryptographicHash::Sha1)
-          .toHex()
-          .left(12);
-  return QFile::decodeName(folder) +
-         QStringLiteral("/dietorix-%1-%2").arg(::getuid()).arg(QString::fromLatin1(profileKey));
+  const std::string name =
+      SocketNamePrefix() + HostTag() + "-" +
+      ShortHash(QFileInfo(profilePath).absoluteFilePath().toUtf8(), 12).toStdString();
+  return QFile::decodeName(folder + '/' + QByteArray::fromStdString(name));
 }
 
 QString AbsoluteCommandLine(const QString& commandLine) {

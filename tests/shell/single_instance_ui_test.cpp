@@ -222,49 +222,67 @@ TEST(SingleInstance, AnotherUsersSocketAtTheOldNameChangesNothing) {
 
 // What earlier starts left is removed at the next: the user's dead sockets beside this one and
 // the folders sockets were once made in; in the temporary folder, where earlier versions made
-// them, the same with their lock files. Live sockets, other files and another user's stay.
+// them, the same with their lock files. Live sockets, other files, another user's sockets and
+// those another computer made in a home folder both share stay.
 TEST(SingleInstance, WhatEarlierStartsLeftIsRemoved) {
   ScratchFolder dir, temporary;
-  EnvGuard tmp("TMPDIR");
-  const std::string prefix = "dietorix-" + std::to_string(::getuid()) + "-";
+  EnvGuard runtime("XDG_RUNTIME_DIR"), cache("XDG_CACHE_HOME"), tmp("TMPDIR");
+  runtime.Set(nullptr);
+  cache.Set(dir.Path().c_str());
+  // This computer's names as a start here makes them, "dietorix-UID-HOST-PROFILE", and an
+  // earlier version's, "dietorix-UID-PROFILE".
+  const std::string made =
+      QFileInfo(InstanceSocketName(QStringLiteral("/p.ini"))).fileName().toStdString();
+  const std::string here = made.substr(0, made.rfind('-') + 1);
+  const std::string user = "dietorix-" + std::to_string(::getuid()) + "-";
+  const std::string elsewhere = user + (here == user + "00000000-" ? "11111111-" : "00000000-");
+  const std::string earlier = user + "0a1b2c3d4e5f";
+  const std::string folder = dir / "dietorix";
+  ASSERT_EQ(folder + "/" + made, InstanceSocketName(QStringLiteral("/p.ini")).toStdString());
+  auto in = [](const std::string& at, const std::string& name) { return at + "/" + name; };
   auto exists = [](const std::string& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0;
   };
-  auto madeFolder = [&](const ScratchFolder& in, const std::string& name, int age) {
-    std::filesystem::create_directory(in / name);
-    MakeSocket(in / (name + "/s"), true);
-    testing::AgeFile(in / name, age);
+  auto makingFolder = [](const std::string& path, int age) {
+    std::filesystem::create_directory(path);
+    MakeSocket(path + "/s", true);
+    testing::AgeFile(path, age);
   };
-  for (const ScratchFolder* in : {&dir, &temporary}) {
-    ASSERT_TRUE(MakeSocket(*in / (prefix + "dead"), true));
-    WriteBytes(*in / (prefix + "dead.lock"), "");
-    madeFolder(*in, ".dietorix-a1B2c3", 3600);
+  for (const std::string& at : {folder, temporary.Path()}) {
+    ASSERT_TRUE(MakeSocket(in(at, earlier), true));
+    WriteBytes(in(at, earlier + ".lock"), "");
+    makingFolder(in(at, ".dietorix-a1B2c3"), 3600);
   }
-  madeFolder(dir, ".dietorix-young0", 0);  // a start of an earlier version at work
-  SingleInstance other(QString::fromStdString(dir / (prefix + "other")));
+  makingFolder(in(folder, ".dietorix-young0"), 0);  // a start of an earlier version at work
+  ASSERT_TRUE(MakeSocket(in(folder, here + "dead"), true));
+  ASSERT_TRUE(MakeSocket(in(folder, elsewhere + "dead"), true));
+  SingleInstance other(QString::fromStdString(in(folder, here + "other")));
   ASSERT_TRUE(other.Listen([](const QString&) {}));
-  WriteBytes(dir / (prefix + "notes"), "");
-  ASSERT_EQ(::chmod(dir.Path().c_str(), 0777), 0);
-  testing::OtherUserProcess stranger([&] { return MakeSocket(dir / "dietorix-0-gone", true); });
+  WriteBytes(in(folder, here + "notes"), "");
+  ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+  testing::OtherUserProcess stranger([&] { return MakeSocket(in(folder, here + "gone"), true); });
 
   tmp.Set(temporary.Path().c_str());
-  SingleInstance running(QString::fromStdString(dir / (prefix + "mine")));
+  SingleInstance running(QString::fromStdString(in(folder, made)));
   ASSERT_TRUE(running.Listen([](const QString&) {}));
-  EXPECT_FALSE(exists(dir / (prefix + "dead")));
-  EXPECT_TRUE(exists(dir / (prefix + "dead.lock"))) << "a lock file where sockets are made stays";
-  EXPECT_FALSE(exists(dir / ".dietorix-a1B2c3"));
-  EXPECT_TRUE(exists(dir / ".dietorix-young0/s"));
-  EXPECT_FALSE(exists(temporary / (prefix + "dead")));
-  EXPECT_FALSE(exists(temporary / (prefix + "dead.lock")));
-  EXPECT_FALSE(exists(temporary / ".dietorix-a1B2c3"));
-  EXPECT_TRUE(exists(dir / (prefix + "other")));
-  EXPECT_TRUE(exists(dir / (prefix + "notes")));
+  EXPECT_FALSE(exists(in(folder, here + "dead")));
+  EXPECT_FALSE(exists(in(folder, earlier)));
+  EXPECT_TRUE(exists(in(folder, earlier + ".lock"))) << "a lock file where sockets are made stays";
+  EXPECT_FALSE(exists(in(folder, ".dietorix-a1B2c3")));
+  EXPECT_TRUE(exists(in(folder, ".dietorix-young0/s")));
+  EXPECT_FALSE(exists(in(temporary.Path(), earlier)));
+  EXPECT_FALSE(exists(in(temporary.Path(), earlier + ".lock")));
+  EXPECT_FALSE(exists(in(temporary.Path(), ".dietorix-a1B2c3")));
+  EXPECT_TRUE(exists(in(folder, elsewhere + "dead"))) << "another computer's";
+  EXPECT_TRUE(exists(in(folder, here + "other")));
+  EXPECT_TRUE(exists(in(folder, here + "notes")));
   if (stranger.Started()) {
     EXPECT_TRUE(stranger.StepSucceeded());
-    EXPECT_TRUE(exists(dir / "dietorix-0-gone")) << "another user's socket";
+    EXPECT_TRUE(exists(in(folder, here + "gone"))) << "another user's socket";
   }
-  EXPECT_TRUE(HandOverFromAnotherStart(QString::fromStdString(dir / (prefix + "other")), {}));
+  EXPECT_TRUE(HandOverFromAnotherStart(QString::fromStdString(in(folder, here + "other")), {}));
 }
 
 TEST(SingleInstance, CommandLinesBecomeAbsolutePaths) {
