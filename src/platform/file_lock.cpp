@@ -127,8 +127,11 @@ LockStatus FileLock::Lock(const std::string& path, std::chrono::milliseconds wai
   if (err == ENOENT) {
     lockPath_ = LockFilePathFor(path);
     err = Open(lockPath_, path, /*create=*/true);
+    // Judged by its permissions whether or not this user may open it (a lock file another user
+    // made before the file was shared with the group), so that every writer goes the same way.
     struct stat st {};
-    if (err == 0 && ::fstat(fd_, &st) == 0 && ReadableByNonWriters(st.st_mode)) {
+    if ((err == 0 ? ::fstat(fd_, &st) : ::lstat(lockPath_.c_str(), &st)) == 0 &&
+        S_ISREG(st.st_mode) && ReadableByNonWriters(st.st_mode)) {
       Release();
       lockPath_ = PrivateLockFilePathFor(path);
       err = Open(lockPath_, path, /*create=*/true);

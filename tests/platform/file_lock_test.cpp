@@ -73,8 +73,10 @@ TEST(FileLock, OnlyThoseWhoMayWriteTheFileMayOpenItsLockFile) {
   ::umask(old);
 }
 
-// Root writing a user's file makes the lock file the user's: the user goes on writing the file.
-TEST(FileLock, ALockFileRootMakesForAUsersFileIsTheUsers) {
+// Another user who may write the file goes on locking it: root writing a user's file makes the
+// lock file the user's, and a writer who cannot open a lock file left readable by others (made
+// before the file was shared) locks the private one as the others do.
+TEST(FileLock, AnotherUserWhoMayWriteTheFileGoesOnLockingIt) {
   const uid_t user = testing::UnusedUserId();
   if (::geteuid() != 0 || user == 0) GTEST_SKIP() << "giving a file away needs root";
   ScratchFolder dir;
@@ -92,6 +94,22 @@ TEST(FileLock, ALockFileRootMakesForAUsersFileIsTheUsers) {
   });
   ASSERT_TRUE(owner.Started());
   EXPECT_TRUE(owner.StepSucceeded());
+
+  const std::string shared = dir / "shared.dat";
+  WriteBytes(shared, "");
+  ASSERT_EQ(::chmod(shared.c_str(), 0666), 0);
+  WriteBytes(LockFilePathFor(shared), "");
+  ASSERT_EQ(::chmod(LockFilePathFor(shared).c_str(), 0644), 0);
+  ASSERT_EQ(::chmod(dir.Path().c_str(), 0777), 0);  // a folder the writers share
+  testing::OtherUserProcess writer([&] {
+    static FileLock lock;  // held until the process ends
+    return lock.Lock(shared, std::chrono::milliseconds(0)) == LockStatus::Held;
+  });
+  ASSERT_TRUE(writer.Started());
+  EXPECT_TRUE(writer.StepSucceeded());
+  FileLock mine;
+  EXPECT_EQ(mine.Lock(shared, std::chrono::milliseconds(0)), LockStatus::Busy)
+      << "the other user holds the private lock";
 }
 
 TEST(FileLock, AWriteWhoseLockFileCannotBeUsedWritesNothing) {
