@@ -13,6 +13,7 @@
 
 #include "document/document_file.h"
 #include "document/document_manager.h"
+#include "document/left_record.h"
 #include "document/menu_record.h"
 #include "document/recovery_keeper.h"
 #include "document/scripted_file_names.h"
@@ -27,6 +28,7 @@ namespace dietorix::test {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::LeaveRecord;
 using testing::ReadBytes;
 using testing::ScratchFolder;
 using testing::ScriptedFileNames;
@@ -154,18 +156,6 @@ TEST_F(RecoveryTest, GoesWhenTheDocumentIsSavedUndoneOrClosed) {
   for (int slot = 1; slot < 4; ++slot) EXPECT_FALSE(std::filesystem::exists(folder_.FileOf(slot)));
 }
 
-// What a gone program left: a record of `name` for the file `path` (empty: untitled).
-void LeaveRecord(const std::string& folder, const std::string& name, const std::string& path,
-                 std::int64_t time) {
-  RecoveryFolder gone(folder);
-  RecoveryRecord record;
-  record.pathName = path;
-  record.title = path.empty() ? "Dieto  4" : FileTitle(path);
-  record.time = time;
-  record.strings[0] = name;
-  ASSERT_TRUE(gone.Write(1, record));
-}
-
 class OfferTest : public RecoveryTest {
  protected:
   std::vector<DocumentEntry*> Offer(std::optional<RecoverChoice> answer) {
@@ -195,7 +185,7 @@ TEST_F(OfferTest, RecoverOpensEachModifiedUnderItsNameAndTouchesNoFile) {
   EXPECT_EQ(rows_[0].document, anna);
   EXPECT_EQ(rows_[0].child, "Anna");
   EXPECT_EQ(rows_[0].changed, LocalTimeText(200));
-  EXPECT_EQ(rows_[1].document, "Dieto  4");
+  EXPECT_EQ(rows_[1].document, "Dieto  3");
   EXPECT_EQ(rows_[1].child, "Zo\u00EB");
 
   ASSERT_EQ(recovered.size(), 2u);

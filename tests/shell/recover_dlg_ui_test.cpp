@@ -12,7 +12,7 @@
 #include <filesystem>
 
 #include "document/document_manager.h"
-#include "document/recovery_file.h"
+#include "document/left_record.h"
 #include "platform/control_ids.h"
 #include "shell/app_fixture.h"
 #include "shell/recover_dlg_ui.h"
@@ -22,15 +22,8 @@ namespace {
 
 class RecoverDialogTest : public AppTest {
  protected:
-  // A record left by a program that is gone.
   void Leave(const std::string& name, const std::string& path, std::int64_t time) {
-    RecoveryFolder gone(Path("state") + "/dietorix");
-    RecoveryRecord record;
-    record.pathName = path;
-    record.title = path.empty() ? "Dieto  3" : FileTitle(path);
-    record.time = time;
-    record.strings[0] = name;
-    ASSERT_TRUE(gone.Write(1, record));
+    LeaveRecord(Path("state") + "/dietorix", name, path, time);
   }
 };
 
