@@ -86,14 +86,13 @@ std::vector<std::string> Entries(const std::string& folder) {
   return names;
 }
 
-// The folder, made where it is missing, when it is a folder of the user's own that only the user
-// can enter.
+// The folder, made where it is missing (with the folders above it, each 0700 as the state home is
+// made), when it is a folder of the user's own that only the user can enter.
 bool PrivateFolder(const std::string& folder) {
   if (folder.empty() || folder[0] != '/') return false;
   for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
     const std::string part = folder.substr(0, slash);
-    if (::mkdir(part.c_str(), slash == std::string::npos ? 0700 : 0755) != 0 && errno != EEXIST)
-      return false;
+    if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
     if (slash == std::string::npos) break;
   }
   struct stat info {};
