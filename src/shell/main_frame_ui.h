@@ -52,6 +52,8 @@ class MainWindow : public QMainWindow {
   // Opens the file, or activates its window when it is open already; null when it failed.
   DocumentWindow* OpenDocumentFile(const std::string& path);
   void OpenRecentFileCommand(int index);
+  // A window on a document the manager holds already (one brought back from a recovery file).
+  DocumentWindow* ShowDocument(DocumentEntry& entry) { return CreateFrame(entry); }
   void FileCloseCommand();
   bool FileSaveCommand();
   bool FileSaveAsCommand();
