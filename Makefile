@@ -51,7 +51,8 @@ bench: build-release
 # fuzz/findings/NAME/ (kept out of git).
 FUZZ_PACKAGES := cmake ninja-build libglpk-dev clang libclang-rt-14-dev
 FUZZ_SECONDS ?= 600
-FUZZ_HARNESSES := dtx_reader menu_record ini_roundtrip food_line height_weight birth_date
+FUZZ_HARNESSES := dtx_reader menu_record ini_roundtrip food_line height_weight birth_date \
+  exact_balance
 FUZZ_BUILD := $(CURDIR)/build/fuzz
 
 fuzz-deps:
@@ -64,8 +65,9 @@ fuzz: fuzz-deps
 	@failed=""; for h in $(FUZZ_HARNESSES); do \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$h fuzz/findings/$$h; \
 	  echo "== $$h: $(FUZZ_SECONDS) s"; \
+	  timeout=10; [ $$h = exact_balance ] && timeout=1; \
 	  ( $(FUZZ_BUILD)/fuzz/$${h}_fuzz $(FUZZ_BUILD)/corpus/$$h fuzz/corpus/$$h \
-	      -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+	      -max_total_time=$(FUZZ_SECONDS) -timeout=$$timeout -rss_limit_mb=2048 -print_final_stats=1 \
 	      -artifact_prefix=fuzz/findings/$$h/ 2>&1; echo $$? > $(FUZZ_BUILD)/$$h.status ) \
 	    | tee $(FUZZ_BUILD)/$$h.log | grep --line-buffered -v 'NEW\|REDUCE'; \
 	  [ "$$(cat $(FUZZ_BUILD)/$$h.status)" = 0 ] || failed="$$failed $$h"; \
