@@ -364,8 +364,8 @@ StageResult SolveStage(glp_prob* lp, Search& search, const Deadline& deadline) {
   const int ret = Guarded([&] { return glp_intopt(lp, &mip); });
   deadline.Check();
   const int status = glp_mip_status(lp);
-  // Only a search that ran to its end tells that no whole grams satisfy the rows.
-  if (ret == 0 && status == GLP_NOFEAS) return {ModelVerdict::NoGrams};
+  // The solver's own search of whole grams prunes by its tolerances, so even one that ran to
+  // its end proves nothing here: only the relaxation above does.
   if (ret != 0 && ret != GLP_ESTOP) return {};
   if (status != GLP_OPT && status != GLP_FEAS) return {};
   return {ModelVerdict::Found, glp_mip_obj_val(lp)};

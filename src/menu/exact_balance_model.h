@@ -51,9 +51,9 @@ struct SolverFailed {};
 // Runs GLPK calls that may meet such an error, quietly; throws SolverFailed when one does.
 int Guarded(const std::function<int()>& routine);
 
-// What the model says of a menu. NoGrams is a proof: the model's relaxation has no solution, or
-// the solver searched every whole gram of it. Unsettled: the solver stopped before either (its
-// node, iteration or time limit), which proves nothing.
+// What the model says of a menu. NoGrams is a proof: the model's relaxation has no solution.
+// Unsettled: the solver found no whole grams, or stopped (its node, iteration or time limit),
+// which proves nothing.
 enum class ModelVerdict { Found, NoGrams, Unsettled };
 struct ModelAnswer {
   ModelVerdict verdict = ModelVerdict::Unsettled;
