@@ -48,7 +48,8 @@ bench: build-release
 # Fuzzing the parsers with libFuzzer: only `make fuzz` needs clang and its fuzzer runtime, and it
 # builds the core alone (no Qt). Each harness runs FUZZ_SECONDS over its seed corpus
 # (fuzz/corpus/NAME, read only) and a working corpus in the build folder; what it finds lands in
-# fuzz/findings/NAME/ (kept out of git).
+# fuzz/findings/NAME/ (kept out of git). An input that runs 10 s is a finding, 1 s for Balance
+# Exactly, whose every command must end within a second.
 FUZZ_PACKAGES := cmake ninja-build libglpk-dev clang libclang-rt-14-dev
 FUZZ_SECONDS ?= 600
 FUZZ_HARNESSES := dtx_reader menu_record ini_roundtrip food_line height_weight birth_date \
