@@ -10,7 +10,9 @@
 // libFuzzer's -timeout=1 (`make fuzz` sets it for this harness); grams it returns as met meet the
 // prescription by the row arithmetic, and a menu it does not meet keeps its grams.
 
-#include <cstring>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "domain/number_text.h"
@@ -65,8 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(!result.reason.empty(), "every verdict has a sentence");
   if (!result.Met()) {
     for (int r = 0; r < kRows; ++r)
-      FUZZ_CHECK(std::memcmp(&result.grams[r], &c.menu.rows[r].grams, sizeof(double)) == 0,
-                 "a menu not met keeps its grams");
+      FUZZ_CHECK(std::bit_cast<std::uint64_t>(result.grams[r]) ==
+                     std::bit_cast<std::uint64_t>(c.menu.rows[r].grams),
+                 "a menu not met keeps its grams, bit for bit");
     return 0;
   }
   Menu applied = c.menu;
@@ -74,8 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(MeetsPrescription(applied, c.allowance, c.ratio),
              "grams found meet the prescription by the row arithmetic");
   for (const MenuRow& r : applied.rows)
-    FUZZ_CHECK(r.empty() || (r.grams >= 1 && r.grams == static_cast<double>(
-                                                             static_cast<long long>(r.grams))),
+    FUZZ_CHECK(r.empty() || (r.grams >= 1 && r.grams == std::trunc(r.grams)),
                "every food gets whole grams, at least 1");
   return 0;
 }

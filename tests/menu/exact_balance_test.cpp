@@ -515,7 +515,8 @@ TEST(ExactBalance, ASolveOutOfTimeChangesNothingAndSaysSo) {
       SolveExactBalance(rig.menu, rig.allowance, rig.ratio, std::chrono::milliseconds(0));
   EXPECT_EQ(result.outcome, ExactOutcome::TimedOut);
   EXPECT_FALSE(result.Met());
-  EXPECT_EQ(result.reason, "Balance Exactly could not settle this menu in time; nothing was changed.");
+  EXPECT_EQ(result.reason,
+            "Balance Exactly could not settle this menu in time; nothing was changed.");
   EXPECT_EQ(GramsOfResult(result), GramsOf(rig.menu));
   // Out of time, the solver knows nothing of the menu: the sentence tells the gaps, neither that
   // the menu cannot meet the prescription nor that Balance Exactly can meet it.
