@@ -34,7 +34,6 @@
 #include <random>
 #include <vector>
 
-#include "document/menu_record.h"
 #include "domain/records.h"
 #include "goal_report.h"
 #include "menu/exact_balance.h"
@@ -220,14 +219,8 @@ const Sweep& Measured() {
 // Menu records of absurd values and the menus the fuzzer found slow, with the slowest solve.
 double SlowestAbsurdMillis() {
   std::vector<Case> menus;
-  for (const generated::Hostile& h : generated::kHostile) {
-    Case c;
-    RecordGrams grams{};
-    DecodeMenuRecord(h.record, c.menu, grams);
-    c.allowance = h.allowance;
-    c.ratio = h.ratio;
-    menus.push_back(c);
-  }
+  for (const generated::LoadedMenu& h : generated::HostileMenus())
+    menus.push_back({h.menu, h.allowance, h.ratio});
   // A fat of 1.78e-15 g on a menu of 242 everywhere; a food without calories of 91 g fat.
   Case tiny;
   Put(tiny.menu, 0, {"F0", 100, 13, 1.78e-15, 1, 144});

@@ -429,14 +429,20 @@ TEST(ExactBalance, ProteinOutOfReachIsSaidWithTheGramsFound) {
                 "source such as egg or chicken.");
 }
 
-TEST(ExactBalance, ProteinAtItsAllowanceFirstThenCarbohydrate) {
-  // Egg and cream can carry the protein to its allowance at a 3:1 ratio; strawberries bring the
-  // carbohydrate. The grams found reach the protein allowance and keep carbohydrate close.
+// Cream, egg and strawberries at a serving each.
+MenuRig CreamEggAndStrawberries() {
   MenuRig rig;
   rig.SetRow(1, kCream, 100);
   rig.SetRow(2, kEgg, 50);
   rig.SetRow(3, kStrawberries, 100);
   UpdateMenuTotals(rig.menu);
+  return rig;
+}
+
+TEST(ExactBalance, ProteinAtItsAllowanceFirstThenCarbohydrate) {
+  // Egg and cream can carry the protein to its allowance at a 3:1 ratio; strawberries bring the
+  // carbohydrate. The grams found reach the protein allowance and keep carbohydrate close.
+  MenuRig rig = CreamEggAndStrawberries();
   rig.ratio = 3;
   const double units = 450.0 / (9 * 3 + 4);
   rig.SetAllowance(units * 0.6, units * 3, units * 0.4, 450);
@@ -491,11 +497,7 @@ TEST(ExactBalance, AnInternalSolverErrorEndsTheSolveNotTheProgram) {
                }),
                exact::SolverFailed);
   // The solver starts afresh: the next menu is solved as ever.
-  MenuRig rig;
-  rig.SetRow(1, kCream, 100);
-  rig.SetRow(2, kEgg, 50);
-  rig.SetRow(3, kStrawberries, 100);
-  UpdateMenuTotals(rig.menu);
+  MenuRig rig = CreamEggAndStrawberries();
   rig.ratio = 4;
   rig.SetAllowance(4.5, 45, 6.75, 450);
   const ExactBalanceResult result = SolveExactBalance(rig.menu, rig.allowance, rig.ratio);
@@ -504,11 +506,7 @@ TEST(ExactBalance, AnInternalSolverErrorEndsTheSolveNotTheProgram) {
 }
 
 TEST(ExactBalance, ASolveOutOfTimeChangesNothingAndSaysSo) {
-  MenuRig rig;
-  rig.SetRow(1, kCream, 100);
-  rig.SetRow(2, kEgg, 50);
-  rig.SetRow(3, kStrawberries, 100);
-  UpdateMenuTotals(rig.menu);
+  MenuRig rig = CreamEggAndStrawberries();
   rig.ratio = 4;
   rig.SetAllowance(4.5, 45, 6.75, 450);
   const ExactBalanceResult result =
