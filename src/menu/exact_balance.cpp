@@ -63,6 +63,17 @@ struct Best {
 // that meets the tolerances.
 void SearchAround(const Job& job, const Grams& centre, int radius, Best& best) {
   const int n = static_cast<int>(job.freeRows.size());
+  // Each row's values at each of its grams looked at, computed once: the sets of grams share
+  // them.
+  exact::RowTable rows;
+  for (int r = 0; r < kRows; ++r) rows[r] = exact::RowValuesAt(job.menu, r, centre[r]);
+  const int span = 2 * radius + 1;
+  std::vector<Values> near(static_cast<std::size_t>(n * span));
+  for (int i = 0; i < n; ++i)
+    for (int k = 0; k < span; ++k) {
+      const int row = job.linear.rows[i].row;
+      near[i * span + k] = exact::RowValuesAt(job.menu, row, centre[row] + k - radius);
+    }
   std::vector<int> offset(n, -radius);
   Grams grams = centre;
   while (true) {
@@ -72,9 +83,10 @@ void SearchAround(const Job& job, const Grams& centre, int radius, Best& best) {
       const double g = centre[row.row] + offset[i];
       if (g < row.lower || g > row.upper) inside = false;
       grams[row.row] = g;
+      rows[row.row] = near[i * span + offset[i] + radius];
     }
     if (inside) {
-      const Totals t = Evaluate(job.menu, grams);
+      const Totals t = exact::TotalsOf(job.menu, rows);
       if (Meets(t, job.allowance, job.ratio)) {
         const Preference p = PreferenceOf(t, job.allowance, grams, job.current, job.freeRows);
         if (!best.found || p < best.preference) best = {true, p};
