@@ -3,7 +3,7 @@
 
 PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev libgmock-dev \
             libbenchmark-dev libglpk-dev libxcb1-dev libfontconfig-dev xvfb xauth fonts-dejavu-core poppler-utils \
-            desktop-file-utils shared-mime-info xdg-utils
+            desktop-file-utils shared-mime-info xdg-utils python3
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 RUN_DIR := $(CURDIR)/run
 
