@@ -8,7 +8,6 @@
 #include <fstream>
 #include <sstream>
 
-
 namespace dietorix {
 
 namespace {
@@ -102,7 +101,8 @@ UsdaTable UsdaTable::Parse(std::string_view abbrev, std::string_view description
                            std::vector<std::string>* problems) {
   UsdaTable table;
   auto refuse = [&](const char* file, std::size_t line, const std::string& why) {
-    if (problems) problems->push_back(std::string(file) + " line " + std::to_string(line) + ": " + why);
+    if (problems)
+      problems->push_back(std::string(file) + " line " + std::to_string(line) + ": " + why);
   };
   ForEachLine(abbrev, [&](std::string_view line, std::size_t number) {
     const std::vector<std::string_view> f = Fields(line);
@@ -111,6 +111,7 @@ UsdaTable UsdaTable::Parse(std::string_view abbrev, std::string_view description
       return;
     }
     UsdaFood food;
+    food.line = number;
     food.ndb = std::string(Text(f[kNumber]));
     if (!AllDigits(food.ndb)) {
       refuse("ABBREV.txt", number, "no NDB number");
@@ -131,8 +132,7 @@ UsdaTable UsdaTable::Parse(std::string_view abbrev, std::string_view description
     food.fibre = Figure(f[kFibre], bad);
     for (std::size_t m = kFirstMeasure; m + 1 < kFirstMeasure + 4; m += 2) {
       std::optional<double> grams = Figure(f[m], bad);
-      if (grams && *grams > 0)
-        food.measures.push_back({*grams, std::string(Text(f[m + 1]))});
+      if (grams && *grams > 0) food.measures.push_back({*grams, std::string(Text(f[m + 1]))});
     }
     if (bad) {
       refuse("ABBREV.txt", number, "a figure that is not a number");
@@ -251,8 +251,12 @@ FoodFields ScaledFoodLine(const std::string& name, double grams, double protein,
   char kcal[32], serving[32];
   std::snprintf(kcal, sizeof kcal, "%.0f", std::round(energy * grams / 100.0));
   std::snprintf(serving, sizeof serving, "%.6g", grams);
-  return {name,           std::string(serving),       oneDecimal(protein),
-          oneDecimal(fat), oneDecimal(carbohydrate), std::string(kcal)};
+  return {name,
+          std::string(serving),
+          oneDecimal(protein),
+          oneDecimal(fat),
+          oneDecimal(carbohydrate),
+          std::string(kcal)};
 }
 
 }  // namespace dietorix

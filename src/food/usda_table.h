@@ -25,10 +25,11 @@ struct HouseholdMeasure {
 };
 
 struct UsdaFood {
-  std::string ndb;          // the NDB number as the table writes it, five digits ("01053")
-  std::string name;         // FOOD_DES's long description, or the short one where it has none
-  std::string shortName;    // ABBREV's own description ("CREAM,FLUID,HVY WHIPPING")
-  std::string group;        // the food group code ("0100")
+  std::string ndb;        // the NDB number as the table writes it, five digits ("01053")
+  std::string name;       // FOOD_DES's long description, or the short one where it has none
+  std::string shortName;  // ABBREV's own description ("CREAM,FLUID,HVY WHIPPING")
+  std::string group;      // the food group code ("0100")
+  std::size_t line = 0;   // its line in ABBREV.txt
   // Per 100 g; nothing where the table holds no value.
   std::optional<double> energy;  // kcal
   std::optional<double> protein, fat, carbohydrate, fibre;

@@ -15,8 +15,8 @@ namespace {
 std::string Abbrev(const std::string& ndb, const std::string& name, const std::string& kcal,
                    const std::string& p, const std::string& f, const std::string& c,
                    const std::string& fibre, const std::string& measures = "^^^") {
-  std::string line = "~" + ndb + "~^~" + name + "~^50.0^" + kcal + "^" + p + "^" + f + "^1.0^" +
-                     c + "^" + fibre;
+  std::string line =
+      "~" + ndb + "~^~" + name + "~^50.0^" + kcal + "^" + p + "^" + f + "^1.0^" + c + "^" + fibre;
   for (int k = 10; k <= 48; ++k) line += "^0";
   return line + "^" + measures + "^0\r\n\r\n";
 }
