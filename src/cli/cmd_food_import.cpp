@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,7 +12,6 @@
 #include "cli/cli_common.h"
 #include "food/food_database.h"
 #include "food/food_import.h"
-#include "food/usda_table.h"
 
 namespace dietorix::cli {
 
@@ -23,7 +20,6 @@ namespace {
 struct ImportArgs {
   std::string table, section, database = "sr.dat";
   std::vector<std::string> numbers;
-  bool byNumber = false;
   ImportOptions options;
 };
 
@@ -51,7 +47,6 @@ int ParseImportArgs(const Args& raw, ImportArgs& out) {
   if (args.positional.size() != 1) return UsageError("food import needs one TABLE");
   out.table = args.positional[0];
   if (auto ndb = args.values.find("--ndb"); ndb != args.values.end()) {
-    out.byNumber = true;
     out.numbers = ndb->second;
   }
   if (raw.end() != std::find(raw.begin(), raw.end(), "--ndb") && out.numbers.empty())
@@ -79,15 +74,6 @@ int ParseImportArgs(const Args& raw, ImportArgs& out) {
   if (!section) return 1;
   out.section = *section;
   return 0;
-}
-
-std::optional<std::string> ReadTable(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(bytes).str();
 }
 
 std::string Json(const ImportArgs& args, const ImportPlan& plan,
@@ -119,41 +105,15 @@ std::string Json(const ImportArgs& args, const ImportPlan& plan,
 int RunFoodImport(const Args& raw) {
   ImportArgs args;
   if (int failed = ParseImportArgs(raw, args)) return failed;
-  ImportPlan plan;
-  if (args.byNumber) {
-    std::string error;
-    std::optional<UsdaTable> table = UsdaTable::Load(args.table, &error);
-    if (!table) {
-      PrintError(error);
-      return 1;
-    }
-    plan = PlanUsdaImport(*table, args.numbers, args.options);
-  } else {
-    std::optional<std::string> text = ReadTable(args.table);
-    if (!text) {
-      PrintError("The table " + args.table + " cannot be read.");
-      return 1;
-    }
-    plan = PlanCsvImport(*text, args.options);
-  }
-  if (!plan.problem.empty()) {
-    PrintError(plan.problem);
-    return 1;
-  }
-  for (const RefusedRow& row : plan.refused) PrintError(args.table + ": " + DescribeRefusal(row));
-  if (plan.foods.empty()) {
-    PrintError("No food of " + args.table + " could be imported.");
-    return 1;
-  }
-  std::vector<FoodFields> foods;
-  for (const ImportedFood& food : plan.foods) foods.push_back(food.food);
   FoodDatabase db(args.database);
-  std::vector<bool> replaced;
-  if (WriteResult written = db.SaveFoods(args.section, foods, &replaced); !written) {
-    PrintError(MessageText(written.error));
+  const ImportResult result = ImportFoods(db, args.section, args.table, args.numbers, args.options);
+  for (const RefusedRow& row : result.plan.refused)
+    PrintError(args.table + ": " + DescribeRefusal(row));
+  if (!result.written) {
+    PrintError(MessageText(result.written.error));
     return 1;
   }
-  const std::string out = Json(args, plan, replaced);
+  const std::string out = Json(args, result.plan, result.replaced);
   std::fwrite(out.data(), 1, out.size(), stdout);
   std::fflush(stdout);
   return 0;

@@ -1,8 +1,10 @@
 #include "food/food_import.h"
 
 #include <algorithm>
+#include <fstream>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <utility>
 
 #include "domain/ansi_text.h"
@@ -323,6 +325,33 @@ ImportPlan PlanCsvImport(std::string_view text, const ImportOptions& options) {
       refuse(reason);
   }
   return plan;
+}
+
+ImportResult ImportFoods(FoodDatabase& db, const std::string& section, const std::string& tablePath,
+                         const std::vector<std::string>& numbers, const ImportOptions& options) {
+  ImportResult result;
+  auto fail = [&](std::string why) {
+    result.written = {false, std::move(why)};
+    return result;
+  };
+  if (!numbers.empty()) {
+    std::string error;
+    std::optional<UsdaTable> table = UsdaTable::Load(tablePath, &error);
+    if (!table) return fail(error);
+    result.plan = PlanUsdaImport(*table, numbers, options);
+  } else {
+    std::ifstream in(tablePath, std::ios::binary);
+    std::ostringstream bytes;
+    if (in) bytes << in.rdbuf();
+    if (!in || in.bad()) return fail("The table " + tablePath + " cannot be read.");
+    result.plan = PlanCsvImport(bytes.str(), options);
+  }
+  if (!result.plan.problem.empty()) return fail(result.plan.problem);
+  if (result.plan.foods.empty()) return fail("No food of " + tablePath + " could be imported.");
+  std::vector<FoodFields> foods;
+  for (const ImportedFood& food : result.plan.foods) foods.push_back(food.food);
+  result.written = db.SaveFoods(section, foods, &result.replaced);
+  return result;
 }
 
 std::string DescribeRefusal(const RefusedRow& row) {

@@ -59,6 +59,19 @@ ImportPlan PlanUsdaImport(const UsdaTable& table, const std::vector<std::string>
 // The rows of a CSV table, its text as read from the file (UTF-8, or Windows-1252 bytes).
 ImportPlan PlanCsvImport(std::string_view text, const ImportOptions& options);
 
+struct ImportResult {
+  ImportPlan plan;
+  WriteResult written;         // the write of the food database; not ok when nothing could be
+  std::vector<bool> replaced;  // per food of the plan: it rewrote a food of its name
+};
+
+// Reads the table at `tablePath` (the USDA abbreviated file when `numbers` are given, with
+// FOOD_DES.txt beside it; a CSV table otherwise), plans the import and saves the foods into
+// `section` of `db` in one write. Nothing is written when the table cannot be read, when the
+// plan has a problem or when no row could be imported; `written` then says why.
+ImportResult ImportFoods(FoodDatabase& db, const std::string& section, const std::string& tablePath,
+                         const std::vector<std::string>& numbers, const ImportOptions& options);
+
 // "line 4: the fat figure "tr" is not a number", "NDB 99999: ..."
 std::string DescribeRefusal(const RefusedRow& row);
 
