@@ -196,7 +196,7 @@ std::optional<std::string> FoodCategoryArgument(const std::string& utf8) {
 }
 
 int RunFood(const Args& raw) {
-  if (raw.empty()) return UsageError("food needs list, add, remove or import");
+  if (raw.empty()) return UsageError("food needs list, add or remove");
   const std::string& command = raw.front();
   if (command == "import") return RunFoodImport(Args(raw.begin() + 1, raw.end()));
   int (*run)(const FoodArgs&) = command == "list"     ? RunFoodList

@@ -18,11 +18,7 @@ const char kUsage[] =
     "  dietorix-cli print   DOC.dtx (--menu N | --all) --pdf OUT.pdf\n"
     "  dietorix-cli food    list [CATEGORY] [--db SR.DAT]\n"
     "  dietorix-cli food    add CATEGORY LINE [--db SR.DAT]\n"
-    "  dietorix-cli food    remove CATEGORY NAME [--db SR.DAT]\n"
-    "  dietorix-cli food    import ABBREV.txt --ndb NUMBER... --category C [--serving G]\n"
-    "                       [--carbohydrate total|net] [--db SR.DAT]\n"
-    "  dietorix-cli food    import TABLE.csv --category C [--serving G]\n"
-    "                       [--carbohydrate total|net] [--db SR.DAT]\n";
+    "  dietorix-cli food    remove CATEGORY NAME [--db SR.DAT]\n";
 }  // namespace
 
 int UsageError(const std::string& message) {
