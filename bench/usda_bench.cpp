@@ -21,8 +21,8 @@ namespace {
 using dietorix::UsdaTable;
 
 const UsdaTable& Table() {
-  static const UsdaTable table = *UsdaTable::Load(DIETORIX_USDA_TABLE);
-  return table;
+  static const UsdaTable kTable = *UsdaTable::Load(DIETORIX_USDA_TABLE);
+  return kTable;
 }
 
 void BM_LoadTable(benchmark::State& state) {

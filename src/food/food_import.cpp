@@ -108,7 +108,8 @@ struct Columns {
 
 Columns MatchHeader(const std::vector<std::string>& header) {
   Columns c;
-  std::size_t description = kNone, food = kNone, kilojoules = kNone;
+  std::size_t description = kNone, food = kNone, kilocalories = kNone, energy = kNone,
+              kilojoules = kNone;
   int carbohydrateRank = -1;  // net 2, total 1, bare 0: the clearest column wins
   for (std::size_t i = 0; i < header.size(); ++i) {
     const std::vector<std::string> w = Words(header[i]);
@@ -135,13 +136,15 @@ Columns MatchHeader(const std::vector<std::string>& header) {
       }
     }
     if (HasWord(w, {"kcal"}) || HasPrefix(w, "calor")) {
-      first(c.energy);
+      first(kilocalories);
     } else if (HasWord(w, {"kj"})) {
       first(kilojoules);
-    } else if (HasWord(w, {"energy"}) && c.energy == kNone && kilojoules == kNone) {
-      first(c.energy);
+    } else if (HasWord(w, {"energy"})) {
+      first(energy);
     }
   }
+  // A column in kcal first, then one that names no unit, then kJ.
+  c.energy = kilocalories != kNone ? kilocalories : energy;
   if (c.name == kNone) c.name = description != kNone ? description : food;
   if (c.energy == kNone && kilojoules != kNone) {
     c.energy = kilojoules;
