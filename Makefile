@@ -51,7 +51,7 @@ bench: build-release
 # fuzz/findings/NAME/ (kept out of git).
 FUZZ_PACKAGES := cmake ninja-build libglpk-dev clang libclang-rt-14-dev
 FUZZ_SECONDS ?= 600
-FUZZ_HARNESSES := dtx_reader menu_record ini_roundtrip food_line height_weight birth_date
+FUZZ_HARNESSES := dtx_reader menu_record ini_roundtrip food_line height_weight birth_date food_table
 FUZZ_BUILD := $(CURDIR)/build/fuzz
 
 fuzz-deps:
