@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -48,6 +49,10 @@ TEST_F(ImportFoodsUi, ACsvTableIsImportedAndItsBadRowNamed) {
             "the child eats.");
   EXPECT_EQ(db_.GetFoodCount("Vegetables"), 3u);
   EXPECT_EQ(db_.GetFoodCount("Fish"), 1u);
+  // F1 opens the guide's page on food tables.
+  const QString page = dialog_.property("helpPage").toString();
+  EXPECT_EQ(page, QStringLiteral("food-tables.html"));
+  EXPECT_TRUE(QFile::exists(QStringLiteral(":/help/") + page));
 }
 
 TEST_F(ImportFoodsUi, UsdaFoodsByNumberAtTheServingTyped) {
