@@ -3,7 +3,7 @@
 
 PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev libgmock-dev \
             libbenchmark-dev libglpk-dev libzip-dev pkg-config libxcb1-dev libfontconfig-dev xvfb xauth fonts-dejavu-core poppler-utils \
-            desktop-file-utils shared-mime-info xdg-utils
+            desktop-file-utils shared-mime-info xdg-utils python3
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 RUN_DIR := $(CURDIR)/run
 
@@ -53,7 +53,7 @@ bench: build-release
 FUZZ_PACKAGES := cmake ninja-build libglpk-dev libzip-dev pkg-config clang libclang-rt-14-dev
 FUZZ_SECONDS ?= 600
 FUZZ_HARNESSES := dtx_reader menu_record ini_roundtrip food_line height_weight birth_date \
-  exact_balance
+  exact_balance food_table
 FUZZ_BUILD := $(CURDIR)/build/fuzz
 
 fuzz-deps:

@@ -191,3 +191,18 @@ for i, text in enumerate([
     "ratio 4\nallowance 8 40 2 400\nempty -50 1e6 -1e6 -300\nfood Egg,50,6.3,5.0,0.4,72 50\n",
 ]):
     write("exact_balance", f"shape{i:02d}", text)
+# Food tables: an even first byte takes a CSV table, an odd one the USDA table's abbreviated file
+# and its descriptions, separated by 0x01 (the first records of each file).
+CSV_TABLE = (ROOT.parent / "tests" / "cli" / "food_table.csv").read_bytes()
+for i, (mode, text) in enumerate([
+    (0, CSV_TABLE), (2 * 15, CSV_TABLE), (16 + 2 * 30, CSV_TABLE), (32, CSV_TABLE),
+    (0, b"Food;Protein g;Lipids g;Net carbs g;Energy kJ\r\nBroccoli;2,8;0,4;4,0;142,3\r\n"),
+    (16, b"name\tprotein\tfat\tcarbohydrate\tkcal\n\"Kale, raw\"\t4.3\t0.9\t8.8\t49\n\t\t\n"),
+    (32, b"name,protein,fat,net carbohydrate,kcal\nHake,18,1,0,85\nHake,17,1,0,80\nCod,N,1,0,90\n"),
+]):
+    write("food_table", f"csv{i:02d}", bytes([mode]) + text)
+USDA = ROOT.parent / "data" / "usda-sr28"
+ABBREV_HEAD = b"\r\n\r\n".join((USDA / "ABBREV.txt").read_bytes().split(b"\r\n\r\n")[:6])
+DES_HEAD = b"\r\n".join((USDA / "FOOD_DES.txt").read_bytes().split(b"\r\n")[:6])
+for i, mode in enumerate([1, 1 + 16, 1 + 32 + 2 * 29]):
+    write("food_table", f"usda{i:02d}", bytes([mode]) + ABBREV_HEAD + b"\x01" + DES_HEAD)

@@ -18,6 +18,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/res/icons/dietorix.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/res/help/ DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/dietorix/guide)
 install(FILES ${PROJECT_SOURCE_DIR}/data/sr.dat DESTINATION ${CMAKE_INSTALL_DATADIR}/dietorix)
+# The USDA table the starter foods come from, for File > Import Foods... and the food search.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/usda-sr28 DESTINATION ${CMAKE_INSTALL_DATADIR}/dietorix)
 
 # The file type is known to the desktop only once the MIME database under the prefix is rebuilt.
 install(CODE [[

@@ -3,6 +3,7 @@
 // status: 0 ran, 1 document unreadable/unwritable or unusable --food line (for food: the
 // database unreadable or unwritable, a food refused, an unknown category or name), 2 usage error.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ int RunShoppingList(const Args& args);
 int RunExport(const Args& args);
 // food list|add|remove: the food database, without a document.
 int RunFood(const Args& args);
+// food import: foods from a reference table into the food database (`args` after "import").
+int RunFoodImport(const Args& args);
+// The section of a category argument ("Fruit", "fresh fruit"); nothing, reported on standard
+// error, when it names no category.
+std::optional<std::string> FoodCategoryArgument(const std::string& utf8);
 
 // Prints the message and the usage on standard error; returns 2.
 int UsageError(const std::string& message);

@@ -48,13 +48,8 @@ std::optional<std::string> AnsiArgument(const std::string& utf8, const char* wha
   return ansi;
 }
 
-// The category argument's section; nothing (reported) when it names no category.
 std::optional<std::string> CategoryArgument(const std::string& utf8) {
-  std::optional<std::string> category = AnsiArgument(utf8, "category");
-  if (!category) return std::nullopt;
-  std::optional<std::string> section = SectionOf(*category);
-  if (!section) PrintError(UnknownCategory(*category));
-  return section;
+  return FoodCategoryArgument(utf8);
 }
 
 // The six Food Label fields a line fills: the first five commas end the first five fields and
@@ -192,9 +187,18 @@ int RunFoodRemove(const FoodArgs& args) {
 
 }  // namespace
 
+std::optional<std::string> FoodCategoryArgument(const std::string& utf8) {
+  std::optional<std::string> category = AnsiArgument(utf8, "category");
+  if (!category) return std::nullopt;
+  std::optional<std::string> section = SectionOf(*category);
+  if (!section) PrintError(UnknownCategory(*category));
+  return section;
+}
+
 int RunFood(const Args& raw) {
   if (raw.empty()) return UsageError("food needs list, add or remove");
   const std::string& command = raw.front();
+  if (command == "import") return RunFoodImport(Args(raw.begin() + 1, raw.end()));
   int (*run)(const FoodArgs&) = command == "list"     ? RunFoodList
                                 : command == "add"    ? RunFoodAdd
                                 : command == "remove" ? RunFoodRemove

@@ -289,25 +289,59 @@ std::vector<FoodFields> FoodDatabase::View::FindFood(std::string_view section,
   return found;
 }
 
+namespace {
+
+// The edit of one Save inside a write of the file: every food of the label's name rewritten in
+// place, or the label appended. The reason it cannot be made, or empty text; `replaced` tells
+// which it was.
+std::string SaveInto(IniDocument& doc, std::string_view section, const FoodFields& food,
+                     const std::string& line, const std::string& path, bool* replaced = nullptr) {
+  unsigned n = CountIn(doc, section);
+  // A missing key has no name, and the label has one: only the foods that are there can match.
+  std::vector<unsigned> matches;
+  for (const PresentFood& stored : PresentFoods(doc, section, n))
+    if (NameOf(stored.line) == food.name) matches.push_back(stored.position);
+  for (unsigned i : matches) doc.Set(section, Key(i), line);
+  if (replaced) *replaced = !matches.empty();
+  if (matches.empty()) {
+    if (n == UINT_MAX) return std::string("The category is full.");
+    if (std::string p = HiddenFoodProblem(doc, section, n, path, "save"); !p.empty()) return p;
+    doc.Set(section, "0", Key(n + 1));
+    doc.Set(section, Key(n + 1), line);
+  }
+  return std::string();
+}
+
+}  // namespace
+
 WriteResult FoodDatabase::SaveFood(std::string_view section, const FoodFields& food) {
   if (auto problem = ValidateFoodLabel(food)) return {false, *problem};
   std::string line = ComposeFoodLine(food);
   if (std::string p = ProfileEntryProblem(section, "0", line); !p.empty()) return {false, p};
-  return file_.Edit([&](IniDocument& doc) {
-    unsigned n = CountIn(doc, section);
-    // A missing key has no name, and the label has one: only the foods that are there can match.
-    std::vector<unsigned> matches;
-    for (const PresentFood& stored : PresentFoods(doc, section, n))
-      if (NameOf(stored.line) == food.name) matches.push_back(stored.position);
-    for (unsigned i : matches) doc.Set(section, Key(i), line);
-    if (matches.empty()) {
-      if (n == UINT_MAX) return std::string("The category is full.");
-      if (std::string p = HiddenFoodProblem(doc, section, n, Path(), "save"); !p.empty()) return p;
-      doc.Set(section, "0", Key(n + 1));
-      doc.Set(section, Key(n + 1), line);
+  return file_.Edit([&](IniDocument& doc) { return SaveInto(doc, section, food, line, Path()); });
+}
+
+WriteResult FoodDatabase::SaveFoods(std::string_view section, const std::vector<FoodFields>& foods,
+                                    std::vector<bool>* replaced) {
+  std::vector<std::string> lines;
+  for (const FoodFields& food : foods) {
+    if (auto problem = ValidateFoodLabel(food)) return {false, food.name + ": " + *problem};
+    lines.push_back(ComposeFoodLine(food));
+    if (std::string p = ProfileEntryProblem(section, "0", lines.back()); !p.empty())
+      return {false, p};
+  }
+  std::vector<bool> was(foods.size());
+  WriteResult result = file_.Edit([&](IniDocument& doc) {
+    for (std::size_t i = 0; i < foods.size(); ++i) {
+      bool one = false;
+      if (std::string p = SaveInto(doc, section, foods[i], lines[i], Path(), &one); !p.empty())
+        return p;
+      was[i] = one;
     }
     return std::string();
   });
+  if (replaced) *replaced = result ? was : std::vector<bool>(foods.size());
+  return result;
 }
 
 RemovedFood FoodDatabase::RemoveFood(std::string_view section, std::string_view name) {

@@ -133,6 +133,11 @@ class FoodDatabase {
   // key N + 1 that already holds a line (a count lower than the file's foods): the message says
   // to correct the count.
   WriteResult SaveFood(std::string_view section, const FoodFields& food);
+  // Saves each food as SaveFood would, in order, in one write of the file under one lock: all of
+  // them or, when one cannot be saved, none. `replaced` tells, food by food, which ones rewrote a
+  // food of their name.
+  WriteResult SaveFoods(std::string_view section, const std::vector<FoodFields>& foods,
+                        std::vector<bool>* replaced = nullptr);
   // Removes one food of that name: the last one, the food whose fields the dialog shows for the
   // name. The later foods move up one key, key N goes and "0" becomes N - 1.
   RemovedFood RemoveFood(std::string_view section, std::string_view name);

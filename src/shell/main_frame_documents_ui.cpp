@@ -7,6 +7,7 @@
 
 #include "document/document_manager.h"
 #include "domain/ansi_text.h"
+#include "food/food_import_dlg_ui.h"
 #include "form/form_picture_ui.h"
 #include "form/input_form.h"
 #include "settings/general_settings_dlg.h"
@@ -218,6 +219,13 @@ void MainWindow::GeneralSettingsCommand() {
   GeneralSettingsDialog dialog(core, this);
   runDialog(dialog);
   // The window takes the activation back, also where no window manager hands it back.
+  if (isVisible()) activateWindow();
+}
+
+void MainWindow::ImportFoodsCommand() {
+  FoodDatabase db("sr.dat");
+  ImportFoodsDialog dialog(db, prompter_, this);
+  runDialog(dialog);
   if (isVisible()) activateWindow();
 }
 

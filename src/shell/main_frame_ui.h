@@ -70,6 +70,9 @@ class MainWindow : public QMainWindow {
   // the document windows opened afterwards.
   void GeneralSettingsCommand();
   void HeightWeightTableCommand();
+  // File > Import Foods...: foods of a reference table into the food database sr.dat of the
+  // working folder.
+  void ImportFoodsCommand();
   // Runs a settings dialog until the user ends it: exec() unless a test drives the dialog.
   std::function<void(QDialog& dialog)> runDialog;
 
