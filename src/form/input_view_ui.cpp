@@ -454,7 +454,7 @@ void MenuFormWidget::showEvent(QShowEvent* event) {
 void MenuFormWidget::paintEvent(QPaintEvent* event) {
   InitializeOnce();  // a widget grabbed before it was ever shown
   QPainter painter(this);
-  painter.drawPixmap(event->rect(), FormPicture(zoom_), event->rect());
+  DrawFormPicture(painter, event->rect(), zoom_);
 }
 
 bool MenuFormWidget::event(QEvent* event) {
