@@ -13,7 +13,8 @@
 // one start of each program are written (PPM), to look at.
 //
 // Counters: peak_rss_mb and cpu_ms, the means over the iterations. The goal lines at the end give
-// the medians of 21 starts of each, side by side, as ratios to the bare window.
+// the medians of 21 starts of each, side by side, as ratios to the bare window; a line before them
+// gives the same beside a bare window shown maximized, started in the same turns.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -285,7 +286,7 @@ Home& TheHome() {
   return home;
 }
 
-pid_t Spawn(const char* program) {
+pid_t Spawn(const char* program, const char* argument) {
   Home& home = TheHome();
   std::vector<char*> env = home.Environment();
   posix_spawn_file_actions_t actions;
@@ -293,7 +294,7 @@ pid_t Spawn(const char* program) {
   posix_spawn_file_actions_addchdir_np(&actions, home.Dir().c_str());
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  char* argv[] = {const_cast<char*>(program), nullptr};
+  char* argv[] = {const_cast<char*>(program), const_cast<char*>(argument), nullptr};
   pid_t pid = -1;
   const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, env.data());
   posix_spawn_file_actions_destroy(&actions);
@@ -341,11 +342,13 @@ void WritePicture(const Frame& frame, const std::string& name) {
 // What a window of the program shows once it has settled: its pictures over 1.5 s, after 2 s
 // left alone (the first start also writes the missing defaults into the settings file; every
 // later one reads them).
-const std::vector<Frame>& SettledPictures(const char* program) {
+const std::vector<Frame>& SettledPictures(const char* program, const char* argument) {
   static std::map<std::string, std::vector<Frame>> settled;
-  auto [it, added] = settled.try_emplace(program);
+  const std::string name = std::filesystem::path(program).filename().string() +
+                           (argument ? std::string(argument) : std::string());
+  auto [it, added] = settled.try_emplace(name);
   if (!added) return it->second;
-  const pid_t pid = Spawn(program);
+  const pid_t pid = Spawn(program, argument);
   if (pid < 0) return it->second;
   Display& display = TheDisplay();
   if (const xcb_window_t window = display.WaitForMap(pid); window != XCB_NONE) {
@@ -358,7 +361,6 @@ const std::vector<Frame>& SettledPictures(const char* program) {
     }
   }
   End(pid);
-  const std::string name = std::filesystem::path(program).filename().string();
   for (std::size_t i = 0; i < it->second.size(); ++i)
     WritePicture(it->second[i], name + "-settled-" + std::to_string(i));
   return it->second;
@@ -370,12 +372,12 @@ struct Start {
 };
 
 // Starts the program and ends it once its first full picture is on the screen.
-Start StartProgram(const char* program) {
+Start StartProgram(const char* program, const char* argument = nullptr) {
   Start start;
-  const std::vector<Frame>& settled = SettledPictures(program);
+  const std::vector<Frame>& settled = SettledPictures(program, argument);
   if (settled.empty()) return start;
   const auto begin = Clock::now();
-  const pid_t pid = Spawn(program);
+  const pid_t pid = Spawn(program, argument);
   if (pid < 0) return start;
   Display& display = TheDisplay();
   const xcb_window_t window = display.WaitForMap(pid);
@@ -386,9 +388,11 @@ Start StartProgram(const char* program) {
   start.peakMb = PeakMb(pid);
   start.cpuMillis = End(pid);
   static std::map<std::string, bool> written;
-  if (start.ok && !written[program]) {
-    written[program] = true;
-    WritePicture(shown, std::filesystem::path(program).filename().string() + "-first-full");
+  const std::string name = std::filesystem::path(program).filename().string() +
+                           (argument ? std::string(argument) : std::string());
+  if (start.ok && !written[name]) {
+    written[name] = true;
+    WritePicture(shown, name + "-first-full");
   }
   return start;
 }
@@ -430,36 +434,53 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
+// The medians of one program's starts.
+struct Medians {
+  std::vector<double> map, millis, cpu, mb;
+  void Add(const Start& s) {
+    map.push_back(s.mapMillis);
+    millis.push_back(s.millis);
+    cpu.push_back(s.cpuMillis);
+    mb.push_back(s.peakMb);
+  }
+};
+
 void Goals() {
   if (!TheDisplay().Ok()) return;
+  // A bare window shown maximized, as the program shows its own, is started in the same turns:
+  // beside it, what the program adds to a picture that fills the screen.
   constexpr int kPairs = 21;
-  std::vector<double> bareMap, bareMs, bareCpu, bareMb, ownMap, ownMs, ownCpu, ownMb;
+  Medians bare, own, maximized;
   for (int i = 0; i < kPairs; ++i) {
-    const Start bare = StartProgram(BARE_WINDOW_PROGRAM), own = StartProgram(Program());
-    if (!bare.ok || !own.ok) {
+    const Start b = StartProgram(BARE_WINDOW_PROGRAM), o = StartProgram(Program()),
+                m = StartProgram(BARE_WINDOW_PROGRAM, "--maximized");
+    if (!b.ok || !o.ok || !m.ok) {
       std::printf("goal start-up: a start showed no full picture within 10 s  MISSED\n");
       return;
     }
-    bareMap.push_back(bare.mapMillis);
-    bareMs.push_back(bare.millis);
-    bareCpu.push_back(bare.cpuMillis);
-    bareMb.push_back(bare.peakMb);
-    ownMap.push_back(own.mapMillis);
-    ownMs.push_back(own.millis);
-    ownCpu.push_back(own.cpuMillis);
-    ownMb.push_back(own.peakMb);
+    bare.Add(b);
+    own.Add(o);
+    maximized.Add(m);
   }
   std::printf("start-up medians of %d pairs: window mapped at %.1f ms against %.1f ms\n", kPairs,
-              Median(ownMap), Median(bareMap));
+              Median(own.map), Median(bare.map));
+  std::printf(
+      "start-up beside a bare window shown maximized: %.2fx (%.1f ms), processor time %.2fx "
+      "(%.1f ms), peak memory %.2fx (%.1f MB)\n",
+      Median(own.millis) / Median(maximized.millis), Median(maximized.millis),
+      Median(own.cpu) / Median(maximized.cpu), Median(maximized.cpu),
+      Median(own.mb) / Median(maximized.mb), Median(maximized.mb));
   char beside[96];
-  std::snprintf(beside, sizeof beside, "%.1f ms against %.1f ms", Median(ownMs), Median(bareMs));
-  dietorix::bench::Goal("start-up to the first full picture", Median(ownMs) / Median(bareMs),
-                        "bare", 1.3, beside);
-  std::snprintf(beside, sizeof beside, "%.1f ms against %.1f ms", Median(ownCpu), Median(bareCpu));
-  dietorix::bench::Goal("start-up processor time", Median(ownCpu) / Median(bareCpu), "bare", 2,
+  std::snprintf(beside, sizeof beside, "%.1f ms against %.1f ms", Median(own.millis),
+                Median(bare.millis));
+  dietorix::bench::Goal("start-up to the first full picture",
+                        Median(own.millis) / Median(bare.millis), "bare", 1.3, beside);
+  std::snprintf(beside, sizeof beside, "%.1f ms against %.1f ms", Median(own.cpu),
+                Median(bare.cpu));
+  dietorix::bench::Goal("start-up processor time", Median(own.cpu) / Median(bare.cpu), "bare", 2,
                         beside);
-  std::snprintf(beside, sizeof beside, "%.1f MB against %.1f MB", Median(ownMb), Median(bareMb));
-  dietorix::bench::Goal("start-up peak memory after that picture", Median(ownMb) / Median(bareMb),
+  std::snprintf(beside, sizeof beside, "%.1f MB against %.1f MB", Median(own.mb), Median(bare.mb));
+  dietorix::bench::Goal("start-up peak memory after that picture", Median(own.mb) / Median(bare.mb),
                         "bare", 1.3, beside);
 }
 
