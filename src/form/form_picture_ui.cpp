@@ -189,8 +189,15 @@ void DrawGroup(QPainter& p, const Area& area, const QRect& frame, const QString&
 void DrawBox(QPainter& p, const Area& area, const QRect& box, int border) {
   if (!area.Meets(p, box.adjusted(-border, -border, border, border))) return;
   p.fillRect(box, Qt::white);
-  p.setPen(kBoxBorder);
-  for (int i = 1; i <= border; ++i) p.drawRect(box.adjusted(-i, -i, i - 1, i - 1));
+  // Each ring of the border as four strips: filled, they cost a fraction of an outline drawn
+  // through the form's clip (the parts its opaque fields leave).
+  for (int i = 1; i <= border; ++i) {
+    const QRect ring = box.adjusted(-i, -i, i, i);
+    p.fillRect(QRect(ring.left(), ring.top(), ring.width(), 1), kBoxBorder);
+    p.fillRect(QRect(ring.left(), ring.bottom(), ring.width(), 1), kBoxBorder);
+    p.fillRect(QRect(ring.left(), ring.top(), 1, ring.height()), kBoxBorder);
+    p.fillRect(QRect(ring.right(), ring.top(), 1, ring.height()), kBoxBorder);
+  }
 }
 
 enum class Align { Left, Center, Right };
