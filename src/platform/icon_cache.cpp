@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <cstdint>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <utility>
@@ -36,9 +35,9 @@ class CacheFile {
   // The NUL-ended text at `offset`; false when it runs past the end.
   bool Text(std::uint32_t offset, std::string& text) const {
     if (offset >= bytes_.size()) return false;
-    const void* end = std::memchr(bytes_.data() + offset, '\0', bytes_.size() - offset);
-    if (!end) return false;
-    text.assign(bytes_.data() + offset, static_cast<const char*>(end));
+    const std::size_t end = bytes_.find('\0', offset);
+    if (end == std::string::npos) return false;
+    text = bytes_.substr(offset, end - offset);
     return true;
   }
 
@@ -46,12 +45,16 @@ class CacheFile {
   std::string bytes_;
 };
 
-// The cache's hash of an icon name (signed characters, as the writer hashes them).
+// A character as the cache's writer adds it to a hash: signed, widened with its sign.
+std::uint32_t Widened(char c) {
+  const std::uint32_t byte = static_cast<unsigned char>(c);
+  return byte & 0x80u ? byte | 0xffffff00u : byte;
+}
+
 std::uint32_t NameHash(const std::string& name) {
   if (name.empty()) return 0;
-  std::uint32_t h = static_cast<std::uint32_t>(static_cast<signed char>(name[0]));
-  for (std::size_t i = 1; i < name.size(); ++i)
-    h = (h << 5) - h + static_cast<std::uint32_t>(static_cast<signed char>(name[i]));
+  std::uint32_t h = Widened(name[0]);
+  for (std::size_t i = 1; i < name.size(); ++i) h = (h << 5) - h + Widened(name[i]);
   return h;
 }
 

@@ -34,16 +34,6 @@ void DietorixApplication::Report(const WriteResult& result) {
       std::string(kAppMessageCaption), MessageIcon::Exclamation);
 }
 
-MessageAnswer DietorixApplication::StartPrompter::Ask(const Message& message) {
-  app_.ShowMainWindow();
-  return messages_.Ask(message);
-}
-
-MessageReply DietorixApplication::StartPrompter::AskWithCheckBox(const Message& message) {
-  app_.ShowMainWindow();
-  return messages_.AskWithCheckBox(message);
-}
-
 void DietorixApplication::ShowMainWindow() {
   if (!starting_) return;
   starting_ = false;

@@ -35,15 +35,15 @@ class DietorixApplication {
 
  private:
   // The program's messages; during the start, the main window is shown before the first one.
-  class StartPrompter : public Prompter {
+  class StartPrompter : public ForwardingPrompter {
    public:
-    StartPrompter(DietorixApplication& app, Prompter& messages) : app_(app), messages_(messages) {}
-    MessageAnswer Ask(const Message& message) override;
-    MessageReply AskWithCheckBox(const Message& message) override;
+    StartPrompter(DietorixApplication& app, Prompter& messages)
+        : ForwardingPrompter(messages), app_(app) {}
 
    private:
+    void BeforeMessage() override { app_.ShowMainWindow(); }
+
     DietorixApplication& app_;
-    Prompter& messages_;
   };
 
   void ShowMainWindow();

@@ -31,14 +31,19 @@ inline void WriteIconCache(const std::string& path, const std::vector<std::strin
     while (out.size() % 4) out += '\0';
     return at;
   };
+  // Signed characters, widened with their sign, as the desktop's writer hashes names.
   auto hash = [](const std::string& name) {
-    std::uint32_t h = static_cast<std::uint32_t>(static_cast<signed char>(name[0]));
-    for (std::size_t i = 1; i < name.size(); ++i)
-      h = (h << 5) - h + static_cast<std::uint32_t>(static_cast<signed char>(name[i]));
+    auto widened = [](char c) {
+      const std::uint32_t byte = static_cast<unsigned char>(c);
+      return byte & 0x80u ? byte | 0xffffff00u : byte;
+    };
+    std::uint32_t h = widened(name[0]);
+    for (std::size_t i = 1; i < name.size(); ++i) h = (h << 5) - h + widened(name[i]);
     return h;
   };
   out[1] = 1;  // version 1.0
   std::vector<std::uint32_t> folderNames;
+  folderNames.reserve(folders.size());
   for (const std::string& folder : folders) folderNames.push_back(addText(folder));
   const auto folderList = static_cast<std::uint32_t>(out.size());
   add32(static_cast<std::uint32_t>(folders.size()));

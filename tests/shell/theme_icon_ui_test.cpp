@@ -21,27 +21,41 @@
 namespace dietorix {
 namespace {
 
-using testing::AgeFile;
-using testing::ScratchFolder;
-using testing::WriteBytes;
-using testing::WriteIconCache;
-
 const QStringList kArrows{QStringLiteral("go-previous"), QStringLiteral("go-next")};
 
 class ThemeIconTest : public ::testing::Test {
- public:  // the cases below change the themes through the fixture
+ public:  // the cases below change the themes through these
+  // Two themes, "plain" inheriting "base", each with a current cache, and an empty folder of
+  // loose pictures: the only places searched.
+  void MakeThemes() {
+    std::filesystem::remove_all(folder_ / "icons");
+    std::filesystem::remove_all(folder_ / "pixmaps");
+    std::filesystem::create_directories(folder_ / "pixmaps");
+    Theme("plain", "Inherits=base\n");
+    Theme("base", "");
+  }
+  std::string In(const std::string& name) const { return folder_ / name; }
+  std::string Dir(const std::string& theme) const { return In("icons/" + theme); }
+  void Cache(const std::string& theme, const std::vector<std::string>& cached) {
+    std::vector<testing::CachedIcon> icons;
+    icons.reserve(cached.size());
+    for (const std::string& name : cached) icons.push_back({name, {0}});
+    testing::AgeFile(Dir(theme) + "/24x24/actions", 60);
+    testing::AgeFile(Dir(theme), 60);
+    testing::WriteIconCache(Dir(theme) + "/icon-theme.cache", {"24x24/actions"}, icons);
+  }
+
+ protected:
   void SetUp() override {
     searchPaths_ = QIcon::themeSearchPaths();
     fallbackPaths_ = QIcon::fallbackSearchPaths();
     theme_ = QIcon::themeName();
     fallbackTheme_ = QIcon::fallbackThemeName();
-    QIcon::setThemeSearchPaths({Q(folder_ / "icons")});
-    QIcon::setFallbackSearchPaths({Q(folder_ / "pixmaps")});
+    QIcon::setThemeSearchPaths({Q(In("icons"))});
+    QIcon::setFallbackSearchPaths({Q(In("pixmaps"))});
     QIcon::setFallbackThemeName(QStringLiteral("plain"));
     QIcon::setThemeName(QStringLiteral("plain"));
-    std::filesystem::create_directories(folder_ / "pixmaps");
-    Theme("plain", "Inherits=base\n");
-    Theme("base", "");
+    MakeThemes();
   }
   void TearDown() override {
     QIcon::setThemeSearchPaths(searchPaths_);
@@ -50,28 +64,20 @@ class ThemeIconTest : public ::testing::Test {
     QIcon::setThemeName(theme_);
   }
   static QString Q(const std::string& path) { return QString::fromStdString(path); }
-  std::string Dir(const std::string& theme) const { return folder_ / ("icons/" + theme); }
   // A theme of one folder of 24-pixel pictures, with a current cache that names `cached`.
   void Theme(const std::string& theme, const std::string& index,
              const std::vector<std::string>& cached = {"document-new"}) {
     std::filesystem::create_directories(Dir(theme) + "/24x24/actions");
-    WriteBytes(Dir(theme) + "/index.theme",
-               "[Icon Theme]\nName=" + theme + "\n" + index +
-                   "Directories=24x24/actions\n\n[24x24/actions]\nSize=24\nType=Fixed\n");
+    testing::WriteBytes(Dir(theme) + "/index.theme",
+                        "[Icon Theme]\nName=" + theme + "\n" + index +
+                            "Directories=24x24/actions\n\n[24x24/actions]\nSize=24\nType=Fixed\n");
     Cache(theme, cached);
-  }
-  void Cache(const std::string& theme, const std::vector<std::string>& cached) {
-    std::vector<testing::CachedIcon> icons;
-    for (const std::string& name : cached) icons.push_back({name, {0}});
-    AgeFile(Dir(theme) + "/24x24/actions", 60);
-    AgeFile(Dir(theme), 60);
-    WriteIconCache(Dir(theme) + "/icon-theme.cache", {"24x24/actions"}, icons);
   }
   static QImage Picture(const QIcon& icon, int side, QIcon::Mode mode = QIcon::Normal) {
     return icon.pixmap(side, mode).toImage();
   }
 
-  ScratchFolder folder_;
+  testing::ScratchFolder folder_;
   QStringList searchPaths_, fallbackPaths_;
   QString theme_, fallbackTheme_;
 };
@@ -111,18 +117,16 @@ TEST_F(ThemeIconTest, AnyPlaceQtSearchesMayHoldTheIcon) {
       {"a theme without a cache",
        [](ThemeIconTest& t) { std::filesystem::remove(t.Dir("base") + "/icon-theme.cache"); }},
       {"a cache older than its theme",
-       [](ThemeIconTest& t) { AgeFile(t.Dir("plain") + "/icon-theme.cache", 600); }},
+       [](ThemeIconTest& t) { testing::AgeFile(t.Dir("plain") + "/icon-theme.cache", 600); }},
       {"a loose picture",
-       [](ThemeIconTest& t) { WriteBytes(t.folder_ / "pixmaps/go-next.xpm", ""); }},
+       [](ThemeIconTest& t) { testing::WriteBytes(t.In("pixmaps/go-next.xpm"), ""); }},
   };
   for (const auto& place : kCases) {
-    SetUp();
+    MakeThemes();
     ASSERT_FALSE(IconThemeMayHold({QStringLiteral("edit-undo"), QStringLiteral("go-next")}));
     place.put(*this);
     EXPECT_TRUE(IconThemeMayHold({QStringLiteral("edit-undo"), QStringLiteral("go-next")}))
         << place.where;
-    std::filesystem::remove_all(folder_.Path() + "/icons");
-    std::filesystem::remove_all(folder_.Path() + "/pixmaps");
   }
 }
 
