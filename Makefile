@@ -2,7 +2,7 @@
 # machine lacks (only what is missing), configure and build; then start the program or run every test.
 
 PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev libgmock-dev \
-            libbenchmark-dev libglpk-dev libzip-dev pkg-config libxcb1-dev libfontconfig-dev xvfb xauth fonts-dejavu-core poppler-utils \
+            libbenchmark-dev libglpk-dev libzip-dev pkg-config libxcb1-dev libxcb-damage0-dev libfontconfig-dev xvfb xauth fonts-dejavu-core poppler-utils \
             desktop-file-utils shared-mime-info xdg-utils python3
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 RUN_DIR := $(CURDIR)/run

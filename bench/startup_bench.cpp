@@ -1,13 +1,20 @@
-// Start-up of the program to its first window, beside a bare QMainWindow (bare_window.cpp): the
-// time from starting the process to the X server mapping its first top-level window, and the
-// process's peak memory (resident set) until then. Both programs start alternately, with a
-// settings file that holds the defaults and a food database in the working folder (a start
-// like every start after the first). Without a display the benchmark starts its own Xvfb.
-// DIETORIX_START_PROGRAM names another build of the program to measure in its place.
+// Start-up of the program to its first full picture, beside a bare QMainWindow (bare_window.cpp):
+// the time from starting the process to the end of the first paint that puts on the screen what
+// the window shows once it has settled (for the program: its menus, toolbar, status bar and the
+// first document's form), the processor time the process used until then and its peak memory
+// (resident set) then. A window mapped but not yet painted, or painted in part, does not count:
+// after the map, every change the X server reports on the window (DAMAGE) is grabbed and compared
+// with the settled pictures, taken of a start left alone for a while beforehand (all of them, as a
+// blinking text cursor gives two). Both programs start alternately, with a settings file that
+// holds the defaults and a food database in the working folder (a start like every start after
+// the first). Without a display the benchmark starts its own Xvfb.
+// DIETORIX_START_PROGRAM names another build of the program to measure in its place;
+// DIETORIX_START_FRAMES names a folder where the settled pictures and the first full picture of
+// one start of each program are written (PPM), to look at.
 //
-// Counters: peak_rss_mb and cpu_ms (the process's processor time until then), the means over the
-// iterations. The goal lines at the end give the medians of 15 starts of each, side by side, as
-// ratios to the bare window.
+// Counters: peak_rss_mb and cpu_ms, the means over the iterations. The goal lines at the end give
+// the medians of 21 starts of each, side by side, as ratios to the bare window; a line before them
+// gives the same beside a bare window shown maximized, started in the same turns.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -19,6 +26,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -26,6 +34,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,6 +45,13 @@ extern char** environ;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The pixels of a window as the X server holds them (32 bits a pixel).
+struct Frame {
+  int width = 0, height = 0;
+  std::vector<uint8_t> pixels;
+  bool operator==(const Frame& other) const = default;
+};
 
 // The display the programs start on: $DISPLAY, or an Xvfb of our own.
 class Display {
@@ -49,7 +65,7 @@ class Display {
     }
     if (name_.empty()) return;
     connection_ = xcb_connect(name_.c_str(), nullptr);
-    if (xcb_connection_has_error(connection_)) {
+    if (xcb_connection_has_error(connection_) || !InitDamage()) {
       xcb_disconnect(connection_);
       connection_ = nullptr;
       return;
@@ -77,25 +93,91 @@ class Display {
   bool Ok() const { return connection_ != nullptr; }
   const std::string& Name() const { return name_; }
 
-  // Waits until a top-level window of process `pid` is mapped; false when the process ends first
-  // or after ten seconds.
-  bool WaitForMap(pid_t pid) {
+  // Waits until a top-level window of process `pid` is mapped and gives the window that carries
+  // the process's id; none when the process ends first or after ten seconds.
+  xcb_window_t WaitForMap(pid_t pid) {
     const auto deadline = Clock::now() + std::chrono::seconds(10);
-    pollfd fd{xcb_get_file_descriptor(connection_), POLLIN, 0};
     while (Clock::now() < deadline) {
       while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
-        const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY &&
-                            Owns(reinterpret_cast<xcb_map_notify_event_t*>(event)->window, pid, 1);
+        xcb_window_t window = XCB_NONE;
+        if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY)
+          window = Owner(reinterpret_cast<xcb_map_notify_event_t*>(event)->window, pid, 1);
         std::free(event);
-        if (mapped) return true;
+        if (window != XCB_NONE) return window;
       }
-      if (::waitpid(pid, nullptr, WNOHANG) == pid) return false;
-      ::poll(&fd, 1, 5);
+      if (!Wait(pid)) return XCB_NONE;
     }
-    return false;
+    return XCB_NONE;
+  }
+
+  // Waits until the window shows one of `pictures`, looking at it now and after every change the
+  // server reports on it; false when the process ends first or after ten seconds. `shown` gets
+  // the picture it showed.
+  bool WaitForPicture(pid_t pid, xcb_window_t window, const std::vector<Frame>& pictures,
+                      Frame& shown) {
+    const xcb_damage_damage_t damage = xcb_generate_id(connection_);
+    xcb_damage_create(connection_, damage, window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    bool changed = true, found = false;
+    while (!found && Clock::now() < deadline) {
+      if (changed) {
+        // Changes from here on report anew, so none between this grab and the next is missed.
+        xcb_damage_subtract(connection_, damage, XCB_NONE, XCB_NONE);
+        shown = Grab(window);
+        found = std::find(pictures.begin(), pictures.end(), shown) != pictures.end();
+        changed = false;
+        continue;
+      }
+      while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+        if ((event->response_type & 0x7f) == damageEvent_) changed = true;
+        std::free(event);
+      }
+      if (!changed && !Wait(pid)) break;
+    }
+    xcb_damage_destroy(connection_, damage);
+    xcb_flush(connection_);
+    return found;
+  }
+
+  Frame Grab(xcb_window_t window) {
+    Frame frame;
+    xcb_get_geometry_reply_t* geometry =
+        xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr);
+    if (!geometry) return frame;
+    frame.width = geometry->width;
+    frame.height = geometry->height;
+    std::free(geometry);
+    xcb_get_image_reply_t* image = xcb_get_image_reply(
+        connection_,
+        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0,
+                      static_cast<uint16_t>(frame.width), static_cast<uint16_t>(frame.height), ~0u),
+        nullptr);
+    if (!image) return frame;
+    const uint8_t* data = xcb_get_image_data(image);
+    frame.pixels.assign(data, data + xcb_get_image_data_length(image));
+    std::free(image);
+    return frame;
   }
 
  private:
+  bool InitDamage() {
+    const xcb_query_extension_reply_t* extension =
+        xcb_get_extension_data(connection_, &xcb_damage_id);
+    if (!extension || !extension->present) return false;
+    damageEvent_ = extension->first_event + XCB_DAMAGE_NOTIFY;
+    std::free(xcb_damage_query_version_reply(connection_,
+                                             xcb_damage_query_version(connection_, 1, 1), nullptr));
+    return true;
+  }
+
+  // Waits a little for the server to say something; false when the process has ended.
+  bool Wait(pid_t pid) {
+    if (::waitpid(pid, nullptr, WNOHANG) == pid) return false;
+    pollfd fd{xcb_get_file_descriptor(connection_), POLLIN, 0};
+    ::poll(&fd, 1, 5);
+    return true;
+  }
+
   void StartXvfb() {
     int pipeFds[2];
     if (::pipe(pipeFds) != 0) return;
@@ -123,25 +205,27 @@ class Display {
     if (got > 0) name_ = ":" + std::string(number, std::strcspn(number, "\n"));
   }
 
-  // The window, or (under a window manager, which maps its own frame) a window inside it, carries
-  // the process's id.
-  bool Owns(xcb_window_t window, pid_t pid, int depth) {
+  // The window, or (under a window manager, which maps its own frame) a window inside it, that
+  // carries the process's id.
+  xcb_window_t Owner(xcb_window_t window, pid_t pid, int depth) {
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
         connection_, xcb_get_property(connection_, 0, window, pidAtom_, XCB_ATOM_CARDINAL, 0, 1),
         nullptr);
-    bool owns =
+    const bool owns =
         reply && xcb_get_property_value_length(reply) == 4 &&
         *static_cast<uint32_t*>(xcb_get_property_value(reply)) == static_cast<uint32_t>(pid);
     std::free(reply);
-    if (owns || depth == 0) return owns;
+    if (owns) return window;
+    if (depth == 0) return XCB_NONE;
     xcb_query_tree_reply_t* tree =
         xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr);
-    if (!tree) return false;
+    if (!tree) return XCB_NONE;
     const xcb_window_t* children = xcb_query_tree_children(tree);
-    for (int i = 0; i < xcb_query_tree_children_length(tree) && !owns; ++i)
-      owns = Owns(children[i], pid, depth - 1);
+    xcb_window_t found = XCB_NONE;
+    for (int i = 0; i < xcb_query_tree_children_length(tree) && found == XCB_NONE; ++i)
+      found = Owner(children[i], pid, depth - 1);
     std::free(tree);
-    return owns;
+    return found;
   }
 
   std::string name_;
@@ -149,6 +233,7 @@ class Display {
   xcb_connection_t* connection_ = nullptr;
   xcb_window_t root_ = 0;
   xcb_atom_t pidAtom_ = XCB_ATOM_NONE;
+  uint8_t damageEvent_ = 0;
 };
 
 Display& TheDisplay() {
@@ -202,14 +287,7 @@ Home& TheHome() {
   return home;
 }
 
-struct Start {
-  bool ok = false;
-  double millis = 0, peakMb = 0, cpuMillis = 0;
-};
-
-// Starts the program and ends it once its first window is mapped (`linger`: some time later).
-Start StartProgram(const char* program, std::chrono::milliseconds linger = {}) {
-  Start start;
+pid_t Spawn(const char* program, const char* argument) {
   Home& home = TheHome();
   std::vector<char*> env = home.Environment();
   posix_spawn_file_actions_t actions;
@@ -217,21 +295,106 @@ Start StartProgram(const char* program, std::chrono::milliseconds linger = {}) {
   posix_spawn_file_actions_addchdir_np(&actions, home.Dir().c_str());
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  char* argv[] = {const_cast<char*>(program), nullptr};
+  char* argv[] = {const_cast<char*>(program), const_cast<char*>(argument), nullptr};
   pid_t pid = -1;
-  const auto begin = Clock::now();
   const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, env.data());
   posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return start;
-  start.ok = TheDisplay().WaitForMap(pid);
-  start.millis = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
-  if (start.ok && linger.count() > 0) ::usleep(static_cast<useconds_t>(linger.count() * 1000));
+  return spawned == 0 ? pid : -1;
+}
+
+// The peak of the process's resident memory so far, in MB. Read from the process itself: the
+// peak that wait4 reports also counts the memory of the benchmark, whose address space a spawned
+// child shares until it runs the program.
+double PeakMb(pid_t pid) {
+  std::FILE* status = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
+  if (!status) return 0;
+  char line[256];
+  double kb = 0;
+  while (std::fgets(line, sizeof line, status))
+    if (std::sscanf(line, "VmHWM: %lf kB", &kb) == 1) break;
+  std::fclose(status);
+  return kb / 1024;
+}
+
+// Ends the process and gives its processor time in ms.
+double End(pid_t pid) {
   ::kill(pid, SIGKILL);
   rusage usage{};
   ::wait4(pid, nullptr, 0, &usage);
-  start.peakMb = usage.ru_maxrss / 1024.0;
-  start.cpuMillis = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-                    (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+  return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+void WritePicture(const Frame& frame, const std::string& name) {
+  const char* folder = std::getenv("DIETORIX_START_FRAMES");
+  if (!folder || !*folder || frame.pixels.size() < std::size_t(frame.width) * frame.height * 4)
+    return;
+  std::FILE* file = std::fopen((std::string(folder) + "/" + name + ".ppm").c_str(), "wb");
+  if (!file) return;
+  std::fprintf(file, "P6\n%d %d\n255\n", frame.width, frame.height);
+  for (std::size_t i = 0; i < std::size_t(frame.width) * frame.height; ++i) {
+    const uint8_t* p = &frame.pixels[i * 4];  // blue, green, red, unused
+    const uint8_t rgb[3] = {p[2], p[1], p[0]};
+    std::fwrite(rgb, 1, 3, file);
+  }
+  std::fclose(file);
+}
+
+// What a window of the program shows once it has settled: its pictures over 1.5 s, after 2 s
+// left alone (the first start also writes the missing defaults into the settings file; every
+// later one reads them).
+const std::vector<Frame>& SettledPictures(const char* program, const char* argument) {
+  static std::map<std::string, std::vector<Frame>> settled;
+  const std::string name = std::filesystem::path(program).filename().string() +
+                           (argument ? std::string(argument) : std::string());
+  auto [it, added] = settled.try_emplace(name);
+  if (!added) return it->second;
+  const pid_t pid = Spawn(program, argument);
+  if (pid < 0) return it->second;
+  Display& display = TheDisplay();
+  if (const xcb_window_t window = display.WaitForMap(pid); window != XCB_NONE) {
+    ::usleep(2000 * 1000);
+    for (int i = 0; i < 15; ++i, ::usleep(100 * 1000)) {
+      Frame frame = display.Grab(window);
+      if (frame.pixels.empty()) break;
+      if (std::find(it->second.begin(), it->second.end(), frame) == it->second.end())
+        it->second.push_back(std::move(frame));
+    }
+  }
+  End(pid);
+  for (std::size_t i = 0; i < it->second.size(); ++i)
+    WritePicture(it->second[i], name + "-settled-" + std::to_string(i));
+  return it->second;
+}
+
+struct Start {
+  bool ok = false;
+  double mapMillis = 0, millis = 0, peakMb = 0, cpuMillis = 0;
+};
+
+// Starts the program and ends it once its first full picture is on the screen.
+Start StartProgram(const char* program, const char* argument = nullptr) {
+  Start start;
+  const std::vector<Frame>& settled = SettledPictures(program, argument);
+  if (settled.empty()) return start;
+  const auto begin = Clock::now();
+  const pid_t pid = Spawn(program, argument);
+  if (pid < 0) return start;
+  Display& display = TheDisplay();
+  const xcb_window_t window = display.WaitForMap(pid);
+  start.mapMillis = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+  Frame shown;
+  start.ok = window != XCB_NONE && display.WaitForPicture(pid, window, settled, shown);
+  start.millis = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+  start.peakMb = PeakMb(pid);
+  start.cpuMillis = End(pid);
+  static std::map<std::string, bool> written;
+  const std::string name = std::filesystem::path(program).filename().string() +
+                           (argument ? std::string(argument) : std::string());
+  if (start.ok && !written[name]) {
+    written[name] = true;
+    WritePicture(shown, name + "-first-full");
+  }
   return start;
 }
 
@@ -241,26 +404,16 @@ const char* Program() {
   return other && *other ? other : DIETORIX_PROGRAM;
 }
 
-// The first start writes the missing defaults into the settings file; every later one reads them.
-void Prepare() {
-  static const bool kPrepared = [] {
-    StartProgram(Program(), std::chrono::milliseconds(1500));
-    return true;
-  }();
-  (void)kPrepared;
-}
-
 void Run(benchmark::State& state, const char* program) {
   if (!TheDisplay().Ok()) {
-    state.SkipWithError("no X display (Xvfb missing?)");
+    state.SkipWithError("no X display with DAMAGE (Xvfb missing?)");
     return;
   }
-  Prepare();
   double peak = 0, cpu = 0;
   for (auto _ : state) {
     const Start s = StartProgram(program);
     if (!s.ok) {
-      state.SkipWithError("the program showed no window");
+      state.SkipWithError("the program showed no full picture");
       break;
     }
     state.SetIterationTime(s.millis / 1000);
@@ -282,25 +435,54 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
+// The medians of one program's starts.
+struct Medians {
+  std::vector<double> map, millis, cpu, mb;
+  void Add(const Start& s) {
+    map.push_back(s.mapMillis);
+    millis.push_back(s.millis);
+    cpu.push_back(s.cpuMillis);
+    mb.push_back(s.peakMb);
+  }
+};
+
 void Goals() {
   if (!TheDisplay().Ok()) return;
-  Prepare();
-  std::vector<double> bareMs, bareMb, ownMs, ownMb;
-  for (int i = 0; i < 15; ++i) {
-    const Start bare = StartProgram(BARE_WINDOW_PROGRAM), own = StartProgram(Program());
-    if (!bare.ok || !own.ok) return;
-    bareMs.push_back(bare.millis);
-    bareMb.push_back(bare.peakMb);
-    ownMs.push_back(own.millis);
-    ownMb.push_back(own.peakMb);
+  // A bare window shown maximized, as the program shows its own, is started in the same turns:
+  // beside it, what the program adds to a picture that fills the screen.
+  constexpr int kPairs = 21;
+  Medians bare, own, maximized;
+  for (int i = 0; i < kPairs; ++i) {
+    const Start b = StartProgram(BARE_WINDOW_PROGRAM), o = StartProgram(Program()),
+                m = StartProgram(BARE_WINDOW_PROGRAM, "--maximized");
+    if (!b.ok || !o.ok || !m.ok) {
+      std::printf("goal start-up: a start showed no full picture within 10 s  MISSED\n");
+      return;
+    }
+    bare.Add(b);
+    own.Add(o);
+    maximized.Add(m);
   }
+  std::printf("start-up medians of %d pairs: window mapped at %.1f ms against %.1f ms\n", kPairs,
+              Median(own.map), Median(bare.map));
+  std::printf(
+      "start-up beside a bare window shown maximized: %.2fx (%.1f ms), processor time %.2fx "
+      "(%.1f ms), peak memory %.2fx (%.1f MB)\n",
+      Median(own.millis) / Median(maximized.millis), Median(maximized.millis),
+      Median(own.cpu) / Median(maximized.cpu), Median(maximized.cpu),
+      Median(own.mb) / Median(maximized.mb), Median(maximized.mb));
   char beside[96];
-  std::snprintf(beside, sizeof beside, "%.1f ms against %.1f ms", Median(ownMs), Median(bareMs));
-  dietorix::bench::Goal("start-up to the first window", Median(ownMs) / Median(bareMs), "bare", 1.3,
+  std::snprintf(beside, sizeof beside, "%.1f ms against %.1f ms", Median(own.millis),
+                Median(bare.millis));
+  dietorix::bench::Goal("start-up to the first full picture",
+                        Median(own.millis) / Median(bare.millis), "bare", 1.3, beside);
+  std::snprintf(beside, sizeof beside, "%.1f ms against %.1f ms", Median(own.cpu),
+                Median(bare.cpu));
+  dietorix::bench::Goal("start-up processor time", Median(own.cpu) / Median(bare.cpu), "bare", 2,
                         beside);
-  std::snprintf(beside, sizeof beside, "%.1f MB against %.1f MB", Median(ownMb), Median(bareMb));
-  dietorix::bench::Goal("start-up peak memory", Median(ownMb) / Median(bareMb), "bare", 1.3,
-                        beside);
+  std::snprintf(beside, sizeof beside, "%.1f MB against %.1f MB", Median(own.mb), Median(bare.mb));
+  dietorix::bench::Goal("start-up peak memory after that picture", Median(own.mb) / Median(bare.mb),
+                        "bare", 1.3, beside);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "form/form_picture_ui.h"
 
-#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -8,7 +7,6 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "platform/control_ids.h"
 #include "settings/profile_store.h"
@@ -151,46 +149,80 @@ const QColor kTitle(22, 48, 96);
 const QColor kCaption(24, 28, 36);
 const QColor kBoxBorder(122, 140, 162);
 
-void DrawGroup(QPainter& p, const QRect& frame, const QString& title) {
-  p.setPen(kFrameDark);
-  p.drawRoundedRect(QRectF(frame).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-  p.setPen(kFrameLight);
-  p.drawRoundedRect(QRectF(frame).adjusted(1.5, 1.5, 0.5, 0.5), 4, 4);
+// The part of the picture being drawn, in the painter's device pixels: what lies wholly outside
+// it is not drawn (a field's repaint draws its own box, not the whole form).
+class Area {
+ public:
+  explicit Area(const QRect& device) : device_(device) {}
+  // Whether `rect` (in the painter's coordinates) comes within two pixels of the area.
+  bool Meets(const QPainter& p, const QRectF& rect) const {
+    return p.transform().mapRect(rect).adjusted(-2, -2, 2, 2).intersects(device_);
+  }
+  bool Within(const QPainter& p, const QRectF& rect) const {
+    return p.transform().mapRect(rect).contains(device_);
+  }
+
+ private:
+  QRectF device_;
+};
+
+void DrawGroup(QPainter& p, const Area& area, const QRect& frame, const QString& title) {
+  // The frame's lines and rounded corners keep within a few pixels of its edges.
+  if (area.Meets(p, frame) && !area.Within(p, QRectF(frame).adjusted(4, 4, -4, -4))) {
+    p.setPen(kFrameDark);
+    p.drawRoundedRect(QRectF(frame).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    p.setPen(kFrameLight);
+    p.drawRoundedRect(QRectF(frame).adjusted(1.5, 1.5, 0.5, 0.5), 4, 4);
+  }
   const QFont font = CaptionFont(true);
-  p.setFont(font);
   const QFontMetrics fm(font);
   const QRect titleRect(frame.left() + 10, frame.top() - fm.height() / 2,
                         fm.horizontalAdvance(title) + 8, fm.height());
+  if (!area.Meets(p, titleRect)) return;
+  p.setFont(font);
   p.fillRect(titleRect, kGround);
   p.setPen(kTitle);
   p.drawText(titleRect, Qt::AlignCenter, title);
 }
 
 // A white box with its border just outside it, `border` pixels wide.
-void DrawBox(QPainter& p, const QRect& box, int border) {
+void DrawBox(QPainter& p, const Area& area, const QRect& box, int border) {
+  if (!area.Meets(p, box.adjusted(-border, -border, border, border))) return;
   p.fillRect(box, Qt::white);
-  p.setPen(kBoxBorder);
-  for (int i = 1; i <= border; ++i) p.drawRect(box.adjusted(-i, -i, i - 1, i - 1));
+  // Each ring of the border as four strips: filled, they cost a fraction of an outline drawn
+  // through the form's clip (the parts its opaque fields leave).
+  for (int i = 1; i <= border; ++i) {
+    const QRect ring = box.adjusted(-i, -i, i, i);
+    p.fillRect(QRect(ring.left(), ring.top(), ring.width(), 1), kBoxBorder);
+    p.fillRect(QRect(ring.left(), ring.bottom(), ring.width(), 1), kBoxBorder);
+    p.fillRect(QRect(ring.left(), ring.top(), 1, ring.height()), kBoxBorder);
+    p.fillRect(QRect(ring.right(), ring.top(), 1, ring.height()), kBoxBorder);
+  }
 }
 
 enum class Align { Left, Center, Right };
 
 // A caption over a box, its bottom a few pixels above the box's border.
-void CaptionOver(QPainter& p, const QRect& box, const QString& text, Align align = Align::Center) {
+void CaptionOver(QPainter& p, const Area& area, const QRect& box, const QString& text,
+                 Align align = Align::Center) {
   const QFontMetrics fm(p.font());
   const int width = fm.horizontalAdvance(text);
   int left = box.left();
   if (align == Align::Center) left = box.center().x() + 1 - width / 2;
   if (align == Align::Right) left = box.right() + 1 - width;
-  p.drawText(QRect(left, box.top() - 4 - fm.height(), width + 2, fm.height()),
-             Qt::AlignLeft | Qt::AlignBottom, text);
+  const QRect room(left, box.top() - 4 - fm.height(), width + 2, fm.height());
+  if (area.Meets(p, room)) p.drawText(room, Qt::AlignLeft | Qt::AlignBottom, text);
 }
 
 // A caption right of a check box, centred on it. The two captions of a pair share one font,
 // fitted to the wider of them.
-void CaptionBeside(QPainter& p, const QRect& box, const QString& text, int rightLimit,
-                   const QString& widerOfPair) {
+void CaptionBeside(QPainter& p, const Area& area, const QRect& box, const QString& text,
+                   int rightLimit, const QString& widerOfPair) {
   const int left = box.right() + 4;
+  // The caption keeps within the box's height above and below it.
+  if (!area.Meets(p, QRect(QPoint(left, box.top() - box.height()),
+                           QPoint(rightLimit, box.bottom() + box.height()))))
+    return;
   const QFont font = FittedFont(p.font(), widerOfPair, rightLimit - left);
   const QFont saved = p.font();
   p.setFont(font);
@@ -268,8 +300,19 @@ QFont FormFieldFont(int percent) {
 
 QImage DrawFormPicture(int percent) {
   QImage image(ZoomedFormSize(percent), QImage::Format_RGB32);
-  image.fill(kGround);
   QPainter p(&image);
+  DrawFormPicture(p, image.rect(), percent);
+  return image;
+}
+
+void DrawFormPicture(QPainter& p, const QRect& part, int percent) {
+  const Area area(part & QRect(QPoint(0, 0), ZoomedFormSize(percent)));
+  p.save();
+  // A widget's painter starts with the widget's pen and font; every line here sets its own.
+  p.setBrush(Qt::NoBrush);
+  p.setBackgroundMode(Qt::TransparentMode);
+  p.setClipRect(part, p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+  p.fillRect(part & QRect(QPoint(0, 0), ZoomedFormSize(percent)), kGround);
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setRenderHint(QPainter::TextAntialiasing, true);
   // Frames and captions are drawn on the template's pixels, scaled; the boxes at the zoomed
@@ -293,83 +336,70 @@ QImage DrawFormPicture(int percent) {
   const QRect plan(kMargin, planTop, right - kMargin + 1,
                    rect(ctl::kMenuName).bottom() + 4 - planTop + 1);
 
-  DrawGroup(p, child, QStringLiteral("Child's Information"));
-  DrawGroup(p, diet, QStringLiteral("Ketogenic Diet"));
-  DrawGroup(p, allowance, QStringLiteral("Meal Allowance"));
-  DrawGroup(p, plan, QStringLiteral("Individual Meal Plan"));
+  DrawGroup(p, area, child, QStringLiteral("Child's Information"));
+  DrawGroup(p, area, diet, QStringLiteral("Ketogenic Diet"));
+  DrawGroup(p, area, allowance, QStringLiteral("Meal Allowance"));
+  DrawGroup(p, area, plan, QStringLiteral("Individual Meal Plan"));
 
   {
     const QTransform scaled = p.transform();
     p.resetTransform();
     const int border = std::max(1, percent / kActualSize);
     for (const ControlPlace& place : FormControlPlaces())
-      if (place.kind != ControlKind::CheckBox) DrawBox(p, ZoomedRect(place.rect, percent), border);
+      if (place.kind != ControlKind::CheckBox)
+        DrawBox(p, area, ZoomedRect(place.rect, percent), border);
     p.setTransform(scaled);
   }
 
   p.setFont(CaptionFont());
   p.setPen(kCaption);
 
-  CaptionOver(p, rect(ctl::kName), QStringLiteral("Name"), Align::Left);
-  CaptionOver(p, rect(ctl::kBirthDate), QStringLiteral("Birthdate"), Align::Left);
-  CaptionOver(p, rect(ctl::kHeight), QStringLiteral("Height"), Align::Left);
-  CaptionOver(p, rect(ctl::kWeight), QStringLiteral("Weight"), Align::Left);
+  CaptionOver(p, area, rect(ctl::kName), QStringLiteral("Name"), Align::Left);
+  CaptionOver(p, area, rect(ctl::kBirthDate), QStringLiteral("Birthdate"), Align::Left);
+  CaptionOver(p, area, rect(ctl::kHeight), QStringLiteral("Height"), Align::Left);
+  CaptionOver(p, area, rect(ctl::kWeight), QStringLiteral("Weight"), Align::Left);
   const int sexLimit = rect(ctl::kBirthDate).left() - 4;
   const int heightLimit = rect(ctl::kWeight).left() - 4;
   const int weightLimit = child.right() - 3;
-  CaptionBeside(p, rect(ctl::kBoy), QStringLiteral("Boy"), sexLimit, QStringLiteral("Girl"));
-  CaptionBeside(p, rect(ctl::kGirl), QStringLiteral("Girl"), sexLimit, QStringLiteral("Girl"));
-  CaptionBeside(p, rect(ctl::kCentimetres), QStringLiteral("Centimeters"), heightLimit,
+  CaptionBeside(p, area, rect(ctl::kBoy), QStringLiteral("Boy"), sexLimit, QStringLiteral("Girl"));
+  CaptionBeside(p, area, rect(ctl::kGirl), QStringLiteral("Girl"), sexLimit,
+                QStringLiteral("Girl"));
+  CaptionBeside(p, area, rect(ctl::kCentimetres), QStringLiteral("Centimeters"), heightLimit,
                 QStringLiteral("Centimeters"));
-  CaptionBeside(p, rect(ctl::kInches), QStringLiteral("Inches"), heightLimit,
+  CaptionBeside(p, area, rect(ctl::kInches), QStringLiteral("Inches"), heightLimit,
                 QStringLiteral("Centimeters"));
-  CaptionBeside(p, rect(ctl::kKilograms), QStringLiteral("Kilogram"), weightLimit,
+  CaptionBeside(p, area, rect(ctl::kKilograms), QStringLiteral("Kilogram"), weightLimit,
                 QStringLiteral("Kilogram"));
-  CaptionBeside(p, rect(ctl::kPounds), QStringLiteral("Pounds"), weightLimit,
+  CaptionBeside(p, area, rect(ctl::kPounds), QStringLiteral("Pounds"), weightLimit,
                 QStringLiteral("Kilogram"));
 
-  CaptionOver(p, rect(ctl::kRatio), QStringLiteral("Ratio"), Align::Left);
+  CaptionOver(p, area, rect(ctl::kRatio), QStringLiteral("Ratio"), Align::Left);
   {
     const QRect ratio = rect(ctl::kRatio);
     const QFontMetrics fm(p.font());
-    p.drawText(QRect(ratio.right() + 4, ratio.top(), fm.horizontalAdvance(QStringLiteral(":1")) + 2,
-                     ratio.height()),
-               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral(":1"));
+    const QRect room(ratio.right() + 4, ratio.top(), fm.horizontalAdvance(QStringLiteral(":1")) + 2,
+                     ratio.height());
+    if (area.Meets(p, room))
+      p.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral(":1"));
   }
-  CaptionOver(p, rect(ctl::kMeals), QStringLiteral("Meals"));
-  CaptionOver(p, rect(ctl::kCaloriesPerKg), QStringLiteral("Calories/Kg"));
-  CaptionOver(p, rect(ctl::kCaloriesPerDay), QStringLiteral("Calories/Day"));
+  CaptionOver(p, area, rect(ctl::kMeals), QStringLiteral("Meals"));
+  CaptionOver(p, area, rect(ctl::kCaloriesPerKg), QStringLiteral("Calories/Kg"));
+  CaptionOver(p, area, rect(ctl::kCaloriesPerDay), QStringLiteral("Calories/Day"));
 
-  CaptionOver(p, rect(ctl::kMealProtein), QStringLiteral("Protein"));
-  CaptionOver(p, rect(ctl::kMealFat), QStringLiteral("Fat"));
-  CaptionOver(p, rect(ctl::kMealCarb), QStringLiteral("Carb"));
-  CaptionOver(p, rect(ctl::kMealCalories), QStringLiteral("Calories"));
+  CaptionOver(p, area, rect(ctl::kMealProtein), QStringLiteral("Protein"));
+  CaptionOver(p, area, rect(ctl::kMealFat), QStringLiteral("Fat"));
+  CaptionOver(p, area, rect(ctl::kMealCarb), QStringLiteral("Carb"));
+  CaptionOver(p, area, rect(ctl::kMealCalories), QStringLiteral("Calories"));
 
-  CaptionOver(p, rect(ctl::kGrams[0]), QStringLiteral("Grams"));
-  CaptionOver(p, rect(ctl::kFood[0]), QStringLiteral("Food Description"));
-  CaptionOver(p, rect(ctl::kProtein[0]), QStringLiteral("Protein"));
-  CaptionOver(p, rect(ctl::kFat[0]), QStringLiteral("Fat"));
-  CaptionOver(p, rect(ctl::kCarb[0]), QStringLiteral("Carb"));
-  CaptionOver(p, rect(ctl::kCalories[0]), QStringLiteral("Calories"));
-  CaptionOver(p, rect(ctl::kMenuNumber), QStringLiteral("Menu Name"), Align::Left);
-  CaptionOver(p, rect(ctl::kActualRatio), QStringLiteral("Ratio"));
-  return image;
-}
-
-const QPixmap& FormPicture(int percent) {
-  static std::map<int, QPixmap>* pictures = nullptr;
-  if (pictures == nullptr) {
-    pictures = new std::map<int, QPixmap>;
-    // The pixmaps must go before the application's window system does.
-    qAddPostRoutine([] {
-      delete pictures;
-      pictures = nullptr;
-    });
-  }
-  auto it = pictures->find(percent);
-  if (it == pictures->end())
-    it = pictures->emplace(percent, QPixmap::fromImage(DrawFormPicture(percent))).first;
-  return it->second;
+  CaptionOver(p, area, rect(ctl::kGrams[0]), QStringLiteral("Grams"));
+  CaptionOver(p, area, rect(ctl::kFood[0]), QStringLiteral("Food Description"));
+  CaptionOver(p, area, rect(ctl::kProtein[0]), QStringLiteral("Protein"));
+  CaptionOver(p, area, rect(ctl::kFat[0]), QStringLiteral("Fat"));
+  CaptionOver(p, area, rect(ctl::kCarb[0]), QStringLiteral("Carb"));
+  CaptionOver(p, area, rect(ctl::kCalories[0]), QStringLiteral("Calories"));
+  CaptionOver(p, area, rect(ctl::kMenuNumber), QStringLiteral("Menu Name"), Align::Left);
+  CaptionOver(p, area, rect(ctl::kActualRatio), QStringLiteral("Ratio"));
+  p.restore();
 }
 
 }  // namespace dietorix

@@ -4,11 +4,12 @@
 
 #include <QFont>
 #include <QImage>
-#include <QPixmap>
 #include <QRect>
 #include <QSize>
 #include <array>
 #include <vector>
+
+class QPainter;
 
 namespace dietorix {
 
@@ -56,7 +57,9 @@ QFont FormFieldFont(int percent = kActualSize);
 // The picture: light blue ground, four framed groups, their captions and the white boxes, drawn
 // at a zoom; its boxes lie exactly at the zoomed places of their controls.
 QImage DrawFormPicture(int percent = kActualSize);
-// The picture at a zoom, drawn once per program run.
-const QPixmap& FormPicture(int percent = kActualSize);
+// The part `part` (pixels of the zoomed picture) of the same picture, drawn with `p` where its
+// device shows the picture's top left corner at the origin. Only what meets the part is drawn, so
+// the form paints what it shows without keeping a copy of the whole picture.
+void DrawFormPicture(QPainter& p, const QRect& part, int percent);
 
 }  // namespace dietorix

@@ -161,16 +161,6 @@ FieldHandler HandlerOf(int id, FieldSignal signal) {
 
 }  // namespace
 
-MessageAnswer MenuFormWidget::GuardedPrompter::Ask(const Message& message) {
-  const Running open(view_.promptDepth_);
-  return inner_.Ask(message);
-}
-
-MessageReply MenuFormWidget::GuardedPrompter::AskWithCheckBox(const Message& message) {
-  const Running open(view_.promptDepth_);
-  return inner_.AskWithCheckBox(message);
-}
-
 MenuFormWidget::MenuFormWidget(ChildDocument& doc, Profile& profile, Prompter& prompter,
                                QWidget* parent)
     : QWidget(parent),
@@ -454,7 +444,7 @@ void MenuFormWidget::showEvent(QShowEvent* event) {
 void MenuFormWidget::paintEvent(QPaintEvent* event) {
   InitializeOnce();  // a widget grabbed before it was ever shown
   QPainter painter(this);
-  painter.drawPixmap(event->rect(), FormPicture(zoom_), event->rect());
+  DrawFormPicture(painter, event->rect(), zoom_);
 }
 
 bool MenuFormWidget::event(QEvent* event) {

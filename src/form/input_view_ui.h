@@ -129,14 +129,15 @@ class MenuFormWidget : public QWidget, public FormControls, public DocumentView 
   };
 
   // Forwards the form's messages and tells the view that one of them is open.
-  class GuardedPrompter : public Prompter {
+  class GuardedPrompter : public ForwardingPrompter {
    public:
-    GuardedPrompter(Prompter& inner, MenuFormWidget& view) : inner_(inner), view_(view) {}
-    MessageAnswer Ask(const Message& message) override;
-    MessageReply AskWithCheckBox(const Message& message) override;
+    GuardedPrompter(Prompter& inner, MenuFormWidget& view)
+        : ForwardingPrompter(inner), view_(view) {}
 
    private:
-    Prompter& inner_;
+    void BeforeMessage() override { ++view_.promptDepth_; }
+    void AfterMessage() override { --view_.promptDepth_; }
+
     MenuFormWidget& view_;
   };
 

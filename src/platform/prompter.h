@@ -44,4 +44,29 @@ class Prompter {
   }
 };
 
+// Hands each message on to another prompter; a subclass does what it needs around each.
+class ForwardingPrompter : public Prompter {
+ public:
+  explicit ForwardingPrompter(Prompter& inner) : inner_(inner) {}
+  MessageAnswer Ask(const Message& message) override {
+    BeforeMessage();
+    const MessageAnswer answer = inner_.Ask(message);
+    AfterMessage();
+    return answer;
+  }
+  MessageReply AskWithCheckBox(const Message& message) override {
+    BeforeMessage();
+    const MessageReply reply = inner_.AskWithCheckBox(message);
+    AfterMessage();
+    return reply;
+  }
+
+ protected:
+  virtual void BeforeMessage() {}
+  virtual void AfterMessage() {}
+
+ private:
+  Prompter& inner_;
+};
+
 }  // namespace dietorix

@@ -28,8 +28,8 @@ void SetDialogBkColor() {
 DietorixApplication::DietorixApplication(Profile& profile, Prompter& prompter,
                                          FileNamePrompter& fileNames)
     : profile_(profile),
-      prompter_(prompter),
-      documents_(std::make_unique<DocumentManager>(prompter, fileNames)) {}
+      prompter_(*this, prompter),
+      documents_(std::make_unique<DocumentManager>(prompter_, fileNames)) {}
 
 DietorixApplication::~DietorixApplication() {
   recoveryTimer_.reset();
@@ -84,28 +84,23 @@ void DietorixApplication::Report(const WriteResult& result) {
       std::string(kAppMessageCaption), MessageIcon::Exclamation);
 }
 
-bool DietorixApplication::InitInstance(const std::string& commandLine) {
-  ShowMainWindow();
-  return CompleteStart(commandLine);
+void DietorixApplication::ShowMainWindow() {
+  if (!starting_) return;
+  starting_ = false;
+  mainFrame_->ShowWithStoredPlacement(kShowMaximized);
 }
 
-void DietorixApplication::ShowMainWindow() {
+bool DietorixApplication::InitInstance(const std::string& commandLine) {
   SetDialogBkColor();
   documents_->RecentFiles().Assign(ReadRecentFiles(profile_));
   childShowCommand = childShowCommandSaved = ReadShowCmd(profile_);
   mainFrame_ = std::make_unique<MainWindow>(*documents_, profile_, prompter_);
-  mainFrame_->ShowWithStoredPlacement(kShowMaximized);
-}
-
-bool DietorixApplication::CompleteStart(const std::string& commandLine) {
-  if (!mainFrame_) return false;
-  // Drawing the icon is the window's first drawing, which costs as much as showing the empty
-  // window: it is handed to the window manager with the rest, before the window's first paint.
   QApplication::setWindowIcon(ToolbarIcon(ToolbarImage::Apple));
   if (!mainFrame_->Create()) {
     mainFrame_.reset();
     return false;
   }
+  starting_ = true;
 
   Report(WriteMissingDefaults(profile_));
   // Recovered documents take the place of the empty one a start without a file opens.
@@ -119,7 +114,7 @@ bool DietorixApplication::CompleteStart(const std::string& commandLine) {
     case CommandLine::Action::Nothing: break;
     case CommandLine::Action::Open: mainFrame_->OpenDocumentFile(command.path); break;
   }
-  mainFrame_->update();
+  ShowMainWindow();
   return true;
 }
 

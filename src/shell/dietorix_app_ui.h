@@ -7,6 +7,7 @@
 
 #include "document/recovery_keeper.h"
 #include "model/recover_dlg.h"
+#include "platform/prompter.h"
 
 class QTimer;
 
@@ -16,7 +17,6 @@ class MainWindow;
 class DocumentManager;
 class FileNamePrompter;
 class Profile;
-class Prompter;
 struct WriteResult;
 
 // Light grey dialogs and message boxes with black text.
@@ -27,15 +27,11 @@ class DietorixApplication {
   DietorixApplication(Profile& profile, Prompter& prompter, FileNamePrompter& fileNames);
   ~DietorixApplication();
 
-  // The start-up sequence; false only when the main window cannot be made.
+  // The start-up sequence; false only when the main window cannot be made. The window is built
+  // whole (menus, toolbar, status bar, the command line's document) before it is shown, so its
+  // first picture is the full one; a message the start gives (a document that cannot be opened,
+  // a settings file that cannot be written) shows the window first, and comes up over it.
   bool InitInstance(const std::string& commandLine);
-  // The same sequence in two steps, so that the window appears before the work that fills it:
-  // ShowMainWindow shows the empty main window, and CompleteStart, on the event loop's first
-  // turn, before the window is first painted and before any click or key reaches it, builds its
-  // menus, toolbar and status bar and opens the command line's document. A window that cannot
-  // be completed is gone when CompleteStart returns false.
-  void ShowMainWindow();
-  bool CompleteStart(const std::string& commandLine);
   // After the main window closed: the document-window show state and the recent-file list.
   int ExitInstance();
 
@@ -53,13 +49,27 @@ class DietorixApplication {
   RecoveryFolder* Recovery() { return recoveryFolder_.get(); }
 
  private:
+  // The program's messages; during the start, the main window is shown before the first one.
+  class StartPrompter : public ForwardingPrompter {
+   public:
+    StartPrompter(DietorixApplication& app, Prompter& messages)
+        : ForwardingPrompter(messages), app_(app) {}
+
+   private:
+    void BeforeMessage() override { app_.ShowMainWindow(); }
+
+    DietorixApplication& app_;
+  };
+
+  void ShowMainWindow();
   void Report(const WriteResult& result);
   // The recovery folder and its timer; then what gone programs left, offered and opened. True
   // when a document was recovered.
   bool StartRecovery();
 
   Profile& profile_;
-  Prompter& prompter_;
+  StartPrompter prompter_;
+  bool starting_ = false;  // the main window is being built and not shown yet
   std::unique_ptr<DocumentManager> documents_;
   std::unique_ptr<MainWindow> mainFrame_;  // goes before the documents it shows
   std::string recoveryFolderPath_;

@@ -186,9 +186,6 @@ void MainWindow::CreateMenus() {
 
 bool MainWindow::Create() {
   if (toolBar_) return true;
-  // On a window that is shown already the new bars would appear only on a later turn of the
-  // event loop: they are shown at once, so the first picture of the window has them.
-  const bool shown = isVisible();
   CreateActions();
   CreateMenus();
   toolBar_ = addToolBar(QStringLiteral("Toolbar"));
@@ -221,8 +218,6 @@ bool MainWindow::Create() {
   }
   UpdateIndicators();
   UpdateMenus();
-  if (shown)
-    for (QWidget* bar : std::initializer_list<QWidget*>{menuBar(), toolBar_, status}) bar->show();
   qApp->installEventFilter(this);
   return true;
 }

@@ -36,9 +36,7 @@ class MainWindow : public QMainWindow {
              QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  // The commands, menus, toolbar and status bar; false when a bar cannot be made. The window
-  // may be shown before (the program shows it first, so that it appears sooner): what it builds
-  // is shown at once.
+  // The commands, menus, toolbar and status bar; false when a bar cannot be made.
   bool Create();
   // Shows the window with the given show command (1 normal, 2 minimized, 3 maximized), on the
   // stored placement when the profile has a complete one.

@@ -19,6 +19,9 @@
 #include "shell/test_driver_ui.h"
 
 int main(int argc, char** argv) {
+  // The system's font configuration is read in a thread of its own while the display connection
+  // is made; the first text the window lays out waits for it (Qt then finds it loaded).
+  std::jthread fontConfiguration([] { FcInit(); });
   QApplication qapp(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Dietorix"));
   QApplication::setStyle(new dietorix::DrawnIconStyle);
@@ -43,8 +46,7 @@ int main(int argc, char** argv) {
   dietorix::QtFileNamePrompter fileNames;
   dietorix::DietorixApplication app(*profile, prompter, fileNames);
   dietorix::InstallTestDriver(app);
-  // Handed-over files arrive through the event loop; they are opened after the rest of the
-  // start, which was queued first.
+  // Handed-over files arrive through the event loop, once the start is complete.
   const bool listening = instance.Listen([&app](const QString& path) {
     QTimer::singleShot(0, qApp, [&app, path] {
       dietorix::MainWindow* frame = app.MainFrame();
@@ -57,34 +59,18 @@ int main(int argc, char** argv) {
   // A start at the same moment took the socket first: that program opens the file.
   if (!listening && instance.HandOver(dietorix::AbsoluteCommandLine(commandLine), 1000)) return 0;
 
-  // The window appears first; what fills it is built on the event loop's first turn, before the
-  // window is first painted and before any key or click reaches it. The empty window lays out no
-  // text: the system's font configuration is read meanwhile, in a thread of its own, and the
-  // menus' text waits for it (Qt then finds it loaded; it is read once either way). Read any
-  // earlier, it would slow down the setting up of the display connection beside it.
-  app.ShowMainWindow();
-  std::thread fontConfiguration([] { FcInit(); });
+  fontConfiguration.join();
+  // The command line is taken as one text, as a path with blanks arrives in several arguments.
+  if (!app.InitInstance(QFile::encodeName(commandLine).toStdString())) return 1;
   fileNames.SetParent(app.MainFrame());
-  bool started = false;
-  QTimer::singleShot(0, qApp, [&] {
-    fontConfiguration.join();
-    // The command line is taken as one text, as a path with blanks arrives in several arguments.
-    if (!app.CompleteStart(QFile::encodeName(commandLine).toStdString())) {
-      QApplication::exit(1);
-      return;
-    }
-    started = true;
-    dietorix::TestDriverStarted();
-    // The installed starter first, then the one of the source tree the program was built from.
-    const std::string installed = QFile::encodeName(QApplication::applicationDirPath() +
-                                                    QStringLiteral("/../share/dietorix/sr.dat"))
-                                      .toStdString();
-    dietorix::OfferStarterDatabase("sr.dat", {installed, DIETORIX_SOURCE_DIR "/data/sr.dat"},
-                                   prompter);
-  });
+  dietorix::TestDriverStarted();
+  // The installed starter first, then the one of the source tree the program was built from.
+  const std::string installed = QFile::encodeName(QApplication::applicationDirPath() +
+                                                  QStringLiteral("/../share/dietorix/sr.dat"))
+                                    .toStdString();
+  dietorix::OfferStarterDatabase("sr.dat", {installed, DIETORIX_SOURCE_DIR "/data/sr.dat"},
+                                 prompter);
   const int status = qapp.exec();
-  if (fontConfiguration.joinable()) fontConfiguration.join();
-  if (!started) return 1;
   app.ExitInstance();
   return status;
 }

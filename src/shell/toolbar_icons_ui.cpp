@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "shell/theme_icon_ui.h"
+
 namespace dietorix {
 namespace {
 
@@ -324,9 +326,10 @@ QIcon DrawnIcon(std::function<void(QPainter&)> draw) {
 QIcon ToolbarIcon(ToolbarImage image) {
   if (image == ToolbarImage::Undo || image == ToolbarImage::Redo) {
     const bool undo = image == ToolbarImage::Undo;
-    return QIcon::fromTheme(
-        QString::fromLatin1(undo ? "edit-undo" : "edit-redo"),
-        QApplication::style()->standardIcon(undo ? QStyle::SP_ArrowBack : QStyle::SP_ArrowForward));
+    // The style's arrows are the theme's go-previous and go-next where it has them.
+    return ThemeIconOr(QString::fromLatin1(undo ? "edit-undo" : "edit-redo"),
+                       undo ? QStyle::SP_ArrowBack : QStyle::SP_ArrowForward,
+                       {QStringLiteral("go-previous"), QStringLiteral("go-next")});
   }
   return DrawnIcon([image](QPainter& p) { Draw(p, image); });
 }

@@ -3,7 +3,9 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <string>
+#include <vector>
 
 #include "form/form_picture_ui.h"
 #include "form/input_view_fixture.h"
@@ -50,6 +52,37 @@ TEST_P(ZoomStep, ControlsFontsAndPictureScaleTogether) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, ZoomStep, ::testing::ValuesIn(kZoomSteps),
                          [](const auto& info) { return std::to_string(info.param); });
+
+// The form paints only the part it repaints (a field's box, a strip the window uncovers): every
+// such part shows the whole picture's pixels there and nothing outside it.
+TEST(FormPicturePart, AnyPartIsDrawnAsTheWholePictureHasIt) {
+  const QRgb mark = qRgb(255, 0, 255);
+  for (int percent : {100, 175, 250}) {
+    const QImage whole = DrawFormPicture(percent);
+    std::vector<QRect> parts{whole.rect(), QRect(0, 0, whole.width(), 40),
+                             QRect(whole.width() / 2, 0, 3, whole.height()),
+                             QRect(whole.width() - 7, whole.height() - 7, 20, 20)};
+    for (const ControlPlace& place : FormControlPlaces()) {
+      const QRect zoomed = ZoomedRect(place.rect, percent);
+      parts.push_back(zoomed);
+      parts.push_back(zoomed.adjusted(-5, -9, 5, 1));
+      parts.push_back(QRect(zoomed.topLeft() - QPoint(1, 1), QSize(1, 1)));
+    }
+    for (const QRect& part : parts) {
+      QImage drawn(whole.size(), QImage::Format_RGB32),
+          expected(whole.size(), QImage::Format_RGB32);
+      drawn.fill(mark);
+      expected.fill(mark);
+      {
+        QPainter p(&drawn);
+        DrawFormPicture(p, part, percent);
+        QPainter(&expected).drawImage(part.topLeft(), whole, part);
+      }
+      EXPECT_TRUE(drawn == expected) << percent << "% part " << part.x() << "," << part.y() << " "
+                                     << part.width() << "x" << part.height();
+    }
+  }
+}
 
 TEST(FormZoom, StepsAndFitting) {
   EXPECT_EQ(NextZoomStep(100, true), 110);

@@ -16,6 +16,7 @@
 #include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QToolBar>
+#include <functional>
 
 #include "form/input_form.h"
 #include "platform/command_ids.h"
@@ -44,21 +45,48 @@ TEST_F(AppTest, EmptyCommandLineOpensOneNewDocument) {
             QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner - [Dieto  1]"));
 }
 
-// The program shows its window first and fills it on the event loop's first turn: the bars it
-// adds then are on the screen at once, not a turn later, and the start ends as a start in one
-// step does.
-TEST_F(AppTest, AWindowShownBeforeItIsFilledHasItsBarsAtOnce) {
+// The window's first picture is the full one: when it is shown, its menus, toolbar, status bar
+// and the first document are there.
+TEST_F(AppTest, TheMainWindowIsShownOnceItIsWhole) {
+  struct WhenShown : QObject {
+    std::function<void()> seen;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Show && qobject_cast<MainWindow*>(watched)) seen();
+      return false;
+    }
+  } whenShown;
+  int shows = 0;
+  whenShown.seen = [&] {
+    ++shows;
+    ASSERT_NE(Frame().ToolBar(), nullptr);
+    EXPECT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
+    EXPECT_EQ(Frame().MenuTitles(), (QStringList{"&File", "&Edit", "&View", "&Window", "&Help"}));
+    EXPECT_EQ(Frame().IdleMessage(), QStringLiteral("For Help, press F1"));
+  };
+  qApp->installEventFilter(&whenShown);
   app_ = std::make_unique<DietorixApplication>(profile_, prompter_, fileNames_);
-  app_->ShowMainWindow();
-  ASSERT_NE(app_->MainFrame(), nullptr);
+  ASSERT_TRUE(app_->InitInstance(""));
+  qApp->removeEventFilter(&whenShown);
+  EXPECT_EQ(shows, 1);
   EXPECT_TRUE(Frame().isVisible());
-  ASSERT_TRUE(app_->CompleteStart(""));
   EXPECT_TRUE(Frame().menuBar()->isVisible());
   EXPECT_TRUE(Frame().ToolBar()->isVisible());
   EXPECT_TRUE(Frame().statusBar()->isVisible());
   EXPECT_TRUE(Frame().Action(cmd::kViewToolbar)->isChecked());
-  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
-  EXPECT_EQ(Frame().MenuTitles(), (QStringList{"&File", "&Edit", "&View", "&Window", "&Help"}));
+}
+
+// A message of the start comes up over the main window, as it would once the window is up.
+TEST_F(AppTest, AMessageOfTheStartComesUpOverTheShownWindow) {
+  WriteBytes(Path("picture.dtx"), "%PDF-1.4 not a document");
+  std::vector<bool> shownAtMessage;
+  prompter_.SetFallback([&](const Message& message) {
+    shownAtMessage.push_back(app_ && app_->MainFrame() && app_->MainFrame()->isVisible());
+    return message.defaultAnswer;
+  });
+  Start(Path("picture.dtx"));
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Unexpected file format."});
+  EXPECT_EQ(shownAtMessage, std::vector<bool>{true});
+  EXPECT_TRUE(Titles().isEmpty());
 }
 
 TEST_F(AppTest, SlashEOpensNothing) {
