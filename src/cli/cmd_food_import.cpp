@@ -17,18 +17,6 @@ namespace dietorix::cli {
 
 namespace {
 
-// A usage error of the import: the message and the usage, then the import's own two forms.
-int ImportUsageError(const std::string& message) {
-  const int status = UsageError(message);
-  std::fputs(
-      "  dietorix-cli food    import ABBREV.txt --ndb NUMBER... --category C [--serving G]\n"
-      "                       [--carbohydrate total|net] [--db SR.DAT]\n"
-      "  dietorix-cli food    import TABLE.csv --category C [--serving G]\n"
-      "                       [--carbohydrate total|net] [--db SR.DAT]\n",
-      stderr);
-  return status;
-}
-
 struct ImportArgs {
   std::string table, section, database = "sr.dat";
   std::vector<std::string> numbers;
@@ -56,18 +44,18 @@ int ParseImportArgs(const Args& raw, ImportArgs& out) {
     return usage;
   for (const char* single : {"--category", "--serving", "--carbohydrate", "--db"})
     if (int usage = RequireSingle(args, single)) return usage;
-  if (args.positional.size() != 1) return ImportUsageError("food import needs one TABLE");
+  if (args.positional.size() != 1) return UsageError("food import needs one TABLE");
   out.table = args.positional[0];
   if (auto ndb = args.values.find("--ndb"); ndb != args.values.end()) {
     out.numbers = ndb->second;
   }
   if (raw.end() != std::find(raw.begin(), raw.end(), "--ndb") && out.numbers.empty())
-    return ImportUsageError("--ndb needs NDB numbers");
+    return UsageError("--ndb needs NDB numbers");
   std::optional<std::string> category = args.Value("--category");
-  if (!category) return ImportUsageError("food import needs --category");
+  if (!category) return UsageError("food import needs --category");
   if (auto serving = args.Value("--serving")) {
     if (std::string problem = ServingProblem(*serving, out.options.servingGrams); !problem.empty())
-      return ImportUsageError("--serving: " + problem);
+      return UsageError("--serving: " + problem);
   }
   if (auto basis = args.Value("--carbohydrate")) {
     if (*basis == "total") {
@@ -75,11 +63,11 @@ int ParseImportArgs(const Args& raw, ImportArgs& out) {
     } else if (*basis == "net") {
       out.options.carbohydrate = CarbohydrateBasis::Net;
     } else {
-      return ImportUsageError("--carbohydrate takes total or net, not " + *basis);
+      return UsageError("--carbohydrate takes total or net, not " + *basis);
     }
   }
   if (auto db = args.Value("--db")) {
-    if (db->empty()) return ImportUsageError("--db needs a file name");
+    if (db->empty()) return UsageError("--db needs a file name");
     out.database = *db;
   }
   std::optional<std::string> section = FoodCategoryArgument(*category);

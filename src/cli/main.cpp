@@ -13,14 +13,19 @@ const char kUsage[] =
     "  dietorix-cli show    DOC.dtx [--menu N]\n"
     "  dietorix-cli balance DOC.dtx (--menu N [--exact] | --all --exact) [--output OUT.dtx]\n"
     "  dietorix-cli reset   DOC.dtx --menu N [--output OUT.dtx]\n"
-    "  dietorix-cli compose DOC.dtx --menu N --food LINE [--food LINE]... [--output OUT.dtx]\n"
+    "  dietorix-cli compose DOC.dtx --menu N --food LINE [--food LINE]... [--exact]\n"
+    "                       [--output OUT.dtx]\n"
     "  dietorix-cli plan    DOC.dtx [--today YYYY-MM-DD] [--answer ok|cancel] [--output OUT.dtx]\n"
     "  dietorix-cli print   DOC.dtx (--menu N | --all | --week) --pdf OUT.pdf\n"
     "  dietorix-cli shopping-list DOC.dtx [--days N] [--csv]\n"
     "  dietorix-cli export  DOC.dtx (--csv OUT.csv | --ods OUT.ods)\n"
     "  dietorix-cli food    list [CATEGORY] [--db SR.DAT]\n"
     "  dietorix-cli food    add CATEGORY LINE [--db SR.DAT]\n"
-    "  dietorix-cli food    remove CATEGORY NAME [--db SR.DAT]\n";
+    "  dietorix-cli food    remove CATEGORY NAME [--db SR.DAT]\n"
+    "  dietorix-cli food    import ABBREV.txt --ndb NUMBER... --category C [--serving G]\n"
+    "                       [--carbohydrate total|net] [--db SR.DAT]\n"
+    "  dietorix-cli food    import TABLE.csv --category C [--serving G]\n"
+    "                       [--carbohydrate total|net] [--db SR.DAT]\n";
 }  // namespace
 
 int UsageError(const std::string& message) {
