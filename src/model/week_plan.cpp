@@ -1,0 +1,85 @@
+#include "model/week_plan.h"
+
+#include <algorithm>
+
+#include "document/menu_record.h"
+
+namespace dietorix {
+
+namespace {
+
+void Add(NutrientTotals& totals, const Menu& menu) {
+  totals.protein += menu.totalProtein;
+  totals.fat += menu.totalFat;
+  totals.carbohydrate += menu.totalCarbohydrate;
+  totals.calories += menu.totalCalories;
+}
+
+bool HoldsFood(const Menu& menu) {
+  return std::any_of(menu.rows.begin(), menu.rows.end(),
+                     [](const MenuRow& row) { return !row.empty(); });
+}
+
+}  // namespace
+
+std::vector<int> WeekLayout::MoreMenus() const {
+  std::vector<int> more;
+  for (int k = days * mealsPerDay + 1; k <= kMenus; ++k) more.push_back(k);
+  return more;
+}
+
+WeekLayout LayOutWeek(int mealsPerDay) {
+  WeekLayout layout;
+  layout.mealsPerDay = std::clamp(mealsPerDay, 1, static_cast<int>(kMenus));
+  layout.days = kMenus / layout.mealsPerDay;
+  return layout;
+}
+
+Menu StoredMenu(const ChildDocument& document, int k) {
+  Menu menu;
+  menu.number = static_cast<std::int16_t>(std::clamp(k, 1, static_cast<int>(kMenus)));
+  RecordGrams grams{};
+  DecodeMenuRecord(document.MenuRecord(menu.number), menu, grams);
+  return menu;
+}
+
+bool WeekDay::AnyFood() const { return std::any_of(meals.begin(), meals.end(), HoldsFood); }
+
+bool Week::AnyFood() const {
+  return std::any_of(days.begin(), days.end(), [](const WeekDay& d) { return d.AnyFood(); }) ||
+         std::any_of(more.begin(), more.end(), HoldsFood);
+}
+
+Week ReadWeek(const ChildDocument& document, int mealsPerDay, const MealAllowance& allowance) {
+  Week week;
+  week.layout = LayOutWeek(mealsPerDay);
+  const double meals = week.layout.mealsPerDay;
+  for (int day = 1; day <= week.layout.days; ++day) {
+    WeekDay& d = week.days.emplace_back();
+    d.day = day;
+    d.allowance = {allowance.protein * meals, allowance.fat * meals, allowance.carbohydrate * meals,
+                   allowance.calories * meals};
+    for (int meal = 1; meal <= week.layout.mealsPerDay; ++meal) {
+      d.meals.push_back(StoredMenu(document, week.layout.MenuAt(day, meal)));
+      Add(d.totals, d.meals.back());
+    }
+  }
+  for (int k : week.layout.MoreMenus()) week.more.push_back(StoredMenu(document, k));
+  return week;
+}
+
+WeekMenuMark MarkOf(const Menu& menu, const MealAllowance& allowance, double ratio) {
+  return {menu.number, DeviationFromPrescription(menu, allowance, ratio)};
+}
+
+std::vector<int> MenusMissingPrescription(const ChildDocument& document,
+                                          const MealAllowance& allowance, double ratio) {
+  std::vector<int> missing;
+  for (int k = 1; k <= kMenus; ++k) {
+    const Menu menu = StoredMenu(document, k);
+    if (HoldsFood(menu) && !MarkOf(menu, allowance, ratio).deviation.Within()) missing.push_back(k);
+  }
+  return missing;
+}
+
+}  // namespace dietorix
