@@ -95,10 +95,10 @@ unsigned ListedCount(const IniDocument& doc, std::string_view section) {
 void ForEachListedLine(const IniDocument& doc, std::string_view section,
                        const std::function<void(std::string_view line)>& visit) {
   const unsigned n = ListedCount(doc, section);
-  unsigned next = 1;
-  ForEachPresentFood(doc, section, n, [&](const PresentFood& food) {
-    for (; next < food.position; ++next) visit({});
-    visit(food.line);
+  std::uint64_t next = 1;
+  doc.ForEachNumberedKey(section, n, [&](std::uint64_t i, const IniDocument::KeyLine& key) {
+    for (; next < i; ++next) visit({});
+    visit(key.value);
     ++next;
   });
   for (; next <= n; ++next) visit({});
@@ -233,9 +233,10 @@ FoodFields FoodDatabase::View::GetFood(std::string_view section, unsigned i) con
 std::vector<std::string_view> FoodDatabase::View::ListFoods(std::string_view section) const {
   // Straight into the list: with 100,000 foods every intermediate copy costs as much as the list
   // itself.
-  std::vector<std::string_view> names;
-  names.reserve(ListedCount(doc_, section));
-  ForEachListedLine(doc_, section, [&](std::string_view line) { names.push_back(NameOf(line)); });
+  std::vector<std::string_view> names(ListedCount(doc_, section));
+  doc_.ForEachNumberedKey(
+      section, names.size(),
+      [&](std::uint64_t i, const IniDocument::KeyLine& key) { names[i - 1] = NameOf(key.value); });
   return names;
 }
 
