@@ -11,6 +11,7 @@
 #include "cli/cli_common.h"
 #include "model/allowance_state.h"
 #include "model/menu_verdict.h"
+#include "platform/followed_path.h"
 #include "print/menu_page.h"
 #include "print/painter_canvas_ui.h"
 #include "print/print_font.h"
@@ -37,7 +38,11 @@ std::string WritePdf(const std::string& path, const std::vector<MenuPageContent>
   static char* argv[] = {name, nullptr};
   QGuiApplication application(argc, argv);
 
-  const QString fileName = QFile::decodeName(path.c_str());
+  // QSaveFile follows a link to the file it names, wherever the link sits.
+  const FollowedPath followed = FollowLinks(path);
+  if (followed.refused) return RefusedSaveText(followed.refused);
+  const QString fileName =
+      QFile::decodeName((followed.path.empty() ? path : followed.path).c_str());
   QSaveFile file(fileName);
   const auto failed = [&] {
     return "Unable to write to " + path + ": " + file.errorString().toStdString();
