@@ -134,7 +134,7 @@ int RunFoodList(const FoodArgs& args) {
     bool any = false;
     view.ForEachLine(sections[c], [&](std::string_view line) {
       out += any ? ",\n      " : "\n      ";
-      out += JsonString(std::string(line));
+      AppendJsonString(out, line);
       any = true;
       if (out.size() >= kChunk) {
         std::fwrite(out.data(), 1, out.size(), stdout);
