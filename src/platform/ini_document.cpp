@@ -317,6 +317,7 @@ bool IniDocument::Comparison::Equal() const {
 
 void IniDocument::Reindex() const {
   if (!indexDirty_) return;
+  lastFound_ = nullptr;
   index_.clear();
   SectionIndex* current = nullptr;
   for (std::size_t i = 0; i < lines_.size(); ++i) {
@@ -341,8 +342,17 @@ void IniDocument::Reindex() const {
 
 const IniDocument::SectionIndex* IniDocument::FindSection(std::string_view section) const {
   Reindex();
-  auto it = index_.find(Lower(Trim(section)));
-  return it == index_.end() ? nullptr : &it->second;
+  section = Trim(section);
+  if (lastFound_ && section.size() == lastName_.size() &&
+      std::equal(section.begin(), section.end(), lastName_.begin(), [](char a, char b) {
+        return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+      }))
+    return lastFound_;
+  auto it = index_.find(Lower(section));
+  if (it == index_.end()) return nullptr;
+  lastName_ = it->first;
+  lastFound_ = &it->second;
+  return lastFound_;
 }
 
 bool IniDocument::HasSection(std::string_view section) const {

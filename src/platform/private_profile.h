@@ -176,6 +176,9 @@ class IniDocument {
   bool changed_ = false;
   mutable bool indexDirty_ = true;
   mutable std::unordered_map<std::string, SectionIndex> index_;
+  // The section found last: reading a whole category looks it up once a food.
+  mutable const SectionIndex* lastFound_ = nullptr;
+  mutable std::string_view lastName_;  // its name, lower case, in index_
 };
 
 // One INI file on disk. Never throws; failures come back as a WriteResult with a message.
