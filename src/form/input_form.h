@@ -11,12 +11,15 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "model/field_edits.h"
+#include "model/menu_export.h"
 #include "model/menu_undo.h"
 #include "model/planner.h"
 #include "print/menu_page.h"
 #include "print/print_font.h"
+#include "print/week_pages.h"
 
 namespace dietorix {
 
@@ -121,6 +124,11 @@ class InputForm {
   void RecalculateBalanceCommand();
   // Balance Exactly: the grams found, or the reason none meet the prescription, told with OK.
   void BalanceExactlyCommand();
+  // Balance All Menus Exactly: every stored menu holding a food balanced exactly, each one an
+  // undo step, then a summary of which menus meet the prescription and why the others cannot.
+  void BalanceAllMenusExactlyCommand();
+  // The week view opened menu k: the current menu is stored first, as the navigation does.
+  void GoToMenuCommand(int menu);
   void FirstMenuCommand();
   void PreviousMenuCommand();
   void NextMenuCommand();
@@ -151,6 +159,13 @@ class InputForm {
   // Before Print and Print Preview: a menu outside the prescription's tolerances is printed only
   // when the user says so (false: the command stops).
   bool ConfirmPrint();
+  // The week's booklet as the window shows the menus, and the question before it is printed: none
+  // for a week without a food (told instead: false), one when menus miss the prescription.
+  BookletContent WeekBooklet();
+  bool ConfirmPrintWeek(const BookletContent& booklet);
+  // File > Export Menus into `path`; false when the week holds no food or the file could not be
+  // written (told through the prompter).
+  bool ExportMenus(const std::string& path, ExportFormat format);
   // Printer Font: the font dialog over this form's print font; the choice goes to the profile.
   void PrinterFontCommand();
 
@@ -170,6 +185,9 @@ class InputForm {
 
   FormServices services_;
   bool allowanceHinted_ = false;  // the status bar holds the out-of-date hint
+  // The allowance and ratio the stored menus were last counted against: a change says how many
+  // of them no longer meet the prescription.
+  std::optional<std::pair<MealAllowance, double>> countedAllowance_;
 };
 
 }  // namespace dietorix

@@ -11,6 +11,7 @@
 #include "help/web_links_ui.h"
 #include "platform/command_ids.h"
 #include "shell/child_frame_ui.h"
+#include "shell/export_menus_ui.h"
 #include "shell/main_frame_ui.h"
 #include "shell/menu_printing_ui.h"
 
@@ -89,6 +90,23 @@ const Command kCommands[] = {
            if (DocumentWindow* frame = w.ActiveFrame()) PreviewForm(w.Printing(), *frame->View());
          },
      .needsDocument = true},
+    {.id = kFilePrintWeek,
+     .text = "Print &Week...",
+     .statusTip = "Print the family's booklet: the week, every menu and the shopping list",
+     .run =
+         [](MainWindow& w) {
+           if (DocumentWindow* frame = w.ActiveFrame()) PrintWeekForm(w.Printing(), *frame->View());
+         },
+     .needsDocument = true},
+    {.id = kFileExportMenus,
+     .text = "&Export Menus...",
+     .statusTip =
+         "Save the menus as a spreadsheet (CSV or OpenDocument) for a school or a caregiver",
+     .run =
+         [](MainWindow& w) {
+           if (DocumentWindow* frame = w.ActiveFrame()) ExportMenusForm(*frame->View());
+         },
+     .needsDocument = true},
     {.id = kFilePrintSetup,
      .text = "P&rinter Setup",
      .statusTip = "Change the printer and printing options",
@@ -161,6 +179,14 @@ const Command kCommands[] = {
      .needsDocument = true,
      .whatsThis = "Balance Exactly: finds whole grams for which the menu's ratio and calories both "
                   "lie within 2 % of the prescription, or says why the foods cannot meet it."},
+    {.id = kBalanceAllExactly,
+     .text = "Balance &All Menus Exactly",
+     .statusTip = "Balance every stored menu exactly to the meal allowance in force",
+     .run = [](MainWindow& w) { w.BalanceAllMenusCommand(); },
+     .needsDocument = true,
+     .whatsThis = "Balance All Menus Exactly: runs Balance Exactly on every menu that holds a "
+                  "food, then lists which menus meet the prescription and why the others "
+                  "cannot. One Undo takes all of it back."},
     {.id = kResetMenu,
      .text = "Reset &Menu\tALT+R",
      .statusTip = "Reset the menu",
@@ -231,6 +257,19 @@ const Command kCommands[] = {
                   "most)."},
 
     // View and Window
+    {.id = kViewWeek,
+     .text = "&Week\tCtrl+Shift+E",
+     .statusTip = "Show or hide the week: the menus by day and meal, with the day totals",
+     .toolTip = "Week",
+     .keys = {"Ctrl+Shift+E"},
+     .icon = ToolbarImage::Week,
+     .runOnForm = [](DocumentWindow& f) { f.ShowWeek(!f.WeekShown()); },
+     .needsDocument = true,
+     .whatsThis = "Week: shows beside the form the menus as days and meals (menu 1 is day 1 meal "
+                  "1), each with its foods and whether it meets the prescription, and each day's "
+                  "totals against the daily allowance. Double-click a menu or press Enter to "
+                  "open it on the form.",
+     .shownOn = [](DocumentWindow& f) { return f.WeekShown(); }},
     {.id = kViewToolbar,
      .text = "&Toolbar",
      .statusTip = "Show or hide the toolbar",
@@ -371,14 +410,15 @@ const std::vector<MenuLayout>& DocumentMenus() {
   static const std::vector<MenuLayout> kMenus{
       {"&File",
        {kFileNew, kFileOpen, kFileClose, kFileSave, kFileSaveAs, kSeparator, kFilePrint,
-        kFilePrintPreview, kFilePrintSetup, kPrinterFont, kPageSetup, kSeparator, kRecentFilesEntry,
-        kAppExit}},
+        kFilePrintPreview, kFilePrintWeek, kFilePrintSetup, kPrinterFont, kPageSetup, kSeparator,
+        kFileExportMenus, kSeparator, kRecentFilesEntry, kAppExit}},
       {"&Edit",
        {kEditUndo, kEditRedo, kSeparator, kFoodSelections, kRecalculateBalance, kBalanceExactly,
-        kResetMenu, kClearMenu, kSeparator, kCalculateDietPlan, kSeparator, kNotes}},
+        kBalanceAllExactly, kResetMenu, kClearMenu, kSeparator, kCalculateDietPlan, kSeparator,
+        kNotes}},
       {"&View",
-       {kViewToolbar, kViewStatusBar, kSeparator, kFirstMenu, kPreviousMenu, kNextMenu, kLastMenu,
-        kSeparator, kZoom}},
+       {kViewToolbar, kViewStatusBar, kSeparator, kViewWeek, kSeparator, kFirstMenu, kPreviousMenu,
+        kNextMenu, kLastMenu, kSeparator, kZoom}},
       {"&Window", {kWindowNew, kWindowCascade, kWindowTile, kWindowArrange, kWindowListEntry}},
       {"&Help",
        {kHelpIndex, kHelpUsing, kSeparator, kAppAbout, kSeparator, kHomePage, kUpgrade,
@@ -394,7 +434,7 @@ const std::vector<std::vector<int>>& ToolbarGroups() {
       {kCalculateDietPlan, kNotes},
       {kFoodSelections, kRecalculateBalance, kBalanceExactly},
       {kResetMenu, kClearMenu},
-      {kFirstMenu, kPreviousMenu, kNextMenu, kLastMenu},
+      {kFirstMenu, kPreviousMenu, kNextMenu, kLastMenu, kViewWeek},
       {kFilePrint},
       {kAppAbout, kContextHelp},
   };
