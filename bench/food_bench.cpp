@@ -2,17 +2,26 @@
 // reading and parsing the whole file once. Every operation must stay linear in the size of the
 // category: reads reuse the parsed file while it is unchanged on disk, and a write keeps what it
 // wrote as the parsed file. The goal lines at the end give each operation in parses of the same
-// file, and the growth from 10,000 to 100,000 foods (medians of 11 runs; 31 for listing).
+// file, and the growth from 10,000 to 100,000 foods (medians of 11 runs; 31 for listing). Before
+// them, the command-line companion's food list and food add from 1,000 to 1,000,000 foods: how
+// the time a user waits grows per ten times the foods, and the memory they take for a million.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,6 +29,8 @@
 #include "food/food_database.h"
 #include "goal_report.h"
 #include "platform/private_profile.h"
+
+extern char** environ;
 
 namespace {
 
@@ -213,8 +224,124 @@ void MeasureListing(Costs& small, Costs& large) {
   large.list = largeRuns[kRuns / 2];
 }
 
+// The command-line companion's food list and food add as a user waits for them: the program
+// started, the file read, the output written (to /dev/null) or the file rewritten and synced,
+// the program ended.
+struct CliRun {
+  double millis = std::numeric_limits<double>::quiet_NaN();
+  double peakBytes = std::numeric_limits<double>::quiet_NaN();
+};
+
+CliRun RunCli(std::vector<std::string> args) {
+  args.insert(args.begin(), DIETORIX_CLI_PROGRAM);
+  std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  const auto start = std::chrono::steady_clock::now();
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  CliRun run;
+  if (spawned != 0) return run;
+  int status = 0;
+  rusage usage{};
+  ::wait4(pid, &status, 0, &usage);
+  const double millis =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::fprintf(stderr, "%s %s failed\n", args[1].c_str(), args[2].c_str());
+    return run;  // the figures stay NaN: the goal shows as missed
+  }
+  run.millis = millis;
+  run.peakBytes = static_cast<double>(usage.ru_maxrss) * 1024.0;
+  return run;
+}
+
+double Median(std::vector<double> values) {
+  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+  return values[values.size() / 2];
+}
+
+struct CliCosts {
+  int foods = 0;
+  double fileBytes = 0;
+  double list = 0, add = 0;          // medians, ms
+  double listPeak = 0, addPeak = 0;  // the highest of all runs, bytes
+};
+
+// Every size in each round, so that a busy moment of the machine weighs on all sizes alike. Each
+// add saves a food of a new name: the category grows by one food a run.
+std::vector<CliCosts> MeasureCli() {
+  constexpr int kRuns = 11;
+  const int sizes[] = {1000, 10000, 100000, 1000000};
+  std::vector<std::unique_ptr<BenchFile>> files;
+  std::vector<CliCosts> costs;
+  for (int foods : sizes) {
+    files.push_back(std::make_unique<BenchFile>(foods));
+    costs.push_back({foods, static_cast<double>(std::filesystem::file_size(files.back()->Path()))});
+  }
+  std::vector<std::vector<double>> lists(costs.size()), adds(costs.size());
+  for (int round = 0; round < kRuns; ++round) {
+    for (std::size_t i = 0; i < costs.size(); ++i) {
+      const std::string& db = files[i]->Path();
+      const CliRun list = RunCli({"food", "list", "--db", db});
+      const CliRun add = RunCli({"food", "add", "--db", db, kSection,
+                                 "Bench food " + std::to_string(round) + ",100,1,2,3,34"});
+      lists[i].push_back(list.millis);
+      adds[i].push_back(add.millis);
+      costs[i].listPeak = std::max(costs[i].listPeak, list.peakBytes);
+      costs[i].addPeak = std::max(costs[i].addPeak, add.peakBytes);
+      if (std::isnan(list.peakBytes)) costs[i].listPeak = list.peakBytes;
+      if (std::isnan(add.peakBytes)) costs[i].addPeak = add.peakBytes;
+    }
+  }
+  for (std::size_t i = 0; i < costs.size(); ++i) {
+    costs[i].list = Median(lists[i]);
+    costs[i].add = Median(adds[i]);
+  }
+  return costs;
+}
+
+// 1000000 as 1,000,000.
+std::string Thousands(int n) {
+  std::string digits = std::to_string(n);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+    digits.insert(static_cast<std::size_t>(at), ",");
+  return digits;
+}
+
+void CliGoals() {
+  using dietorix::bench::Goal;
+  const std::vector<CliCosts> costs = MeasureCli();
+  char what[96], beside[96];
+  for (std::size_t i = 1; i < costs.size(); ++i) {
+    const CliCosts &small = costs[i - 1], &large = costs[i];
+    const std::string from = Thousands(small.foods), to = Thousands(large.foods);
+    std::snprintf(what, sizeof what, "food list %s to %s foods grows", from.c_str(), to.c_str());
+    std::snprintf(beside, sizeof beside, "%.1f ms to %.1f ms", small.list, large.list);
+    Goal(what, large.list / small.list, "times", 10.5, beside);
+    std::snprintf(what, sizeof what, "food add %s to %s foods grows", from.c_str(), to.c_str());
+    std::snprintf(beside, sizeof beside, "%.1f ms to %.1f ms", small.add, large.add);
+    Goal(what, large.add / small.add, "times", 10.5, beside);
+  }
+  const CliCosts& million = costs.back();
+  std::snprintf(beside, sizeof beside, "%.1f MB for a file of %.1f MB", million.listPeak / 1e6,
+                million.fileBytes / 1e6);
+  Goal("food list 1,000,000 foods: peak memory", million.listPeak / million.fileBytes, "files", 2,
+       beside);
+  std::snprintf(beside, sizeof beside, "%.1f MB for a file of %.1f MB", million.addPeak / 1e6,
+                million.fileBytes / 1e6);
+  Goal("food add 1,000,000 foods: peak memory", million.addPeak / million.fileBytes, "files", 2,
+       beside);
+}
+
 void Goals() {
   using dietorix::bench::Goal;
+  CliGoals();
   Costs small = Measure(10000), large = Measure(100000);
   MeasureListing(small, large);
   char beside[96];

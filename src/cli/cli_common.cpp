@@ -132,10 +132,10 @@ std::string JsonNumber(double value) {
   return std::string(buffer, end);
 }
 
-std::string JsonString(const std::string& ansi) {
+void AppendJsonString(std::string& out, std::string_view ansi) {
   static const char kHex[] = "0123456789abcdef";
-  std::string out = "\"";
-  for (char c : AnsiToUtf8(ansi)) {
+  out += '"';
+  for (char c : ansi) {
     unsigned char u = static_cast<unsigned char>(c);
     switch (c) {
       case '"': out += "\\\""; break;
@@ -144,7 +144,9 @@ std::string JsonString(const std::string& ansi) {
       case '\r': out += "\\r"; break;
       case '\t': out += "\\t"; break;
       default:
-        if (u < 0x20 || u == 0x7F) {
+        if (u >= 0x80) {
+          out += AnsiToUtf8(std::string_view(&c, 1));  // never a character to escape
+        } else if (u < 0x20 || u == 0x7F) {
           out += "\\u00";
           out += kHex[u >> 4];
           out += kHex[u & 0xF];
@@ -153,7 +155,13 @@ std::string JsonString(const std::string& ansi) {
         }
     }
   }
-  return out + "\"";
+  out += '"';
+}
+
+std::string JsonString(const std::string& ansi) {
+  std::string out;
+  AppendJsonString(out, ansi);
+  return out;
 }
 
 std::string MessageText(const std::string& text) {

@@ -20,6 +20,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/cli_commands.h"
@@ -113,6 +114,8 @@ std::string OutputJson(const CliRun& run, std::optional<int> passes, bool plan,
 // JSON pieces: a Windows-1252 text as a JSON string, and a double in the shortest form that
 // reads back to the same value.
 std::string JsonString(const std::string& ansi);
+// The same at the end of `out`, without a string of its own.
+void AppendJsonString(std::string& out, std::string_view ansi);
 std::string JsonNumber(double value);
 
 // A message text with its "\r" line breaks (and "\r\n") as "\n", as the output gives them.

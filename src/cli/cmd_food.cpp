@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/cli_common.h"
@@ -120,13 +121,22 @@ int RunFoodList(const FoodArgs& args) {
     PrintError(error);
     return 1;
   }
+  // Written as it is made: a million foods are not held a second time as JSON.
+  constexpr std::size_t kChunk = 64 * 1024;
   std::string out = "{\n  \"categories\": [\n";
   for (std::size_t c = 0; c < sections.size(); ++c) {
     out += "    {\"name\": " + JsonString(sections[c]) + ", \"foods\": [";
-    const std::vector<std::string> lines = view.ListLines(sections[c]);
-    for (std::size_t i = 0; i < lines.size(); ++i)
-      out += (i ? ",\n      " : "\n      ") + JsonString(lines[i]);
-    out += lines.empty() ? "]}" : "\n    ]}";
+    bool any = false;
+    view.ForEachLine(sections[c], [&](std::string_view line) {
+      out += any ? ",\n      " : "\n      ";
+      AppendJsonString(out, line);
+      any = true;
+      if (out.size() >= kChunk) {
+        std::fwrite(out.data(), 1, out.size(), stdout);
+        out.clear();
+      }
+    });
+    out += any ? "\n    ]}" : "]}";
     out += c + 1 < sections.size() ? ",\n" : "\n";
   }
   out += "  ]\n}\n";
@@ -155,6 +165,7 @@ int RunFoodAdd(const FoodArgs& args) {
   FoodDatabase db(args.database);
   ScriptedPrompter prompter;
   FoodSelectionPresenter dialog(db, prompter);
+  dialog.ShowNoChoices();
   dialog.ShowCategory(section);
   const FoodFields label = LabelOf(line);
   const std::string* texts[6] = {&label.name, &label.serving,      &label.protein,
@@ -172,6 +183,7 @@ int RunFoodRemove(const FoodArgs& args) {
   FoodDatabase db(args.database);
   ScriptedPrompter prompter;
   FoodSelectionPresenter dialog(db, prompter);
+  dialog.ShowNoChoices();
   dialog.ShowCategory(section);
   dialog.SetChoice(name);
   prompter.Plan(MessageAnswer::Ok);  // "Are you sure you want to delete …?"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 #include "domain/ansi_text.h"
@@ -66,18 +67,6 @@ std::string_view NameOf(std::string_view line) {
   return line.substr(0, line.find(','));
 }
 
-// The position a key names: decimal digits without leading zeros ("01" is not food 1).
-bool PositionOf(std::string_view key, std::uint64_t& position) {
-  if (key.empty() || key.size() > 10 || key.front() == '0') return false;
-  std::uint64_t i = 0;
-  for (char c : key) {
-    if (c < '0' || c > '9') return false;
-    i = i * 10 + static_cast<unsigned>(c - '0');
-  }
-  position = i;
-  return true;
-}
-
 struct PresentFood {
   unsigned position;
   std::size_t at;         // its line in the document
@@ -86,30 +75,12 @@ struct PresentFood {
 
 // The count is only a number in the file: "0=4000000000" over three foods must not make an
 // operation walk four thousand million keys. The foods that are there, 1 to n, in key order,
-// each as the lookups find it (the first line of its key). One pass over the section's lines.
-std::vector<PresentFood> PresentFoods(const IniDocument& doc, std::string_view section,
-                                      unsigned n) {
-  std::vector<PresentFood> foods;
-  doc.ForEachKeyInOrder(section, [&](const IniDocument::KeyLine& key) {
-    std::uint64_t i = 0;
-    if (PositionOf(key.name, i) && i <= n)
-      foods.push_back({static_cast<unsigned>(i), key.line, key.value});
+// each as the lookups find it (the first line of its key).
+void ForEachPresentFood(const IniDocument& doc, std::string_view section, unsigned n,
+                        const std::function<void(const PresentFood& food)>& visit) {
+  doc.ForEachNumberedKey(section, n, [&](std::uint64_t i, const IniDocument::KeyLine& key) {
+    visit({static_cast<unsigned>(i), key.line, key.value});
   });
-  // Files keep their foods in key order; a file edited by hand may not, or repeat a key.
-  const auto outOfOrder = [](const PresentFood& a, const PresentFood& b) {
-    return a.position >= b.position;
-  };
-  if (std::adjacent_find(foods.begin(), foods.end(), outOfOrder) != foods.end()) {
-    std::stable_sort(foods.begin(), foods.end(), [](const PresentFood& a, const PresentFood& b) {
-      return a.position < b.position;
-    });
-    foods.erase(std::unique(foods.begin(), foods.end(),
-                            [](const PresentFood& a, const PresentFood& b) {
-                              return a.position == b.position;
-                            }),
-                foods.end());
-  }
-  return foods;
 }
 
 // Positions 1 to n as a list shows them, a missing key as an empty food. A count above the
@@ -120,13 +91,17 @@ unsigned ListedCount(const IniDocument& doc, std::string_view section) {
   return static_cast<unsigned>(std::min<std::uint64_t>(n, doc.LineCount()));
 }
 
-// The lines of the listed positions, as the 150-byte read gives them; empty where a key is
-// missing.
-std::vector<std::string_view> ListedLines(const IniDocument& doc, std::string_view section) {
-  std::vector<std::string_view> lines(ListedCount(doc, section));
-  for (const PresentFood& food : PresentFoods(doc, section, static_cast<unsigned>(lines.size())))
-    lines[food.position - 1] = food.line.substr(0, std::min(food.line.size(), kFoodLineChars));
-  return lines;
+// The line of every listed position in order, whole as stored; empty where a key is missing.
+void ForEachListedLine(const IniDocument& doc, std::string_view section,
+                       const std::function<void(std::string_view line)>& visit) {
+  const unsigned n = ListedCount(doc, section);
+  std::uint64_t next = 1;
+  doc.ForEachNumberedKey(section, n, [&](std::uint64_t i, const IniDocument::KeyLine& key) {
+    for (; next < i; ++next) visit({});
+    visit(key.value);
+    ++next;
+  });
+  for (; next <= n; ++next) visit({});
 }
 
 // A count lower than the keys present (a file edited by hand) puts a food the user typed at key
@@ -262,30 +237,28 @@ FoodFields FoodDatabase::View::GetFood(std::string_view section, unsigned i) con
 }
 
 std::vector<std::string_view> FoodDatabase::View::ListFoods(std::string_view section) const {
-  // One pass over the section's lines straight into the list: with 100,000 foods every
-  // intermediate copy costs as much as the list itself.
+  // Straight into the list: with 100,000 foods every intermediate copy costs as much as the list
+  // itself.
   std::vector<std::string_view> names(ListedCount(doc_, section));
-  std::vector<bool> listed(names.size() + 1);
-  doc_.ForEachKeyInOrder(section, [&](const IniDocument::KeyLine& key) {
-    std::uint64_t i = 0;
-    if (!PositionOf(key.name, i) || i > names.size() || listed[i]) return;
-    listed[i] = true;  // the first line of a key is the one the lookups find
-    names[i - 1] = NameOf(key.value);
-  });
+  doc_.ForEachNumberedKey(
+      section, names.size(),
+      [&](std::uint64_t i, const IniDocument::KeyLine& key) { names[i - 1] = NameOf(key.value); });
   return names;
 }
 
 std::vector<FoodFields> FoodDatabase::View::FindFood(std::string_view section,
                                                      std::string_view name) const {
   std::vector<FoodFields> found;
+  const auto match = [&](std::string_view line) {
+    if (NameOf(line) == name) found.push_back(SplitFoodLine(line));
+  };
   if (name.empty()) {
     // Missing keys read as foods without a name: the listed positions.
-    for (std::string_view line : ListedLines(doc_, section))
-      if (NameOf(line) == name) found.push_back(SplitFoodLine(line));
+    ForEachListedLine(doc_, section, match);
     return found;
   }
-  for (const PresentFood& food : PresentFoods(doc_, section, CountIn(doc_, section)))
-    if (NameOf(food.line) == name) found.push_back(SplitFoodLine(food.line));
+  ForEachPresentFood(doc_, section, CountIn(doc_, section),
+                     [&](const PresentFood& food) { match(food.line); });
   return found;
 }
 
@@ -298,10 +271,11 @@ std::string SaveInto(IniDocument& doc, std::string_view section, const FoodField
                      const std::string& line, const std::string& path, bool* replaced = nullptr) {
   unsigned n = CountIn(doc, section);
   // A missing key has no name, and the label has one: only the foods that are there can match.
-  std::vector<unsigned> matches;
-  for (const PresentFood& stored : PresentFoods(doc, section, n))
-    if (NameOf(stored.line) == food.name) matches.push_back(stored.position);
-  for (unsigned i : matches) doc.Set(section, Key(i), line);
+  std::vector<std::size_t> matches;
+  ForEachPresentFood(doc, section, n, [&](const PresentFood& stored) {
+    if (NameOf(stored.line) == food.name) matches.push_back(stored.at);
+  });
+  for (std::size_t at : matches) doc.SetValueAt(at, line);
   if (replaced) *replaced = !matches.empty();
   if (matches.empty()) {
     if (n == UINT_MAX) return std::string("The category is full.");
@@ -357,13 +331,13 @@ RemovedFood FoodDatabase::RemoveFood(std::string_view section, std::string_view 
       }
     }
     std::vector<PresentFood> later;  // the foods that are there, k to n
-    for (const PresentFood& stored : PresentFoods(doc, section, n)) {
+    ForEachPresentFood(doc, section, n, [&](const PresentFood& stored) {
       if (!name.empty() && NameOf(stored.line) == name) {
         k = stored.position;
         later.clear();
       }
       if (k != 0 && stored.position >= k) later.push_back(stored);
-    }
+    });
     if (k == 0) return std::string();
     removed.found = true;
     removed.line = std::string(doc.Find(section, Key(k)).value_or(""));
@@ -426,10 +400,15 @@ std::uint64_t FoodDatabase::View::CountAllFoods() const {
   return total;
 }
 
+void FoodDatabase::View::ForEachLine(
+    std::string_view section, const std::function<void(std::string_view line)>& visit) const {
+  ForEachListedLine(doc_, section, visit);
+}
+
 std::vector<std::string> FoodDatabase::View::ListLines(std::string_view section) const {
-  std::vector<std::string> lines(ListedCount(doc_, section));
-  for (const PresentFood& food : PresentFoods(doc_, section, static_cast<unsigned>(lines.size())))
-    lines[food.position - 1] = std::string(food.line);
+  std::vector<std::string> lines;
+  lines.reserve(ListedCount(doc_, section));
+  ForEachLine(section, [&](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
 

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -99,6 +100,9 @@ class FoodDatabase {
     // The lines of the positions ListFoods lists, whole and unchanged as stored; a missing key
     // gives an empty line.
     std::vector<std::string> ListLines(std::string_view section) const;
+    // The same lines in turn, without a copy of each: valid during the call.
+    void ForEachLine(std::string_view section,
+                     const std::function<void(std::string_view line)>& visit) const;
 
    private:
     friend class FoodDatabase;

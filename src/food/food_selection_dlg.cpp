@@ -91,6 +91,10 @@ void FoodSelectionPresenter::Initialize() {
 }
 
 void FoodSelectionPresenter::FillChoices() {
+  if (!listsChoices_) {
+    choice_.clear();
+    return;
+  }
   // The count and the names from one look at the file.
   const FoodDatabase::View view = db_.Read();
   foodCount_ = view.GetFoodCount(category_);

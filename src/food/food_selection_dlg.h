@@ -55,6 +55,10 @@ class FoodSelectionPresenter {
   // when the selections were not changed or the dialog was cancelled.
   std::optional<FoodSelections> Result() const;
 
+  // Without a list on the screen (the command line), Food Choices stays empty and the operations
+  // do not read the category to fill it: saving one food into a million lists none of them.
+  void ShowNoChoices() { listsChoices_ = false; }
+
   // --- operations, one per control or event --------------------------------------------------
   void Initialize();
   void ShowCategory(std::string_view section);
@@ -129,6 +133,7 @@ class FoodSelectionPresenter {
   std::function<void(int)> focus_;
   int focused_ = 0;
 
+  bool listsChoices_ = true;
   std::string category_ = "Dairy";
   unsigned foodCount_ = 0;
   FoodSelections selection_{};

@@ -53,6 +53,9 @@ std::string RandomPart() {
   return part;
 }
 
+// Pieces are gathered into writes of this size.
+constexpr std::size_t kWriteBuffer = 256 * 1024;
+
 int WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -117,6 +120,13 @@ int RemoveStaleTemporaryFiles(const std::string& folder, std::string_view fileNa
 
 AtomicWriteResult AtomicWriteFile(const std::string& path, std::string_view bytes,
                                   const AtomicWriteOptions& options) {
+  const AtomicContent whole{bytes.size(),
+                            [&](const AtomicContent::Put& put) { return put(bytes); }};
+  return AtomicWriteFile(path, whole, options);
+}
+
+AtomicWriteResult AtomicWriteFile(const std::string& path, const AtomicContent& content,
+                                  const AtomicWriteOptions& options) {
   AtomicWriteResult result;
   const std::string target = ReplacedFilePath(path, &result.refusedLink);
   const std::string name = FileNameOf(target);
@@ -176,10 +186,28 @@ AtomicWriteResult AtomicWriteFile(const std::string& path, std::string_view byte
     if (::fchmod(fd, old.st_mode & 07777) != 0) return fail(AtomicWriteStage::Permissions, errno);
   }
 
-  std::string_view toWrite = bytes;
   const int injected = Fault(WriteStep::Write);
-  if (injected) toWrite = toWrite.substr(0, toWrite.size() / 2);
-  if (int e = WriteAll(fd, toWrite)) return fail(AtomicWriteStage::Write, e);
+  // An injected failure comes after half of the content.
+  std::uint64_t room = injected ? content.size / 2 : content.size;
+  std::string buffer;
+  buffer.reserve(kWriteBuffer);
+  const AtomicContent::Put put = [&](std::string_view piece) {
+    if (injected) {
+      piece =
+          piece.substr(0, static_cast<std::size_t>(std::min<std::uint64_t>(piece.size(), room)));
+      room -= piece.size();
+    }
+    if (buffer.size() + piece.size() > kWriteBuffer) {
+      if (int e = WriteAll(fd, buffer)) return e;
+      buffer.clear();
+    }
+    if (piece.size() >= kWriteBuffer) return WriteAll(fd, piece);
+    buffer += piece;
+    return 0;
+  };
+  int written = content.produce(put);
+  if (written == 0) written = WriteAll(fd, buffer);
+  if (written) return fail(AtomicWriteStage::Write, written);
   if (injected) return fail(AtomicWriteStage::Write, injected);
 
   if (int e = Fault(WriteStep::Sync)) return fail(AtomicWriteStage::Sync, e);

@@ -10,6 +10,7 @@
 // folder once they are older than an hour (a younger one may belong to a save still running in
 // another program).
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -67,6 +68,17 @@ struct AtomicWriteOptions {
 // replacing it). The new file keeps the old one's permissions (and, where the process may, its
 // owner); a new file gets the usual permissions of the process's umask.
 AtomicWriteResult AtomicWriteFile(const std::string& path, std::string_view bytes,
+                                  const AtomicWriteOptions& options = {});
+
+// Content made piece by piece as it is written, for a file too large to build in memory beside
+// what it is made from: `produce` hands the pieces to `put` in order and returns the first errno
+// that `put` gave (0 when none). `size` is the length of all pieces together.
+struct AtomicContent {
+  using Put = std::function<int(std::string_view piece)>;
+  std::uint64_t size = 0;
+  std::function<int(const Put& put)> produce;
+};
+AtomicWriteResult AtomicWriteFile(const std::string& path, const AtomicContent& content,
                                   const AtomicWriteOptions& options = {});
 
 // The file a replacement of `path` writes: the file a symbolic link names, so that the link

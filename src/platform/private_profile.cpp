@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <system_error>
 #include <utility>
 
@@ -90,10 +91,19 @@ struct ReadOutcome {
   std::string message;
 };
 
-// Writes `bytes` to `path` through a temporary file in the same folder; the original stays as it
-// was unless the rename succeeded. Returns empty text, or why the file could not be written.
-std::string ReplaceFile(const std::string& path, std::string_view bytes, bool createFolder) {
-  const AtomicWriteResult written = AtomicWriteFile(path, bytes, {.createFolder = createFolder});
+// Writes the document to `path` through a temporary file in the same folder; the original stays
+// as it was unless the rename succeeded. Returns empty text, or why the file could not be
+// written. `lineFeeds` tells whether what was written holds a line feed.
+std::string ReplaceFile(const std::string& path, const IniDocument& doc, bool createFolder,
+                        bool& lineFeeds) {
+  lineFeeds = false;
+  const AtomicContent content{doc.SerializedSize(), [&](const AtomicContent::Put& put) {
+                                return doc.WriteTo([&](std::string_view piece) {
+                                  lineFeeds = lineFeeds || piece.find('\n') != piece.npos;
+                                  return put(piece);
+                                });
+                              }};
+  const AtomicWriteResult written = AtomicWriteFile(path, content, {.createFolder = createFolder});
   std::string action;
   switch (written.stage) {
     case AtomicWriteStage::None: return {};
@@ -129,7 +139,6 @@ PrivateProfileFile::Stamp PrivateProfileFile::StampOf(const struct ::stat& st) {
 bool PrivateProfileFile::Refresh(std::string* error) {
   auto failWith = [&](int err, const std::string& what) {
     doc_ = IniDocument{};
-    bytes_.clear();
     cached_ = false;
     readError_ = "Could not read \"" + path_ + "\": " + what + (err ? ErrnoText(err) : "") + ".";
     if (error) *error = readError_;
@@ -142,7 +151,6 @@ bool PrivateProfileFile::Refresh(std::string* error) {
       // A missing file reads as empty; the first write creates it (or says why it cannot).
       if (!(cached_ && stamp_.size == kMissing)) {
         doc_ = IniDocument{};
-        bytes_.clear();
         stamp_ = Stamp{};
         cached_ = true;
         trusted_ = false;
@@ -165,29 +173,29 @@ bool PrivateProfileFile::Refresh(std::string* error) {
   if (openError == EISDIR || openError == EINVAL)
     return failWith(0, "it is " + std::string(FileKindName(fst.st_mode)));
   if (fd < 0) return failWith(openError, "");
-  std::string bytes;
-  bytes.resize(static_cast<std::size_t>(std::max<off_t>(fst.st_size, 0)));
-  std::size_t done = 0;
-  for (;;) {
-    if (done == bytes.size()) bytes.resize(bytes.size() + 4096);  // the file may have grown
-    ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int e = errno;
-      ::close(fd);
-      return failWith(e, "");
+  // Reading is cheap beside parsing: the copy in hand stays when the file holds what it stands
+  // for. The file is compared piece by piece as it is read, so that it is never held twice.
+  std::uint64_t done = 0;
+  int failed = 0;
+  if (cached_) {
+    failed = CompareWithCopy(fd, done);
+    if (failed < 0) {
+      doc_ = IniDocument{};  // the new content takes its place, not a place beside it
+      cached_ = false;
+      failed = ::lseek(fd, 0, SEEK_SET) < 0 ? errno : 0;
     }
-    if (n == 0) break;
-    done += static_cast<std::size_t>(n);
+  }
+  if (!cached_ && failed == 0) {
+    std::string bytes;
+    failed = ReadWhole(fd, static_cast<std::size_t>(std::max<off_t>(fst.st_size, 0)), bytes);
+    if (failed == 0) {
+      done = bytes.size();
+      doc_ = IniDocument::Adopt(std::move(bytes));
+      ++parseCount_;
+    }
   }
   ::close(fd);
-  bytes.resize(done);
-  // Reading is cheap beside parsing: the copy in hand stays when the bytes are the same.
-  if (!(cached_ && bytes == bytes_)) {
-    doc_ = IniDocument::Parse(bytes);
-    bytes_ = std::move(bytes);
-    ++parseCount_;
-  }
+  if (failed != 0) return failWith(failed, "");
   stamp_ = StampOf(fst);
   // The stamp describes what was read only if nothing wrote between fstat and the end of read.
   trusted_ = static_cast<std::int64_t>(done) == stamp_.size &&
@@ -195,6 +203,42 @@ bool PrivateProfileFile::Refresh(std::string* error) {
   cached_ = true;
   readError_.clear();
   return true;
+}
+
+int PrivateProfileFile::ReadWhole(int fd, std::size_t expected, std::string& bytes) {
+  bytes.resize(expected);
+  std::size_t done = 0;
+  char more[4096];  // the file may have grown: a full buffer is not moved unless it did
+  for (;;) {
+    const bool full = done == bytes.size();
+    ssize_t n =
+        full ? ::read(fd, more, sizeof more) : ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) break;
+    if (full) bytes.append(more, static_cast<std::size_t>(n));
+    done += static_cast<std::size_t>(n);
+  }
+  bytes.resize(done);
+  return 0;
+}
+
+int PrivateProfileFile::CompareWithCopy(int fd, std::uint64_t& read) const {
+  constexpr std::size_t kPiece = 256 * 1024;
+  const auto buffer = std::make_unique_for_overwrite<char[]>(kPiece);
+  IniDocument::Comparison comparison(doc_);
+  for (;;) {
+    ssize_t n = ::read(fd, buffer.get(), kPiece);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) return comparison.Equal() ? 0 : -1;
+    read += static_cast<std::uint64_t>(n);
+    if (!comparison.Next(std::string_view(buffer.get(), static_cast<std::size_t>(n)))) return -1;
+  }
 }
 
 const IniDocument& PrivateProfileFile::Current(std::string* error) {
@@ -270,21 +314,21 @@ WriteResult PrivateProfileFile::Edit(const std::function<std::string(IniDocument
     return {false, refusal};
   }
   if (!doc_.changed_) return {};
-  std::string written = doc_.Serialize();
-  if (std::string failed = ReplaceFile(path_, written, createFolder_); !failed.empty()) {
+  bool lineFeeds = false;
+  if (std::string failed = ReplaceFile(path_, doc_, createFolder_, lineFeeds); !failed.empty()) {
     cached_ = false;  // the edit stays in memory only; the next read takes the file as it is
     return {false, "Could not save \"" + path_ + "\": " + failed + " The file was not changed."};
   }
   // The edited copy stands for the file just written: no parse of it. Its stamp is not known to
   // be settled (another program may write within the same clock tick), so the next read
   // compares the bytes.
-  if (written.find('\n') == std::string::npos) {
-    doc_ = IniDocument::Parse(written);  // a file without line feeds splits at carriage returns
+  if (!lineFeeds) {
+    // A file without line feeds splits at carriage returns.
+    doc_ = IniDocument::Parse(doc_.Serialize());
     ++parseCount_;
   } else {
     doc_.SettleAfterWrite();
   }
-  bytes_ = std::move(written);
   stamp_ = Stamp{};
   stamp_.size = kWrittenNotRead;
   cached_ = true;

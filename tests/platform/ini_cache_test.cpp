@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/private_profile.h"
@@ -155,6 +157,58 @@ TEST(IniCache, WriteIsNotParsedAgainAndAReadLooksOnceAtTheFile) {
   for (int i = 0; i < 20; ++i) EXPECT_EQ(doc.Find("S", std::to_string(i)), "v");
   EXPECT_EQ(file.CheckCount(), checks + 1);
   EXPECT_EQ(file.ParseCount(), 0u);
+}
+
+// Keys that are numbers, as the food file numbers its foods, are looked up by their number
+// wherever they stand: in order, reversed, shuffled, one far beyond the others, one written with
+// a leading zero (another key), one twice; and after keys were added, removed and moved down by
+// a line added to the section before.
+TEST(IniCache, NumberedKeysAreFoundInTheirOrderWhereverTheyStand) {
+  Draw draw(99);
+  for (int round = 0; round < 40; ++round) {
+    const int n = draw.Int(1, 300);
+    std::vector<std::string> keys;
+    for (int i = 1; i <= n; ++i) keys.push_back(std::to_string(i));
+    const std::string far = std::to_string(draw.Int(1000, 5000000));
+    keys.push_back(far);
+    keys.push_back("0" + std::to_string(draw.Int(1, n)));
+    keys.push_back(std::to_string(draw.Int(1, n)));
+    if (const int order = draw.Int(0, 2); order == 0)
+      std::reverse(keys.begin(), keys.end());
+    else if (order == 1)
+      std::shuffle(keys.begin(), keys.end(), draw.engine);
+    std::string file = "[A]\nx=1\n[B]\n";
+    for (std::size_t k = 0; k < keys.size(); ++k) file += keys[k] + "=v" + std::to_string(k) + "\n";
+    IniDocument doc = IniDocument::Parse(file);
+    for (int step = 0; step < 20; ++step) {
+      const std::string key = std::to_string(draw.Int(1, n + 5));
+      switch (draw.Int(0, 2)) {
+        case 0: doc.Set("B", key, "set" + std::to_string(step)); break;
+        case 1: doc.Delete("B", key); break;
+        default: doc.Set("A", "y" + std::to_string(step), "1"); break;
+      }
+    }
+    const IniDocument fresh = IniDocument::Parse(doc.Serialize());
+    const std::uint64_t bound = draw.Int(0, 1) ? 6000000 : static_cast<std::uint64_t>(n / 2);
+    std::vector<std::string> candidates;
+    for (int i = 1; i <= n + 5; ++i) candidates.push_back(std::to_string(i));
+    candidates.push_back(far);
+    std::vector<std::pair<std::uint64_t, std::string>> expected;
+    for (const std::string& key : candidates) {
+      EXPECT_EQ(doc.Find("B", key), fresh.Find("B", key)) << "round " << round << " key " << key;
+      const std::uint64_t i = std::stoull(key);
+      if (auto value = fresh.Find("B", key); value && i <= bound)
+        expected.emplace_back(i, std::string(*value));
+    }
+    for (const IniDocument* d : {static_cast<const IniDocument*>(&doc), &fresh}) {
+      std::vector<std::pair<std::uint64_t, std::string>> visited;
+      d->ForEachNumberedKey("b", bound, [&](std::uint64_t i, const IniDocument::KeyLine& key) {
+        EXPECT_EQ(key.name, std::to_string(i));
+        visited.emplace_back(i, std::string(key.value));
+      });
+      EXPECT_EQ(visited, expected) << "round " << round << (d == &doc ? " edited" : " fresh");
+    }
+  }
 }
 
 }  // namespace
