@@ -232,9 +232,9 @@ void FoodSelectionDialog::ReshowTableFood() {
     measures_->clear();
     measures_->addItem(QStringLiteral("grams typed"));
     for (const HouseholdMeasure& measure : food->measures)
-      measures_->addItem(
-          Shown(measure.description) + QStringLiteral(": ") + GramsText(measure.grams) + " g",
-          measure.grams);
+      measures_->addItem(Shown(measure.description).simplified() + QStringLiteral(": ") +
+                             GramsText(measure.grams) + " g",
+                         measure.grams);
     const int category = saveCategory_->findData(QString::fromStdString(core_.SaveCategory()));
     saveCategory_->setCurrentIndex(std::max(category, 0));
   }
