@@ -202,6 +202,7 @@ void FoodSelectionDialog::CreateControls() {
   auto* searchRow = new QHBoxLayout;
   auto* searchCaption = new QLabel(QStringLiteral("Search all foods"), this);
   searchCaption->setBuddy(search_);
+  searchRow->setSpacing(8);
   searchRow->addWidget(searchCaption);
   searchRow->addWidget(search_, 1);
   auto* grid = new QGridLayout(this);

@@ -145,14 +145,14 @@ QFrame* FoodSelectionDialog::CreateTablePanel() {
     ReshowLabel();
     ReshowTableFood();
   });
-  measures_ = Keep(foodctl::kTableMeasures, "combobox", new QComboBox(tablePanel_));
+  measures_ = Keep(foodctl::kTableMeasures, "control", new QComboBox(tablePanel_));
   connect(measures_, &QComboBox::activated, this, [this](int index) {
     const QVariant grams = measures_->itemData(index);
     if (!grams.isValid()) return;
     core_.SetTableServing(GramsText(grams.toDouble()).toStdString());
     Reshow();
   });
-  saveCategory_ = Keep(foodctl::kSaveCategory, "combobox", new QComboBox(tablePanel_));
+  saveCategory_ = Keep(foodctl::kSaveCategory, "control", new QComboBox(tablePanel_));
   for (const FoodCategoryInfo& info : FoodCategories())
     saveCategory_->addItem(QString::fromLatin1(info.caption), QString::fromLatin1(info.section));
   connect(saveCategory_, &QComboBox::activated, this, [this](int index) {
@@ -213,6 +213,11 @@ void FoodSelectionDialog::ReshowFound() {
                                              food.name == core_.Choice();
     if (chosen) found_->setCurrentItem(item);
   }
+  // A new search is read from its first food, or where the food chosen stands.
+  if (QListWidgetItem* current = found_->currentItem())
+    found_->scrollToItem(current);
+  else
+    found_->scrollToTop();
   found_->blockSignals(false);
 }
 
