@@ -127,7 +127,8 @@ void FoodSelectionPresenter::ShowCategory(std::string_view section) {
   FillChoices();
 }
 
-void FoodSelectionPresenter::SetTable(std::shared_ptr<const UsdaTable> table, std::string problem) {
+void FoodSelectionPresenter::SetTable(std::shared_ptr<const UsdaTable> table,
+                                      const std::string& problem) {
   table_ = std::move(table);
   tableStatus_ = table_ ? std::string() : "The USDA table could not be read: " + problem;
   RefreshSearch();

@@ -87,7 +87,7 @@ class FoodSelectionPresenter {
   // --- the search of all foods ------------------------------------------------------------------
   // The USDA table, once it has been read (in the background: searches before then find the
   // database's foods alone); null with the reason when it could not be read.
-  void SetTable(std::shared_ptr<const UsdaTable> table, std::string problem = {});
+  void SetTable(std::shared_ptr<const UsdaTable> table, const std::string& problem = {});
   // The words typed in the search field; the found foods follow at once.
   void Search(std::string query);
   // A found database food is chosen as from its category (which is then shown); a found table

@@ -13,10 +13,6 @@
 namespace dietorix {
 namespace {
 
-using testing::ReadBytes;
-using testing::ScratchFolder;
-using testing::WriteBytes;
-
 const std::string kFoods =
     "[Dairy]\n0=2\n1=Heavy cream,100,2.1,36.0,2.9,340\n2=Egg,50,6.3,5.0,0.4,72\n"
     "[Fish]\n0=1\n1=salmon,100,20.4,13.4,0.0,208\n"
@@ -35,7 +31,7 @@ std::shared_ptr<const UsdaTable> RealTable() {
 class FoodSearchTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    WriteBytes(path_, kFoods);
+    testing::WriteBytes(path_, kFoods);
     dlg_.LoadSelections({});
     dlg_.Initialize();
   }
@@ -59,7 +55,7 @@ class FoodSearchTest : public ::testing::Test {
     dlg_.ChooseFound(IndexOf("USDA 01053"));
   }
 
-  ScratchFolder dir_;
+  testing::ScratchFolder dir_;
   std::string path_ = dir_ / "sr.dat";
   FoodDatabase db_{path_};
   ScriptedPrompter prompter_;
@@ -136,7 +132,7 @@ TEST_F(FoodSearchTest, ATableFoodGoesOnTheMenuAtTheServingTyped) {
   dlg_.AddSelection();
   EXPECT_EQ(dlg_.Selected(), std::vector<std::string>{"Whipping cream"});
   EXPECT_EQ(dlg_.SelectionSlots()[0], LabelOf(dlg_.Label()));
-  EXPECT_EQ(ReadBytes(path_), kFoods) << "the menu only: the database is not changed";
+  EXPECT_EQ(testing::ReadBytes(path_), kFoods) << "the menu only: the database is not changed";
   EXPECT_TRUE(prompter_.Records().empty());
 
   // A serving that is no number of grams is said, and nothing goes on the menu.
@@ -173,9 +169,9 @@ TEST_F(FoodSearchTest, SaveStoresATableFoodInTheCategoryPickedAndShowsIt) {
   // A name the food line cannot hold is refused by the dialog's own checks, nothing written.
   ChooseTableCream();
   dlg_.EditLabel(LabelField::Name, "Cream ^ heavy");
-  const std::string before = ReadBytes(path_);
+  const std::string before = testing::ReadBytes(path_);
   EXPECT_FALSE(dlg_.SaveLabel());
-  EXPECT_EQ(ReadBytes(path_), before);
+  EXPECT_EQ(testing::ReadBytes(path_), before);
   EXPECT_EQ(prompter_.Records().back().message.caption, "Stop!");
 }
 
@@ -196,7 +192,7 @@ TEST_F(FoodSearchTest, ATableFoodWithoutAFigureCannotGoOnAMenu) {
   dlg_.AddSelection();
   EXPECT_EQ(dlg_.Selected().size(), 0u);
   EXPECT_FALSE(dlg_.SaveLabel());
-  EXPECT_EQ(ReadBytes(path_), kFoods);
+  EXPECT_EQ(testing::ReadBytes(path_), kFoods);
   EXPECT_EQ(prompter_.Records().size(), 2u);
 }
 
