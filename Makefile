@@ -2,7 +2,7 @@
 # machine lacks (only what is missing), configure and build; then start the program or run every test.
 
 PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev libgmock-dev \
-            libbenchmark-dev libglpk-dev libxcb1-dev libfontconfig-dev xvfb xauth fonts-dejavu-core poppler-utils \
+            libbenchmark-dev libglpk-dev libzip-dev pkg-config libxcb1-dev libfontconfig-dev xvfb xauth fonts-dejavu-core poppler-utils \
             desktop-file-utils shared-mime-info xdg-utils python3
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 RUN_DIR := $(CURDIR)/run
@@ -49,7 +49,7 @@ bench: build-release
 # builds the core alone (no Qt). Each harness runs FUZZ_SECONDS over its seed corpus
 # (fuzz/corpus/NAME, read only) and a working corpus in the build folder; what it finds lands in
 # fuzz/findings/NAME/ (kept out of git).
-FUZZ_PACKAGES := cmake ninja-build libglpk-dev clang libclang-rt-14-dev
+FUZZ_PACKAGES := cmake ninja-build libglpk-dev libzip-dev pkg-config clang libclang-rt-14-dev
 FUZZ_SECONDS ?= 600
 FUZZ_HARNESSES := dtx_reader menu_record ini_roundtrip food_line height_weight birth_date food_table
 FUZZ_BUILD := $(CURDIR)/build/fuzz

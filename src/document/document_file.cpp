@@ -101,9 +101,15 @@ std::string TooLongSubject(int index) {
   return "Document text " + std::to_string(index) + " is";
 }
 
-std::string NotRegularFileMessage(const std::string& path) {
-  return ReplaceFirst("Unable to read from %1, it is not a regular file.", "%1",
-                      PathForMessage(path));
+// A folder, a FIFO or a device where a document should be: the message says which.
+std::string NotADocumentMessage(const std::string& path, mode_t type) {
+  return PathForMessage(path) + " is " + std::string(FileKindName(type)) + ", not a document.";
+}
+
+std::string RefusedLinkMessage(const RefusedLink& refused, bool saving) {
+  return PathForMessage(saving
+                            ? RefusedSaveText(refused)
+                            : RefusedLinkText(refused) + ": a document is not opened through it.");
 }
 
 class FileDescriptor {
@@ -139,12 +145,12 @@ std::string FileErrorMessage(int error, bool saving, const std::string& path) {
     case EPERM:
     case EROFS:
     case ETXTBSY:
-    case EISDIR:
       return saving
                  ? ReplaceFirst("Unable to write to %1, it is read-only or opened by someone else.",
                                 "%1", shown)
                  : ReplaceFirst("Unable to read from %1, it is opened by someone else.", "%1",
                                 shown);
+    case EISDIR: return NotADocumentMessage(path, S_IFDIR);
     case EIO:
     case EFBIG:
       return saving ? ReplaceFirst("An unexpected error occured while writing %1.", "%1", shown)
@@ -190,14 +196,19 @@ std::optional<std::string> EncodeDocument(const DocumentStrings& strings) {
 }
 
 DocumentIoResult LoadDocument(const std::string& path, ChildDocument& document) {
+  const FollowedPath followed = FollowLinks(path);
+  if (followed.refused) return {false, RefusedLinkMessage(followed.refused, false)};
+  const std::string& physical = followed.path.empty() ? path : followed.path;
   // A FIFO would block the open until someone writes into it and a device may never end, so
   // neither is opened as a document; a device is not even opened (that alone may act on it).
   struct stat info {};
-  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
-    return {false, NotRegularFileMessage(path)};
+  if (::stat(physical.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+    return {false, NotADocumentMessage(path, info.st_mode)};
   int error = 0;
-  FileDescriptor file(OpenRegularFileForReading(path, info, error));
-  if (error == EINVAL) return {false, NotRegularFileMessage(path)};
+  RefusedLink refused;  // the path changed since it was followed
+  FileDescriptor file(OpenRegularFileForReading(physical, info, error, &refused));
+  if (refused) return {false, RefusedLinkMessage(refused, false)};
+  if (error == EINVAL || error == EISDIR) return {false, NotADocumentMessage(path, info.st_mode)};
   if (file.Get() < 0) return {false, FileErrorMessage(error, false, path)};
 
   // Nothing past the longest possible document is ever needed, so an endless or huge input
@@ -244,8 +255,10 @@ DocumentIoResult SaveDocument(const std::string& path, const ChildDocument& docu
 
   const AtomicWriteResult written = AtomicWriteFile(path, *bytes);
   if (written) return {};
+  if (written.stage == AtomicWriteStage::Link)
+    return {false, RefusedLinkMessage(written.refusedLink, true)};
   // Replacing a FIFO or a device node with a regular file would break whatever relies on it.
-  if (written.notRegular) return {false, FileErrorMessage(EACCES, true, path)};
+  if (written.targetType) return {false, NotADocumentMessage(path, written.targetType)};
   return {false, FileErrorMessage(written.error, true, path)};
 }
 

@@ -45,13 +45,16 @@ bool IsDocumentContent(const DocumentStrings& strings);
 std::optional<std::string> EncodeDocument(const DocumentStrings& strings);
 
 // A file that does not decode, or whose strings are not a document's, is refused with
-// "Unexpected file format.". On failure the document is left as it was. On success the 37 strings are the file's and the
-// modified flag is cleared.
+// "Unexpected file format."; a folder, a FIFO or a device with a message saying which it is, and
+// a link that may not be followed with one naming it. On failure the document is left as it
+// was. On success the 37 strings are the file's and the modified flag is cleared.
 DocumentIoResult LoadDocument(const std::string& path, ChildDocument& document);
 // Atomic: a temporary file beside the target, flushed to disk and renamed over it only when
 // fully written, so a failed save leaves the old file byte for byte and no temporary file
-// behind. A symbolic link as target is kept: the file it points to is replaced. A target that
-// is not a regular file, or that the user may not write, is refused and left alone. The document
+// behind. A symbolic link as target is kept: the file it points to is replaced, unless the link
+// may not be followed (another user's in a shared folder, see platform/followed_path.h), which is
+// refused with a message naming it. A target that is not a regular file (the message says what
+// it is), or that the user may not write, is refused and left alone. The document
 // (and its modified flag) is not touched; clearing the flag is the caller's business.
 DocumentIoResult SaveDocument(const std::string& path, const ChildDocument& document);
 

@@ -6,6 +6,7 @@
 
 #include "document/document_file.h"
 #include "domain/ansi_text.h"
+#include "platform/followed_path.h"
 
 namespace dietorix {
 
@@ -36,10 +37,13 @@ std::string FileTitle(const std::string& path) {
 }
 
 std::string AbsolutePath(const std::string& path) {
+  // Links are followed only where that is safe: a refused one stays in the name, so that
+  // opening or saving through it is refused with a message that names it.
+  const FollowedPath followed = FollowLinks(path);
+  if (!followed.path.empty())
+    return std::filesystem::path(followed.path).lexically_normal().string();
   std::error_code ec;
-  std::filesystem::path p =
-      std::filesystem::weakly_canonical(std::filesystem::absolute(path, ec), ec);
-  if (ec) p = std::filesystem::absolute(path, ec).lexically_normal();
+  std::filesystem::path p = std::filesystem::absolute(path, ec).lexically_normal();
   if (ec) return path;
   return p.string();
 }

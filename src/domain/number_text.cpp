@@ -173,6 +173,13 @@ std::string NumberText(double value, int digits) {
   return text;
 }
 
+std::string ShortestText(double value) {
+  if (!std::isfinite(value)) return "0";
+  char buffer[32];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value + 0.0);
+  return written.ec == std::errc() ? std::string(buffer, written.ptr) : std::string("0");
+}
+
 std::string DecimalText(long long value) {
   char buffer[32];
   auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);

@@ -19,6 +19,10 @@ std::string NumberText(double value, int digits = 10);
 inline std::string ControlNumberText(double value) { return NumberText(value, 15); }
 inline std::string FloatNumberText(double value) { return NumberText(value, 6); }
 
+// The shortest text that reads back as the same double, as spreadsheets and scripts read numbers:
+// 9, 12.5, 4.1, 0.05 (never a trailing point, never a three-digit exponent).
+std::string ShortestText(double value);
+
 // Base-10 integer with a leading "-" when negative.
 std::string DecimalText(long long value);
 

@@ -1,7 +1,10 @@
 // The menu-planning form's printing operations.
 
+#include <cstring>
+
 #include "form/input_form.h"
 #include "model/menu_verdict.h"
+#include "platform/atomic_file.h"
 #include "platform/prompter.h"
 
 namespace dietorix {
@@ -16,6 +19,68 @@ bool InputForm::ConfirmPrint() {
   return Services().prompter.Ask(Message{question, kApplicationCaption, MessageIcon::Question,
                                          MessageButtons::YesNo, MessageAnswer::No}) ==
          MessageAnswer::Yes;
+}
+
+BookletContent InputForm::WeekBooklet() {
+  FoodDatabase foods(Services().foodDatabasePath);
+  return BookletContentOf(plan, Services().profile, IndexFoodCategories(foods.Read()),
+                          Services().now());
+}
+
+namespace {
+
+constexpr char kNothingInTheWeek[] = "No menu holds a food yet: choose foods with Food Selections.";
+
+// "2", "2 and 5", "2, 5 and 9".
+std::string MenuList(const std::vector<int>& menus) {
+  std::string list;
+  for (std::size_t i = 0; i < menus.size(); ++i) {
+    if (i > 0) list += i + 1 == menus.size() ? " and " : ", ";
+    list += std::to_string(menus[i]);
+  }
+  return list;
+}
+
+}  // namespace
+
+bool InputForm::ConfirmPrintWeek(const BookletContent& booklet) {
+  if (!booklet.week.AnyFood()) {
+    Services().prompter.Tell(kNothingInTheWeek, kApplicationCaption, MessageIcon::Information);
+    return false;
+  }
+  if (!ConfirmPrintAllowance()) return false;
+  std::vector<int> missing;
+  for (const MenuPageContent& page : booklet.menuPages)
+    if (!DeviationFromPrescription(page.menu, booklet.allowance, booklet.prescription.ratio)
+             .Within())
+      missing.push_back(page.menu.number);
+  if (missing.empty()) return true;
+  const std::string question = std::string(missing.size() == 1 ? "Menu " : "Menus ") +
+                               MenuList(missing) + (missing.size() == 1 ? " does" : " do") +
+                               " not meet the prescription within 2 %. Print the week anyway?";
+  return Services().prompter.Ask(Message{question, kApplicationCaption, MessageIcon::Question,
+                                         MessageButtons::YesNo, MessageAnswer::No}) ==
+         MessageAnswer::Yes;
+}
+
+bool InputForm::ExportMenus(const std::string& path, ExportFormat format) {
+  const BookletContent booklet = WeekBooklet();
+  if (!booklet.week.AnyFood()) {
+    Services().prompter.Tell(kNothingInTheWeek, kApplicationCaption, MessageIcon::Information);
+    return false;
+  }
+  std::string error;
+  const std::optional<std::string> bytes =
+      ExportBytes(MenuExportTable(booklet.week), format, &error);
+  AtomicWriteResult written;
+  if (bytes) {
+    written = AtomicWriteFile(path, *bytes);
+    if (!written) error = std::strerror(written.error);
+  }
+  if (bytes && written) return true;
+  Services().prompter.Tell("The menus could not be exported to " + path + ": " + error + ".",
+                           kApplicationCaption, MessageIcon::Exclamation);
+  return false;
 }
 
 void InputForm::PrinterFontCommand() {

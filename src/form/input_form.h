@@ -13,10 +13,12 @@
 #include <string>
 
 #include "model/field_edits.h"
+#include "model/menu_export.h"
 #include "model/menu_undo.h"
 #include "model/planner.h"
 #include "print/menu_page.h"
 #include "print/print_font.h"
+#include "print/week_pages.h"
 
 namespace dietorix {
 
@@ -151,6 +153,13 @@ class InputForm {
   // Before Print and Print Preview: a menu outside the prescription's tolerances is printed only
   // when the user says so (false: the command stops).
   bool ConfirmPrint();
+  // The week's booklet as the window shows the menus, and the question before it is printed: none
+  // for a week without a food (told instead: false), one when menus miss the prescription.
+  BookletContent WeekBooklet();
+  bool ConfirmPrintWeek(const BookletContent& booklet);
+  // File > Export Menus into `path`; false when the week holds no food or the file could not be
+  // written (told through the prompter).
+  bool ExportMenus(const std::string& path, ExportFormat format);
   // Printer Font: the font dialog over this form's print font; the choice goes to the profile.
   void PrinterFontCommand();
 

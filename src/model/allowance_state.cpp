@@ -12,11 +12,7 @@ namespace dietorix {
 namespace {
 
 // The shortest text that reads back as the figure: 9, 12.5, 4.1.
-std::string Figure(double value) {
-  char text[32];
-  const auto written = std::to_chars(text, text + sizeof text, value);
-  return written.ec == std::errc() ? std::string(text, written.ptr) : std::string("?");
-}
+std::string Figure(double value) { return ShortestText(value); }
 
 std::string SexName(Sex sex) {
   if (sex == Sex::Boy) return "boy";

@@ -1,6 +1,7 @@
 #include "model/week_plan.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "document/menu_record.h"
 
@@ -8,19 +9,14 @@ namespace dietorix {
 
 namespace {
 
-void Add(NutrientTotals& totals, const Menu& menu) {
-  totals.protein += menu.totalProtein;
-  totals.fat += menu.totalFat;
-  totals.carbohydrate += menu.totalCarbohydrate;
-  totals.calories += menu.totalCalories;
-}
+double Hundredths(double value) { return std::round(value * 100) / 100; }
+
+}  // namespace
 
 bool HoldsFood(const Menu& menu) {
   return std::any_of(menu.rows.begin(), menu.rows.end(),
                      [](const MenuRow& row) { return !row.empty(); });
 }
-
-}  // namespace
 
 std::vector<int> WeekLayout::MoreMenus() const {
   std::vector<int> more;
@@ -43,11 +39,29 @@ Menu StoredMenu(const ChildDocument& document, int k) {
   return menu;
 }
 
+NutrientTotals TotalsOf(const std::vector<Menu>& menus) {
+  NutrientTotals t;
+  for (const Menu& menu : menus) {
+    t.protein += menu.totalProtein;
+    t.fat += menu.totalFat;
+    t.carbohydrate += menu.totalCarbohydrate;
+    t.calories += menu.totalCalories;
+  }
+  return {Hundredths(t.protein), Hundredths(t.fat), Hundredths(t.carbohydrate),
+          Hundredths(t.calories)};
+}
+
 bool WeekDay::AnyFood() const { return std::any_of(meals.begin(), meals.end(), HoldsFood); }
 
 bool Week::AnyFood() const {
   return std::any_of(days.begin(), days.end(), [](const WeekDay& d) { return d.AnyFood(); }) ||
          std::any_of(more.begin(), more.end(), HoldsFood);
+}
+
+int Week::LastDayWithFood() const {
+  for (int d = static_cast<int>(days.size()); d >= 1; --d)
+    if (days[d - 1].AnyFood()) return d;
+  return 0;
 }
 
 Week ReadWeek(const ChildDocument& document, int mealsPerDay, const MealAllowance& allowance) {
@@ -59,10 +73,9 @@ Week ReadWeek(const ChildDocument& document, int mealsPerDay, const MealAllowanc
     d.day = day;
     d.allowance = {allowance.protein * meals, allowance.fat * meals, allowance.carbohydrate * meals,
                    allowance.calories * meals};
-    for (int meal = 1; meal <= week.layout.mealsPerDay; ++meal) {
+    for (int meal = 1; meal <= week.layout.mealsPerDay; ++meal)
       d.meals.push_back(StoredMenu(document, week.layout.MenuAt(day, meal)));
-      Add(d.totals, d.meals.back());
-    }
+    d.totals = TotalsOf(d.meals);
   }
   for (int k : week.layout.MoreMenus()) week.more.push_back(StoredMenu(document, k));
   return week;

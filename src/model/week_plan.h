@@ -25,6 +25,9 @@ struct WeekLayout {
 // Meals below one (a prescription not yet entered) lay the week out one meal a day.
 WeekLayout LayOutWeek(int mealsPerDay);
 
+// Whether any row of the menu holds a food.
+bool HoldsFood(const Menu& menu);
+
 // Menu k (1..21) as a window reading its stored record shows it; an empty record gives an empty
 // menu with that number.
 Menu StoredMenu(const ChildDocument& document, int k);
@@ -32,6 +35,10 @@ Menu StoredMenu(const ChildDocument& document, int k);
 struct NutrientTotals {
   double protein = 0, fat = 0, carbohydrate = 0, calories = 0;
 };
+
+// The totals of the menus, each nutrient to hundredths as the menus' own totals hold them (a sum
+// of hundredths in binary would otherwise show 13.450000000000001).
+NutrientTotals TotalsOf(const std::vector<Menu>& menus);
 
 struct WeekDay {
   int day = 0;
@@ -53,6 +60,8 @@ struct Week {
   // Whether any menu of the document holds a food; a week without one says so instead of
   // showing empty days.
   bool AnyFood() const;
+  // The last day holding a food (0: none); the days after it are not printed.
+  int LastDayWithFood() const;
 };
 
 Week ReadWeek(const ChildDocument& document, int mealsPerDay, const MealAllowance& allowance);

@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -70,14 +69,17 @@ int WriteAll(int fd, std::string_view bytes) {
 
 void SetWriteFaultHook(WriteFaultHook hook) { FaultHook() = std::move(hook); }
 
-std::string ReplacedFilePath(const std::string& path) {
+std::string ReplacedFilePath(const std::string& path, RefusedLink* refused) {
+  FollowedPath followed = FollowLinks(path);
+  if (followed.refused) {
+    if (refused) *refused = std::move(followed.refused);
+    return path;
+  }
+  if (followed.path.empty() || followed.linksFollowed == 0) return path;
+  // A dangling link: replace the link itself, not create the file it names.
   struct stat info {};
-  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-  char* resolved = ::realpath(path.c_str(), nullptr);
-  if (!resolved) return path;  // a dangling link: replace the link itself
-  std::string target(resolved);
-  std::free(resolved);
-  return target;
+  if (!followed.exists && ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) return path;
+  return followed.path;
 }
 
 bool IsTemporaryFileName(std::string_view entry, std::string_view fileName) {
@@ -116,7 +118,7 @@ int RemoveStaleTemporaryFiles(const std::string& folder, std::string_view fileNa
 AtomicWriteResult AtomicWriteFile(const std::string& path, std::string_view bytes,
                                   const AtomicWriteOptions& options) {
   AtomicWriteResult result;
-  const std::string target = ReplacedFilePath(path);
+  const std::string target = ReplacedFilePath(path, &result.refusedLink);
   const std::string name = FileNameOf(target);
   result.folder = FolderOf(target);
   auto stop = [&](AtomicWriteStage stage, int error) {
@@ -124,6 +126,7 @@ AtomicWriteResult AtomicWriteFile(const std::string& path, std::string_view byte
     result.error = error;
     return result;
   };
+  if (result.refusedLink) return stop(AtomicWriteStage::Link, EACCES);
 
   if (options.createFolder) {
     std::error_code ec;
@@ -135,6 +138,7 @@ AtomicWriteResult AtomicWriteFile(const std::string& path, std::string_view byte
   struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;
   if (exists) {
+    if (!S_ISREG(old.st_mode)) result.targetType = old.st_mode & S_IFMT;
     if (S_ISDIR(old.st_mode)) return stop(AtomicWriteStage::Target, EISDIR);
     if (!S_ISREG(old.st_mode)) {
       result.notRegular = true;

@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/followed_path.h"
+
 namespace dietorix {
 
 // The stages of writing a file, for tests that simulate a failure at each one.
@@ -34,6 +36,7 @@ class ScopedWriteFault {
 // Where a replacement stopped.
 enum class AtomicWriteStage {
   None,          // it did not: the file was replaced
+  Link,          // a symbolic link on the way may not be followed: refusedLink says which
   CreateFolder,  // making the missing folders above the file
   Target,        // the target refuses: a folder, not a regular file, or not writable
   CreateTemp,
@@ -47,7 +50,9 @@ struct AtomicWriteResult {
   AtomicWriteStage stage = AtomicWriteStage::None;
   int error = 0;            // the errno of the failure (EISDIR for a folder)
   bool notRegular = false;  // the target is a FIFO, a device node or a socket: error is EINVAL
-  std::string folder;       // the folder the temporary file goes into
+  mode_t targetType = 0;    // the S_IFMT bits of a target refused for what it is
+  RefusedLink refusedLink;
+  std::string folder;  // the folder the temporary file goes into
   explicit operator bool() const { return stage == AtomicWriteStage::None; }
 };
 
@@ -56,7 +61,8 @@ struct AtomicWriteOptions {
 };
 
 // Replaces the file at `path` with `bytes`. A symbolic link stays a link: the file it points to
-// is replaced. A target that exists and is not a regular file (a folder, a FIFO, a device node)
+// is replaced; a link that may not be followed (see followed_path.h) is refused and nothing is
+// written. A target that exists and is not a regular file (a folder, a FIFO, a device node)
 // is refused and left alone, and so is one the user may not write (the folder may well allow
 // replacing it). The new file keeps the old one's permissions (and, where the process may, its
 // owner); a new file gets the usual permissions of the process's umask.
@@ -64,8 +70,10 @@ AtomicWriteResult AtomicWriteFile(const std::string& path, std::string_view byte
                                   const AtomicWriteOptions& options = {});
 
 // The file a replacement of `path` writes: the file a symbolic link names, so that the link
-// stays a link; `path` itself otherwise (a dangling link is replaced as it is).
-std::string ReplacedFilePath(const std::string& path);
+// stays a link, with the links on the way replaced by what they name; `path` itself when it
+// holds no link (a dangling link is replaced as it is). A link that may not be followed makes it
+// `path` itself, and `refused` (when given) says which link it is.
+std::string ReplacedFilePath(const std::string& path, RefusedLink* refused = nullptr);
 
 // Whether `entry` is a name a replacement of the file named `fileName` gives its temporary file.
 bool IsTemporaryFileName(std::string_view entry, std::string_view fileName);

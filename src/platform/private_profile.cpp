@@ -97,10 +97,11 @@ std::string ReplaceFile(const std::string& path, std::string_view bytes, bool cr
   std::string action;
   switch (written.stage) {
     case AtomicWriteStage::None: return {};
+    case AtomicWriteStage::Link: return RefusedLinkText(written.refusedLink) + ".";
     case AtomicWriteStage::CreateFolder: action = "create the folder " + written.folder; break;
     case AtomicWriteStage::Target:
       // A FIFO or a device node: a rename would put a plain file in its place.
-      if (written.notRegular) return "it is not a regular file.";
+      if (written.notRegular) return "it is " + std::string(FileKindName(written.targetType)) + ".";
       action = written.error == EISDIR ? "replace it" : "write it";
       break;
     case AtomicWriteStage::CreateTemp:
@@ -153,14 +154,16 @@ bool PrivateProfileFile::Refresh(std::string* error) {
   if (S_ISDIR(st.st_mode)) return failWith(0, "it is a folder");
   // A FIFO would block the open (or the read) for as long as no one writes into it, a device
   // may never end: neither is a profile file.
-  if (!S_ISREG(st.st_mode)) return failWith(0, "it is not a regular file");
+  if (!S_ISREG(st.st_mode)) return failWith(0, "it is " + std::string(FileKindName(st.st_mode)));
   if (cached_ && trusted_ && StampOf(st) == stamp_) return true;
 
   struct stat fst {};
   int openError = 0;
-  int fd = OpenRegularFileForReading(path_, fst, openError);
-  if (openError == EISDIR) return failWith(0, "it is a folder");
-  if (openError == EINVAL) return failWith(0, "it is not a regular file");
+  RefusedLink refused;
+  int fd = OpenRegularFileForReading(path_, fst, openError, &refused);
+  if (refused) return failWith(0, RefusedLinkText(refused));
+  if (openError == EISDIR || openError == EINVAL)
+    return failWith(0, "it is " + std::string(FileKindName(fst.st_mode)));
   if (fd < 0) return failWith(openError, "");
   std::string bytes;
   bytes.resize(static_cast<std::size_t>(std::max<off_t>(fst.st_size, 0)));

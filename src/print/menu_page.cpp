@@ -8,6 +8,7 @@
 #include "menu/row_sums.h"
 #include "model/planner.h"
 #include "print/print_text.h"
+#include "print/text_line.h"
 
 namespace dietorix {
 
@@ -36,8 +37,6 @@ bool HasFood(const Menu& menu) {
 
 namespace {
 
-int Len(const std::string& text) { return static_cast<int>(text.size()); }  // one byte a character
-
 // The page's measures, all from the font and the printable area. Every division truncates where
 // it is written.
 struct Geometry {
@@ -59,64 +58,6 @@ struct Geometry {
       cR4 = allowanceLeft + 22 * cw + 4 * gR;  // measured from XL
 };
 
-// The texts of one line, left to right, between two edges (frame lines or the page's sides).
-// Each text gets a room on its line: from the midpoint of the space between its box and the box
-// before it to the midpoint of the space after it (the edges close the first and the last),
-// a quarter character from each.
-class TextLine {
- public:
-  TextLine(const Geometry& g, int y, int left, int right)
-      : g_(g), y_(y), left_(left), right_(right) {}
-
-  TextLine& At(int x, std::string text) { return Add(x, std::move(text), TextAlign::Left); }
-  // A name or description of any length: its box ends at `end` at most.
-  TextLine& Free(int x, int end, std::string text) {
-    Add(x, std::move(text), TextAlign::Left);
-    items_.back().boxEnd = std::min(items_.back().boxEnd, std::max(x + 1, end));
-    return *this;
-  }
-  TextLine& EndingAt(int x, std::string text) {
-    const int start = x - Len(text) * g_.cw;
-    return Add(start, std::move(text), TextAlign::Right);
-  }
-  TextLine& CentredIn(int n, int x, std::string text) {
-    const int start = x + ((n - Len(text)) * g_.cw) / 2;
-    return Add(start, std::move(text), TextAlign::Centre);
-  }
-  // Centred between the line's edges.
-  TextLine& Centred(std::string text) {
-    const int start = (left_ + right_ - Len(text) * g_.cw) / 2;
-    return Add(start, std::move(text), TextAlign::Centre);
-  }
-
-  void Draw(PrintCanvas& canvas) const {
-    const int margin = g_.cw / 4;
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-      const Item& item = items_[i];
-      const int lo = i == 0 ? left_ : (items_[i - 1].boxEnd + item.x) / 2;
-      const int hi = i + 1 == items_.size() ? right_ : (item.boxEnd + items_[i + 1].x) / 2;
-      canvas.Text(item.x, y_, item.text, item.align, lo + margin, hi - margin);
-    }
-  }
-
- private:
-  struct Item {
-    int x;
-    std::string text;
-    TextAlign align;
-    int boxEnd;
-  };
-  TextLine& Add(int x, std::string text, TextAlign align) {
-    const int boxEnd = x + Len(text) * g_.cw;
-    items_.push_back({x, std::move(text), align, boxEnd});
-    return *this;
-  }
-
-  const Geometry& g_;
-  int y_, left_, right_;
-  std::vector<Item> items_;
-};
-
 // A frame from `left` to `right`, top at yF, bottom at yB, its top line broken from left + cw to
 // `gapEnd` for the title that sits across it.
 void Frame(PrintCanvas& c, const Geometry& g, int left, int right, int yF, int yB, int gapEnd) {
@@ -130,7 +71,7 @@ void Frame(PrintCanvas& c, const Geometry& g, int left, int right, int yF, int y
 // A frame's title at x, in the gap of the frame's top line.
 void Title(PrintCanvas& c, const Geometry& g, int y, int frameLeft, int gapEnd, int x,
            std::string text) {
-  TextLine(g, y, frameLeft + g.cw, gapEnd).At(x, std::move(text)).Draw(c);
+  TextLine(g.cw, y, frameLeft + g.cw, gapEnd).At(x, std::move(text)).Draw(c);
 }
 
 std::string HeightText(const ChildInfo& child) {
@@ -159,7 +100,7 @@ int DrawMenuPage(PrintCanvas& canvas, const MenuPageContent& page) {
 
   for (const std::string& line : page.header) {
     if (line.empty()) continue;
-    TextLine(g, y, 0, width).Centred(line).Draw(c);
+    TextLine(g.cw, y, 0, width).Centred(line).Draw(c);
     y += lh;
   }
 
@@ -170,7 +111,7 @@ int DrawMenuPage(PrintCanvas& canvas, const MenuPageContent& page) {
   y += g.d;
   Frame(c, g, 0, width - 1, y, y + 4 * lh + g.d, 22 * cw);
   y += lh;
-  TextLine(g, y, 0, width - 1)
+  TextLine(g.cw, y, 0, width - 1)
       .EndingAt(8 * cw, "Name:")
       .Free(9 * cw, middle - 11 * cw, child.name)  // a character short of "Birthdate:"
       .EndingAt(middle, "Birthdate:")
@@ -179,7 +120,7 @@ int DrawMenuPage(PrintCanvas& canvas, const MenuPageContent& page) {
       .Free(width - 12 * cw, width - 1 - cw, HeightText(child))
       .Draw(c);
   y += lh / 2 + lh;
-  TextLine(g, y, 0, width - 1)
+  TextLine(g.cw, y, 0, width - 1)
       .EndingAt(8 * cw, "Sex:")
       .At(9 * cw, child.sex == Sex::Girl ? "Girl" : "Boy")
       .EndingAt(middle, "Age:")
@@ -197,13 +138,13 @@ int DrawMenuPage(PrintCanvas& canvas, const MenuPageContent& page) {
   Frame(c, g, 0, g.dietRight, y, yB, 17 * cw);
   Frame(c, g, g.allowanceLeft, width - 1, y, yB, g.allowanceLeft + 17 * cw);
   y += lh;
-  TextLine(g, y, 0, g.dietRight)
+  TextLine(g.cw, y, 0, g.dietRight)
       .At(g.cL1, "Ratio")
       .At(g.cL2, "Meals")
       .At(g.cL3, "Calories/Kg")
       .At(g.cL4, "Calories/Day")
       .Draw(c);
-  TextLine(g, y, g.allowanceLeft, width - 1)
+  TextLine(g.cw, y, g.allowanceLeft, width - 1)
       .At(g.cR1, "Protein")
       .At(g.cR2, "Fat")
       .At(g.cR3, "Carbohydrate")
@@ -212,13 +153,13 @@ int DrawMenuPage(PrintCanvas& canvas, const MenuPageContent& page) {
   y += lh / 2 + lh;
   const DietPrescription& rx = page.prescription;
   const MealAllowance& meal = page.allowance;
-  TextLine(g, y, 0, g.dietRight)
+  TextLine(g.cw, y, 0, g.dietRight)
       .CentredIn(5, g.cL1, RatioText(rx.ratio))
       .CentredIn(5, g.cL2, DecimalText(rx.mealsPerDay))
       .CentredIn(11, g.cL3, WholePartText(rx.caloriesPerKg))
       .CentredIn(12, g.cL4, WholePartText(rx.caloriesPerDay))
       .Draw(c);
-  TextLine(g, y, g.allowanceLeft, width - 1)
+  TextLine(g.cw, y, g.allowanceLeft, width - 1)
       .CentredIn(7, g.cR1, Hundredths(meal.protein))
       .CentredIn(3, g.cR2, Hundredths(meal.fat))
       .CentredIn(12, g.cR3, Hundredths(meal.carbohydrate))
@@ -232,9 +173,9 @@ int DrawMenuPage(PrintCanvas& canvas, const MenuPageContent& page) {
   y += g.d;
   Frame(c, g, 0, width - 1, y, g.height - 2 * lh, 23 * cw);
   y += 2 * lh;
-  TextLine(g, y, 0, width - 1).At(g.cL1, "Menu: " + menu.name).Draw(c);
+  TextLine(g.cw, y, 0, width - 1).At(g.cL1, "Menu: " + menu.name).Draw(c);
   y += 3 * lh;
-  TextLine(g, y, 0, width - 1)
+  TextLine(g.cw, y, 0, width - 1)
       .At(g.cL1, "Grams")
       .At(g.cL2, "Food Description")
       .At(g.cR1, "Protein")
@@ -248,7 +189,7 @@ int DrawMenuPage(PrintCanvas& canvas, const MenuPageContent& page) {
   // A row of the meal plan: the description ends a character short of the protein figures.
   auto row = [&](const std::string& grams, const std::string& description, double protein,
                  double fat, double carbohydrate, double calories) {
-    TextLine(g, y, 0, width - 1)
+    TextLine(g.cw, y, 0, width - 1)
         .EndingAt(g.cL1 + 4 * cw, grams)
         .Free(g.cL2, g.cR1 - cw, description)
         .EndingAt(g.cR1 + 5 * cw, Hundredths(protein))
@@ -272,11 +213,11 @@ int DrawMenuPage(PrintCanvas& canvas, const MenuPageContent& page) {
       menu.totalCarbohydrate, menu.totalCalories);
 
   y += 2 * lh;
-  TextLine(g, y, 0, width - 1)
+  TextLine(g.cw, y, 0, width - 1)
       .At(g.cL2, "Actual Ratio For This Menu: " + ActualRatioText(menu.actualRatio))
       .Draw(c);
 
-  TextLine(g, g.height - lh, 0, width).Centred(kClosingLine).Draw(c);
+  TextLine(g.cw, g.height - lh, 0, width).Centred(kClosingLine).Draw(c);
   return y;
 }
 

@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QMarginsF>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -23,6 +24,7 @@
 #include "print/menu_page.h"
 #include "print/print_canvas.h"
 #include "print/print_font.h"
+#include "print/week_pages.h"
 
 namespace dietorix {
 
@@ -149,6 +151,38 @@ inline void PaintMenuPage(QPainter& painter, const QPaintDevice& device, const L
                           const MenuPageContent& page) {
   PainterCanvas canvas(painter, device, FittedPrintFont(font, device, page));
   DrawMenuPage(canvas, page);
+}
+
+// The booklet on a painter that is active on `device`: the overview pages, every menu's page, then
+// the shopping list pages. False when the device refused a new page.
+inline bool PaintBooklet(QPainter& painter, QPagedPaintDevice& device, const LogFont& font,
+                         const BookletContent& booklet) {
+  bool first = true;
+  const auto next = [&] {
+    if (first) {
+      first = false;
+      return true;
+    }
+    return device.newPage();
+  };
+  const QFont face = PrintQFont(font);
+  int day = 1;
+  do {
+    if (!next()) return false;
+    PainterCanvas canvas(painter, device, face);
+    day = DrawWeekOverviewPage(canvas, booklet, day);
+  } while (day != 0);
+  for (const MenuPageContent& page : booklet.menuPages) {
+    if (!next()) return false;
+    PaintMenuPage(painter, device, font, page);
+  }
+  int item = 0;
+  do {
+    if (!next()) return false;
+    PainterCanvas canvas(painter, device, face);
+    item = DrawShoppingListPage(canvas, booklet, item);
+  } while (item != 0);
+  return true;
 }
 
 }  // namespace dietorix

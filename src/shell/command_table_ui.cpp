@@ -11,6 +11,7 @@
 #include "help/web_links_ui.h"
 #include "platform/command_ids.h"
 #include "shell/child_frame_ui.h"
+#include "shell/export_menus_ui.h"
 #include "shell/main_frame_ui.h"
 #include "shell/menu_printing_ui.h"
 
@@ -87,6 +88,23 @@ const Command kCommands[] = {
      .run =
          [](MainWindow& w) {
            if (DocumentWindow* frame = w.ActiveFrame()) PreviewForm(w.Printing(), *frame->View());
+         },
+     .needsDocument = true},
+    {.id = kFilePrintWeek,
+     .text = "Print &Week...",
+     .statusTip = "Print the family's booklet: the week, every menu and the shopping list",
+     .run =
+         [](MainWindow& w) {
+           if (DocumentWindow* frame = w.ActiveFrame()) PrintWeekForm(w.Printing(), *frame->View());
+         },
+     .needsDocument = true},
+    {.id = kFileExportMenus,
+     .text = "&Export Menus...",
+     .statusTip =
+         "Save the menus as a spreadsheet (CSV or OpenDocument) for a school or a caregiver",
+     .run =
+         [](MainWindow& w) {
+           if (DocumentWindow* frame = w.ActiveFrame()) ExportMenusForm(*frame->View());
          },
      .needsDocument = true},
     {.id = kFilePrintSetup,
@@ -379,8 +397,8 @@ const std::vector<MenuLayout>& DocumentMenus() {
   static const std::vector<MenuLayout> kMenus{
       {"&File",
        {kFileNew, kFileOpen, kFileClose, kFileSave, kFileSaveAs, kSeparator, kFilePrint,
-        kFilePrintPreview, kFilePrintSetup, kPrinterFont, kPageSetup, kSeparator, kRecentFilesEntry,
-        kImportFoods, kSeparator, kAppExit}},
+        kFilePrintPreview, kFilePrintWeek, kFilePrintSetup, kPrinterFont, kPageSetup, kSeparator,
+        kFileExportMenus, kSeparator, kRecentFilesEntry, kImportFoods, kSeparator, kAppExit}},
       {"&Edit",
        {kEditUndo, kEditRedo, kSeparator, kFoodSelections, kRecalculateBalance, kBalanceExactly,
         kResetMenu, kClearMenu, kSeparator, kCalculateDietPlan, kSeparator, kNotes}},

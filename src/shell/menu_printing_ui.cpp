@@ -113,6 +113,19 @@ void MenuPrinting::Preview(const MenuPageContent& page, const LogFont& font, QWi
   runDialog(dialog);
 }
 
+void MenuPrinting::PreviewBooklet(const BookletContent& booklet, const LogFont& font,
+                                  QWidget* owner) {
+  QPrintPreviewDialog dialog(&Printer(), owner);
+  dialog.setWindowTitle(QStringLiteral("Print Week"));
+  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
+    QPainter painter;
+    if (!painter.begin(target)) return;
+    PaintBooklet(painter, *target, font, booklet);
+    painter.end();
+  });
+  runDialog(dialog);
+}
+
 bool MenuPrinting::Setup(QWidget* parent) {
   QPrintDialog dialog(&Printer(), parent);
   dialog.setWindowTitle(QStringLiteral("Printer Setup"));
@@ -140,6 +153,15 @@ void PreviewForm(MenuPrinting& printing, MenuFormWidget& view) {
   if (!ReadyForPage(view)) return;
   const MenuPageContent page = view.Form().PrintContent();
   view.RunModal([&] { printing.Preview(page, FontOf(view), view.window()); });
+}
+
+void PrintWeekForm(MenuPrinting& printing, MenuFormWidget& view) {
+  if (!view.LeaveFocusedField()) return;
+  const BookletContent booklet = view.Form().WeekBooklet();
+  bool confirmed = false;
+  view.RunModal([&] { confirmed = view.Form().ConfirmPrintWeek(booklet); });
+  if (!confirmed) return;
+  view.RunModal([&] { printing.PreviewBooklet(booklet, FontOf(view), view.window()); });
 }
 
 }  // namespace dietorix

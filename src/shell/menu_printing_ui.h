@@ -10,6 +10,7 @@
 
 #include "print/menu_page.h"
 #include "print/print_font.h"
+#include "print/week_pages.h"
 
 class QPrinter;
 class QWidget;
@@ -38,6 +39,8 @@ class MenuPrinting {
   void Preview(const MenuPageContent& page, const LogFont& font, QWidget* owner);
   // Printer Setup: the print dialog chooses the printer and its paper; nothing is printed.
   bool Setup(QWidget* parent);
+  // The booklet in the print preview window over `owner`; its Print button prints every page.
+  void PreviewBooklet(const BookletContent& booklet, const LogFont& font, QWidget* owner);
 
   // Runs a dialog modally and returns its result; tests answer without a modal loop.
   std::function<int(QDialog&)> runDialog = [](QDialog& dialog) { return dialog.exec(); };
@@ -56,6 +59,10 @@ class MenuPrinting {
 // the form's page goes to `printing` as one of the form's dialogs.
 bool PrintForm(MenuPrinting& printing, MenuFormWidget& view);
 void PreviewForm(MenuPrinting& printing, MenuFormWidget& view);
+
+// File > Print Week: the field in use left, the questions asked (a week without a food is told
+// instead), then the booklet of the form's document in the print preview.
+void PrintWeekForm(MenuPrinting& printing, MenuFormWidget& view);
 
 // Paints one page on the printer; false when the printer could not be started or finished.
 bool PrintMenuPage(QPrinter& printer, const LogFont& font, const MenuPageContent& page);

@@ -127,11 +127,13 @@ TEST_F(CliShow, UnreadableDocumentsExitOneWithTheMessage) {
 TEST_F(CliShow, WhatIsNotARegularFileExitsOneAtOnce) {
   std::string fifo = folder_ / "pipe.dtx";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+  const std::pair<std::string, std::string> cases[] = {
+      {fifo, "a named pipe"}, {"/dev/zero", "a device"}, {folder_.Path(), "a folder"}};
+  for (const auto& [path, kind] : cases) {
     CliResult shown = RunCli(folder_, {"show", path}, 20);
     EXPECT_FALSE(shown.timedOut) << path;
     EXPECT_EQ(shown.status, 1) << path;
-    EXPECT_EQ(shown.err, "Unable to read from " + path + ", it is not a regular file.\n");
+    EXPECT_EQ(shown.err, path + " is " + kind + ", not a document.\n");
     EXPECT_EQ(shown.out, "");
   }
 }

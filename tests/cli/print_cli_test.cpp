@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "cli/cli_runner.h"
+#include "cli/json_value.h"
+#include "cli/pdf_text.h"
 #include "document/dietorix_doc.h"
 #include "document/document_file.h"
 #include "document/menu_record.h"
@@ -16,6 +18,8 @@ namespace dietorix {
 namespace {
 
 using testing::CliResult;
+using testing::InOrder;
+using testing::PdfPages;
 using testing::ReadBytes;
 using testing::ScratchFolder;
 using testing::WriteBytes;
@@ -34,46 +38,6 @@ const FoodLabel kEgg{"Egg", 50, 6.3, 5, 0.4, 72};
 const FoodLabel kCream{"Heavy cream 36%", 100, 2.1, 36.1, 2.8, 340};
 const FoodLabel kStrawberries{"Strawberries", 100, 0.7, 0.3, 7.7, 32};
 const FoodLabel kButter{"Butter", 10, 0.1, 8.1, 0, 72};
-
-// The text of the PDF, page by page, each line with its runs of blanks made one.
-std::vector<std::string> PdfPages(const ScratchFolder& folder, const std::string& pdf) {
-  const std::string text = folder / "pdf.txt";
-  const std::string command = "pdftotext -layout '" + pdf + "' '" + text + "'";
-  if (std::system(command.c_str()) != 0) return {};
-  std::vector<std::string> pages(1);
-  std::string all = ReadBytes(text);
-  std::istringstream lines(all);
-  for (std::string line; std::getline(lines, line);) {
-    std::string::size_type feed;
-    while ((feed = line.find('\f')) != std::string::npos) {
-      pages.back() += line.substr(0, feed);
-      pages.emplace_back();
-      line.erase(0, feed + 1);
-    }
-    std::string squeezed;
-    for (char c : line)
-      if (c != ' ' || (!squeezed.empty() && squeezed.back() != ' ')) squeezed += c;
-    while (!squeezed.empty() && squeezed.back() == ' ') squeezed.pop_back();
-    if (!squeezed.empty()) pages.back() += squeezed + "\n";
-  }
-  while (!pages.empty() && pages.back().empty()) pages.pop_back();
-  return pages;
-}
-
-// Each piece found after the one before it.
-::testing::AssertionResult InOrder(const std::string& page,
-                                   const std::vector<std::string>& pieces) {
-  std::size_t at = 0;
-  for (const std::string& piece : pieces) {
-    const std::size_t found = page.find(piece, at);
-    if (found == std::string::npos)
-      return ::testing::AssertionFailure()
-             << "\"" << piece << "\" not found after offset " << at << " in:\n"
-             << page;
-    at = found + piece.size();
-  }
-  return ::testing::AssertionSuccess();
-}
 
 class PrintCli : public ::testing::Test {
  protected:
@@ -226,6 +190,79 @@ TEST_F(PrintCli, ANewPrintReplacesTheOldFileWhole) {
   const std::vector<std::string> pages = PdfPages(folder_, pdf);
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_TRUE(InOrder(pages[0], {"Menu: Lunch", "50 Egg 6.30 5.00 0.40 72"}));
+}
+
+// The family's booklet and what the week gives others.
+
+TEST_F(PrintCli, TheWeekBookletIsTheOverviewThenEachMenuThenTheShoppingList) {
+  const Menu lunch = MenuOf("Lunch", {{kEgg, 50}, {kButter, 20}});
+  const std::string doc = Document(
+      "anna.dtx", {{1, kBreakfast}, {2, lunch}, {3, MenuOf("", {{kCream, 60}})}, {5, lunch}});
+  const std::string pdf = folder_ / "week.pdf";
+  // The default font, then 14 points (a dialog height of 19 pixels at 96 to the inch).
+  for (const char* font : {"", "[Font]\nHeight=-76\n"}) {
+    WriteBytes(folder_ / "dietorix.ini",
+               std::string("[Header]\nLine1=Ketogenic Diet Menu\n") + font);
+    const CliResult r = testing::RunCli(folder_, {"print", doc, "--week", "--pdf", pdf});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> pages = PdfPages(folder_, pdf);
+    ASSERT_EQ(pages.size(), 6u) << font;
+    EXPECT_TRUE(
+        InOrder(pages[0], {"Week Overview", "Name: Anna Example", "Day Meal 1 Meal 2 Meal 3",
+                           "Day 1 Menu 1: Breakfast Menu 2: Lunch Menu 3", "30 g Egg", "50 g Egg",
+                           "60 g Heavy cream 36%", "Total:", "Day 2", "Menu 5: Lunch"}))
+        << font;
+    EXPECT_EQ(pages[0].find("Day 3"), std::string::npos) << "no empty days after the last";
+    for (int i = 1; i <= 4; ++i) EXPECT_TRUE(InOrder(pages[i], {"Individual Meal Plan", "Menu:"}));
+    EXPECT_TRUE(InOrder(pages[2], {"Menu: Lunch", "50 Egg"}));
+    // Week totals: egg 30 + 50 + 50, butter 20 + 20.
+    EXPECT_TRUE(InOrder(pages[5], {"Shopping List", "For 2 days of menus", "Other", "Butter 40",
+                                   "Egg 130 65.0 2.6 of 50 g", "Heavy cream 36% 150 75.0",
+                                   "Strawberries 8 4.0 0.1 of 100 g"}))
+        << font;
+  }
+}
+
+TEST_F(PrintCli, TheExportHoldsTheFiguresShowGivesAndAnEmptyWeekIsSaidToBeEmpty) {
+  const std::string doc =
+      Document("anna.dtx", {{1, kBreakfast}, {4, MenuOf("Late", {{kEgg, 50}})}});
+  const std::string csv = folder_ / "anna.csv";
+  ASSERT_EQ(testing::RunCli(folder_, {"export", doc, "--csv", csv}).status, 0);
+  const std::string text = ReadBytes(csv);
+  const CliResult shown = testing::RunCli(folder_, {"show", doc, "--menu", "1"});
+  const testing::JsonValue menu = testing::JsonValue::Parse(shown.out)["menu"];
+  const auto& values = menu["rows"].AsArray()[1]["values"].AsArray();
+  EXPECT_NE(text.find("1,1,1,Breakfast,Heavy cream 36%,90," + values[0].NumberText() + "," +
+                      values[1].NumberText() + "," + values[2].NumberText() + "," +
+                      values[3].NumberText() + "\r\n"),
+            std::string::npos)
+      << text;
+  const auto& totals = menu["totals"].AsArray();
+  EXPECT_NE(text.find(",Menu total,128," + totals[0].NumberText() + "," + totals[1].NumberText()),
+            std::string::npos);
+  EXPECT_NE(text.find("2,1,4,Late,Egg,50,"), std::string::npos);  // menu 4 is day 2, meal 1
+
+  const std::string ods = folder_ / "anna.ods";
+  ASSERT_EQ(testing::RunCli(folder_, {"export", doc, "--ods", ods}).status, 0);
+  EXPECT_EQ(ReadBytes(ods).substr(30, 8), "mimetype");
+
+  const testing::JsonValue list = testing::JsonValue::Parse(
+      testing::RunCli(folder_, {"shopping-list", doc, "--days", "4"}).out);
+  EXPECT_EQ(list["days"].AsNumber(), 4);
+  EXPECT_EQ(list["foods"].AsArray().size(), 3u);
+
+  const std::string empty = Document("empty.dtx", {});
+  const std::string pdf = folder_ / "empty.pdf";
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"print", empty, "--week", "--pdf", pdf},
+        std::vector<std::string>{"export", empty, "--csv", csv + ".2"}}) {
+    const CliResult r = testing::RunCli(folder_, args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("holds a food"), std::string::npos) << r.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+  EXPECT_EQ(testing::RunCli(folder_, {"shopping-list", empty}).out,
+            "{\"days\": 0, \"foods\": []}\n");
 }
 
 }  // namespace

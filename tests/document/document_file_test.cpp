@@ -16,6 +16,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/ordinary_user.h"
+#include "platform/planted_link.h"
 #include "platform/scratch_folder.h"
 #include "platform/watchdog.h"
 
@@ -216,7 +217,7 @@ TEST_F(DocumentFiles, FailedLoadLeavesTheDocumentAlone) {
                                 "and file name are given.");
 
   EXPECT_EQ(LoadDocument(folder_.Path(), doc).message,
-            "Unable to read from " + folder_.Path() + ", it is opened by someone else.");
+            folder_.Path() + " is a folder, not a document.");
 
   EXPECT_EQ(doc.particulars.name, "kept");
   EXPECT_TRUE(doc.IsModified());
@@ -230,12 +231,16 @@ TEST_F(DocumentFiles, OpeningWhatIsNotARegularFileIsRefusedAtOnce) {
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   std::string link = folder_ / "zero.dtx";
   std::filesystem::create_symlink("/dev/zero", link);
-  for (const std::string& path : {fifo, std::string("/dev/zero"), std::string("/dev/null"), link}) {
+  const std::pair<std::string, std::string> cases[] = {{fifo, "a named pipe"},
+                                                       {"/dev/zero", "a device"},
+                                                       {"/dev/null", "a device"},
+                                                       {link, "a device"}};
+  for (const auto& [path, kind] : cases) {
     ChildDocument doc;
     doc.particulars.name = "kept";
     auto result = LoadDocument(path, doc);
     EXPECT_FALSE(result) << path;
-    EXPECT_EQ(result.message, "Unable to read from " + path + ", it is not a regular file.");
+    EXPECT_EQ(result.message, path + " is " + kind + ", not a document.");
     EXPECT_EQ(doc.particulars.name, "kept");
   }
 }
@@ -267,8 +272,7 @@ TEST_F(DocumentFiles, SaveOverAFolderFailsAndLeavesNoTemporaryFile) {
   ChildDocument doc;
   auto result = SaveDocument(target, doc);
   EXPECT_FALSE(result);
-  EXPECT_EQ(result.message,
-            "Unable to write to " + target + ", it is read-only or opened by someone else.");
+  EXPECT_EQ(result.message, target + " is a folder, not a document.");
   EXPECT_TRUE(std::filesystem::is_directory(target));
   EXPECT_EQ(ReadBytes(target + "/inside"), "keep");
   EXPECT_EQ(folder_.EntryCount(), 1);
@@ -281,8 +285,7 @@ TEST_F(DocumentFiles, SaveOverAFileThatIsNotARegularFileIsRefused) {
   ChildDocument doc;
   auto result = SaveDocument(target, doc);
   EXPECT_FALSE(result);
-  EXPECT_EQ(result.message,
-            "Unable to write to " + target + ", it is read-only or opened by someone else.");
+  EXPECT_EQ(result.message, target + " is a named pipe, not a document.");
   struct stat info {};
   ASSERT_EQ(::lstat(target.c_str(), &info), 0);
   EXPECT_TRUE(S_ISFIFO(info.st_mode));
@@ -421,6 +424,30 @@ TEST_F(DocumentFiles, SaveKeepsPermissionsAndSymbolicLinks) {
   ASSERT_EQ(::stat(real.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
   EXPECT_EQ(folder_.EntryCount(), 2);
+}
+
+// A link planted in a shared folder by another user, named like the document and pointing at a
+// file of the one who saves: the save would write the document's bytes into that file.
+TEST(PlantedLinks, ASaveOrAnOpenThroughAnotherUsersLinkInASharedFolderIsRefused) {
+  testing::PlantedLink trap;
+  if (!trap.Plant("report.dtx")) GTEST_SKIP() << "needs root to plant a link as another user";
+  ChildDocument doc;
+  doc.particulars.name = "echo owned >> ~/.bashrc";
+  const DocumentIoResult saved = SaveDocument(trap.Link(), doc);
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(saved.message, trap.LinkText() +
+                               ": saving through it could replace someone else's file, so "
+                               "nothing was written.");
+  EXPECT_EQ(ReadBytes(trap.Victim()), testing::PlantedLink::kVictimBytes);
+  EXPECT_TRUE(std::filesystem::is_symlink(trap.Link()));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(trap.Shared()), {}), 1);
+
+  WriteBytes(trap.Victim(), Zeros(37));  // would open as an empty document
+  ChildDocument opened;
+  opened.particulars.name = "kept";
+  const DocumentIoResult loaded = LoadDocument(trap.Link(), opened);
+  EXPECT_EQ(loaded.message, trap.LinkText() + ": a document is not opened through it.");
+  EXPECT_EQ(opened.particulars.name, "kept");
 }
 
 }  // namespace

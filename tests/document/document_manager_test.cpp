@@ -9,6 +9,7 @@
 
 #include "document/document_file.h"
 #include "document/scripted_file_names.h"
+#include "platform/planted_link.h"
 #include "platform/scratch_folder.h"
 #include "platform/scripted_prompter.h"
 
@@ -205,6 +206,29 @@ TEST_F(DocumentManagerTest, OpeningAnOpenFileFindsIt) {
   EXPECT_EQ(again.entry, first.entry);
   EXPECT_TRUE(again.alreadyOpen);
   EXPECT_EQ(manager_.Documents().size(), 1u);
+}
+
+// The program's own names for a file must not follow the planted link either, or opening and
+// saving would work on the file it points at as if the user had chosen that one.
+TEST_F(DocumentManagerTest, APlantedLinkIsNeitherOpenedNorSavedThrough) {
+  testing::PlantedLink trap;
+  if (!trap.Plant("report.dtx")) GTEST_SKIP() << "needs root to plant a link as another user";
+  WriteBytes(trap.Victim(), std::string(37, '\0'));
+  EXPECT_EQ(manager_.OpenDocumentFile(trap.Link()).entry, nullptr);
+
+  DocumentEntry& entry = manager_.NewDocument();
+  entry.doc.particulars.name = "Anna";
+  entry.doc.SetModifiedFlag();
+  fileNames_.PlanSave(trap.Link());
+  EXPECT_FALSE(manager_.SaveAs(entry));
+  EXPECT_TRUE(entry.doc.IsModified());
+  EXPECT_EQ(ReadBytes(trap.Victim()), std::string(37, '\0'));
+  EXPECT_EQ(Messages(),
+            (std::vector<std::string>{
+                trap.LinkText() + ": a document is not opened through it.",
+                trap.LinkText() + ": saving through it could replace someone else's file, so "
+                                  "nothing was written."}));
+  EXPECT_TRUE(manager_.RecentFiles().Files().empty());
 }
 
 }  // namespace

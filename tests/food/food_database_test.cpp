@@ -289,9 +289,9 @@ TEST(FoodDatabase, AFileThatIsNotARegularFileIsUnavailable) {
   struct Case {
     std::string path, problem;
   } cases[] = {
-      {dir / "sr.dat", "it is not a regular file"},
+      {dir / "sr.dat", "it is a named pipe"},
       {dir / "folder", "it is a folder"},
-      {"/dev/zero", "it is not a regular file"},
+      {"/dev/zero", "it is a device"},
   };
   for (const Case& c : cases) {
     FoodDatabase db(c.path);

@@ -165,7 +165,7 @@ TEST_F(FoodSelectionsTest, AFoodDatabaseThatIsNotARegularFileIsReportedAndReadsE
   EXPECT_TRUE(dairy.empty());
   ASSERT_EQ(prompter_.Records().size(), 1u);
   EXPECT_EQ(prompter_.Records()[0].message.text,
-            "Could not read \"" + dir_ / "sr.dat" + "\": it is not a regular file.");
+            "Could not read \"" + dir_ / "sr.dat" + "\": it is a named pipe.");
   EXPECT_EQ(prompter_.Records()[0].message.caption, kApplicationCaption);
 }
 

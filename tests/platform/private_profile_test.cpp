@@ -268,11 +268,13 @@ TEST(PrivateProfileFile, AFileThatIsNotARegularFileIsRefusedWithoutBlocking) {
   ScratchFolder dir;
   const std::string fifo = dir / "p.ini";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  for (const std::string& path : {fifo, std::string("/dev/zero"), std::string("/dev/null")}) {
+  const std::pair<std::string, std::string> cases[] = {
+      {fifo, "a named pipe"}, {"/dev/zero", "a device"}, {"/dev/null", "a device"}};
+  for (const auto& [path, kind] : cases) {
     PrivateProfileFile file(path);
     std::string error;
     file.Current(&error);
-    EXPECT_EQ(error, "Could not read \"" + path + "\": it is not a regular file.");
+    EXPECT_EQ(error, "Could not read \"" + path + "\": it is " + kind + ".");
     EXPECT_EQ(file.GetString("S", "k", "default", 259), "default");
     WriteResult r = file.WriteString("S", "k", "v");
     EXPECT_FALSE(r);

@@ -101,11 +101,26 @@ TEST_F(AppTest, MenusFollowTheDocumentWindows) {
 
   Trigger(cmd::kFileNew);
   EXPECT_EQ(Frame().MenuTitles(), (QStringList{"&File", "&Edit", "&View", "&Window", "&Help"}));
-  EXPECT_EQ(
-      Frame().MenuItems("&File"),
-      (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...",
-                   "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rinter Setup", "Printer &Font",
-                   "Pa&ge Setup", "-", "Recent File", "-", "&Import Foods...", "-", "E&xit"}));
+  EXPECT_EQ(Frame().MenuItems("&File"), (QStringList{"&New\tCtrl+N",
+                                                     "&Open...\tCtrl+O",
+                                                     "&Close",
+                                                     "&Save\tCtrl+S",
+                                                     "Save &As...",
+                                                     "-",
+                                                     "&Print...\tCtrl+P",
+                                                     "Print Pre&view",
+                                                     "Print &Week...",
+                                                     "P&rinter Setup",
+                                                     "Printer &Font",
+                                                     "Pa&ge Setup",
+                                                     "-",
+                                                     "&Export Menus...",
+                                                     "-",
+                                                     "Recent File",
+                                                     "-",
+                                                     "&Import Foods...",
+                                                     "-",
+                                                     "E&xit"}));
   EXPECT_EQ(Frame().MenuItems("&Edit"),
             (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Shift+Z", "-", "&Food Selections\tCtrl+F",
                          "&Recalculate Balance\tCtrl+R", "Balance E&xactly\tCtrl+Shift+R",

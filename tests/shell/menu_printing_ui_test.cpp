@@ -30,6 +30,7 @@
 #include "platform/scripted_prompter.h"
 #include "shell/child_frame_ui.h"
 #include "shell/dietorix_app_ui.h"
+#include "shell/export_menus_ui.h"
 #include "shell/main_frame_ui.h"
 #include "shell/shell_fixture.h"
 
@@ -141,6 +142,45 @@ TEST_F(MenuPrintingTest, PreviewShowsOnePageAndLeavesTheFormWithItsUnstoredEdit)
   // Save stores it.
   view_->Form().StoreCurrentMenuBeforeSave();
   EXPECT_EQ(doc_.MenuRecord(1).substr(0, 4), "45.^");
+}
+
+TEST_F(MenuPrintingTest, PrintWeekAsksThenPreviewsTheBookletAndExportWritesWhatTheFormShows) {
+  TypeGramsWithoutLeaving(QStringLiteral("45"));
+  int previews = 0, pages = 0;
+  printing_.runDialog = [&](QDialog& dialog) {
+    ++previews;
+    auto& preview = dynamic_cast<QPrintPreviewDialog&>(dialog);
+    EXPECT_EQ(preview.windowTitle(), QStringLiteral("Print Week"));
+    preview.show();
+    QApplication::processEvents();
+    if (auto* widget = preview.findChild<QPrintPreviewWidget*>()) pages = widget->pageCount();
+    preview.reject();
+    return int(QDialog::Rejected);
+  };
+  // The breakfast misses the prescription: No (the default) stops the command.
+  PrintWeekForm(printing_, *view_);
+  EXPECT_EQ(previews, 0);
+  ASSERT_FALSE(prompter_.Records().empty());
+  EXPECT_EQ(prompter_.Records().back().message.text,
+            "Menu 1 does not meet the prescription within 2 %. Print the week anyway?");
+
+  prompter_.SetFallback([](const Message& m) {
+    return m.buttons == MessageButtons::YesNo ? MessageAnswer::Yes : m.defaultAnswer;
+  });
+  PrintWeekForm(printing_, *view_);
+  EXPECT_EQ(previews, 1);
+  EXPECT_EQ(pages, 3);  // the overview, the breakfast's page, the shopping list
+
+  const std::string csv = dir_.filePath(QStringLiteral("anna.csv")).toStdString();
+  std::string proposed;
+  ASSERT_TRUE(ExportMenusForm(*view_, [&](QWidget*, const std::string& name) {
+    proposed = name;
+    return std::optional<std::pair<std::string, ExportFormat>>({csv, ExportFormat::Csv});
+  }));
+  EXPECT_EQ(proposed, "Anna Example");
+  QFile file(QString::fromStdString(csv));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().contains("1,1,1,Breakfast,Egg,45,5.67,4.5,0.36,64.8\r\n"));
 }
 
 TEST_F(MenuPrintingTest, AnOutOfDateAllowanceIsAskedAboutBeforePrinting) {
