@@ -48,10 +48,12 @@ bench: build-release
 # Fuzzing the parsers with libFuzzer: only `make fuzz` needs clang and its fuzzer runtime, and it
 # builds the core alone (no Qt). Each harness runs FUZZ_SECONDS over its seed corpus
 # (fuzz/corpus/NAME, read only) and a working corpus in the build folder; what it finds lands in
-# fuzz/findings/NAME/ (kept out of git).
+# fuzz/findings/NAME/ (kept out of git). An input that runs 10 s is a finding, 1 s for Balance
+# Exactly, whose every command must end within a second.
 FUZZ_PACKAGES := cmake ninja-build libglpk-dev libzip-dev pkg-config clang libclang-rt-14-dev
 FUZZ_SECONDS ?= 600
-FUZZ_HARNESSES := dtx_reader menu_record ini_roundtrip food_line height_weight birth_date food_table
+FUZZ_HARNESSES := dtx_reader menu_record ini_roundtrip food_line height_weight birth_date \
+  exact_balance food_table
 FUZZ_BUILD := $(CURDIR)/build/fuzz
 
 fuzz-deps:
@@ -64,8 +66,9 @@ fuzz: fuzz-deps
 	@failed=""; for h in $(FUZZ_HARNESSES); do \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$h fuzz/findings/$$h; \
 	  echo "== $$h: $(FUZZ_SECONDS) s"; \
+	  timeout=10; [ $$h = exact_balance ] && timeout=1; \
 	  ( $(FUZZ_BUILD)/fuzz/$${h}_fuzz $(FUZZ_BUILD)/corpus/$$h fuzz/corpus/$$h \
-	      -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+	      -max_total_time=$(FUZZ_SECONDS) -timeout=$$timeout -rss_limit_mb=2048 -print_final_stats=1 \
 	      -artifact_prefix=fuzz/findings/$$h/ 2>&1; echo $$? > $(FUZZ_BUILD)/$$h.status ) \
 	    | tee $(FUZZ_BUILD)/$$h.log | grep --line-buffered -v 'NEW\|REDUCE'; \
 	  [ "$$(cat $(FUZZ_BUILD)/$$h.status)" = 0 ] || failed="$$failed $$h"; \

@@ -19,7 +19,6 @@
 #include <string>
 #include <vector>
 
-#include "document/menu_record.h"
 #include "goal_report.h"
 #include "menu/generated_menus.h"
 #include "menu/hostile_menus.h"
@@ -30,6 +29,7 @@
 namespace dietorix {
 namespace {
 
+using generated::HostileMenus;
 using generated::LoadedMenu;
 using generated::MenuCase;
 
@@ -59,19 +59,6 @@ std::vector<LoadedMenu> Loaded(const std::vector<MenuCase>& cases) {
 const std::vector<LoadedMenu>& BenchMenus() {
   static const std::vector<LoadedMenu> kMenus = Loaded(generated::BenchMenus());
   return kMenus;
-}
-
-std::vector<LoadedMenu> HostileMenus() {
-  std::vector<LoadedMenu> menus;
-  for (const generated::Hostile& h : generated::kHostile) {
-    LoadedMenu m;
-    RecordGrams grams{};
-    DecodeMenuRecord(h.record, m.menu, grams);
-    m.allowance = h.allowance;
-    m.ratio = h.ratio;
-    menus.push_back(m);
-  }
-  return menus;
 }
 
 // The worst menu for the drivers' cycles: the most cycles in one balance among the generated

@@ -5,17 +5,24 @@
 //
 //   exact_balance_bench --benchmark_repetitions=3
 //
-// Counters of BM_ExactBalanceGeneratedMenus (each menu solved once before the timed loop):
+// Counters of BM_ExactBalanceGeneratedMenus (each menu solved three times before the timed loop,
+// the fastest of the three kept):
 //   solve_median_us, solve_worst_us  time of one solve
 //   exact_met_pct                    menus whose grams meet ratio and calories within 2 %
 //   exact_protein_short_pct          of all menus, those met with protein below its allowance
-//   exact_proven_pct                 menus the model proves no grams can meet (a cause named)
-//   exact_not_found_pct              menus where the model allows grams but none were found
+//   exact_proven_pct                 menus no grams can meet (a cause named)
+//   exact_missed_pct                 menus some grams meet that the solver did not meet
 // Counters of BM_RecalculateBalanceGeneratedMenus, on the same menus:
 //   ratio_within_pct                 the ratio it shows within 2 % of the prescribed one
 //   both_within_pct                  the ratio and the calories it shows within 2 %
 //   both_within_reloaded_pct         the same once the rows are recomputed from their grams,
 //                                    as they are when the menu is read again
+//
+// Goal lines: feasible menus not met (none), the median and the worst solve in frames of
+// 16.7 ms, and the slowest of the absurd menus (damaged or fuzzed documents) against the time
+// limit of a solve. A menu counts as feasible when the solver meets it or, for two or three foods,
+// when trying every whole gram finds grams that meet it; for four to six foods an unmet menu
+// rests on the solver's own search of every gram.
 
 #include <benchmark/benchmark.h>
 
@@ -23,13 +30,17 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <ctime>
 #include <random>
 #include <vector>
 
 #include "domain/records.h"
+#include "goal_report.h"
 #include "menu/exact_balance.h"
+#include "menu/hostile_menus.h"
 #include "menu/menu_arithmetic.h"
 #include "menu/menu_balancing.h"
+#include "menu/whole_gram_search.h"
 
 namespace dietorix {
 namespace {
@@ -138,30 +149,110 @@ bool Within(double target, double value) {
 
 double Percent(int count) { return 100.0 * count / static_cast<double>(Cases().size()); }
 
-void BM_ExactBalanceGeneratedMenus(benchmark::State& state) {
-  std::vector<double> micros;
-  int met = 0, proteinShort = 0, notFound = 0;
-  for (const Case& c : Cases()) {
-    double best = 1e300;
-    ExactBalanceResult result;
-    for (int run = 0; run < 3; ++run) {
-      const auto start = std::chrono::steady_clock::now();
-      result = SolveExactBalance(c.menu, c.allowance, c.ratio);
-      const auto end = std::chrono::steady_clock::now();
-      best = std::min(best, std::chrono::duration<double, std::micro>(end - start).count());
+constexpr double kFrameMicros = 1e6 / 60;
+
+double Micros(const std::chrono::steady_clock::time_point& start) {
+  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+// The processor time of this thread: what a solve costs whatever else the machine runs.
+double CpuMicros() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+double MedianOf(std::vector<double>& v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// Every menu solved three times, the fastest kept; the verdicts checked.
+struct Sweep {
+  double medianMicros = 0, worstMicros = 0;
+  double medianCpuMicros = 0, worstCpuMicros = 0;
+  int met = 0, proteinShort = 0, proven = 0, missed = 0, timedOut = 0;
+  int checkedByEveryGram = 0;  // unmet menus of two or three foods tried gram by gram
+};
+
+const Sweep& Measured() {
+  static const Sweep kSweep = [] {
+    Sweep s;
+    std::vector<double> micros, cpu;
+    for (const Case& c : Cases()) {
+      double best = 1e300, bestCpu = 1e300;
+      ExactBalanceResult result;
+      for (int run = 0; run < 3; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = CpuMicros();
+        result = SolveExactBalance(c.menu, c.allowance, c.ratio);
+        best = std::min(best, Micros(start));
+        bestCpu = std::min(bestCpu, CpuMicros() - cpuStart);
+      }
+      micros.push_back(best);
+      cpu.push_back(bestCpu);
+      s.met += result.Met();
+      s.proteinShort += result.outcome == ExactOutcome::ProteinShort;
+      if (result.Met()) continue;
+      const bool unsettled =
+          result.outcome == ExactOutcome::TimedOut || result.outcome == ExactOutcome::SolverFailed;
+      s.timedOut += result.outcome == ExactOutcome::TimedOut;
+      int foods = 0;
+      for (const MenuRow& row : c.menu.rows) foods += !row.empty();
+      bool feasible = unsettled;
+      if (!unsettled && foods <= 3) {
+        ++s.checkedByEveryGram;
+        feasible = test::FindWholeGrams(c.menu, c.allowance, c.ratio).found;
+      }
+      (feasible ? s.missed : s.proven) += 1;
     }
-    micros.push_back(best);
-    met += result.Met();
-    proteinShort += result.outcome == ExactOutcome::ProteinShort;
-    notFound += result.outcome == ExactOutcome::NoWholeGrams;
+    s.medianMicros = MedianOf(micros);
+    s.worstMicros = micros.back();
+    s.medianCpuMicros = MedianOf(cpu);
+    s.worstCpuMicros = cpu.back();
+    return s;
+  }();
+  return kSweep;
+}
+
+// Menu records of absurd values and the menus the fuzzer found slow, with the slowest solve.
+double SlowestAbsurdMillis() {
+  std::vector<Case> menus;
+  for (const generated::LoadedMenu& h : generated::HostileMenus())
+    menus.push_back({h.menu, h.allowance, h.ratio});
+  // A fat of 1.78e-15 g on a menu of 242 everywhere; a food without calories of 91 g fat.
+  Case tiny;
+  Put(tiny.menu, 0, {"F0", 100, 13, 1.78e-15, 1, 144});
+  Put(tiny.menu, 1, {"F1", 242, 242, 242, 242, 242});
+  tiny.allowance = {242, 242, 242, 242};
+  tiny.ratio = 242;
+  menus.push_back(tiny);
+  Case lard;
+  Put(lard.menu, 0, {"Lard", 100, 0, 91, 0, 0});
+  Put(lard.menu, 1, {"Egg", 6.8, 0.4, 0, 0, 0});
+  Put(lard.menu, 2, {"Grapes", 100, 0.7, 0.217, 0.2, 6});
+  lard.allowance = {0, 7250.6, 4.33, 287};
+  lard.ratio = 2.5;
+  menus.push_back(lard);
+  double worst = 0;
+  for (Case& c : menus) {
+    UpdateMenuTotals(c.menu);
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(SolveExactBalance(c.menu, c.allowance, c.ratio));
+    worst = std::max(worst, Micros(start) / 1000);
   }
-  std::sort(micros.begin(), micros.end());
-  state.counters["solve_median_us"] = micros[micros.size() / 2];
-  state.counters["solve_worst_us"] = micros.back();
-  state.counters["exact_met_pct"] = Percent(met);
-  state.counters["exact_protein_short_pct"] = Percent(proteinShort);
-  state.counters["exact_proven_pct"] = Percent(static_cast<int>(Cases().size()) - met - notFound);
-  state.counters["exact_not_found_pct"] = Percent(notFound);
+  return worst;
+}
+
+void BM_ExactBalanceGeneratedMenus(benchmark::State& state) {
+  const Sweep& s = Measured();
+  state.counters["solve_median_us"] = s.medianMicros;
+  state.counters["solve_worst_us"] = s.worstMicros;
+  state.counters["exact_met_pct"] = Percent(s.met);
+  state.counters["exact_protein_short_pct"] = Percent(s.proteinShort);
+  state.counters["exact_proven_pct"] = Percent(s.proven);
+  state.counters["exact_missed_pct"] = Percent(s.missed);
 
   std::size_t next = 0;
   for (auto _ : state) {
@@ -203,5 +294,30 @@ void BM_RecalculateBalanceGeneratedMenus(benchmark::State& state) {
 }
 BENCHMARK(BM_RecalculateBalanceGeneratedMenus)->Unit(benchmark::kMicrosecond);
 
+void Goals() {
+  const Sweep& s = Measured();
+  char beside[160];
+  std::snprintf(beside, sizeof beside,
+                "%d met, %d proven not feasible (%d of them tried gram by gram), %d timed out",
+                s.met, s.proven, s.checkedByEveryGram, s.timedOut);
+  bench::Goal("exact: feasible menus of 1,000 not met", s.missed, "menus", 0, beside);
+  std::snprintf(beside, sizeof beside, "processor time %.4f frame",
+                s.medianCpuMicros / kFrameMicros);
+  bench::Goal("exact: median solve of 1,000 generated menus", s.medianMicros / kFrameMicros,
+              "frame", 0.03, beside);
+  std::snprintf(beside, sizeof beside, "processor time %.4f frame",
+                s.worstCpuMicros / kFrameMicros);
+  bench::Goal("exact: worst solve of 1,000 generated menus", s.worstMicros / kFrameMicros, "frame",
+              0.3, beside);
+  std::snprintf(beside, sizeof beside, "time limit %lld ms",
+                static_cast<long long>(kExactBalanceTimeLimit.count()));
+  bench::Goal("exact: slowest absurd or fuzzed menu", SlowestAbsurdMillis(), "ms",
+              static_cast<double>(kExactBalanceTimeLimit.count()), beside);
+}
+
 }  // namespace
 }  // namespace dietorix
+
+int main(int argc, char** argv) {
+  return dietorix::bench::RunWithGoals(argc, argv, dietorix::Goals);
+}

@@ -177,6 +177,7 @@ class Home {
     env_.push_back("QT_QPA_PLATFORM=xcb");
     env_.push_back("XDG_RUNTIME_DIR=" + dir_ + "/runtime");
     env_.push_back("XDG_CONFIG_HOME=" + dir_);
+    env_.push_back("XDG_STATE_HOME=" + dir_ + "/state");
     env_.push_back("DIETORIX_PROFILE=" + dir_ + "/dietorix.ini");
   }
   ~Home() {

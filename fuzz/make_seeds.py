@@ -160,6 +160,37 @@ for i, typed in enumerate([
 ]):
     write("birth_date", f"typed{i:02d}", TODAY_2026_07_01 + typed.encode("cp1252"))
 
+# Balance Exactly: a ratio, an allowance (protein, fat, carbohydrate, calories) and up to six rows,
+# foods of the starter database at a serving or at odd grams, as a diet plan and Food Selections
+# leave them; then figures no food has.
+def exact_menu(ratio, allowance, rows):
+    lines = [f"ratio {ratio}", "allowance " + " ".join(str(a) for a in allowance)]
+    lines += [f"food {food} {grams}" for food, grams in rows]
+    return "\n".join(lines) + "\n"
+
+
+def serving(food):
+    return food.split(",")[1]
+
+
+for i in range(12):
+    foods = FOODS[(i * 37) % len(FOODS)::97][: 2 + i % 5]
+    ratio = [2, 2.5, 3, 3.5, 4, 4.5][i % 6]
+    calories = 250 + 37 * i
+    units = calories / (9 * ratio + 4)
+    allowance = [round(units * 0.6, 2), round(units * ratio, 2), round(units * 0.4, 2), calories]
+    write("exact_balance", f"menu{i:02d}", exact_menu(ratio, allowance, [(f, serving(f)) for f in foods]))
+for i, text in enumerate([
+    exact_menu(3, [6.33, 38.71, 6.57, 400.01], [("Arugula,20,0.5,0.1,0.4,5", 20),
+                                                ("Pine nuts,15,2.1,10.3,1.4,101", 15),
+                                                ("Walnuts,30,4.59,19.6,2.1,196", 30)]),
+    exact_menu(4, [10, 40, 5, 400], [("Lard,1,0,1e4,0,9e4", 1000000), ("Sugar,1,0,0,1e-9,4", 3)]),
+    exact_menu(1000, [1e7, 1e7, 1e7, 1e7], [("Huge,0.01,1e7,1e7,1e7,1e7", 9999)] * 6),
+    exact_menu(3, [5, 30, 5, 300], [("Tiny,100,1e-300,0.009,1e-15,0.0001", 1),
+                                    ("Cream,100,2.1,36.1,2.8,340", 100)]),
+    "ratio 4\nallowance 8 40 2 400\nempty -50 1e6 -1e6 -300\nfood Egg,50,6.3,5.0,0.4,72 50\n",
+]):
+    write("exact_balance", f"shape{i:02d}", text)
 # Food tables: an even first byte takes a CSV table, an odd one the USDA table's abbreviated file
 # and its descriptions, separated by 0x01 (the first records of each file).
 CSV_TABLE = (ROOT.parent / "tests" / "cli" / "food_table.csv").read_bytes()

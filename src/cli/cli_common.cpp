@@ -197,7 +197,8 @@ const char* AnswerName(MessageAnswer answer) {
 }  // namespace
 
 std::string OutputJson(const CliRun& run, std::optional<int> passes, bool plan,
-                       const std::optional<ExactJson>& exact) {
+                       const std::optional<ExactJson>& exact,
+                       const std::optional<std::vector<MenuJson>>& menus) {
   const Menu& m = run.planner->menu;
   const DocumentStrings strings = StringsOf(run.document);
   std::string out = "{\n  \"strings\": [\n";
@@ -238,8 +239,8 @@ std::string OutputJson(const CliRun& run, std::optional<int> passes, bool plan,
     out += "  \"plan\": null,\n";
   }
   const auto& records = run.prompter.Records();
-  // Only balance --exact has the member, so every other output stays as it was.
-  const std::string last = exact ? ",\n" : "\n";
+  // Only balance --exact has these members, so every other output stays as it was.
+  const std::string last = exact || menus ? ",\n" : "\n";
   if (records.empty()) {
     out += "  \"messages\": []" + last;
   } else {
@@ -254,14 +255,24 @@ std::string OutputJson(const CliRun& run, std::optional<int> passes, bool plan,
   }
   if (exact) {
     out += "  \"exact\": {\"met\": " + std::string(exact->met ? "true" : "false") +
-           ", \"reason\": " + JsonString(exact->reason) + "}\n";
+           ", \"reason\": " + JsonString(exact->reason) + "}" + (menus ? ",\n" : "\n");
+  }
+  if (menus) {
+    out += "  \"menus\": [";
+    for (std::size_t i = 0; i < menus->size(); ++i) {
+      const MenuJson& m = (*menus)[i];
+      out += std::string(i == 0 ? "\n" : ",\n") + "    {\"number\": " + JsonInteger(m.number) +
+             ", \"met\": " + (m.met ? "true" : "false") + ", \"reason\": " + JsonString(m.reason) +
+             "}";
+    }
+    out += menus->empty() ? "]\n" : "\n  ]\n";
   }
   out += "}\n";
   return out;
 }
 
-int Finish(CliRun& run, std::optional<int> passes, bool plan,
-           const std::optional<ExactJson>& exact) {
+int Finish(CliRun& run, std::optional<int> passes, bool plan, const std::optional<ExactJson>& exact,
+           const std::optional<std::vector<MenuJson>>& menus) {
   if (run.output) {
     // As File Save in the program: a command that changed the menu without storing it (Food
     // Selections leaving one food) must not save the document without that change.
@@ -271,7 +282,7 @@ int Finish(CliRun& run, std::optional<int> passes, bool plan,
       return 1;
     }
   }
-  std::string json = OutputJson(run, passes, plan, exact);
+  std::string json = OutputJson(run, passes, plan, exact, menus);
   std::fwrite(json.data(), 1, json.size(), stdout);
   std::fflush(stdout);
   return 0;

@@ -89,16 +89,27 @@ struct ExactJson {
   std::string reason;  // Windows-1252
 };
 
+// What `balance --all --exact` adds: each menu that holds a food, whether its grams now meet
+// the prescription, and Balance Exactly's sentence on it (Windows-1252).
+struct MenuJson {
+  int number = 0;
+  bool met = false;
+  std::string reason;
+};
+
 // Ends a command: saves to --output when given (1 with the message on stderr when that fails;
 // then nothing is printed and no file is written), then prints the JSON object on stdout.
 // `passes`: the pass budget left when balancing ran; `plan`: print the diet plan's figures;
-// `exact`: the member "exact", only for balance --exact.
+// `exact`: the member "exact", only for balance --exact; `menus`: the member "menus", only for
+// balance --all --exact.
 int Finish(CliRun& run, std::optional<int> passes = std::nullopt, bool plan = false,
-           const std::optional<ExactJson>& exact = std::nullopt);
+           const std::optional<ExactJson>& exact = std::nullopt,
+           const std::optional<std::vector<MenuJson>>& menus = std::nullopt);
 
 // The JSON object of the output, ending in a line break.
 std::string OutputJson(const CliRun& run, std::optional<int> passes, bool plan,
-                       const std::optional<ExactJson>& exact = std::nullopt);
+                       const std::optional<ExactJson>& exact = std::nullopt,
+                       const std::optional<std::vector<MenuJson>>& menus = std::nullopt);
 // JSON pieces: a Windows-1252 text as a JSON string, and a double in the shortest form that
 // reads back to the same value.
 std::string JsonString(const std::string& ansi);

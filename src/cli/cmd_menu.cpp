@@ -8,6 +8,7 @@
 #include "cli/cli_common.h"
 #include "domain/ansi_text.h"
 #include "food/food_database.h"
+#include "model/balance_all.h"
 #include "model/menu_verdict.h"
 
 namespace dietorix::cli {
@@ -60,14 +61,27 @@ std::optional<std::string> ReadFoodLines(const std::vector<std::string>& lines,
   return std::nullopt;
 }
 
+// balance --all --exact: Balance All Menus Exactly, each menu's verdict in "menus".
+int BalanceAll(CliRun& run) {
+  Planner& planner = *run.planner;
+  if (!HasMealAllowance(planner)) run.prompter.Ask(NoMealAllowanceMessage());
+  std::vector<MenuJson> menus;
+  for (const MenuExactVerdict& v : BalanceAllMenusExactly(planner))
+    menus.push_back({v.number, v.met, v.reason});
+  return Finish(run, std::nullopt, false, std::nullopt, menus);
+}
+
 }  // namespace
 
 int RunBalance(const Args& raw) {
   ParsedArgs args;
-  if (int usage = ParseArgs(raw, {"--menu", "--output"}, {"--exact"}, args)) return usage;
-  if (!args.menu()) return UsageError("--menu N is required");
+  if (int usage = ParseArgs(raw, {"--menu", "--output"}, {"--exact", "--all"}, args)) return usage;
+  const bool all = args.Has("--all");
+  if (all && !args.Has("--exact")) return UsageError("--all is given with --exact");
+  if (!all && !args.menu()) return UsageError("--menu N is required");
   CliRun run;
   if (int failed = StartRun(run, args)) return failed;
+  if (all) return BalanceAll(run);
   Planner& planner = *run.planner;
   if (!args.Has("--exact"))
     return Finish(run, PassesIfBalanced(RecalculateBalance(planner), planner));

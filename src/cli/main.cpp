@@ -11,7 +11,7 @@ namespace {
 const char kUsage[] =
     "usage:\n"
     "  dietorix-cli show    DOC.dtx [--menu N]\n"
-    "  dietorix-cli balance DOC.dtx --menu N [--exact] [--output OUT.dtx]\n"
+    "  dietorix-cli balance DOC.dtx (--menu N [--exact] | --all --exact) [--output OUT.dtx]\n"
     "  dietorix-cli reset   DOC.dtx --menu N [--output OUT.dtx]\n"
     "  dietorix-cli compose DOC.dtx --menu N --food LINE [--food LINE]... [--output OUT.dtx]\n"
     "  dietorix-cli plan    DOC.dtx [--today YYYY-MM-DD] [--answer ok|cancel] [--output OUT.dtx]\n"

@@ -56,10 +56,15 @@ class DocumentView {
 // A working copy of the document, one per window: the figures the window works on, and edits of
 // its current menu the document has not taken yet. The document reaches its working copies
 // itself, so a save takes every window's edit without asking the windows.
+class ChildDocument;
+
 class WorkingCopy {
  public:
   // Before a save: the edits this copy holds into the document.
   virtual void StoreEdits() = 0;
+  // The same edits into a copy of the document, this working copy and the document left as
+  // they are (a recovery file takes what a save would write, and the save still comes later).
+  virtual void StoreEditsInto(ChildDocument& copy) const = 0;
 
  protected:
   ~WorkingCopy() = default;
@@ -114,6 +119,16 @@ class ChildDocument {
     for (WorkingCopy* copy : copies_)
       if (copy != front_) copy->StoreEdits();
     if (front_ != nullptr) front_->StoreEdits();
+  }
+
+  // What a save would write now: a copy of the document with every window's edits in it, in
+  // the order StoreEdits stores them.
+  ChildDocument WithEdits() const {
+    ChildDocument copy(*this);
+    for (const WorkingCopy* working : copies_)
+      if (working != front_) working->StoreEditsInto(copy);
+    if (front_ != nullptr) front_->StoreEditsInto(copy);
+    return copy;
   }
 
   // The windows of the document: each change one of them makes is shown by all the others.

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "document/document_file.h"
+#include "document/recovery_keeper.h"
 #include "domain/ansi_text.h"
 #include "platform/followed_path.h"
 
@@ -98,6 +99,20 @@ DocumentEntry& DocumentManager::NewDocument() {
   return *documents_.back();
 }
 
+DocumentEntry& DocumentManager::Reopen(const std::string& pathName,
+                                       const DocumentStrings& strings) {
+  const bool named = !pathName.empty() && Find(pathName) == nullptr;
+  DocumentEntry& entry =
+      named ? *documents_.emplace_back(std::make_unique<DocumentEntry>()) : NewDocument();
+  if (named) {
+    entry.pathName = pathName;
+    entry.title = FileTitle(pathName);
+  }
+  SetStrings(entry.doc, strings);
+  entry.doc.SetModifiedFlag();
+  return entry;
+}
+
 DocumentEntry* DocumentManager::Find(const std::string& absolutePath) {
   for (auto& entry : documents_)
     if (!entry->pathName.empty() && entry->pathName == absolutePath) return entry.get();
@@ -136,6 +151,7 @@ bool DocumentManager::SaveTo(DocumentEntry& entry, const std::string& path) {
     return false;
   }
   entry.doc.SetModifiedFlag(false);
+  if (recovery_ != nullptr) recovery_->Forget(entry);
   entry.pathName = path;
   entry.title = FileTitle(path);
   recent_.Add(path);
@@ -182,6 +198,7 @@ void DocumentManager::AddView(DocumentEntry& entry) { ++entry.views; }
 
 bool DocumentManager::RemoveView(DocumentEntry& entry) {
   if (--entry.views > 0) return false;
+  if (recovery_ != nullptr) recovery_->Forget(entry);
   documents_.remove_if([&](const std::unique_ptr<DocumentEntry>& e) { return e.get() == &entry; });
   return true;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "document/dietorix_doc.h"
+#include "document/document_file.h"
 #include "platform/prompter.h"
 
 namespace dietorix {
@@ -69,6 +70,8 @@ class RecentFileList {
   std::vector<std::string> files_;
 };
 
+class RecoveryKeeper;
+
 struct DocumentEntry {
   ChildDocument doc;
   std::string pathName;  // absolute; empty until the document was opened or saved
@@ -81,6 +84,11 @@ class DocumentManager {
   DocumentManager(Prompter& prompter, FileNamePrompter& fileNames);
 
   DocumentEntry& NewDocument();
+  // A document brought back from its recovery file: modified, under its file's name, or a new
+  // untitled document when it had none or that file is open already. Nothing is read or written.
+  DocumentEntry& Reopen(const std::string& pathName, const DocumentStrings& strings);
+  // The recovery files of the documents: each goes when its document is saved or released.
+  void SetRecovery(RecoveryKeeper* keeper) { recovery_ = keeper; }
 
   struct OpenResult {
     DocumentEntry* entry = nullptr;  // null when the file could not be opened (message shown)
@@ -117,6 +125,7 @@ class DocumentManager {
   std::list<std::unique_ptr<DocumentEntry>> documents_;
   RecentFileList recent_;
   int untitledCount_ = 0;
+  RecoveryKeeper* recovery_ = nullptr;
 };
 
 }  // namespace dietorix

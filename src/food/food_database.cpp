@@ -235,6 +235,12 @@ std::optional<std::string> ValidateFoodLabel(const FoodFields& food) {
     if (!fields[k]->empty() && !StrictTextToDouble(*fields[k]))
       return "The " + std::string(kFieldNames[k]) + " field does not hold a number.\r\rEnter " +
              "a number with a decimal point, for example 1.5.";
+  // A label's figures are typed in full; an exponent ("1.78e-15") comes from a program or a
+  // paste, and carries figures far below a hundredth of a gram that no label prints.
+  for (int k = 1; k < 6; ++k)
+    if (fields[k]->find_first_of("eE") != std::string::npos)
+      return "The " + std::string(kFieldNames[k]) + " field holds a number in exponent form." +
+             "\r\rEnter the number in full, for example 0.05.";
   for (int k = 1; k < 6; ++k) {
     if (!fields[k]->empty()) continue;
     for (int later = k + 1; later < 6; ++later)

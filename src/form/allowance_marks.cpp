@@ -4,6 +4,8 @@
 #include "form/form_controls.h"
 #include "form/input_form.h"
 #include "model/allowance_state.h"
+#include "model/week_plan.h"
+#include "model/week_table.h"
 #include "platform/prompter.h"
 
 namespace dietorix {
@@ -24,6 +26,16 @@ void InputForm::ShowAllowanceMarks() {
   if (outOfDate && !allowanceHinted_) Services().statusText(AllowanceOutOfDateHint());
   if (!outOfDate && allowanceHinted_) Services().statusText("");
   allowanceHinted_ = outOfDate;
+  // Once the allowance or the ratio changed, the status bar says how many stored menus it
+  // leaves outside the prescription, and the command that re-fits them.
+  if (!plan.initialized) return;
+  const std::pair<MealAllowance, double> counted{plan.allowance, plan.prescription.ratio};
+  if (countedAllowance_ && *countedAllowance_ != counted) {
+    const std::string missing = MissingMenusText(
+        MenusMissingPrescription(GetDocument(), plan.allowance, plan.prescription.ratio).size());
+    if (!missing.empty()) Services().statusText(missing);
+  }
+  countedAllowance_ = counted;
 }
 
 bool InputForm::ConfirmPrintAllowance() {

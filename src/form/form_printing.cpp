@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "form/input_form.h"
+#include "model/balance_all.h"
 #include "model/menu_verdict.h"
 #include "platform/atomic_file.h"
 #include "platform/prompter.h"
@@ -31,16 +32,6 @@ namespace {
 
 constexpr char kNothingInTheWeek[] = "No menu holds a food yet: choose foods with Food Selections.";
 
-// "2", "2 and 5", "2, 5 and 9".
-std::string MenuList(const std::vector<int>& menus) {
-  std::string list;
-  for (std::size_t i = 0; i < menus.size(); ++i) {
-    if (i > 0) list += i + 1 == menus.size() ? " and " : ", ";
-    list += std::to_string(menus[i]);
-  }
-  return list;
-}
-
 }  // namespace
 
 bool InputForm::ConfirmPrintWeek(const BookletContent& booklet) {
@@ -56,7 +47,7 @@ bool InputForm::ConfirmPrintWeek(const BookletContent& booklet) {
       missing.push_back(page.menu.number);
   if (missing.empty()) return true;
   const std::string question = std::string(missing.size() == 1 ? "Menu " : "Menus ") +
-                               MenuList(missing) + (missing.size() == 1 ? " does" : " do") +
+                               NumberList(missing) + (missing.size() == 1 ? " does" : " do") +
                                " not meet the prescription within 2 %. Print the week anyway?";
   return Services().prompter.Ask(Message{question, kApplicationCaption, MessageIcon::Question,
                                          MessageButtons::YesNo, MessageAnswer::No}) ==

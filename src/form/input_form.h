@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "model/field_edits.h"
 #include "model/menu_export.h"
@@ -123,6 +124,11 @@ class InputForm {
   void RecalculateBalanceCommand();
   // Balance Exactly: the grams found, or the reason none meet the prescription, told with OK.
   void BalanceExactlyCommand();
+  // Balance All Menus Exactly: every stored menu holding a food balanced exactly, each one an
+  // undo step, then a summary of which menus meet the prescription and why the others cannot.
+  void BalanceAllMenusExactlyCommand();
+  // The week view opened menu k: the current menu is stored first, as the navigation does.
+  void GoToMenuCommand(int menu);
   void FirstMenuCommand();
   void PreviousMenuCommand();
   void NextMenuCommand();
@@ -179,6 +185,9 @@ class InputForm {
 
   FormServices services_;
   bool allowanceHinted_ = false;  // the status bar holds the out-of-date hint
+  // The allowance and ratio the stored menus were last counted against: a change says how many
+  // of them no longer meet the prescription.
+  std::optional<std::pair<MealAllowance, double>> countedAllowance_;
 };
 
 }  // namespace dietorix

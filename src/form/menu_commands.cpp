@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "document/dietorix_doc.h"
 #include "domain/number_text.h"
@@ -8,6 +9,7 @@
 #include "form/form_controls.h"
 #include "form/input_form.h"
 #include "menu/menu_balancing.h"
+#include "model/balance_all.h"
 #include "model/menu_verdict.h"
 #include "platform/control_ids.h"
 #include "platform/prompter.h"
@@ -47,6 +49,25 @@ void InputForm::ChangeToMenu(int menu) {
   // report the program's changes would otherwise find the old number beside the new menu.
   ShowMenuNumber(Services().controls, plan.menu.number);
   ShowFields();
+}
+
+void InputForm::GoToMenuCommand(int menu) {
+  StoreCurrentMenu();
+  ChangeToMenu(ClampMenu(menu));
+}
+
+void InputForm::BalanceAllMenusExactlyCommand() {
+  if (!CheckMealAllowance()) return;
+  Services().waitCursor(true);
+  const std::vector<MenuExactVerdict> verdicts = BalanceAllMenusExactly(
+      plan,
+      [this](const std::function<void()>& edit) { AsStep(MenuStepKind::BalanceExactly, edit); });
+  ShowMenuNumber(Services().controls, plan.menu.number);
+  ShowFields();
+  Services().waitCursor(false);
+  const std::string summary = BalanceAllSummary(verdicts);
+  Services().statusText(summary.substr(0, summary.find('\r')));
+  Services().prompter.Tell(summary, kApplicationCaption, MessageIcon::Information);
 }
 
 void InputForm::FirstMenuCommand() {

@@ -149,6 +149,22 @@ const DialogTexts kDialogs[] = {
           "Erase: empties the notes. Finished keeps them empty; Cancel keeps them as they were."},
          {"button", 2, 2, "Cancel: the notes stay as they were."},
      }},
+    {"files.html#recovery",
+     "Recover Documents: documents whose unsaved changes were kept when Dietorix last ended "
+     "without closing them.",
+     {
+         {"control", 100, 100,
+          "Each document: its file (or its untitled name), the child's name in it, and the time "
+          "of the last change kept."},
+         {"button", 1, 1,
+          "Recover: opens each document with its changes, under its own file name. Nothing is "
+          "written to its file until you save it."},
+         {"button", 3, 3,
+          "Discard: removes the kept changes, after asking. The documents' files stay as they "
+          "were saved."},
+         {"button", 2, 2,
+          "Later: keeps the changes; they are offered again the next time Dietorix starts."},
+     }},
     {"about.html",
      "About: the program's name and version, and the number of foods in its food database.",
      {

@@ -9,6 +9,7 @@
 #include "domain/number_text.h"
 #include "menu/exact_balance_model.h"
 #include "menu/exact_balance_reasons.h"
+#include "menu/exact_search.h"
 #include "menu/menu_arithmetic.h"
 #include "menu/menu_balancing.h"
 #include "menu/row_sums.h"
@@ -17,12 +18,19 @@ namespace dietorix {
 
 namespace {
 
+using exact::Evaluate;
+using exact::ExactMenu;
 using exact::kC;
 using exact::kF;
 using exact::kK;
 using exact::kP;
-using Values = std::array<double, kNutrientCount>;
-using Grams = std::array<double, kRows>;
+using exact::Meets;
+using exact::Preference;
+using exact::PreferenceOf;
+using exact::Totals;
+using exact::Values;
+using exact::Within;
+using Grams = exact::Grams;
 
 // No menu holds ten kilograms of a food. The calories bound every other food well below this;
 // it bounds the foods whose labels give no calories.
@@ -32,87 +40,6 @@ constexpr double kMostPerGram = 1e4, kMostFigure = 1e7, kMostRatio = 1000;
 // Rounds of moving single grams after the model's proposal; each round looks at every
 // neighbour one gram away in each row.
 constexpr int kClimbRounds = 64;
-
-// The menu as the row arithmetic sees it: filled rows computed from their labels, empty rows
-// adding what they hold.
-struct ExactMenu {
-  std::array<bool, kRows> filled{};
-  std::array<double, kRows> serving{};
-  std::array<Values, kRows> label{}, held{};
-  bool firstEmpty = true;
-};
-
-struct Totals {
-  Values sum{};
-  double ratio = 0;
-};
-
-// Row values and totals exactly as RecalculateRow and UpdateMenuTotals give them.
-Totals Evaluate(const ExactMenu& m, const Grams& grams) {
-  std::array<Values, kRows> rows;
-  for (int r = 0; r < kRows; ++r) {
-    if (!m.filled[r]) {
-      rows[r] = m.held[r];
-      continue;
-    }
-    const double factor = m.serving[r] > 0 ? grams[r] / m.serving[r] : 1;
-    for (int n = 0; n < kNutrientCount; ++n)
-      rows[r][n] = RowNutrient(m.label[r][n], factor, kNutrientScale);
-  }
-  Totals t;
-  for (int n = 0; n < kNutrientCount; ++n) {
-    double sum = 0;
-    for (int r = 0; r < kRows; ++r) sum = AddFinite(sum, rows[r][n]);
-    t.sum[n] = sum;
-  }
-  t.ratio = m.firstEmpty ? 0.0 : ActualRatioOf(t.sum[kF], t.sum[kC], t.sum[kP]);
-  return t;
-}
-
-bool Within(double target, double value) {
-  return target > 0 && std::fabs(target - value) / target <= kBalanceTolerance;
-}
-
-bool Meets(const Totals& t, const MealAllowance& a, double ratio) {
-  return Within(ratio, t.ratio) && Within(a.calories, t.sum[kK]);
-}
-
-// The solver's order of preference between two sets of grams that both meet the tolerances:
-// protein at or above its allowance, then protein closest to it, then carbohydrate closest to
-// its allowance, then the fewest grams moved, then the grams themselves, so that equal figures
-// still give one answer. Distances count in tenths of a gram: finer differences are below what
-// the labels' typical values can tell, and a menu that meets the prescription must not move
-// for them.
-struct Preference {
-  long long shortfall = 0, excess = 0, carbDistance = 0;
-  double moved = 0;
-  Grams grams{};
-  bool operator<(const Preference& o) const {
-    return std::tie(shortfall, excess, carbDistance, moved, grams) <
-           std::tie(o.shortfall, o.excess, o.carbDistance, o.moved, o.grams);
-  }
-};
-
-// Totals in whole hundredths, as the form shows them, so that the order of additions cannot
-// decide.
-double Hundredths(double x) { return static_cast<double>(std::llround(x * 100)) / 100; }
-long long Tenths(double distance) {
-  return static_cast<long long>(std::floor(distance * 10 + 1e-9));
-}
-
-Preference PreferenceOf(const Totals& t, const MealAllowance& a, const Grams& grams,
-                        const Grams& current, const std::vector<int>& freeRows) {
-  const double protein = Hundredths(t.sum[kP]);
-  const double carb = Hundredths(t.sum[kC]);
-  Preference p;
-  // Any shortfall at all is worse than none.
-  p.shortfall = protein < a.protein ? 1 + Tenths(a.protein - protein) : 0;
-  p.excess = Tenths(std::max(0.0, protein - a.protein));
-  p.carbDistance = Tenths(std::fabs(carb - a.carbohydrate));
-  for (int r : freeRows) p.moved += std::fabs(grams[r] - current[r]);
-  p.grams = grams;
-  return p;
-}
 
 // Everything a solve works with.
 struct Job {
@@ -124,6 +51,7 @@ struct Job {
   Grams current{};            // the menu's grams
   Grams start{};              // the grams of rows the solver does not choose, as they will be
   std::vector<int> freeRows;  // rows whose grams the solver chooses
+  const exact::Deadline* deadline = nullptr;
 };
 
 struct Best {
@@ -135,6 +63,17 @@ struct Best {
 // that meets the tolerances.
 void SearchAround(const Job& job, const Grams& centre, int radius, Best& best) {
   const int n = static_cast<int>(job.freeRows.size());
+  // Each row's values at each of its grams looked at, computed once: the sets of grams share
+  // them.
+  exact::RowTable rows;
+  for (int r = 0; r < kRows; ++r) rows[r] = exact::RowValuesAt(job.menu, r, centre[r]);
+  const int span = 2 * radius + 1;
+  std::vector<Values> near(static_cast<std::size_t>(n * span));
+  for (int i = 0; i < n; ++i)
+    for (int k = 0; k < span; ++k) {
+      const int row = job.linear.rows[i].row;
+      near[i * span + k] = exact::RowValuesAt(job.menu, row, centre[row] + k - radius);
+    }
   std::vector<int> offset(n, -radius);
   Grams grams = centre;
   while (true) {
@@ -144,9 +83,10 @@ void SearchAround(const Job& job, const Grams& centre, int radius, Best& best) {
       const double g = centre[row.row] + offset[i];
       if (g < row.lower || g > row.upper) inside = false;
       grams[row.row] = g;
+      rows[row.row] = near[i * span + offset[i] + radius];
     }
     if (inside) {
-      const Totals t = Evaluate(job.menu, grams);
+      const Totals t = exact::TotalsOf(job.menu, rows);
       if (Meets(t, job.allowance, job.ratio)) {
         const Preference p = PreferenceOf(t, job.allowance, grams, job.current, job.freeRows);
         if (!best.found || p < best.preference) best = {true, p};
@@ -277,6 +217,11 @@ void SetTargets(Job& job) {
       const double most = std::floor((t.caloriesHigh - negativeHeld + 0.12) / a) + 1;
       row.upper = std::clamp(most, 1.0, kMostGrams);
     }
+    // A value that first shows beyond the grams the row may have is 0 at every one of them, as
+    // the row arithmetic gives it (a label value far below a hundredth of a gram): the model
+    // must not see it, least of all as a figure many powers of ten below the others.
+    for (int n = 0; n < kNutrientCount; ++n)
+      if (row.perGram[n] > 0 && row.showsFrom[n] > row.upper) row.perGram[n] = 0;
   }
 }
 
@@ -296,29 +241,31 @@ bool LearnVanishing(Job& job, const std::vector<double>& grams) {
 }
 
 // Grams by the inner model, checked by the menu's arithmetic, learning where values vanish;
-// when the inner model finds none, the outer model shows where to look, or that there is
+// when the inner model finds none, the outer model shows where to look, or proves that there is
 // nothing to find (`proven`).
 Best SolveAndCheck(Job& job, bool& proven) {
-  std::optional<std::vector<double>> outer;
+  const exact::Deadline& deadline = *job.deadline;
+  exact::ModelAnswer outer;
   bool outerSolved = false;
   for (int attempt = 0; attempt <= kRows * kNutrientCount; ++attempt) {
-    const auto inner = exact::SolveModel(job.linear, job.targets, exact::Bounds::Inner);
-    if (inner) {
-      Best best = Refine(job, *inner, 1);
+    const exact::ModelAnswer inner =
+        exact::SolveModel(job.linear, job.targets, exact::Bounds::Inner, deadline);
+    if (inner.Found()) {
+      Best best = Refine(job, inner.grams, 1);
       if (best.found) return best;
-      if (LearnVanishing(job, *inner)) continue;
+      if (LearnVanishing(job, inner.grams)) continue;
     }
     if (!outerSolved) {
-      outer = exact::SolveModel(job.linear, job.targets, exact::Bounds::Outer);
+      outer = exact::SolveModel(job.linear, job.targets, exact::Bounds::Outer, deadline);
       outerSolved = true;
     }
-    if (!outer) {
-      proven = true;
+    if (!outer.Found()) {
+      proven = outer.verdict == exact::ModelVerdict::NoGrams;
       return {};
     }
-    if (!LearnVanishing(job, *outer)) break;
+    if (!LearnVanishing(job, outer.grams)) break;
   }
-  if (!outer) return {};
+  if (!outer.Found()) return {};
   // Only the cut may stand between the model and a solution. A food kept as a garnish, below
   // the grams at which any of its small values shows, is what the lines miss most; then look
   // wider around what the outer model allows.
@@ -330,12 +277,32 @@ Best SolveAndCheck(Job& job, bool& proven) {
       if (row.perGram[n] > 0 && row.showsFrom[n] > row.lower && !row.vanishing[n])
         changed = row.vanishing[n] = true;
     if (!changed) continue;
-    if (const auto inner = exact::SolveModel(garnish, job.targets, exact::Bounds::Inner)) {
-      Best best = Refine(job, *inner, 1);
+    const exact::ModelAnswer inner =
+        exact::SolveModel(garnish, job.targets, exact::Bounds::Inner, deadline);
+    if (inner.Found()) {
+      Best best = Refine(job, inner.grams, 1);
       if (best.found) return best;
     }
   }
-  return Refine(job, *outer, 2);
+  return Refine(job, outer.grams, 2);
+}
+
+// Every whole gram the bounds leave, by the row arithmetic: what decides when the model could not.
+Best SearchEveryGram(const Job& job) {
+  exact::SearchRegion region;
+  region.menu = &job.menu;
+  region.allowance = job.allowance;
+  region.ratio = job.ratio;
+  region.start = job.start;
+  region.current = job.current;
+  region.freeRows = job.freeRows;
+  for (const exact::FreeRow& row : job.linear.rows) {
+    region.lower[row.row] = row.lower;
+    region.upper[row.row] = row.upper;
+  }
+  const std::optional<Preference> found = exact::SearchCompletely(region, *job.deadline);
+  if (!found) return {};
+  return {true, *found};
 }
 
 bool GivesNothing(const Job& job, int n, int also = -1) {
@@ -374,7 +341,7 @@ ExactOutcome Diagnose(const Job& job) {
   const double leastCalories = Evaluate(job.menu, least).sum[kK];
   if (leastCalories > job.allowance.calories && !Within(job.allowance.calories, leastCalories))
     return ExactOutcome::OverCalories;
-  if (const auto reach = exact::ReachWithinCalories(job.linear, t)) {
+  if (const auto reach = exact::ReachWithinCalories(job.linear, t, *job.deadline)) {
     if (reach->mostAboveLow < 0) return ExactOutcome::LeanWithinCalories;
     if (reach->leastBelowHigh > 0) return ExactOutcome::FatWithinCalories;
   }
@@ -392,8 +359,10 @@ ExactBalanceResult Verdict(const Job& job, ExactOutcome outcome, const Grams& gr
   return result;
 }
 
-ExactBalanceResult Solve(const Menu& menu, const MealAllowance& allowance, double ratio) {
+ExactBalanceResult Solve(const Menu& menu, const MealAllowance& allowance, double ratio,
+                         const exact::Deadline& deadline) {
   Job job;
+  job.deadline = &deadline;
   Grams current{};
   for (int r = 0; r < kRows; ++r) current[r] = menu.rows[r].grams;
   bool anyFood = false;
@@ -416,13 +385,17 @@ ExactBalanceResult Solve(const Menu& menu, const MealAllowance& allowance, doubl
   } else {
     bool proven = false;
     best = SolveAndCheck(job, proven);
-    if (!best.found)
-      return Verdict(job, proven ? Diagnose(job) : ExactOutcome::NoWholeGrams, current);
+    // The model could not tell whether whole grams exist: the verdict must not rest on where its
+    // search started, so every gram decides.
+    if (!best.found && !proven) best = SearchEveryGram(job);
+    if (!best.found) return Verdict(job, Diagnose(job), current);
     if (best.preference.shortfall > 0) {
       // The inner model keeps clear of the tolerances' edges, where the protein allowance may
       // still be in reach: look there before telling the user that protein stays short.
-      if (const auto outer = exact::SolveModel(job.linear, job.targets, exact::Bounds::Outer)) {
-        const Best edge = Refine(job, *outer, 2);
+      const exact::ModelAnswer outer =
+          exact::SolveModel(job.linear, job.targets, exact::Bounds::Outer, deadline);
+      if (outer.Found()) {
+        const Best edge = Refine(job, outer.grams, 2);
         if (edge.found && edge.preference < best.preference) best = edge;
       }
     }
@@ -445,24 +418,30 @@ ExactBalanceResult Solve(const Menu& menu, const MealAllowance& allowance, doubl
   const Totals totals = Evaluate(job.menu, best.preference.grams);
   // Short only by what the form can show: the allowance cut to hundredths as every figure is.
   const bool proteinShort =
-      Hundredths(totals.sum[kP]) < TruncateTo(allowance.protein, kNutrientScale);
+      exact::Hundredths(totals.sum[kP]) < TruncateTo(allowance.protein, kNutrientScale);
   return Verdict(job, proteinShort ? ExactOutcome::ProteinShort : ExactOutcome::Met,
                  best.preference.grams, &totals);
 }
 
 }  // namespace
 
-ExactBalanceResult SolveExactBalance(const Menu& menu, const MealAllowance& allowance,
-                                     double ratio) {
-  try {
-    return Solve(menu, allowance, ratio);
-  } catch (const exact::SolverFailed&) {
+ExactBalanceResult SolveExactBalance(const Menu& menu, const MealAllowance& allowance, double ratio,
+                                     std::chrono::milliseconds timeLimit) {
+  const exact::Deadline deadline(timeLimit);
+  auto unchanged = [&](ExactOutcome outcome) {
     Job job;
     job.ratio = ratio;
     job.allowance = allowance;
     Grams current{};
     for (int r = 0; r < kRows; ++r) current[r] = menu.rows[r].grams;
-    return Verdict(job, ExactOutcome::SolverFailed, current);
+    return Verdict(job, outcome, current);
+  };
+  try {
+    return Solve(menu, allowance, ratio, deadline);
+  } catch (const exact::SolverFailed&) {
+    return unchanged(ExactOutcome::SolverFailed);
+  } catch (const exact::OutOfTime&) {
+    return unchanged(ExactOutcome::TimedOut);
   }
 }
 

@@ -10,6 +10,7 @@
 // only grams that meet both tolerances when recomputed row by row are ever returned.
 
 #include <array>
+#include <chrono>
 #include <string>
 
 #include "domain/records.h"
@@ -35,6 +36,7 @@ enum class ExactOutcome {
   FatWithinCalories,   // the ratio needs more protein and carbohydrate than the calories allow
   NoWholeGrams,        // the figures meet only between whole grams
   SolverFailed,        // the solver met an internal error on this menu
+  TimedOut,            // the solve reached its time limit before a verdict
 };
 
 struct ExactBalanceResult {
@@ -48,8 +50,13 @@ struct ExactBalanceResult {
   bool Met() const { return outcome == ExactOutcome::Met || outcome == ExactOutcome::ProteinShort; }
 };
 
-ExactBalanceResult SolveExactBalance(const Menu& menu, const MealAllowance& allowance,
-                                     double ratio);
+// How long one solve may take before it gives up and leaves the menu as it was. Real menus take
+// a few milliseconds; a command or a menu change runs at most two solves, and must end within a
+// second whatever figures a document holds.
+inline constexpr std::chrono::milliseconds kExactBalanceTimeLimit{300};
+
+ExactBalanceResult SolveExactBalance(const Menu& menu, const MealAllowance& allowance, double ratio,
+                                     std::chrono::milliseconds timeLimit = kExactBalanceTimeLimit);
 
 // The grams into the menu: every filled row recomputed from its label, then the totals and the
 // actual ratio, exactly as a grams edit does.

@@ -28,6 +28,10 @@ constexpr double kShortfallWeight = 100;
 constexpr double kCut = 0.01, kVanish = 0.111, kTrace = 1e-9;
 // Denominators below this are no ratio at all.
 constexpr double kLeastDenominator = 0.01;
+// Simplex iterations per solve of the model's relaxation. The model has a few dozen rows and
+// columns and a real menu takes tens of iterations; a solve that takes this many goes round in
+// circles (figures of very different sizes), and only the time limit would end it.
+constexpr int kIterationLimit = 5000;
 
 // Columns: the grams of the free rows, the protein shortfall and excess, the carbohydrate
 // shortfall and excess, then the grams moved up and down per row. Rows as listed.
@@ -290,6 +294,7 @@ struct Search {
   bool seeded = false;
   double gap = 0;
   int nodes = 0;
+  const Deadline* deadline = nullptr;
 };
 
 void Steer(glp_tree* tree, void* info) {
@@ -306,7 +311,7 @@ void Steer(glp_tree* tree, void* info) {
       glp_prob* lp = glp_ios_get_prob(tree);
       const int best = glp_ios_best_node(tree);
       const bool haveGrams = glp_mip_status(lp) == GLP_FEAS;
-      if (++s.nodes > kNodeLimit ||
+      if (++s.nodes > kNodeLimit || s.deadline->Passed() ||
           (haveGrams && best != 0 && glp_mip_obj_val(lp) - glp_ios_node_bound(tree, best) <= s.gap))
         glp_ios_terminate(tree);
       break;
@@ -315,30 +320,55 @@ void Steer(glp_tree* tree, void* info) {
   }
 }
 
-// Minimises the objective set on the problem over whole grams, starting from the seed when
-// given. The best value, or nothing when no whole grams satisfy the rows.
-std::optional<double> SolveStage(glp_prob* lp, Search& search) {
+glp_smcp SimplexControls(const Deadline& deadline) {
   glp_smcp simplex;
   glp_init_smcp(&simplex);
   simplex.msg_lev = GLP_MSG_OFF;
+  simplex.it_lim = kIterationLimit;
+  simplex.tm_lim = deadline.MillisecondsLeft();
+  return simplex;
+}
+
+struct StageResult {
+  ModelVerdict verdict = ModelVerdict::Unsettled;
+  double value = 0;  // the best value, when found
+  bool Found() const { return verdict == ModelVerdict::Found; }
+};
+
+// Minimises the objective set on the problem over whole grams, starting from the seed when
+// given.
+StageResult SolveStage(glp_prob* lp, Search& search, const Deadline& deadline) {
+  glp_smcp simplex = SimplexControls(deadline);
   if (Guarded([&] { return glp_simplex(lp, &simplex); }) != 0) {
+    deadline.Check();
     // A basis the stage before left can turn singular once bounds moved: start afresh.
     glp_adv_basis(lp, 0);
-    if (Guarded([&] { return glp_simplex(lp, &simplex); }) != 0) return std::nullopt;
+    simplex.tm_lim = deadline.MillisecondsLeft();
+    if (Guarded([&] { return glp_simplex(lp, &simplex); }) != 0) {
+      deadline.Check();
+      return {};
+    }
   }
-  if (glp_get_status(lp) != GLP_OPT) return std::nullopt;
+  const int relaxed = glp_get_status(lp);
+  if (relaxed == GLP_NOFEAS) return {ModelVerdict::NoGrams};
+  if (relaxed != GLP_OPT) return {};
 
   glp_iocp mip;
   glp_init_iocp(&mip);
   mip.msg_lev = GLP_MSG_OFF;
   mip.presolve = GLP_OFF;
+  mip.tm_lim = deadline.MillisecondsLeft();
   mip.cb_func = Steer;
   mip.cb_info = &search;
+  search.deadline = &deadline;
   const int ret = Guarded([&] { return glp_intopt(lp, &mip); });
-  if (ret != 0 && ret != GLP_ESTOP) return std::nullopt;
+  deadline.Check();
   const int status = glp_mip_status(lp);
-  if (status != GLP_OPT && status != GLP_FEAS) return std::nullopt;
-  return glp_mip_obj_val(lp);
+  // The solver's own search of whole grams prunes by its tolerances, so even one that ran to
+  // its end proves nothing here: only the relaxation above does.
+  if (ret != 0 && ret != GLP_ESTOP) return {};
+  if (status != GLP_OPT && status != GLP_FEAS) return {};
+  return {ModelVerdict::Found, glp_mip_obj_val(lp)};
 }
 
 void SetObjective(glp_prob* lp, const Layout& l, const Terms& terms) {
@@ -365,12 +395,12 @@ int Guarded(const std::function<int()>& routine) {
   return result;
 }
 
-std::optional<std::vector<double>> SolveModel(const LinearMenu& m, const Targets& t,
-                                              Bounds bounds) {
+ModelAnswer SolveModel(const LinearMenu& m, const Targets& t, Bounds bounds,
+                       const Deadline& deadline) {
   PrepareSolver();
   Layout l;
   l.n = static_cast<int>(m.rows.size());
-  if (l.n == 0) return std::nullopt;
+  if (l.n == 0) return {};
   const Lines lines = LinesOf(m, bounds);
   Problem problem;
   glp_prob* lp = problem.Get();
@@ -388,12 +418,12 @@ std::optional<std::vector<double>> SolveModel(const LinearMenu& m, const Targets
     if (first && Satisfies(lp, *first)) search.seeds.push_back(first);
     if (!seed.empty() && Satisfies(lp, seed)) search.seeds.push_back(&seed);
     search.gap = gap;
-    return SolveStage(lp, search);
+    return SolveStage(lp, search, deadline);
   };
 
-  std::optional<double> best =
+  StageResult best =
       stage({{l.ProteinShort(), kShortfallWeight}, {l.ProteinOver(), 1}}, kProteinGap);
-  if (!best) return std::nullopt;
+  if (!best.Found()) return {best.verdict, {}};
   keep();
   // Each later stage keeps the earlier bests; should one find nothing (the solver's
   // tolerances), the grams of the stage before stand.
@@ -403,9 +433,10 @@ std::optional<std::vector<double>> SolveModel(const LinearMenu& m, const Targets
     const double value = glp_mip_col_val(lp, c);
     glp_set_col_bnds(lp, c, GLP_DB, 0, value + (value < kReached ? kReached : kProteinKeep));
   }
-  if (!(best = stage({{l.CarbShort(), 1}, {l.CarbOver(), 1}}, kCarbGap))) return grams;
+  if (!(best = stage({{l.CarbShort(), 1}, {l.CarbOver(), 1}}, kCarbGap)).Found())
+    return {ModelVerdict::Found, grams};
   keep();
-  glp_set_row_bnds(lp, Layout::kCarbDistance, GLP_UP, 0, *best + kCarbKeep);
+  glp_set_row_bnds(lp, Layout::kCarbDistance, GLP_UP, 0, best.value + kCarbKeep);
   Terms moved;
   for (int i = 0; i < l.n; ++i) moved.insert(moved.end(), {{l.MovedUp(i), 1}, {l.MovedDown(i), 1}});
   // The grams as they stand move nothing: when they keep the bests, nothing beats them.
@@ -413,11 +444,12 @@ std::optional<std::vector<double>> SolveModel(const LinearMenu& m, const Targets
   for (int i = 0; i < l.n; ++i)
     now[i] = std::clamp(std::trunc(m.rows[i].current), m.rows[i].lower, lines.upper[i]);
   const std::vector<double> stay = ColumnsFor(m, lines, t, bounds, l, now);
-  if (stage(moved, kMovedGap, &stay)) keep();
-  return grams;
+  if (stage(moved, kMovedGap, &stay).Found()) keep();
+  return {ModelVerdict::Found, grams};
 }
 
-std::optional<RatioReach> ReachWithinCalories(const LinearMenu& m, const Targets& t) {
+std::optional<RatioReach> ReachWithinCalories(const LinearMenu& m, const Targets& t,
+                                              const Deadline& deadline) {
   PrepareSolver();
   Layout l;
   l.n = static_cast<int>(m.rows.size());
@@ -430,15 +462,14 @@ std::optional<RatioReach> ReachWithinCalories(const LinearMenu& m, const Targets
   for (int row : {Layout::kRatioLow, Layout::kRatioHigh, Layout::kDenominator, Layout::kFat})
     glp_set_row_bnds(lp, row, GLP_FR, 0, 0);
 
-  glp_smcp simplex;
-  glp_init_smcp(&simplex);
-  simplex.msg_lev = GLP_MSG_OFF;
   const double fixedD = m.fixed[kC] + m.fixed[kP];
   auto extreme = [&](double k, int direction) -> std::optional<double> {
     SetObjective(lp, l, RatioTerms(lines, l, k));
     glp_set_obj_dir(lp, direction);
-    if (Guarded([&] { return glp_simplex(lp, &simplex); }) != 0 || glp_get_status(lp) != GLP_OPT)
-      return std::nullopt;
+    glp_smcp simplex = SimplexControls(deadline);
+    const int ret = Guarded([&] { return glp_simplex(lp, &simplex); });
+    deadline.Check();
+    if (ret != 0 || glp_get_status(lp) != GLP_OPT) return std::nullopt;
     return glp_get_obj_val(lp) + m.fixed[kF] - k * fixedD;
   };
   const std::optional<double> most = extreme(t.ratioLow, GLP_MAX);

@@ -14,11 +14,9 @@
 #include <vector>
 
 #include "domain/records.h"
+#include "menu/exact_rows.h"
 
 namespace dietorix::exact {
-
-// Nutrients by index in the usual order: protein, fat, carbohydrate, calories.
-inline constexpr int kP = 0, kF = 1, kC = 2, kK = 3;
 
 // A filled row whose grams the solver chooses.
 struct FreeRow {
@@ -53,12 +51,22 @@ struct SolverFailed {};
 // Runs GLPK calls that may meet such an error, quietly; throws SolverFailed when one does.
 int Guarded(const std::function<int()>& routine);
 
+// What the model says of a menu. NoGrams is a proof: the model's relaxation has no solution.
+// Unsettled: the solver found no whole grams, or stopped (its node, iteration or time limit),
+// which proves nothing.
+enum class ModelVerdict { Found, NoGrams, Unsettled };
+struct ModelAnswer {
+  ModelVerdict verdict = ModelVerdict::Unsettled;
+  std::vector<double> grams;  // when found
+  bool Found() const { return verdict == ModelVerdict::Found; }
+};
+
 // The grams of the free rows, in their order, that the model finds best: protein closest to its
 // allowance (a shortfall weighs a hundred times an excess), then carbohydrate closest to its
-// allowance, then the fewest grams moved, each kept while the next is minimised. Nothing when the
-// model has no solution in whole grams.
-std::optional<std::vector<double>> SolveModel(const LinearMenu& menu, const Targets& targets,
-                                              Bounds bounds);
+// allowance, then the fewest grams moved, each kept while the next is minimised. Throws OutOfTime
+// at the deadline.
+ModelAnswer SolveModel(const LinearMenu& menu, const Targets& targets, Bounds bounds,
+                       const Deadline& deadline);
 
 // The largest of fat - ratioLow (carbohydrate + protein) and the smallest of
 // fat - ratioHigh (carbohydrate + protein) on the straight lines, over grams within their bounds
@@ -68,6 +76,7 @@ struct RatioReach {
   double mostAboveLow = 0;
   double leastBelowHigh = 0;
 };
-std::optional<RatioReach> ReachWithinCalories(const LinearMenu& menu, const Targets& targets);
+std::optional<RatioReach> ReachWithinCalories(const LinearMenu& menu, const Targets& targets,
+                                              const Deadline& deadline);
 
 }  // namespace dietorix::exact

@@ -81,6 +81,8 @@ std::string ExactReasonText(ExactOutcome outcome, const ReasonFigures& f) {
     case ExactOutcome::SolverFailed:
       return "The solver could not settle the grams of this menu: balance it with Recalculate "
              "Balance or by hand.";
+    case ExactOutcome::TimedOut:
+      return "Balance Exactly could not settle this menu in time; nothing was changed.";
   }
   return {};
 }

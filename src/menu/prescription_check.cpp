@@ -70,6 +70,7 @@ std::string Obstacle(ExactOutcome outcome, double calories) {
     case ExactOutcome::NoWholeGrams:
       return "no whole grams of its foods come within 2 %; change one of the foods.";
     case ExactOutcome::SolverFailed:
+    case ExactOutcome::TimedOut:
       return "the solver could not settle its grams; balance it by hand.";
     case ExactOutcome::FirstRowEmpty:
       return "row 1 is empty; choose its foods again with Food Selections.";
@@ -127,6 +128,8 @@ std::string OutcomeSentence(const Menu& menu, const MealAllowance& allowance, do
   if (d.Within())
     return Prefix(menu) + " meets " + Prescribed(ratio) + " and " +
            SentenceFigure(allowance.calories) + " calories within 2 %.";
+  // A solve that ran out of time knows nothing of the menu: the gaps are all there is to say.
+  if (exact == ExactOutcome::TimedOut) exact.reset();
   if (exact && !ExactBalanceResult{*exact, {}, {}}.Met())
     return Prefix(menu) + " cannot meet " + Prescribed(ratio) + ": " +
            Obstacle(*exact, allowance.calories);

@@ -174,20 +174,10 @@ std::vector<int> MenusBalancedForOldAllowance(const Planner& p) {
   return menus;
 }
 
-void StorePrescriptionTextsBeforeSave(Planner& p) {
-  // A document that holds nothing of a child yet is saved empty, as File New left it.
-  const ChildDocument& doc = p.document;
-  const ParticularsText& text = doc.particulars;
-  const bool blank = text.name.empty() && text.birthDate.empty() && text.height.empty() &&
-                     text.weight.empty() && doc.prescription == PrescriptionText{} &&
-                     doc.allowance == AllowanceText{} && doc.notes.empty() &&
-                     std::all_of(doc.menus.begin(), doc.menus.end(),
-                                 [](const std::string& menu) { return menu.empty(); });
-  if (p.initialized && !blank) StorePrescriptionTexts(p);
-}
+namespace {
 
-void StorePrescriptionTexts(Planner& p) {
-  ParticularsText& text = p.document.particulars;
+void StorePrescriptionTextsInto(const Planner& p, ChildDocument& target) {
+  ParticularsText& text = target.particulars;
   const auto code = [](auto value, std::string& stored) {
     const auto raw = static_cast<int>(value);
     if ((raw == 0 || raw == 1) && stored != (raw == 0 ? "0" : "1")) stored = raw == 0 ? "0" : "1";
@@ -195,7 +185,7 @@ void StorePrescriptionTexts(Planner& p) {
   code(p.child.sex, text.sex);
   code(p.child.heightUnit, text.heightUnit);
   code(p.child.weightUnit, text.weightUnit);
-  PrescriptionText& rx = p.document.prescription;
+  PrescriptionText& rx = target.prescription;
   // A stored text that reads as the figure shown stays byte for byte.
   if (p.prescription.ratio > 0 &&
       (rx.ratio.empty() || TextToDouble(rx.ratio) != p.prescription.ratio))
@@ -204,5 +194,24 @@ void StorePrescriptionTexts(Planner& p) {
       (rx.meals.empty() || TextToInteger(rx.meals) != p.prescription.mealsPerDay))
     rx.meals = DecimalText(p.prescription.mealsPerDay);
 }
+
+}  // namespace
+
+void StorePrescriptionTextsBeforeSave(Planner& p) {
+  StorePrescriptionTextsBeforeSave(p, p.document);
+}
+
+void StorePrescriptionTextsBeforeSave(const Planner& p, ChildDocument& target) {
+  // A document that holds nothing of a child yet is saved empty, as File New left it.
+  const ParticularsText& text = target.particulars;
+  const bool blank = text.name.empty() && text.birthDate.empty() && text.height.empty() &&
+                     text.weight.empty() && target.prescription == PrescriptionText{} &&
+                     target.allowance == AllowanceText{} && target.notes.empty() &&
+                     std::all_of(target.menus.begin(), target.menus.end(),
+                                 [](const std::string& menu) { return menu.empty(); });
+  if (p.initialized && !blank) StorePrescriptionTextsInto(p, target);
+}
+
+void StorePrescriptionTexts(Planner& p) { StorePrescriptionTextsInto(p, p.document); }
 
 }  // namespace dietorix

@@ -50,6 +50,8 @@ std::vector<int> MenusBalancedForOldAllowance(const Planner& p);
 // child its allowance was calculated for. A figure the form shows as unset is left as it is.
 void StorePrescriptionTexts(Planner& p);
 // The same when the document is saved; a document that holds nothing of a child stays empty.
+// `target`: the document itself, or a copy of it that takes what a save would write.
 void StorePrescriptionTextsBeforeSave(Planner& p);
+void StorePrescriptionTextsBeforeSave(const Planner& p, ChildDocument& target);
 
 }  // namespace dietorix

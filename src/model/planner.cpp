@@ -154,6 +154,12 @@ void Planner::StoreEdits() {
   StorePrescriptionTextsBeforeSave(*this);
 }
 
+void Planner::StoreEditsInto(ChildDocument& copy) const {
+  if (initialized && menuEdited && ValidMenu(menu.number))
+    copy.MenuRecord(menu.number) = EncodeMenuRecord(menu);
+  StorePrescriptionTextsBeforeSave(*this, copy);
+}
+
 void MarkMenuEdited(Planner& p) {
   p.menuEdited = true;
   p.document.SetModifiedFlag();

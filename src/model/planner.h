@@ -60,6 +60,7 @@ struct Planner final : WorkingCopy {
   Planner(const Planner&) = delete;
   Planner& operator=(const Planner&) = delete;
   void StoreEdits() override;
+  void StoreEditsInto(ChildDocument& copy) const override;
 
   ChildDocument& document;
   ChildInfo child;

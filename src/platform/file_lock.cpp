@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <random>
+#include <string_view>
 #include <thread>
 
 #include "platform/atomic_file.h"
@@ -59,19 +60,85 @@ int FileLock::Set(short type, long start, bool query) {
 
 bool FileLock::OthersWaiting() { return Set(F_WRLCK, kWaitByte, /*query=*/true) != 0; }
 
+namespace {
+
+// The lock file's permissions for a data file of permissions `fileMode`: reading and writing for
+// each class of users that may write the data file, nothing for the others, so that nobody who
+// may only read the data can hold the lock (a read lock needs no more than reading). The owner
+// always both.
+mode_t LockModeFor(mode_t fileMode) {
+  mode_t mode = S_IRUSR | S_IWUSR;
+  if (fileMode & S_IWGRP) mode |= S_IRGRP | S_IWGRP;
+  if (fileMode & S_IWOTH) mode |= S_IROTH | S_IWOTH;
+  return mode;
+}
+
+// Whether a class of users may read the lock file without writing it: a lock file made before
+// lock files were private, which a reader may still hold open however its mode is changed now.
+bool ReadableByNonWriters(mode_t lockMode) {
+  return ((lockMode & S_IRGRP) && !(lockMode & S_IWGRP)) ||
+         ((lockMode & S_IROTH) && !(lockMode & S_IWOTH));
+}
+
+}  // namespace
+
+std::string PrivateLockFilePathFor(const std::string& path) {
+  std::string lockPath = LockFilePathFor(path);
+  lockPath.insert(lockPath.size() - std::string_view(".lock").size(), ".writers");
+  return lockPath;
+}
+
+int FileLock::Open(const std::string& lockPath, const std::string& path, bool create) {
+  bool created = false;
+  if (create) {
+    fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    created = fd_ >= 0;
+  }
+  if (fd_ < 0 && (!create || errno == EEXIST))
+    fd_ = ::open(lockPath.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+  if (fd_ < 0) return errno;
+  struct stat data {};
+  struct stat lock {};
+  if (::stat(path.c_str(), &data) != 0 || !S_ISREG(data.st_mode) || ::fstat(fd_, &lock) != 0)
+    return 0;
+  // A new lock file belongs to the data file's owner (where this process may give it away: root
+  // writing a user's file) and group, so that they can go on locking it.
+  if (created && ::fchown(fd_, data.st_uid, data.st_gid) != 0) {
+    [[maybe_unused]] const int ignored = ::fchown(fd_, static_cast<uid_t>(-1), data.st_gid);
+  }
+  // Its owner keeps its permissions those of the data file's writers as the file's permissions
+  // change.
+  const mode_t wanted = LockModeFor(data.st_mode);
+  if ((created || lock.st_uid == ::geteuid()) && !ReadableByNonWriters(lock.st_mode) &&
+      (lock.st_mode & 07777) != wanted)
+    ::fchmod(fd_, wanted);
+  return 0;
+}
+
 LockStatus FileLock::Lock(const std::string& path, std::chrono::milliseconds wait) {
   Release();
   error_ = 0;
-  lockPath_ = LockFilePathFor(path);
-
-  bool created = true;
-  fd_ = ::open(lockPath_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-  if (fd_ < 0 && errno == EEXIST) {
-    created = false;
-    fd_ = ::open(lockPath_.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+  // A lock file readable by those who may not write (one made before lock files were private)
+  // could be held by any of them, and tightening it would not take back a descriptor already
+  // open: every writer then locks the private one beside it instead, which, once it is there, is
+  // the lock for good. The old one stays as it is, as no lock file is ever removed.
+  lockPath_ = PrivateLockFilePathFor(path);
+  int err = Open(lockPath_, path, /*create=*/false);
+  if (err == ENOENT) {
+    lockPath_ = LockFilePathFor(path);
+    err = Open(lockPath_, path, /*create=*/true);
+    // Judged by its permissions whether or not this user may open it (a lock file another user
+    // made before the file was shared with the group), so that every writer goes the same way.
+    struct stat st {};
+    if ((err == 0 ? ::fstat(fd_, &st) : ::lstat(lockPath_.c_str(), &st)) == 0 &&
+        S_ISREG(st.st_mode) && ReadableByNonWriters(st.st_mode)) {
+      Release();
+      lockPath_ = PrivateLockFilePathFor(path);
+      err = Open(lockPath_, path, /*create=*/true);
+    }
   }
-  if (fd_ < 0) {
-    error_ = errno;
+  if (err != 0) {
+    error_ = err;
     // Where no file can be made (no folder, a folder that takes no new file, a read-only file
     // system) the write's temporary file cannot be made either, and the write says so in its
     // own words. A lock file that is there but cannot be opened in a folder that would take the
@@ -81,19 +148,11 @@ LockStatus FileLock::Lock(const std::string& path, std::chrono::milliseconds wai
     std::string folder = std::filesystem::path(lockPath_).parent_path().string();
     if (folder.empty()) folder = ".";
     const bool folderRefuses = ::access(folder.c_str(), W_OK | X_OK) != 0;
+    Release();
     if (error_ == EROFS || ((error_ == ENOENT || error_ == ENOTDIR) && missing) ||
         ((error_ == EACCES || error_ == EPERM) && (missing || folderRefuses)))
       return LockStatus::NoLockFile;
     return LockStatus::Failed;
-  }
-  if (created) {
-    // Whoever may write the file must be able to lock it: the lock file takes the file's
-    // permissions and group (best effort: another user's file keeps them as they were).
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-      [[maybe_unused]] int ignored = ::fchown(fd_, static_cast<uid_t>(-1), st.st_gid);
-      ::fchmod(fd_, (st.st_mode & 0666) | S_IRUSR | S_IWUSR);
-    }
   }
 
   // One try: held, failed, or nothing yet while another program holds the lock.

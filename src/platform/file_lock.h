@@ -5,7 +5,9 @@
 // The lock is not on the file itself: a rewrite replaces the file by a rename, so a lock on the
 // old file would no longer guard the new one. It is on a lock file beside it, ".NAME.lock", which
 // is created the first time and never removed (removing it while another program waits on it
-// would let two writers in at once). The lock is fcntl's, which file servers (NFS) carry too:
+// would let two writers in at once). Only those who may write the file can open the lock file (a
+// read lock would stop the writers as well as a write lock does), and the lock is a write lock on
+// a descriptor opened for writing. The lock is fcntl's, which file servers (NFS) carry too:
 // open-file-description locks where the system has them, so two threads or two objects of one
 // program exclude each other as two programs do; classic per-process locks otherwise.
 //
@@ -25,6 +27,9 @@ inline constexpr std::chrono::milliseconds kFileLockWait{5000};
 // The lock file of `path`: beside the file, or beside the file a symbolic link names, so that
 // every program that reaches one file by whatever name takes the same lock.
 std::string LockFilePathFor(const std::string& path);
+// The lock file used instead, ".NAME.writers.lock", once the first one is readable by users who
+// may not write the file.
+std::string PrivateLockFilePathFor(const std::string& path);
 
 enum class LockStatus {
   Held,        // the lock is taken
@@ -58,6 +63,9 @@ class FileLock {
   int error_ = 0;
   std::string lockPath_;
 
+  // Opens the lock file (making it first when `create`), keeping its permissions those of the
+  // data file's writers where this process owns it; the errno of a failure, or 0.
+  int Open(const std::string& lockPath, const std::string& path, bool create);
   int Set(short type, long start, bool query = false);
   bool OthersWaiting();
 };

@@ -7,7 +7,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QStyle>
+#include <QTableView>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
 
@@ -15,6 +17,7 @@
 #include "form/form_picture_ui.h"
 #include "settings/profile_store.h"
 #include "shell/toolbar_icons_ui.h"
+#include "shell/week_view_ui.h"
 
 namespace dietorix {
 
@@ -53,7 +56,11 @@ DocumentWindow::DocumentWindow(DocumentEntry& entry, InputViewWidget* view, QWid
     area_->viewport()->setPalette(ground);
   }
   area_->installEventFilter(this);
-  setWidget(area_);
+  // The week, when shown, takes the room beside the form.
+  splitter_ = new QSplitter(Qt::Horizontal);
+  splitter_->setChildrenCollapsible(false);
+  splitter_->addWidget(area_);
+  setWidget(splitter_);
   // The field that takes the focus is scrolled into sight, whether Tab or a handler sent it.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
     if (now != nullptr && view_ != nullptr && view_->isAncestorOf(now))
@@ -99,6 +106,41 @@ void DocumentWindow::SetZoom(int setting) {
     view_->SetZoom(zoomSetting_);
 }
 
+bool DocumentWindow::WeekShown() const { return week_ != nullptr && !week_->isHidden(); }
+
+void DocumentWindow::ShowWeek(bool show) {
+  if (show == WeekShown()) return;
+  if (week_ == nullptr) {
+    week_ =
+        new WeekView(view_->Document(), [this]() -> const Planner& { return view_->Form().plan; });
+    week_->openMenu = [this](int menu) {
+      if (!view_->LeaveFocusedField()) return;
+      view_->Form().GoToMenuCommand(menu);
+      view_->NotifyOtherViews();
+    };
+    week_->balanceAll = [this] {
+      if (balanceAll) balanceAll();
+    };
+    splitter_->addWidget(week_);
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 1);
+  }
+  week_->setVisible(show);
+  if (!show) return;
+  week_->Rebuild();
+  // A window of the form's own size grows to show the week beside it, as far as the work area
+  // allows; a maximized one has the room already. The week takes half of it at least.
+  if (!isMaximized() && !isMinimized() && mdiArea() != nullptr) {
+    const int room = mdiArea()->viewport()->width() - x();
+    resize(std::min(room, width() + week_->sizeHint().width()), height());
+  }
+  // The form keeps its actual size while that leaves the week two fifths of the room or more.
+  const int total = splitter_->width();
+  const int formWidth = std::min(area_->sizeHint().width(), total * 3 / 5);
+  splitter_->setSizes({formWidth, total - formWidth});
+  week_->Table()->setFocus();
+}
+
 void DocumentWindow::FitZoom() {
   // Measured without scroll bars: at the zoom found none is needed, unless even the smallest
   // zoom does not fit.
@@ -111,9 +153,12 @@ bool DocumentWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 DocumentWindow::~DocumentWindow() {
-  // The view refers to the document: it goes first, then the document may be released.
+  // The views refer to the document: they go first, then the document may be released. The
+  // week reads the form's working copy, so it goes before the form.
   area_->removeEventFilter(this);
   disconnect(qApp, nullptr, this, nullptr);
+  delete week_;
+  week_ = nullptr;
   delete view_;
   view_ = nullptr;
   if (viewClosed) viewClosed(entry_);

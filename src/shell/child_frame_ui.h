@@ -7,6 +7,7 @@
 #include <QRect>
 
 class QScrollArea;
+class QSplitter;
 #include <functional>
 
 #include "shell/input_view_host_ui.h"
@@ -14,6 +15,7 @@ class QScrollArea;
 namespace dietorix {
 
 struct DocumentEntry;
+class WeekView;
 
 // Show command for new document windows: 1 normal, 3 maximized.
 extern int childShowCommand;
@@ -50,6 +52,14 @@ class DocumentWindow : public QMdiSubWindow {
   int ZoomSetting() const { return zoomSetting_; }
   QScrollArea* ScrollArea() const { return area_; }
 
+  // View > Week: the week beside the form, made when first shown. Opening a menu in it shows
+  // that menu on the form.
+  void ShowWeek(bool show);
+  bool WeekShown() const;
+  WeekView* Week() const { return week_; }
+  // The week view's offer to re-fit the menus that miss the prescription.
+  std::function<void()> balanceAll;
+
   // Asked before the window closes; false keeps it open.
   std::function<bool(DocumentWindow&)> canClose;
   // Called after the window changed between normal, maximized and minimized.
@@ -71,6 +81,8 @@ class DocumentWindow : public QMdiSubWindow {
   DocumentEntry& entry_;
   InputViewWidget* view_;
   QScrollArea* area_ = nullptr;
+  QSplitter* splitter_ = nullptr;
+  WeekView* week_ = nullptr;
   int zoomSetting_ = 0;  // kFitZoom
 };
 

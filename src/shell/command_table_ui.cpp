@@ -185,6 +185,14 @@ const Command kCommands[] = {
      .needsDocument = true,
      .whatsThis = "Balance Exactly: finds whole grams for which the menu's ratio and calories both "
                   "lie within 2 % of the prescription, or says why the foods cannot meet it."},
+    {.id = kBalanceAllExactly,
+     .text = "Balance &All Menus Exactly",
+     .statusTip = "Balance every stored menu exactly to the meal allowance in force",
+     .run = [](MainWindow& w) { w.BalanceAllMenusCommand(); },
+     .needsDocument = true,
+     .whatsThis = "Balance All Menus Exactly: runs Balance Exactly on every menu that holds a "
+                  "food, then lists which menus meet the prescription and why the others "
+                  "cannot. One Undo takes all of it back."},
     {.id = kResetMenu,
      .text = "Reset &Menu\tALT+R",
      .statusTip = "Reset the menu",
@@ -255,6 +263,19 @@ const Command kCommands[] = {
                   "most)."},
 
     // View and Window
+    {.id = kViewWeek,
+     .text = "&Week\tCtrl+Shift+E",
+     .statusTip = "Show or hide the week: the menus by day and meal, with the day totals",
+     .toolTip = "Week",
+     .keys = {"Ctrl+Shift+E"},
+     .icon = ToolbarImage::Week,
+     .runOnForm = [](DocumentWindow& f) { f.ShowWeek(!f.WeekShown()); },
+     .needsDocument = true,
+     .whatsThis = "Week: shows beside the form the menus as days and meals (menu 1 is day 1 meal "
+                  "1), each with its foods and whether it meets the prescription, and each day's "
+                  "totals against the daily allowance. Double-click a menu or press Enter to "
+                  "open it on the form.",
+     .shownOn = [](DocumentWindow& f) { return f.WeekShown(); }},
     {.id = kViewToolbar,
      .text = "&Toolbar",
      .statusTip = "Show or hide the toolbar",
@@ -401,10 +422,11 @@ const std::vector<MenuLayout>& DocumentMenus() {
         kFileExportMenus, kSeparator, kRecentFilesEntry, kImportFoods, kSeparator, kAppExit}},
       {"&Edit",
        {kEditUndo, kEditRedo, kSeparator, kFoodSelections, kRecalculateBalance, kBalanceExactly,
-        kResetMenu, kClearMenu, kSeparator, kCalculateDietPlan, kSeparator, kNotes}},
+        kBalanceAllExactly, kResetMenu, kClearMenu, kSeparator, kCalculateDietPlan, kSeparator,
+        kNotes}},
       {"&View",
-       {kViewToolbar, kViewStatusBar, kSeparator, kFirstMenu, kPreviousMenu, kNextMenu, kLastMenu,
-        kSeparator, kZoom}},
+       {kViewToolbar, kViewStatusBar, kSeparator, kViewWeek, kSeparator, kFirstMenu, kPreviousMenu,
+        kNextMenu, kLastMenu, kSeparator, kZoom}},
       {"&Window", {kWindowNew, kWindowCascade, kWindowTile, kWindowArrange, kWindowListEntry}},
       {"&Help",
        {kHelpIndex, kHelpUsing, kSeparator, kAppAbout, kSeparator, kHomePage, kUpgrade,
@@ -420,7 +442,7 @@ const std::vector<std::vector<int>>& ToolbarGroups() {
       {kCalculateDietPlan, kNotes},
       {kFoodSelections, kRecalculateBalance, kBalanceExactly},
       {kResetMenu, kClearMenu},
-      {kFirstMenu, kPreviousMenu, kNextMenu, kLastMenu},
+      {kFirstMenu, kPreviousMenu, kNextMenu, kLastMenu, kViewWeek},
       {kFilePrint},
       {kAppAbout, kContextHelp},
   };

@@ -36,6 +36,8 @@ struct Command {
   Check check = Check::None;
   bool needsDocument = false;       // usable only while a document window is open
   const char* whatsThis = nullptr;  // what What's This says of its toolbar button
+  // A check mark that follows the active document window (whether it shows a pane).
+  bool (*shownOn)(DocumentWindow&) = nullptr;
 };
 
 std::span<const Command> Commands();

@@ -2,11 +2,17 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 
 #include "document/document_manager.h"
 #include "settings/profile_store.h"
 #include "shell/child_frame_ui.h"
 #include "shell/main_frame_ui.h"
+#include "shell/recover_dlg_ui.h"
 #include "shell/toolbar_icons_ui.h"
 
 namespace dietorix {
@@ -25,7 +31,51 @@ DietorixApplication::DietorixApplication(Profile& profile, Prompter& prompter,
       prompter_(prompter),
       documents_(std::make_unique<DocumentManager>(prompter, fileNames)) {}
 
-DietorixApplication::~DietorixApplication() { mainFrame_.reset(); }
+DietorixApplication::~DietorixApplication() {
+  recoveryTimer_.reset();
+  // The windows release their documents, and with them their recovery files.
+  mainFrame_.reset();
+  documents_->SetRecovery(nullptr);
+}
+
+void DietorixApplication::SetRecovery(std::string folder, RecoveryTiming timing) {
+  recoveryFolderPath_ = std::move(folder);
+  recoveryTiming_ = timing;
+}
+
+void DietorixApplication::KeepRecoveryFiles() {
+  if (keeper_) keeper_->Tick(*documents_, RecoveryKeeper::Clock::now(), std::time(nullptr));
+}
+
+bool DietorixApplication::StartRecovery() {
+  if (!recoveryFolder_) {
+    if (recoveryFolderPath_.empty()) recoveryFolderPath_ = DefaultRecoveryFolder();
+    recoveryFolder_ = std::make_unique<RecoveryFolder>(recoveryFolderPath_);
+    if (!recoveryFolder_->Usable()) {
+      std::fprintf(stderr,
+                   "dietorix: the folder %s cannot be used for recovery files; unsaved changes "
+                   "are not kept there\n",
+                   recoveryFolderPath_.c_str());
+      return false;
+    }
+    keeper_ = std::make_unique<RecoveryKeeper>(*recoveryFolder_, recoveryTiming_);
+    documents_->SetRecovery(keeper_.get());
+    recoveryTimer_ = std::make_unique<QTimer>();
+    // A change is seen within a third of the quiet it waits for, and at least once a second.
+    const auto interval = std::clamp(recoveryTiming_.quiet / 3, std::chrono::milliseconds(20),
+                                     std::chrono::milliseconds(1000));
+    recoveryTimer_->setInterval(interval);
+    QObject::connect(recoveryTimer_.get(), &QTimer::timeout, [this] { KeepRecoveryFiles(); });
+    recoveryTimer_->start();
+  }
+  const auto ask = askRecovery ? askRecovery : [this](RecoverPresenter& presenter) {
+    return RunRecoverDialog(presenter, mainFrame_.get());
+  };
+  const std::vector<DocumentEntry*> recovered =
+      OfferRecovery(*keeper_, *documents_, prompter_, ask);
+  for (DocumentEntry* entry : recovered) mainFrame_->ShowDocument(*entry);
+  return !recovered.empty();
+}
 
 void DietorixApplication::Report(const WriteResult& result) {
   if (result) return;
@@ -58,10 +108,14 @@ bool DietorixApplication::CompleteStart(const std::string& commandLine) {
   }
 
   Report(WriteMissingDefaults(profile_));
+  // Recovered documents take the place of the empty one a start without a file opens.
+  const bool recovered = StartRecovery();
 
   const CommandLine command = ParseCommandLine(commandLine);
   switch (command.action) {
-    case CommandLine::Action::NewDocument: mainFrame_->FileNewCommand(); break;
+    case CommandLine::Action::NewDocument:
+      if (!recovered) mainFrame_->FileNewCommand();
+      break;
     case CommandLine::Action::Nothing: break;
     case CommandLine::Action::Open: mainFrame_->OpenDocumentFile(command.path); break;
   }

@@ -52,6 +52,10 @@ DocumentWindow* MainWindow::CreateFrame(DocumentEntry& entry) {
   };
   documents_.AddView(entry);
   frame->canClose = [this](DocumentWindow& f) { return CanCloseFrame(f); };
+  frame->balanceAll = [this, frame] {
+    mdiArea_->setActiveSubWindow(frame);
+    BalanceAllMenusCommand();
+  };
   frame->viewClosed = [this, frame](DocumentEntry& e) { ViewClosed(frame, e); };
   frame->stateChanged = [this] {
     if (!closing_) UpdateMenus();
@@ -116,6 +120,14 @@ bool MainWindow::LeaveFocusedField() {
 void MainWindow::UndoCommand(bool redo) {
   if (!LeaveFocusedField()) return;
   redo ? undo_->Group().redo() : undo_->Group().undo();
+}
+
+void MainWindow::BalanceAllMenusCommand() {
+  DocumentWindow* frame = ActiveFrame();
+  if (frame == nullptr || !LeaveFocusedField()) return;
+  undo_->RunAsOneStep(frame->Entry(), QStringLiteral("Balance All Menus Exactly"),
+                      [frame] { frame->View()->Form().BalanceAllMenusExactlyCommand(); });
+  frame->View()->NotifyOtherViews();
 }
 
 void MainWindow::RouteToForm(void (*command)(DocumentWindow&)) {

@@ -98,6 +98,7 @@ QAction* MainWindow::AddCommand(const Command& command) {
     action->setCheckable(true);
     action->setChecked(true);
   }
+  if (command.shownOn != nullptr) action->setCheckable(true);
   if (command.check == Command::Check::Fixed) {
     action->setIconVisibleInMenu(false);
     connect(action, &QAction::toggled, action, [action] { action->setChecked(true); });
@@ -347,6 +348,9 @@ void MainWindow::UpdateMenus(const DocumentWindow* leaving) {
   DocumentWindow* active = ActiveFrame();
   if (active == leaving) active = open.isEmpty() ? nullptr : open.last();
   undo_->SetActive(active ? &active->Entry() : nullptr);
+  for (const Command& command : Commands())
+    if (command.shownOn != nullptr)
+      actions_.value(command.id)->setChecked(active != nullptr && command.shownOn(*active));
   // A maximized document window has no caption of its own: its title goes in brackets.
   QString title = Latin(kMainWindowTitle);
   if (active && active->isMaximized())

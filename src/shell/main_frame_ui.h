@@ -52,6 +52,8 @@ class MainWindow : public QMainWindow {
   // Opens the file, or activates its window when it is open already; null when it failed.
   DocumentWindow* OpenDocumentFile(const std::string& path);
   void OpenRecentFileCommand(int index);
+  // A window on a document the manager holds already (one brought back from a recovery file).
+  DocumentWindow* ShowDocument(DocumentEntry& entry) { return CreateFrame(entry); }
   void FileCloseCommand();
   bool FileSaveCommand();
   bool FileSaveAsCommand();
@@ -59,6 +61,8 @@ class MainWindow : public QMainWindow {
   // Edit > Undo (false) and Redo (true) on the active document's menus.
   void UndoCommand(bool redo);
   MenuUndo& Undo() { return *undo_; }
+  // Edit > Balance All Menus Exactly on the active document: one step for Undo.
+  void BalanceAllMenusCommand();
   // View > Zoom on the active document window: one step larger (+1), smaller (-1), or the largest
   // zoom that fits (0); the choice is kept in the profile for the windows opened next.
   void ZoomBy(int direction);

@@ -16,6 +16,7 @@
 #include "shell/input_view_host_ui.h"
 #include "shell/main_frame_ui.h"
 #include "shell/single_instance_ui.h"
+#include "shell/test_driver_ui.h"
 
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   dietorix::MessageBoxPrompter prompter;
   dietorix::QtFileNamePrompter fileNames;
   dietorix::DietorixApplication app(*profile, prompter, fileNames);
+  dietorix::InstallTestDriver(app);
   // Handed-over files arrive through the event loop; they are opened after the rest of the
   // start, which was queued first.
   const bool listening = instance.Listen([&app](const QString& path) {
@@ -72,6 +74,7 @@ int main(int argc, char** argv) {
       return;
     }
     started = true;
+    dietorix::TestDriverStarted();
     // The installed starter first, then the one of the source tree the program was built from.
     const std::string installed = QFile::encodeName(QApplication::applicationDirPath() +
                                                     QStringLiteral("/../share/dietorix/sr.dat"))

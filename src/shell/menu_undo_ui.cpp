@@ -68,8 +68,25 @@ QUndoStack& MenuUndo::StackOf(const DocumentEntry& entry) {
 }
 
 void MenuUndo::Push(const DocumentEntry& entry, const MenuStep& step, MenuFormWidget* origin) {
-  StackOf(entry).push(
-      new MenuUndoCommand(step, origin, [this, &entry] { return windowOf_(entry); }));
+  auto* command = new MenuUndoCommand(step, origin, [this, &entry] { return windowOf_(entry); });
+  if (batch_)
+    batch_->push_back(command);
+  else
+    StackOf(entry).push(command);
+}
+
+void MenuUndo::RunAsOneStep(const DocumentEntry& entry, const QString& text,
+                            const std::function<void()>& command) {
+  batch_.emplace();
+  command();
+  std::vector<QUndoCommand*> steps = std::move(*batch_);
+  batch_.reset();
+  if (steps.empty()) return;
+  // The steps are done already: pushing them into the macro only records them.
+  QUndoStack& stack = StackOf(entry);
+  stack.beginMacro(text);
+  for (QUndoCommand* step : steps) stack.push(step);
+  stack.endMacro();
 }
 
 void MenuUndo::SetActive(const DocumentEntry* entry) {

@@ -8,11 +8,14 @@
 #include <QObject>
 #include <QUndoGroup>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "model/menu_undo.h"
 #include "shell/input_view_host_ui.h"
 
 class QAction;
+class QUndoCommand;
 class QUndoStack;
 
 namespace dietorix {
@@ -30,6 +33,10 @@ class MenuUndo : public QObject {
   // A step the form of `origin` reported, onto its document's stack; it was done already. The
   // step is put back into that window, which holds the menu it changed, while it is open.
   void Push(const DocumentEntry& entry, const MenuStep& step, MenuFormWidget* origin);
+  // Runs a command that changes several menus: the steps it reports become one step named
+  // `text`, so that one Undo takes them all back. Nothing goes on the stack when it changed none.
+  void RunAsOneStep(const DocumentEntry& entry, const QString& text,
+                    const std::function<void()>& command);
   void SetActive(const DocumentEntry* entry);
   // The document closed: its steps go with it.
   void Forget(const DocumentEntry* entry);
@@ -48,6 +55,8 @@ class MenuUndo : public QObject {
   QHash<const DocumentEntry*, QUndoStack*> stacks_;
   QAction* undo_ = nullptr;
   QAction* redo_ = nullptr;
+  // The steps of the command RunAsOneStep runs, while it runs.
+  std::optional<std::vector<QUndoCommand*>> batch_;
 };
 
 }  // namespace dietorix

@@ -1,9 +1,10 @@
 #include "shell/single_instance_ui.h"
 
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
-#include <stdlib.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -18,6 +19,9 @@
 #include <QSocketNotifier>
 #include <algorithm>
 #include <cstring>
+#include <ctime>
+#include <string>
+#include <string_view>
 
 namespace dietorix {
 
@@ -70,16 +74,18 @@ bool ConnectTo(int fd, const sockaddr_un& address, const QElapsedTimer& timer, i
   }
 }
 
-// Whether a program answers on the socket at `path`: a socket left by one that crashed, or a file
-// that is no socket, refuses the connection.
-bool SomebodyListens(const sockaddr_un& address) {
+// Whether the socket at `address` was left by a program that ended without removing it (or is
+// no socket at all): nobody listens on it. A program too busy to take a connection at once is
+// not dead.
+bool IsDead(const sockaddr_un& address) {
   const int fd = NewSocket();
   if (fd < 0) return false;
-  QElapsedTimer timer;
-  timer.start();
-  const bool listening = ConnectTo(fd, address, timer, 200);
+  int r;
+  do r = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  while (r != 0 && errno == EINTR);
+  const bool dead = r != 0 && (errno == ECONNREFUSED || errno == ENOENT);
   ::close(fd);
-  return listening;
+  return dead;
 }
 
 // Takes the exclusive lock of `fd` within `timeoutMs`; the replacement it guards takes a moment.
@@ -93,19 +99,119 @@ bool TakeWithin(int fd, int timeoutMs) {
   return true;
 }
 
+// Whether `folder` is a folder of this user's, not a link to one, that nobody else may enter;
+// `tighten` makes it so when it is this user's and others may enter it.
+bool IsPrivateFolder(const QByteArray& folder, bool tighten) {
+  const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid();
+  if (ok && (st.st_mode & 077) != 0) ok = tighten && ::fchmod(fd, S_IRWXU) == 0;
+  ::close(fd);
+  return ok;
+}
+
+// The folder for this user's sockets: the session's runtime folder when it is the user's own and
+// private, or "dietorix" in the user's cache folder, made for it; empty when neither can be had.
+// Never a shared folder, where another user could take the name first.
+QByteArray SocketFolder() {
+  const QString runtime = QDir::cleanPath(qEnvironmentVariable("XDG_RUNTIME_DIR"));
+  if (QDir::isAbsolutePath(runtime) && IsPrivateFolder(QFile::encodeName(runtime), false))
+    return QFile::encodeName(runtime);
+  QString cache = QDir::cleanPath(qEnvironmentVariable("XDG_CACHE_HOME"));
+  if (!QDir::isAbsolutePath(cache)) {
+    QString home = qEnvironmentVariable("HOME");
+    if (home.isEmpty())
+      if (const passwd* user = ::getpwuid(::getuid())) home = QFile::decodeName(user->pw_dir);
+    if (home.isEmpty()) return {};
+    cache = QDir::cleanPath(home + QStringLiteral("/.cache"));
+  }
+  QDir().mkpath(cache);
+  const QByteArray folder = QFile::encodeName(cache + QStringLiteral("/dietorix"));
+  ::mkdir(folder.constData(), S_IRWXU);
+  return IsPrivateFolder(folder, true) ? folder : QByteArray();
+}
+
+constexpr std::string_view kMakingFolderPrefix = ".dietorix-";  // and six random characters
+
+// Sockets are named "dietorix-UID-HOST-PROFILE": the user, this computer (a home folder may be
+// shared by several, and a socket made on one is dead to the others) and the profile, the last
+// two as the first characters of their hashes.
+std::string SocketNamePrefix() { return "dietorix-" + std::to_string(::getuid()) + "-"; }
+
+QByteArray ShortHash(const QByteArray& text, int size) {
+  return QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex().left(size);
+}
+
+std::string HostTag() {
+  char host[256] = {};
+  ::gethostname(host, sizeof host - 1);
+  return ShortHash(QByteArray(host), 8).toStdString();
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
+
+// Removes what earlier starts of this user left in `folder`: the folders a socket was once made
+// in before it was put in place (".dietorix-XXXXXX", when that start was killed in between; one
+// younger than a minute may be a start of an earlier version at work), and sockets of this
+// program nobody listens on (`retired`: in a folder sockets are no longer made in, with their
+// lock files). A dead socket is removed under the lock of the starts that make it, so one another
+// start has just made and does not yet listen on stays. Nothing of another user's or another
+// computer's is touched, and `keep` (this start's own socket, under its lock) neither.
+void RemoveLeftovers(const QByteArray& folder, std::string_view keep, bool retired) {
+  DIR* dir = ::opendir(folder.constData());
+  if (!dir) return;
+  const int at = ::dirfd(dir);
+  const std::string userPrefix = SocketNamePrefix(), hostPrefix = userPrefix + HostTag() + "-";
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    const bool makingFolder =
+        StartsWith(name, kMakingFolderPrefix) && name.size() == kMakingFolderPrefix.size() + 6;
+    // An earlier version's name has no computer in it; it made its sockets only where they were
+    // local, the runtime folder or the temporary one.
+    const bool ours = StartsWith(name, userPrefix) &&
+                      (retired || StartsWith(name, hostPrefix) ||
+                       name.find('-', userPrefix.size()) == std::string_view::npos);
+    if (!makingFolder && (!ours || name == keep)) continue;
+    struct stat st {};
+    if (::fstatat(at, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || st.st_uid != ::getuid())
+      continue;
+    if (makingFolder) {
+      if (!S_ISDIR(st.st_mode) || st.st_mtime >= ::time(nullptr) - 60) continue;
+      const int made = ::openat(at, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (made < 0) continue;
+      ::unlinkat(made, "s", 0);
+      ::close(made);
+      ::unlinkat(at, entry->d_name, AT_REMOVEDIR);  // only when nothing else is in it
+      continue;
+    }
+    if (!S_ISSOCK(st.st_mode)) continue;
+    sockaddr_un address;
+    const std::string lockName = std::string(name) + ".lock";
+    if (!AddressOf(folder + '/' + entry->d_name, address)) continue;
+    const int guard = ::openat(at, lockName.c_str(),
+                               O_RDWR | O_CLOEXEC | O_NOFOLLOW | (retired ? 0 : O_CREAT), 0600);
+    const bool free = guard >= 0 ? ::flock(guard, LOCK_EX | LOCK_NB) == 0 : retired;
+    if (free && IsDead(address)) {
+      ::unlinkat(at, entry->d_name, 0);
+      if (retired && guard >= 0) ::unlinkat(at, lockName.c_str(), 0);
+    }
+    if (guard >= 0) ::close(guard);
+  }
+  ::closedir(dir);
+}
+
 }  // namespace
 
 QString InstanceSocketName(const QString& profilePath) {
-  const QByteArray profileKey =
-      QCryptographicHash::hash(QFileInfo(profilePath).absoluteFilePath().toUtf8(),
-                               QCryptographicHash::Sha1)
-          .toHex()
-          .left(12);
-  QString name =
-      QStringLiteral("dietorix-%1-%2").arg(::getuid()).arg(QString::fromLatin1(profileKey));
-  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) return runtime + QLatin1Char('/') + name;
-  return name;
+  const QByteArray folder = SocketFolder();
+  if (folder.isEmpty()) return {};
+  const std::string name =
+      SocketNamePrefix() + HostTag() + "-" +
+      ShortHash(QFileInfo(profilePath).absoluteFilePath().toUtf8(), 12).toStdString();
+  return QFile::decodeName(folder + '/' + QByteArray::fromStdString(name));
 }
 
 QString AbsoluteCommandLine(const QString& commandLine) {
@@ -113,11 +219,9 @@ QString AbsoluteCommandLine(const QString& commandLine) {
   return trimmed.isEmpty() ? QString() : QFileInfo(trimmed).absoluteFilePath();
 }
 
-SingleInstance::SingleInstance(QString socketName, QObject* parent)
-    : QObject(parent), name_(std::move(socketName)) {
-  const QString path =
-      name_.startsWith(QLatin1Char('/')) ? name_ : QDir::tempPath() + QLatin1Char('/') + name_;
-  path_ = QFile::encodeName(path);
+SingleInstance::SingleInstance(QString socketPath, QObject* parent)
+    : QObject(parent), name_(std::move(socketPath)) {
+  if (name_.startsWith(QLatin1Char('/'))) path_ = QFile::encodeName(name_);
 }
 
 SingleInstance::~SingleInstance() {
@@ -141,8 +245,7 @@ bool SingleInstance::HandOver(const QString& commandLine, int timeoutMs) {
   QElapsedTimer timer;
   timer.start();
   bool taken = false;
-  // A socket in a shared folder (without a runtime folder, the temporary one) may have been put
-  // there by another user: the file name goes only to a program of this user.
+  // The file name goes only to a program of this user, whatever folder the socket is in.
   ucred peer{};
   socklen_t peerSize = sizeof peer;
   if (ConnectTo(fd, address, timer, timeoutMs) &&
@@ -185,43 +288,40 @@ bool SingleInstance::Listen(std::function<void(const QString&)> open) {
   sockaddr_un address;
   if (!AddressOf(path_, address)) return false;
 
-  // The socket is made in a folder only the owner can enter, made owner-only there, and then
-  // linked into its place: at no moment can another user connect to it. The link, unlike a
-  // rename, never replaces the socket of a program that runs.
-  const QByteArray folderPath =
-      QFile::encodeName(QFileInfo(QFile::decodeName(path_)).absolutePath());
-  QByteArray privateFolder = folderPath + "/.dietorix-XXXXXX";
-  if (!::mkdtemp(privateFolder.data())) return false;
-  const QByteArray madePath = privateFolder + "/s";
-  sockaddr_un made;
-  const int fd = NewSocket();
-  bool bound = fd >= 0 && AddressOf(madePath, made) &&
-               ::bind(fd, reinterpret_cast<const sockaddr*>(&made), sizeof made) == 0 &&
-               ::chmod(madePath.constData(), S_IRUSR | S_IWUSR) == 0 && ::listen(fd, 16) == 0;
-  bool linked = false;
-  if (bound) {
-    linked = ::link(madePath.constData(), path_.constData()) == 0;
-    if (!linked && errno == EEXIST) {
-      // Left by a program that crashed. Two programs starting together would each find it dead
-      // and the second would remove the socket the first has just put in its place: one at a
-      // time replaces it, and only while nobody answers on it.
-      const QByteArray guardPath = path_ + ".lock";
-      const int guard =
-          ::open(guardPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-      if (guard >= 0 && TakeWithin(guard, 1000) && !SomebodyListens(address)) {
-        ::unlink(path_.constData());
-        linked = ::link(madePath.constData(), path_.constData()) == 0;
-      }
-      if (guard >= 0) ::close(guard);  // lets go of the lock
-    }
-  }
-  ::unlink(madePath.constData());
-  ::rmdir(privateFolder.constData());
-  struct stat st {};
-  if (!linked || ::lstat(path_.constData(), &st) != 0) {
-    if (fd >= 0) ::close(fd);
+  // One start at a time, under the lock file beside the socket: a socket left by a program that
+  // crashed is replaced only while nobody listens on it, and no other start can find this one's
+  // socket dead between its making and its listening.
+  const QByteArray guardPath = path_ + ".lock";
+  const int guard = ::open(guardPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (guard < 0) return false;
+  if (!TakeWithin(guard, 1000)) {
+    ::close(guard);
     return false;
   }
+  const QFileInfo socketInfo(QFile::decodeName(path_));
+  const QByteArray folder = QFile::encodeName(socketInfo.absolutePath());
+  RemoveLeftovers(folder, QFile::encodeName(socketInfo.fileName()).toStdString(), false);
+  // Where earlier versions made their sockets.
+  const QByteArray temporary = QFile::encodeName(QDir::tempPath());
+  if (QFileInfo(QFile::decodeName(temporary)).canonicalFilePath() !=
+      QFileInfo(QFile::decodeName(folder)).canonicalFilePath())
+    RemoveLeftovers(temporary, {}, true);
+
+  int fd = -1;
+  struct stat st {};
+  if (::lstat(path_.constData(), &st) != 0 || IsDead(address)) {
+    ::unlink(path_.constData());
+    // Owner-only before it listens: until then nobody can connect.
+    fd = NewSocket();
+    if (fd >= 0 && (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+                    ::chmod(path_.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(fd, 16) != 0 ||
+                    ::lstat(path_.constData(), &st) != 0)) {
+      ::close(fd);
+      fd = -1;
+    }
+  }
+  ::close(guard);  // lets go of the lock
+  if (fd < 0) return false;
   listener_ = fd;
   socketDev_ = static_cast<std::uint64_t>(st.st_dev);
   socketIno_ = static_cast<std::uint64_t>(st.st_ino);

@@ -17,23 +17,27 @@ class QSocketNotifier;
 
 namespace dietorix {
 
-// The socket's name for this user and profile: in the user's private runtime folder when the
-// session has one.
+// The socket's path for this user and profile, in a folder only this user may enter: the
+// session's runtime folder when it has one that is the user's own, else "dietorix" in the user's
+// cache folder ($XDG_CACHE_HOME, or ~/.cache), made 0700 and checked to be the user's own and no
+// link. Never in a shared folder, where another user could take the name first. Empty when there
+// is no such folder: the program then runs without the hand-over.
 QString InstanceSocketName(const QString& profilePath);
 
 class SingleInstance : public QObject {
   Q_OBJECT
  public:
-  // A name without a folder stands for a socket in the temporary folder.
-  explicit SingleInstance(QString socketName, QObject* parent = nullptr);
+  // `socketPath` is absolute; any other name has no socket (nothing is handed over or taken).
+  explicit SingleInstance(QString socketPath, QObject* parent = nullptr);
   ~SingleInstance() override;
 
   // Hands the command line to a running program; true when one took it (this one should end).
   bool HandOver(const QString& commandLine, int timeoutMs = 3000);
   // Becomes the running program: each command line a later start hands over reaches `open`.
   // The socket is the owner's alone; one left by a program that crashed (nobody answers on it)
-  // is replaced, by one start at a time (a lock file beside it). False when the socket cannot be
-  // made or a running program holds it.
+  // is replaced, by one start at a time (a lock file beside it), and the user's dead sockets of
+  // other profiles beside it and what earlier versions left in the temporary folder are removed.
+  // False when the socket cannot be made or a running program holds it.
   bool Listen(std::function<void(const QString&)> open);
 
  private:

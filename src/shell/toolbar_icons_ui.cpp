@@ -229,6 +229,20 @@ void DrawContextHelp(QPainter& p) {
   p.drawText(QRectF(11, 4, 13, 18), Qt::AlignCenter, QStringLiteral("?"));
 }
 
+// A page of a calendar: a red band of rings on top, the days in a grid of three rows.
+void DrawWeek(QPainter& p) {
+  p.setPen(Ink());
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(3.5, 4.5, 17, 16));
+  p.setBrush(QColor(200, 40, 40));
+  p.drawRect(QRectF(3.5, 4.5, 17, 4));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(60, 90, 150));
+  for (int row = 0; row < 3; ++row)
+    for (int day = 0; day < 4; ++day)
+      p.drawRect(QRectF(5.5 + day * 3.7, 10.5 + row * 3.3, 2.4, 2.2));
+}
+
 void Draw(QPainter& p, ToolbarImage image) {
   switch (image) {
     case ToolbarImage::New: DrawNew(p); break;
@@ -248,6 +262,7 @@ void Draw(QPainter& p, ToolbarImage image) {
     case ToolbarImage::Printer: DrawPrinter(p); break;
     case ToolbarImage::QuestionMark: DrawLetter(p, QStringLiteral("?"), QColor(30, 90, 190)); break;
     case ToolbarImage::ContextHelp: DrawContextHelp(p); break;
+    case ToolbarImage::Week: DrawWeek(p); break;
     case ToolbarImage::Undo:
     case ToolbarImage::Redo: break;  // not drawn: see ToolbarIcon
   }

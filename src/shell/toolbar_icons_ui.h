@@ -28,6 +28,7 @@ enum class ToolbarImage {
   Printer,
   QuestionMark,
   ContextHelp,
+  Week,
   // The desktop's own pictures, where its icon theme has them; the style's arrows otherwise.
   Undo,
   Redo

@@ -120,6 +120,9 @@ TEST_F(FoodCli, RefusedChangesExitWithTheMessageAndLeaveTheFileAlone) {
        1,
        "The Serving field does not hold a number."},
       {{"food", "add", "Dairy", ",50,6,5,0.4,72"}, 1, "Please enter the food's name."},
+      {{"food", "add", "Misc", "F0,100,13,1.78e-15,1,144"},
+       1,
+       "The Fat field holds a number in exponent form."},
       {{"food", "add", "Dairy", "Egg^2,50,6,5,0.4,72"},
        1,
        "A food name cannot hold the character ^."},
@@ -151,6 +154,18 @@ TEST_F(FoodCli, RefusedChangesExitWithTheMessageAndLeaveTheFileAlone) {
     EXPECT_EQ(ReadBytes(db_), kDatabase) << what;
   }
   EXPECT_EQ(testing::RunCli(folder_, {"food"}).status, 2);
+}
+
+TEST_F(FoodCli, AStoredLineInExponentFormIsListedAsItStands) {
+  // Refused when typed, a figure such as 1.78e-15 in a file written before stays readable.
+  const std::string stored = "[Misc]\r\n0=1\r\n1=F0,100,13,1.78e-15,1,144\r\n";
+  WriteBytes(db_, stored);
+  const testing::CliResult r = Run({"food", "list", "Misc"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const JsonValue json = JsonValue::Parse(r.out);
+  EXPECT_EQ(Foods(json["categories"].AsArray()[0]),
+            (std::vector<std::string>{"F0,100,13,1.78e-15,1,144"}));
+  EXPECT_EQ(ReadBytes(db_), stored);
 }
 
 TEST_F(FoodCli, ADatabaseThatCannotBeReadOrWrittenExitsOneWithTheReason) {

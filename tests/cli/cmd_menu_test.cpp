@@ -263,5 +263,50 @@ TEST_F(MenuCli, MenuIsRequired) {
   EXPECT_EQ(Run({"compose", doc, "--menu", "1"}).status, 2);
 }
 
+TEST_F(MenuCli, BalanceAllExactlyGivesEachMenusVerdictAndStoresEveryMenuMet) {
+  const std::string doc = Document(true);
+  const std::string two = folder_ / "two.dtx";
+  ASSERT_EQ(Run({"compose", doc, "--menu", "1", "--food", kEgg, "--food", kCream, "--food",
+                 kStrawberries, "--output", two})
+                .status,
+            0)
+      << Errors();
+  ASSERT_EQ(Run({"compose", two, "--menu", "3", "--food", "Chicken breast,100,31,3.6,0,165",
+                 "--food", kStrawberries, "--output", two})
+                .status,
+            0)
+      << Errors();
+
+  const std::string out = folder_ / "all.dtx";
+  const testing::CliResult all = Run({"balance", two, "--all", "--exact", "--output", out});
+  ASSERT_EQ(all.status, 0) << Errors();
+  const testing::JsonValue json = testing::JsonValue::Parse(all.out);
+  const auto& menus = json["menus"].AsArray();
+  ASSERT_EQ(menus.size(), 2u);  // the empty menus are left alone
+  EXPECT_EQ(menus[0]["number"].AsNumber(), 1);
+  EXPECT_TRUE(menus[0]["met"].AsBoolean());
+  EXPECT_EQ(menus[1]["number"].AsNumber(), 3);
+  EXPECT_FALSE(menus[1]["met"].AsBoolean());
+  EXPECT_EQ(menus[1]["reason"].AsString(),
+            "Even the fattiest food on this menu is too lean for a 4:1 ratio: add a fat source "
+            "such as butter or cream.");
+  EXPECT_FALSE(json.AsObject().count("exact"));
+  EXPECT_EQ(json["menu"]["number"].AsNumber(), 1);  // the menu the run started on
+
+  // Menu 1 as stored meets the prescription; balancing it alone finds the same grams.
+  const testing::JsonValue one =
+      testing::JsonValue::Parse(Run({"balance", two, "--menu", "1", "--exact"}).out);
+  const testing::JsonValue stored = testing::JsonValue::Parse(Run({"show", out}).out);
+  EXPECT_EQ(stored["menu"]["totals"].AsArray()[3].AsNumber(),
+            one["menu"]["totals"].AsArray()[3].AsNumber());
+  EXPECT_EQ(stored["strings"][15].AsString(), one["strings"][15].AsString());  // menu 1
+
+  EXPECT_EQ(Run({"balance", two, "--all"}).status, 2);
+  const testing::JsonValue none =
+      testing::JsonValue::Parse(Run({"balance", Document(false), "--all", "--exact"}).out);
+  EXPECT_TRUE(none["menus"].AsArray().empty());
+  EXPECT_EQ(none["messages"].AsArray().size(), 1u);
+}
+
 }  // namespace
 }  // namespace dietorix::test

@@ -146,6 +146,7 @@ TEST_F(DocumentManagerTest, SaveAsAddsExtensionAndClearsModified) {
       ++stored;
       doc.particulars.name = "Anna";
     }
+    void StoreEditsInto(ChildDocument& other) const override { other.particulars.name = "Anna"; }
   } copy(entry.doc);
   entry.doc.particulars.name = "typed, not yet stored";
   fileNames_.PlanSave(Path("anna"));

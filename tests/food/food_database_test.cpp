@@ -98,6 +98,10 @@ TEST(ValidateFoodLabel, RefusesWhatTheLineCannotCarry) {
       {Food("Egg", "50", "6", "1.5.2"), "Fat field does not hold a number"},
       {Food("Egg", "50", "6", "5", "inf"), "Carbohydrate field does not hold a number"},
       {Food("Egg", "50", "6", "5", "0.5", "0x46"), "Calories field does not hold a number"},
+      {Food("F0", "100", "13", "1.78e-15", "1", "144"),
+       "Fat field holds a number in exponent form"},
+      {Food("Egg", "5E1"), "Serving field holds a number in exponent form"},
+      {Food("Egg", "50", "6", "5", "0.5", "7.2e+1"), "Calories field holds a number in exponent"},
   };
   for (const auto& c : cases) {
     auto problem = ValidateFoodLabel(c.food);

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 
 #include "food/food_database.h"
 #include "platform/file_lock.h"
+#include "platform/other_user.h"
 #include "platform/private_profile.h"
 #include "platform/scratch_folder.h"
 
@@ -190,6 +192,57 @@ TEST(SharedFoodFile, AWriteGivesUpAfterFiveSecondsNamingTheBusyFileAndWritesNoth
 
   other.Release();
   EXPECT_TRUE(database.SaveFood("Dairy", {"Brie", "30", "6", "8", "0", "100"}));
+}
+
+// Another user, who may read the food database and the profile but not write them, tries to
+// hold their locks with read locks: on lock files this program makes, which that user cannot
+// open, and on ones an earlier program left readable by everybody, which that user holds open.
+// The owner's writes go ahead at once: a write held back would give up after five seconds.
+TEST(SharedFoodFile, AUserWhoMayOnlyReadCannotHoldBackAWrite) {
+  for (const bool readableLockFiles : {false, true}) {
+    SCOPED_TRACE(readableLockFiles ? "lock files readable by all" : "lock files made here");
+    ScratchFolder folder;
+    ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
+    const std::string db = folder / "sr.dat", profile = folder / "dietorix.ini";
+    for (const std::string& path : {db, profile}) {
+      WriteBytes(path, kOtherCategory);
+      ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+      if (readableLockFiles) {
+        WriteBytes(LockFilePathFor(path), "");
+        ASSERT_EQ(::chmod(LockFilePathFor(path).c_str(), 0644), 0);
+      } else {
+        FileLock lock;
+        ASSERT_EQ(lock.Lock(path), LockStatus::Held);
+      }
+    }
+    testing::OtherUserProcess reader([&] {
+      int held = 0;
+      for (const std::string& path : {db, profile})
+        for (const std::string& lockPath : {LockFilePathFor(path), PrivateLockFilePathFor(path)}) {
+          const int fd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+          struct flock whole {};
+          whole.l_type = F_RDLCK;
+          whole.l_whence = SEEK_SET;
+          if (fd >= 0 && ::fcntl(fd, F_SETLK, &whole) == 0) ++held;  // kept open, kept held
+        }
+      return held > 0;
+    });
+    if (!reader.Started()) GTEST_SKIP() << "acting as another user needs root";
+    EXPECT_EQ(reader.StepSucceeded(), readableLockFiles);
+
+    FoodDatabase database(db);
+    const WriteResult saved = database.SaveFood("Dairy", {"Brie", "30", "6", "8", "0", "100"});
+    EXPECT_TRUE(saved) << saved.error;
+    const WriteResult written = PrivateProfileFile(profile).WriteString("Settings", "Zoom", "120");
+    EXPECT_TRUE(written) << written.error;
+    // The writers, for their part, still exclude each other on the lock they now share.
+    FileLock first, second;
+    ASSERT_EQ(first.Lock(db), LockStatus::Held);
+    EXPECT_EQ(second.Lock(db, std::chrono::milliseconds(50)), LockStatus::Busy);
+    struct stat st {};
+    ASSERT_EQ(::stat(first.LockPath().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "menu/exact_balance.h"
 #include "menu/exact_balance_model.h"
 #include "menu/menu_rig.h"
+#include "menu/prescription_check.h"
 
 namespace dietorix::test {
 namespace {
@@ -428,14 +429,20 @@ TEST(ExactBalance, ProteinOutOfReachIsSaidWithTheGramsFound) {
                 "source such as egg or chicken.");
 }
 
-TEST(ExactBalance, ProteinAtItsAllowanceFirstThenCarbohydrate) {
-  // Egg and cream can carry the protein to its allowance at a 3:1 ratio; strawberries bring the
-  // carbohydrate. The grams found reach the protein allowance and keep carbohydrate close.
+// Cream, egg and strawberries at a serving each.
+MenuRig CreamEggAndStrawberries() {
   MenuRig rig;
   rig.SetRow(1, kCream, 100);
   rig.SetRow(2, kEgg, 50);
   rig.SetRow(3, kStrawberries, 100);
   UpdateMenuTotals(rig.menu);
+  return rig;
+}
+
+TEST(ExactBalance, ProteinAtItsAllowanceFirstThenCarbohydrate) {
+  // Egg and cream can carry the protein to its allowance at a 3:1 ratio; strawberries bring the
+  // carbohydrate. The grams found reach the protein allowance and keep carbohydrate close.
+  MenuRig rig = CreamEggAndStrawberries();
   rig.ratio = 3;
   const double units = 450.0 / (9 * 3 + 4);
   rig.SetAllowance(units * 0.6, units * 3, units * 0.4, 450);
@@ -490,16 +497,61 @@ TEST(ExactBalance, AnInternalSolverErrorEndsTheSolveNotTheProgram) {
                }),
                exact::SolverFailed);
   // The solver starts afresh: the next menu is solved as ever.
-  MenuRig rig;
-  rig.SetRow(1, kCream, 100);
-  rig.SetRow(2, kEgg, 50);
-  rig.SetRow(3, kStrawberries, 100);
-  UpdateMenuTotals(rig.menu);
+  MenuRig rig = CreamEggAndStrawberries();
   rig.ratio = 4;
   rig.SetAllowance(4.5, 45, 6.75, 450);
   const ExactBalanceResult result = SolveExactBalance(rig.menu, rig.allowance, rig.ratio);
   EXPECT_TRUE(result.Met()) << result.reason;
   EXPECT_TRUE(Recompute(rig, GramsOfResult(result)).meets);
+}
+
+TEST(ExactBalance, ASolveOutOfTimeChangesNothingAndSaysSo) {
+  MenuRig rig = CreamEggAndStrawberries();
+  rig.ratio = 4;
+  rig.SetAllowance(4.5, 45, 6.75, 450);
+  const ExactBalanceResult result =
+      SolveExactBalance(rig.menu, rig.allowance, rig.ratio, std::chrono::milliseconds(0));
+  EXPECT_EQ(result.outcome, ExactOutcome::TimedOut);
+  EXPECT_FALSE(result.Met());
+  EXPECT_EQ(result.reason,
+            "Balance Exactly could not settle this menu in time; nothing was changed.");
+  EXPECT_EQ(GramsOfResult(result), GramsOf(rig.menu));
+  // Out of time, the solver knows nothing of the menu: the sentence tells the gaps, neither that
+  // the menu cannot meet the prescription nor that Balance Exactly can meet it.
+  const std::string sentence =
+      OutcomeSentence(rig.menu, rig.allowance, rig.ratio, ExactOutcome::TimedOut);
+  EXPECT_EQ(sentence, OutcomeSentence(rig.menu, rig.allowance, rig.ratio, std::nullopt));
+  // Given its time, the same menu is met.
+  EXPECT_TRUE(SolveExactBalance(rig.menu, rig.allowance, rig.ratio).Met());
+}
+
+TEST(ExactBalance, ValuesThatShowAtNoGramCountAsTheZeroTheRowsShow) {
+  // A fat of 1.78e-15 g per serving, or of a hundredth of what shows at the most grams the
+  // calories allow, gives 0 in the row at every gram: the verdict and the grams are those of 0.
+  struct Case {
+    const char* what;
+    double fat;
+  } cases[] = {{"1.78e-15 g", 1.78e-15}, {"1e-300 g", 1e-300}, {"0.0001 g", 0.0001}};
+  for (const Case& c : cases) {
+    for (double ratio : {3.0, 242.0}) {
+      MenuRig tiny, zero;
+      for (MenuRig* rig : {&tiny, &zero}) {
+        const Food f0{"F0", 100, 13, rig == &tiny ? c.fat : 0.0, 1, 144};
+        rig->SetRow(1, f0, 242);
+        rig->SetRow(2, kCream, 100);
+        UpdateMenuTotals(rig->menu);
+        rig->ratio = ratio;
+        rig->SetAllowance(5, 40, 5, 400);
+      }
+      const std::string where = std::string(c.what) + " at " + std::to_string(ratio) + ":1";
+      const ExactBalanceResult a = SolveExactBalance(tiny.menu, tiny.allowance, tiny.ratio);
+      const ExactBalanceResult b = SolveExactBalance(zero.menu, zero.allowance, zero.ratio);
+      EXPECT_NE(a.outcome, ExactOutcome::TimedOut) << where;
+      EXPECT_EQ(a.outcome, b.outcome) << where;
+      EXPECT_EQ(a.grams, b.grams) << where;
+      EXPECT_EQ(a.reason, b.reason) << where;
+    }
+  }
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 // allowance and ratio it is balanced to and what the balancing does with it. The balancing tests
 // check the outcome; the balance benchmark times them.
 
+#include <vector>
+
+#include "document/menu_record.h"
 #include "domain/records.h"
+#include "menu/generated_menus.h"
 
 namespace dietorix::generated {
 
@@ -59,5 +63,19 @@ inline const Hostile kHostile[] = {
      false,
      0},
 };
+
+// Each record read into a menu as a document is read, with its allowance and ratio.
+inline std::vector<LoadedMenu> HostileMenus() {
+  std::vector<LoadedMenu> menus;
+  for (const Hostile& h : kHostile) {
+    LoadedMenu m;
+    RecordGrams grams{};
+    DecodeMenuRecord(h.record, m.menu, grams);
+    m.allowance = h.allowance;
+    m.ratio = h.ratio;
+    menus.push_back(m);
+  }
+  return menus;
+}
 
 }  // namespace dietorix::generated

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include "platform/other_user.h"
 #include "platform/private_profile.h"
 #include "platform/scratch_folder.h"
 
@@ -44,18 +45,71 @@ TEST(FileLock, ExcludesASecondHolderUntilReleasedAndStaysInPlace) {
   EXPECT_TRUE(std::filesystem::exists(dir / ".p.ini.lock"));
 }
 
-TEST(FileLock, WhoeverMayWriteTheFileMayLockIt) {
+// Only those who may write the file can open its lock file: a read lock, which needs no more
+// than reading, would stop every writer. Its owner keeps it so as the file's permissions change.
+TEST(FileLock, OnlyThoseWhoMayWriteTheFileMayOpenItsLockFile) {
+  struct Case {
+    mode_t file, lock;
+  } const cases[] = {{0644, 0600}, {0664, 0660}, {0640, 0600}, {0666, 0666}, {0600, 0600}};
+  const mode_t old = ::umask(022);
+  for (const Case& c : cases) {
+    ScratchFolder dir;
+    const std::string path = dir / "sr.dat";
+    WriteBytes(path, "");
+    ASSERT_EQ(::chmod(path.c_str(), c.file), 0);
+    FileLock lock;
+    ASSERT_EQ(lock.Lock(path), LockStatus::Held);
+    lock.Release();
+    struct stat st {};
+    ASSERT_EQ(::stat((dir / ".sr.dat.lock").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.lock) << std::oct << c.file;
+    // The group loses its right to write: the owner's next lock takes its access to the lock.
+    ASSERT_EQ(::chmod(path.c_str(), c.file & ~0020), 0);
+    ASSERT_EQ(lock.Lock(path), LockStatus::Held);
+    EXPECT_EQ(lock.LockPath(), dir / ".sr.dat.lock");
+    ASSERT_EQ(::stat(lock.LockPath().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.lock & ~0070) << std::oct << c.file;
+  }
+  ::umask(old);
+}
+
+// Another user who may write the file goes on locking it: root writing a user's file makes the
+// lock file the user's, and a writer who cannot open a lock file left readable by others (made
+// before the file was shared) locks the private one as the others do.
+TEST(FileLock, AnotherUserWhoMayWriteTheFileGoesOnLockingIt) {
+  const uid_t user = testing::UnusedUserId();
+  if (::geteuid() != 0 || user == 0) GTEST_SKIP() << "giving a file away needs root";
   ScratchFolder dir;
+  ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
   const std::string path = dir / "sr.dat";
   WriteBytes(path, "");
-  ASSERT_EQ(::chmod(path.c_str(), 0664), 0);
-  const mode_t old = ::umask(022);
-  FileLock lock;
-  EXPECT_EQ(lock.Lock(path), LockStatus::Held);
-  ::umask(old);
-  struct stat st {};
-  ASSERT_EQ(::stat(lock.LockPath().c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0664u);
+  ASSERT_EQ(::chown(path.c_str(), user, user), 0);
+  {
+    FileLock lock;
+    ASSERT_EQ(lock.Lock(path), LockStatus::Held);
+  }
+  testing::OtherUserProcess owner([&] {
+    FileLock lock;
+    return lock.Lock(path, std::chrono::milliseconds(0)) == LockStatus::Held;
+  });
+  ASSERT_TRUE(owner.Started());
+  EXPECT_TRUE(owner.StepSucceeded());
+
+  const std::string shared = dir / "shared.dat";
+  WriteBytes(shared, "");
+  ASSERT_EQ(::chmod(shared.c_str(), 0666), 0);
+  WriteBytes(LockFilePathFor(shared), "");
+  ASSERT_EQ(::chmod(LockFilePathFor(shared).c_str(), 0644), 0);
+  ASSERT_EQ(::chmod(dir.Path().c_str(), 0777), 0);  // a folder the writers share
+  testing::OtherUserProcess writer([&] {
+    static FileLock lock;  // held until the process ends
+    return lock.Lock(shared, std::chrono::milliseconds(0)) == LockStatus::Held;
+  });
+  ASSERT_TRUE(writer.Started());
+  EXPECT_TRUE(writer.StepSucceeded());
+  FileLock mine;
+  EXPECT_EQ(mine.Lock(shared, std::chrono::milliseconds(0)), LockStatus::Busy)
+      << "the other user holds the private lock";
 }
 
 TEST(FileLock, AWriteWhoseLockFileCannotBeUsedWritesNothing) {

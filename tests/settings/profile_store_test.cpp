@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "diet/height_weight_table.h"
+#include "platform/env_guard.h"
 #include "platform/memory_profile.h"
 #include "platform/private_profile.h"
 #include "platform/scratch_folder.h"
@@ -344,28 +345,7 @@ TEST(ProfileFile, AnEntryTheFileCannotCarryWritesNoneOfTheList) {
   EXPECT_EQ(ReadBytes(path), bytes);
 }
 
-class EnvGuard {
- public:
-  explicit EnvGuard(const char* name) : name_(name) {
-    if (const char* v = std::getenv(name)) old_ = v;
-  }
-  ~EnvGuard() {
-    if (old_)
-      ::setenv(name_, old_->c_str(), 1);
-    else
-      ::unsetenv(name_);
-  }
-  void Set(const char* value) {
-    if (value)
-      ::setenv(name_, value, 1);
-    else
-      ::unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using testing::EnvGuard;
 
 TEST(DefaultProfilePath, EnvironmentDecides) {
   EnvGuard profile("DIETORIX_PROFILE"), xdg("XDG_CONFIG_HOME"), home("HOME");

@@ -124,11 +124,11 @@ TEST_F(AppTest, MenusFollowTheDocumentWindows) {
   EXPECT_EQ(Frame().MenuItems("&Edit"),
             (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Shift+Z", "-", "&Food Selections\tCtrl+F",
                          "&Recalculate Balance\tCtrl+R", "Balance E&xactly\tCtrl+Shift+R",
-                         "Reset &Menu\tALT+R", "C&lear Menu\tALT+C", "-",
-                         "Calculate &Diet Plan\tCtrl+D", "-", "&Notes\tCtrl+W"}));
+                         "Balance &All Menus Exactly", "Reset &Menu\tALT+R", "C&lear Menu\tALT+C",
+                         "-", "Calculate &Diet Plan\tCtrl+D", "-", "&Notes\tCtrl+W"}));
   EXPECT_EQ(Frame().MenuItems("&View"),
-            (QStringList{"&Toolbar", "&Status Bar", "-", "&First Menu ", "&Previous Menu",
-                         "&Next Menu", "&Last Menu", "-", "&Zoom"}));
+            (QStringList{"&Toolbar", "&Status Bar", "-", "&Week\tCtrl+Shift+E", "-", "&First Menu ",
+                         "&Previous Menu", "&Next Menu", "&Last Menu", "-", "&Zoom"}));
   EXPECT_EQ(Frame().MenuItems("&Window"),
             (QStringList{"&New Window", "&Cascade", "&Tile", "&Arrange Icons"}));
   EXPECT_EQ(Frame().MenuItems("&Help"),
@@ -182,16 +182,16 @@ TEST_F(AppTest, EveryAltLetterOpensTheMenuShownAtTheFirstPress) {
   }
 }
 
-TEST_F(AppTest, ToolbarHasItsTwentySixEntriesInOrder) {
+TEST_F(AppTest, ToolbarHasItsTwentySevenEntriesInOrder) {
   Start("/e");
   using namespace cmd;
-  const QList<int> expected{kFileNew,        kFileOpen,   kFileSave,       kSeparator,
-                            kEditUndo,       kEditRedo,   kSeparator,      kCalculateDietPlan,
-                            kNotes,          kSeparator,  kFoodSelections, kRecalculateBalance,
-                            kBalanceExactly, kSeparator,  kResetMenu,      kClearMenu,
-                            kSeparator,      kFirstMenu,  kPreviousMenu,   kNextMenu,
-                            kLastMenu,       kSeparator,  kFilePrint,      kSeparator,
-                            kAppAbout,       kContextHelp};
+  const QList<int> expected{kFileNew,        kFileOpen,  kFileSave,       kSeparator,
+                            kEditUndo,       kEditRedo,  kSeparator,      kCalculateDietPlan,
+                            kNotes,          kSeparator, kFoodSelections, kRecalculateBalance,
+                            kBalanceExactly, kSeparator, kResetMenu,      kClearMenu,
+                            kSeparator,      kFirstMenu, kPreviousMenu,   kNextMenu,
+                            kLastMenu,       kViewWeek,  kSeparator,      kFilePrint,
+                            kSeparator,      kAppAbout,  kContextHelp};
   QList<int> entries;
   for (QAction* a : Frame().ToolBar()->actions()) {
     entries << (a->isSeparator() ? kSeparator : a->data().toInt());

@@ -33,6 +33,8 @@ class ShellTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_FALSE(folder_.Path().empty());
     ::setenv("DIETORIX_PROFILE", Path("dietorix.ini").c_str(), 1);
+    // What the program keeps of unsaved work stays in the test's folder too.
+    ::setenv("XDG_STATE_HOME", Path("state").c_str(), 1);
   }
 
   std::string Path(const std::string& name) const { return folder_ / name; }

@@ -1,0 +1,88 @@
+#pragma once
+// A menu as the row arithmetic sees it, for Balance Exactly's searches: every filled row computed
+// from its label and grams as a grams edit computes it, empty rows adding what they hold; and the
+// order of preference between two sets of grams that both meet the prescription.
+
+#include <array>
+#include <chrono>
+#include <vector>
+
+#include "domain/records.h"
+
+namespace dietorix::exact {
+
+using Values = std::array<double, kNutrientCount>;
+using Grams = std::array<double, kRows>;
+
+// Nutrients by index in the usual order: protein, fat, carbohydrate, calories.
+inline constexpr int kP = 0, kF = 1, kC = 2, kK = 3;
+
+struct ExactMenu {
+  std::array<bool, kRows> filled{};
+  std::array<double, kRows> serving{};
+  std::array<Values, kRows> label{}, held{};
+  bool firstEmpty = true;
+};
+
+struct Totals {
+  Values sum{};
+  double ratio = 0;
+};
+
+// Row values and totals exactly as RecalculateRow and UpdateMenuTotals give them. Every row value
+// grows with its grams, and so does every total: the totals of the least and the most grams of
+// a range bound those of every grams between.
+Totals Evaluate(const ExactMenu& m, const Grams& grams);
+// The same in two steps: each row's values, then the totals of the six.
+using RowTable = std::array<Values, kRows>;
+Values RowValuesAt(const ExactMenu& m, int row, double grams);
+Totals TotalsOf(const ExactMenu& m, const RowTable& rows);
+
+// `value` within the balancing's tolerance of `target`.
+bool Within(double target, double value);
+bool Meets(const Totals& t, const MealAllowance& a, double ratio);
+
+// The solver's order of preference between two sets of grams that both meet the tolerances:
+// protein at or above its allowance, then protein closest to it, then carbohydrate closest to
+// its allowance, then the fewest grams moved, then the grams themselves, so that equal figures
+// still give one answer. Distances count in tenths of a gram: finer differences are below what
+// the labels' typical values can tell, and a menu that meets the prescription must not move
+// for them.
+struct Preference {
+  long long shortfall = 0, excess = 0, carbDistance = 0;
+  double moved = 0;
+  Grams grams{};
+  bool operator<(const Preference& o) const;
+};
+
+// Totals in whole hundredths, as the form shows them, so that the order of additions cannot
+// decide.
+double Hundredths(double x);
+// Each part of the preference from the totals: the shortfall falls and the excess grows with the
+// protein, the distance is least at the allowance.
+long long ShortfallOf(double protein, const MealAllowance& a);
+long long ExcessOf(double protein, const MealAllowance& a);
+long long CarbDistanceOf(double carbohydrate, const MealAllowance& a);
+
+Preference PreferenceOf(const Totals& t, const MealAllowance& a, const Grams& grams,
+                        const Grams& current, const std::vector<int>& freeRows);
+
+// When a solve must give up: realistic menus end in milliseconds, and a menu no solver settles
+// must not hold the window or a command for longer than this.
+struct OutOfTime {};
+class Deadline {
+ public:
+  explicit Deadline(std::chrono::milliseconds budget)
+      : end_(std::chrono::steady_clock::now() + budget) {}
+  bool Passed() const { return std::chrono::steady_clock::now() >= end_; }
+  // Whole milliseconds left, at least 1 so that a limit of 0 (none, to GLPK) is never given.
+  int MillisecondsLeft() const;
+  void Check() const {
+    if (Passed()) throw OutOfTime{};
+  }
+
+ private:
+  std::chrono::steady_clock::time_point end_;
+};
+
+}  // namespace dietorix::exact
