@@ -4,10 +4,15 @@
 #include <utility>
 
 #include "domain/ansi_text.h"
+#include "food/food_import.h"
 
 namespace dietorix {
 
 namespace {
+
+// A search of one or two letters finds most of the table: the list shows that many, and says
+// that more words find the rest.
+constexpr std::size_t kTableFoodsListed = 400;
 
 // File problems carry the caption of the program's other file messages.
 constexpr const char* kFileCaption = kApplicationCaption;
@@ -115,12 +120,75 @@ void FoodSelectionPresenter::FillChoices() {
   choices_ = std::move(names);
   std::stable_sort(choices_.begin(), choices_.end(), AnsiLessIgnoringCase);
   choice_.clear();  // a refilled list has nothing chosen
+  // The found foods show what the file holds after every write, as the choices do.
+  RefreshSearch();
 }
 
 void FoodSelectionPresenter::ShowCategory(std::string_view section) {
   category_ = std::string(section);
+  LeaveTableFood();
   EmptyLabel();
   FillChoices();
+}
+
+void FoodSelectionPresenter::SetTable(std::shared_ptr<const UsdaTable> table,
+                                      const std::string& problem) {
+  table_ = std::move(table);
+  tableStatus_ = table_ ? std::string() : "The USDA table could not be read: " + problem;
+  RefreshSearch();
+}
+
+void FoodSelectionPresenter::Search(std::string query) {
+  query_ = std::move(query);
+  RefreshSearch();
+}
+
+void FoodSelectionPresenter::RefreshSearch() {
+  if (query_.empty()) {
+    found_ = {};
+    return;
+  }
+  found_ = SearchAllFoods(db_.Read(), table_.get(), query_, kTableFoodsListed);
+}
+
+void FoodSelectionPresenter::ChooseFound(std::size_t index) {
+  if (index >= found_.foods.size()) return;
+  const FoundFood found = found_.foods[index];
+  if (!found.tableFood) {
+    ShowCategory(found.section);
+    SetChoice(found.name);
+    ShowLabel();
+    return;
+  }
+  tableFood_ = found.tableFood;
+  saveCategory_ = category_;
+  choice_.clear();
+  label_ = FoodFields{};
+  label_.name = TableFoodName(*tableFood_);
+  // The food is not in the database yet: Save may store it as it stands.
+  labelEdited_ = true;
+  SetTableServing("100");
+}
+
+void FoodSelectionPresenter::SetTableServing(std::string grams) {
+  if (!tableFood_) return;
+  tableServing_ = std::move(grams);
+  double value = 0;
+  tableProblem_ = ServingProblem(tableServing_, value);
+  std::string missing;
+  std::optional<FoodFields> line;
+  if (tableProblem_.empty()) {
+    line = TableFoodLine(*tableFood_, label_.name, value, &missing);
+    if (!line)
+      tableProblem_ = "The table gives no " + missing +
+                      " figure for this food: it cannot be "
+                      "put on a menu.";
+  }
+  // The name stays as the user may have edited it; the figures are the serving's or none.
+  const std::string name = label_.name;
+  label_ = line ? *line : FoodFields{};
+  label_.name = name;
+  if (!line) label_.serving = tableServing_;
 }
 
 void FoodSelectionPresenter::ShowLabel() {
@@ -129,25 +197,34 @@ void FoodSelectionPresenter::ShowLabel() {
   if (!found.empty()) label_ = found.back();
 }
 
+bool FoodSelectionPresenter::RefusedTableFood() {
+  if (!tableFood_ || tableProblem_.empty()) return false;
+  prompter_.Tell(tableProblem_, kStopCaption, MessageIcon::Stop);
+  return true;
+}
+
 void FoodSelectionPresenter::AddSelection() {
   selectionsChanged_ = true;
-  if (choice_.empty()) return;
+  const std::string chosen = tableFood_ ? label_.name : choice_;
+  if (chosen.empty()) return;
   auto freeSlot = std::find_if(selection_.begin(), selection_.end(),
                                [](const FoodLabel& slot) { return !Used(slot); });
   if (freeSlot == selection_.end()) return;
   for (const std::string& entry : selectionList_)
-    if (AnsiStartsWithIgnoringCase(entry, choice_)) return;
+    if (AnsiStartsWithIgnoringCase(entry, chosen)) return;
+  if (RefusedTableFood()) return;
 
   // The label goes onto the menu as it stands in the edits, saved or not: a figure the food
-  // line could not carry ("1,5") would be read as another number there.
+  // line could not carry ("1,5") would be read as another number there. A table food goes
+  // under the name its label gives it.
   FoodFields food = label_;
-  food.name = choice_;
+  if (!tableFood_) food.name = choice_;
   if (std::optional<std::string> refused = ValidateFoodLabel(food)) {
     prompter_.Tell(*refused, kStopCaption, MessageIcon::Stop);
     return;
   }
 
-  InsertSorted(selectionList_, choice_);
+  InsertSorted(selectionList_, chosen);
   *freeSlot = LabelOf(food);
 }
 
@@ -182,6 +259,10 @@ bool FoodSelectionPresenter::SaveLabel() {
     FocusCategoryButton();
     return false;
   }
+  if (RefusedTableFood()) {
+    FocusCategoryButton();
+    return false;
+  }
   // Refused before anything is written; the label stays as typed, to be corrected.
   if (std::optional<std::string> refused = ValidateFoodLabel(label_)) {
     prompter_.Tell(*refused, kStopCaption, MessageIcon::Stop);
@@ -189,8 +270,12 @@ bool FoodSelectionPresenter::SaveLabel() {
     return false;
   }
   labelEdited_ = false;
-  const WriteResult result = db_.SaveFood(category_, label_);
+  // A table food goes into the category picked for it, which is then shown.
+  const std::string section = tableFood_ ? saveCategory_ : category_;
+  const WriteResult result = db_.SaveFood(section, label_);
   if (result) {
+    category_ = section;
+    LeaveTableFood();
     EmptyLabel();
   } else {
     labelEdited_ = true;  // nothing was saved: the typing is still new

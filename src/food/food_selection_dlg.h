@@ -15,6 +15,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@
 
 #include "domain/records.h"
 #include "food/food_database.h"
+#include "food/food_search.h"
 #include "platform/prompter.h"
 
 namespace dietorix {
@@ -36,6 +38,9 @@ inline constexpr int kFirstCategory = 198;  // Dairy; Misc is 205
 // The label edits in the order of FoodFields: name, serving, protein, fat, carbohydrate,
 // calories.
 inline constexpr std::array<int, 6> kLabel{212, 207, 208, 209, 210, 211};
+// The search of all foods, its list, and a found table food's serving, measures and category.
+inline constexpr int kSearch = 213, kFoundList = 214;
+inline constexpr int kTableServing = 215, kTableMeasures = 216, kSaveCategory = 217;
 }  // namespace foodctl
 
 // A Food Label field, in the order of FoodFields.
@@ -83,6 +88,20 @@ class FoodSelectionPresenter {
   // Puts the keyboard focus on the button of the category shown (Vegetables included).
   void FocusCategoryButton();
 
+  // --- the search of all foods ------------------------------------------------------------------
+  // The USDA table, once it has been read (in the background: searches before then find the
+  // database's foods alone); null with the reason when it could not be read.
+  void SetTable(std::shared_ptr<const UsdaTable> table, const std::string& problem = {});
+  // The words typed in the search field; the found foods follow at once.
+  void Search(std::string query);
+  // A found database food is chosen as from its category (which is then shown); a found table
+  // food fills the label with its figures for the serving (100 g at first), to be put on the
+  // menu or saved into the save category.
+  void ChooseFound(std::size_t index);
+  // The grams typed for the chosen table food's serving; the label's figures follow.
+  void SetTableServing(std::string grams);
+  void SetSaveCategory(std::string section) { saveCategory_ = std::move(section); }
+
   // --- the controls' values, as the user sets them ------------------------------------------
   // The entry chosen in Food Choices / Selections; empty when none.
   void SetChoice(std::string name) { choice_ = std::move(name); }
@@ -102,6 +121,18 @@ class FoodSelectionPresenter {
   const std::string& SelectedEntry() const { return selected_; }
   const FoodFields& Label() const { return label_; }
   const std::string& GetLabelField(LabelField field) const;
+  const std::string& Query() const { return query_; }
+  const std::vector<FoundFood>& Found() const { return found_.foods; }
+  bool MoreFound() const { return found_.moreInTable; }
+  // "Reading the USDA table...", why it could not be read, or empty text once it is there.
+  const std::string& TableStatus() const { return tableStatus_; }
+  // The table food chosen among the found foods; null when the label holds none.
+  const UsdaFood* TableFood() const { return tableFood_; }
+  const std::string& TableServing() const { return tableServing_; }
+  // Why the chosen table food's label is not a food line (a figure the table lacks, a serving
+  // that is no number of grams); empty when it is.
+  const std::string& TableFoodProblem() const { return tableProblem_; }
+  const std::string& SaveCategory() const { return saveCategory_; }
 
   // --- state the tests look at ---------------------------------------------------------------------
   const FoodSelections& SelectionSlots() const { return selection_; }
@@ -118,6 +149,10 @@ class FoodSelectionPresenter {
  private:
   void SetFocus(int controlId);
   void FillChoices();
+  void RefreshSearch();
+  void LeaveTableFood() { tableFood_ = nullptr; }
+  // Tells why the chosen table food cannot be a food line; false when it can, or none is chosen.
+  bool RefusedTableFood();
   void EmptyLabel() { label_ = {}; }
   // Delete and Cut: OK and Cancel, Cancel the default.
   bool Confirm(const std::string& question, const char* caption);
@@ -148,6 +183,15 @@ class FoodSelectionPresenter {
   std::string choiceText_;                 // the names of Food Choices, one after another
   std::vector<std::string_view> choices_;  // into choiceText_
   std::vector<std::string> selectionList_;
+
+  std::shared_ptr<const UsdaTable> table_;
+  std::string tableStatus_ = "Reading the USDA table...";
+  std::string query_;
+  FoundFoods found_;
+  const UsdaFood* tableFood_ = nullptr;  // into table_
+  std::string tableServing_;
+  std::string tableProblem_;
+  std::string saveCategory_ = "Dairy";
 };
 
 }  // namespace dietorix

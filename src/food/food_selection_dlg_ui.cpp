@@ -1,5 +1,7 @@
 #include "food/food_selection_dlg_ui.h"
 
+#include <QComboBox>
+#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -7,11 +9,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
 
 #include "domain/ansi_text.h"
+#include "food/usda_table_loader_ui.h"
 #include "platform/dialog_support_ui.h"
 
 namespace dietorix {
@@ -60,6 +64,15 @@ FoodSelectionDialog::FoodSelectionDialog(FoodSelectionPresenter& core, QWidget* 
                  parent) {
   CreateControls();
   Open();
+  // The table arrives in the interface thread, once read; a dialog closed before then drops
+  // the watcher with it, and the next one finds the table read.
+  auto* watcher = new QFutureWatcher<LoadedUsdaTable>(this);
+  connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+    const LoadedUsdaTable loaded = watcher->result();
+    core_.SetTable(loaded.table, loaded.problem);
+    Reshow();
+  });
+  watcher->setFuture(UsdaTableInBackground());
 }
 
 void FoodSelectionDialog::CreateControls() {
@@ -88,8 +101,9 @@ void FoodSelectionDialog::CreateControls() {
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   }
   choices_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  auto* choicesCaption = new QLabel(QStringLiteral("Food &Choices"), this);
-  choicesCaption->setBuddy(choices_);
+  choicesCaption_ = new QLabel(QStringLiteral("Food &Choices"), this);
+  choicesCaption_->setBuddy(choices_);
+  CreateSearch();
   auto* selectionsCaption = new QLabel(QStringLiteral("S&elections"), this);
   selectionsCaption->setBuddy(selections_);
 
@@ -182,34 +196,49 @@ void FoodSelectionDialog::CreateControls() {
   fileButtons->setRowMinimumHeight(2, done->sizeHint().height() + 10);
   fileButtons->setAlignment(done, Qt::AlignBottom);
 
-  // Four columns: categories, Food Choices, the move buttons, Selections; the label runs under
-  // the first three, the file buttons and Done stand under Selections.
+  // Four columns: categories, Food Choices (or the found foods), the move buttons, Selections,
+  // the search above the three lists; the label runs under the first three, the file buttons
+  // and Done stand under Selections, a found table food's figures under them all.
+  auto* searchRow = new QHBoxLayout;
+  auto* searchCaption = new QLabel(QStringLiteral("Search all foods"), this);
+  searchCaption->setBuddy(search_);
+  searchRow->setSpacing(8);
+  searchRow->addWidget(searchCaption);
+  searchRow->addWidget(search_, 1);
   auto* grid = new QGridLayout(this);
   grid->setSizeConstraint(QLayout::SetFixedSize);
   grid->setHorizontalSpacing(10);
   grid->setVerticalSpacing(3);
-  grid->addWidget(categories, 0, 0, 2, 1);
-  grid->addWidget(choicesCaption, 0, 1);
-  grid->addWidget(choices_, 1, 1);
-  grid->addLayout(moveColumn, 1, 2);
-  grid->addWidget(selectionsCaption, 0, 3);
-  grid->addWidget(selections_, 1, 3);
-  grid->setRowMinimumHeight(2, 8);
-  grid->addWidget(labelGroup, 3, 0, 1, 3);
-  grid->addLayout(fileButtons, 3, 3, Qt::AlignBottom);
+  grid->addLayout(searchRow, 0, 1, 1, 3);
+  grid->setRowMinimumHeight(1, 6);
+  grid->addWidget(categories, 2, 0, 2, 1);
+  grid->addWidget(choicesCaption_, 2, 1);
+  grid->addWidget(choiceStack_, 3, 1);
+  grid->addLayout(moveColumn, 3, 2);
+  grid->addWidget(selectionsCaption, 2, 3);
+  grid->addWidget(selections_, 3, 3);
+  grid->setRowMinimumHeight(4, 8);
+  grid->addWidget(labelGroup, 5, 0, 1, 3);
+  grid->addLayout(fileButtons, 5, 3, Qt::AlignBottom);
+  grid->addWidget(CreateTablePanel(), 6, 0, 1, 4);
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(3, 1);
 
-  // Tab goes as the eye reads: categories, the lists and their buttons, the label, the file
-  // buttons, Done.
+  // Tab goes as the eye reads: categories, the search, the lists and their buttons, the label,
+  // the file buttons, Done, a table food's serving.
   std::vector<QWidget*> order;
   for (const FoodCategoryInfo& info : FoodCategories()) order.push_back(FindButton(info.buttonId));
+  order.push_back(search_);
   order.push_back(choices_);
+  order.push_back(found_);
   for (int id : {foodctl::kAdd, foodctl::kRemove, foodctl::kClear}) order.push_back(FindButton(id));
   order.push_back(selections_);
   order.insert(order.end(), label_.begin(), label_.end());
   for (const Action& a : actions) order.push_back(FindButton(a.id));
   order.push_back(done);
+  order.push_back(tableServing_);
+  order.push_back(measures_);
+  order.push_back(saveCategory_);
   ChainTabs(order);
 }
 
@@ -220,7 +249,9 @@ void FoodSelectionDialog::Reshow() {
   ShowChoice(choices_, core_.Choice());
   ShowChoice(selections_, core_.SelectedEntry());
   for (QListWidget* list : {choices_, selections_}) list->blockSignals(false);
+  ReshowFound();
   ReshowLabel();
+  ReshowTableFood();
 }
 
 void FoodSelectionDialog::ReshowLabel() {

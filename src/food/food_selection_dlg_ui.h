@@ -16,8 +16,12 @@
 #include "food/food_selection_dlg.h"
 #include "platform/dialog_support_ui.h"
 
+class QComboBox;
+class QFrame;
+class QLabel;
 class QLineEdit;
 class QListWidget;
+class QStackedWidget;
 
 namespace dietorix {
 
@@ -35,16 +39,39 @@ class FoodSelectionDialog : public CoreDialog<FoodSelectionPresenter> {
   QListWidget* ChoicesList() const { return choices_; }
   QListWidget* SelectionsList() const { return selections_; }
   QLineEdit* LabelEdit(LabelField field) const { return label_[static_cast<std::size_t>(field)]; }
+  QLineEdit* SearchEdit() const { return search_; }
+  // The found foods, shown in place of Food Choices while the search holds words.
+  QListWidget* FoundList() const { return found_; }
+  QLineEdit* TableServingEdit() const { return tableServing_; }
+  QComboBox* MeasureBox() const { return measures_; }
+  QComboBox* SaveCategoryBox() const { return saveCategory_; }
+  QFrame* TableFoodPanel() const { return tablePanel_; }
 
  private:
   void CreateControls();
+  void CreateSearch();
+  QFrame* CreateTablePanel();
   void Reshow() override;
   void ReshowLabel();
+  void ReshowFound();
+  void ReshowTableFood();
   void LabelTyped(LabelField field);
 
   QListWidget* choices_ = nullptr;
   QListWidget* selections_ = nullptr;
   std::array<QLineEdit*, 6> label_{};
+  QLineEdit* search_ = nullptr;
+  QListWidget* found_ = nullptr;
+  QStackedWidget* choiceStack_ = nullptr;
+  QLabel* choicesCaption_ = nullptr;
+  QFrame* tablePanel_ = nullptr;
+  QLabel* tableName_ = nullptr;
+  QLabel* tableFigures_ = nullptr;
+  QLabel* tableProblem_ = nullptr;
+  QLineEdit* tableServing_ = nullptr;
+  QComboBox* measures_ = nullptr;
+  QComboBox* saveCategory_ = nullptr;
+  const UsdaFood* panelFood_ = nullptr;  // the table food the panel shows
 };
 
 }  // namespace dietorix

@@ -50,6 +50,17 @@ const DialogTexts kDialogs[] = {
          {"button", 198, 205, "A food category: its foods are listed in Food Choices."},
          {"list", 193, 193, "The foods of the category chosen. Double-click one to add it."},
          {"list", 194, 194, "The foods chosen for the menu, at most six."},
+         {"edit", 213, 213,
+          "Search all foods (Ctrl+K): the foods of every category and of the USDA table whose "
+          "names hold all the words typed, the database's first."},
+         {"list", 214, 214,
+          "The foods found. Click one of the database to choose it as from its category, one of "
+          "the USDA table to see its figures; double-click to add it."},
+         {"edit", 215, 215,
+          "The serving of the USDA table food, in grams: the Food Label shows its figures."},
+         {"control", 216, 216,
+          "The USDA table's household measures of the food: one sets the serving."},
+         {"control", 217, 217, "The category Save stores the USDA table food in."},
          {"edit", kNoNumber, kMaxNumber,
           "The Food Label of the food chosen: name, serving in grams, and the protein, fat, "
           "carbohydrate and calories of one serving."},
