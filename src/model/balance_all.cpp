@@ -1,6 +1,7 @@
 #include "model/balance_all.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "model/week_plan.h"
 
@@ -15,16 +16,26 @@ std::string NumberList(const std::vector<int>& numbers) {
   return list;
 }
 
-std::vector<MenuExactVerdict> BalanceAllMenusExactly(Planner& p, const MenuEditRunner& runEdit) {
+std::vector<MenuExactVerdict> BalanceAllMenusExactly(Planner& p, const MenuEditRunner& runEdit,
+                                                     std::chrono::milliseconds budget) {
   std::vector<MenuExactVerdict> verdicts;
   if (!HasMealAllowance(p)) return verdicts;
   StoreCurrentMenuBeforeSave(p);
   const int shown = std::clamp(static_cast<int>(p.menu.number), 1, static_cast<int>(kMenus));
+  // The whole command ends within its second: each menu may take what the menus before it left
+  // of it, up to one solve's own limit; a menu reached with nothing left is not solved and says
+  // so, as a solve that ran out of time does.
+  const auto end = std::chrono::steady_clock::now() + budget;
   for (int k = 1; k <= kMenus; ++k) {
     if (!HoldsFood(StoredMenu(p.document, k))) continue;
     ChangeToMenu(p, k);
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        end - std::chrono::steady_clock::now());
     ExactBalanceRun run;
-    runEdit([&] { run = BalanceExactly(p); });
+    runEdit([&] {
+      run =
+          BalanceExactly(p, std::clamp(left, std::chrono::milliseconds(0), kExactBalanceTimeLimit));
+    });
     verdicts.push_back({k, run.result.outcome, run.result.Met(), run.result.reason});
   }
   ChangeToMenu(p, shown);

@@ -3,6 +3,7 @@
 // changed prescription needs instead of a visit to each menu. The window's own menu is shown
 // again afterwards.
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ struct MenuExactVerdict {
   std::string reason;  // Balance Exactly's sentence: why they cannot, or what they leave short
 };
 
+// Balance All Menus Exactly ends within this, whatever the menus hold.
+inline constexpr std::chrono::milliseconds kBalanceAllTimeLimit{1000};
+
 // An edit of the current menu, run by the caller (the form: as one undo step each).
 using MenuEditRunner = std::function<void(const std::function<void()>& edit)>;
 
@@ -28,8 +32,10 @@ using MenuEditRunner = std::function<void(const std::function<void()>& edit)>;
 // each menu holding a food exactly, in menu order, each through `runEdit`; then the window's
 // menu is current again. Nothing happens without a meal allowance (an empty list: the caller
 // tells NoMealAllowanceMessage).
+// `budget`: what the whole command may take.
 std::vector<MenuExactVerdict> BalanceAllMenusExactly(
-    Planner& p, const MenuEditRunner& runEdit = [](const std::function<void()>& edit) { edit(); });
+    Planner& p, const MenuEditRunner& runEdit = [](const std::function<void()>& edit) { edit(); },
+    std::chrono::milliseconds budget = kBalanceAllTimeLimit);
 
 // The summary told after the command: the menus that now meet the prescription, then each that
 // cannot, with its reason.

@@ -216,7 +216,7 @@ bool ResetMenu(Planner& p) {
   return true;
 }
 
-ExactBalanceRun BalanceExactly(Planner& p) {
+ExactBalanceRun BalanceExactly(Planner& p, std::chrono::milliseconds timeLimit) {
   ExactBalanceRun run;
   if (!HasMealAllowance(p)) {
     // The same check and message as Food Selections: without a diet plan there is nothing to
@@ -227,7 +227,7 @@ ExactBalanceRun BalanceExactly(Planner& p) {
     for (int r = 0; r < kRows; ++r) run.result.grams[r] = p.menu.rows[r].grams;
     return run;
   }
-  run.result = SolveExactBalance(p.menu, p.allowance, p.prescription.ratio);
+  run.result = SolveExactBalance(p.menu, p.allowance, p.prescription.ratio, timeLimit);
   const ExactBalanceResult& result = run.result;
   if (result.outcome != ExactOutcome::Met) {
     const MessageIcon icon = result.Met() ? MessageIcon::Information : MessageIcon::Exclamation;

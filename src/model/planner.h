@@ -142,7 +142,9 @@ struct ExactBalanceRun {
   ExactBalanceResult result;
   std::optional<Message> message;
 };
-ExactBalanceRun BalanceExactly(Planner& p);
+// `timeLimit`: how long the solve may take (see SolveExactBalance).
+ExactBalanceRun BalanceExactly(Planner& p,
+                               std::chrono::milliseconds timeLimit = kExactBalanceTimeLimit);
 // All four figures of the meal allowance are above 0: Food Selections may run. Otherwise the
 // command shows NoMealAllowanceMessage.
 bool HasMealAllowance(const Planner& p);

@@ -97,6 +97,22 @@ TEST(BalanceAllMenus, EveryMenuWithFoodMeetsTheNewRatioAndUndoGivesEachRecordBac
   EXPECT_FALSE(rig.doc.IsModified());
 }
 
+TEST(BalanceAllMenus, AMenuReachedWhenTheCommandsSecondIsSpentIsLeftAsItWas) {
+  WeekRig rig;
+  rig.FourMenus();
+  const std::array<std::string, kMenus> before = rig.doc.menus;
+  rig.Prescribe(3.5);
+  const std::vector<MenuExactVerdict> verdicts = BalanceAllMenusExactly(
+      rig.plan, [](const std::function<void()>& edit) { edit(); }, std::chrono::milliseconds(0));
+  ASSERT_EQ(verdicts.size(), 4u);
+  for (const MenuExactVerdict& v : verdicts) {
+    EXPECT_EQ(v.outcome, ExactOutcome::TimedOut) << v.number;
+    EXPECT_EQ(v.reason, "Balance Exactly could not settle this menu in time; nothing was changed.");
+  }
+  EXPECT_EQ(rig.doc.menus, before);
+  EXPECT_FALSE(rig.doc.IsModified());
+}
+
 TEST(BalanceAllMenus, AMenuThatCannotMeetItIsNamedWithItsReasonAndKept) {
   WeekRig rig;
   rig.FourMenus();
