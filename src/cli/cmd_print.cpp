@@ -134,7 +134,7 @@ int RunPrint(const Args& raw) {
   if (all) {
     for (int menu = 1; menu <= kMenus; ++menu) {
       ChangeToMenu(plan, menu);
-      if (!HasFood(plan.menu)) continue;
+      if (!HoldsFood(plan.menu)) continue;
       WarnOfMiss(plan);
       pages.push_back(PageContentOf(plan, *run.profile, run.now));
     }

@@ -1,11 +1,10 @@
 // The week's menus for others: the shopping list, and the menus as a spreadsheet.
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "cli/cli_common.h"
-#include "domain/ansi_text.h"
+#include "document/document_file.h"
 #include "domain/number_text.h"
 #include "model/menu_export.h"
 #include "model/shopping_list.h"
@@ -18,13 +17,6 @@ namespace {
 Week WeekOf(const CliRun& run) {
   const Planner& plan = *run.planner;
   return ReadWeek(plan.document, plan.prescription.mealsPerDay, plan.allowance);
-}
-
-std::string CsvText(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return quoted + '"';
 }
 
 std::string ShoppingJson(const ShoppingList& list) {
@@ -40,21 +32,10 @@ std::string ShoppingJson(const ShoppingList& list) {
   return json + "]}\n";
 }
 
-std::string ShoppingCsv(const ShoppingList& list) {
-  std::string csv =
-      "\xEF\xBB\xBF"
-      "category,food,grams,gramsPerDay,servings\r\n";
-  for (const ShoppingItem& item : list.items)
-    csv += CsvText(CategoryName(item.category)) + "," + CsvText(AnsiToUtf8(item.food)) + "," +
-           ShortestText(item.grams) + "," + ShortestText(item.gramsPerDay) + "," +
-           ShortestText(item.servings) + "\r\n";
-  return csv;
-}
-
 int WriteOrFail(const std::string& path, const std::string& bytes) {
   const AtomicWriteResult written = AtomicWriteFile(path, bytes);
   if (written) return 0;
-  std::fprintf(stderr, "Unable to write to %s: %s\n", path.c_str(), std::strerror(written.error));
+  PrintError(WriteFailureMessage(written, path));
   return 1;
 }
 
@@ -76,7 +57,8 @@ int RunShoppingList(const Args& raw) {
   InitializeRun(run, std::nullopt);
   FoodDatabase foods;
   const ShoppingList list = MakeShoppingList(WeekOf(run), IndexFoodCategories(foods.Read()), days);
-  const std::string text = args.flags.count("--csv") ? ShoppingCsv(list) : ShoppingJson(list);
+  const std::string text =
+      args.flags.count("--csv") ? ExportCsv(ShoppingListTable(list)) : ShoppingJson(list);
   std::fwrite(text.data(), 1, text.size(), stdout);
   return 0;
 }

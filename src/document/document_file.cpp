@@ -255,11 +255,14 @@ DocumentIoResult SaveDocument(const std::string& path, const ChildDocument& docu
 
   const AtomicWriteResult written = AtomicWriteFile(path, *bytes);
   if (written) return {};
-  if (written.stage == AtomicWriteStage::Link)
-    return {false, RefusedLinkMessage(written.refusedLink, true)};
+  return {false, WriteFailureMessage(written, path)};
+}
+
+std::string WriteFailureMessage(const AtomicWriteResult& written, const std::string& path) {
+  if (written.stage == AtomicWriteStage::Link) return RefusedLinkMessage(written.refusedLink, true);
   // Replacing a FIFO or a device node with a regular file would break whatever relies on it.
-  if (written.targetType) return {false, NotADocumentMessage(path, written.targetType)};
-  return {false, FileErrorMessage(written.error, true, path)};
+  if (written.targetType) return NotADocumentMessage(path, written.targetType);
+  return FileErrorMessage(written.error, true, path);
 }
 
 }  // namespace dietorix

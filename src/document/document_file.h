@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "document/dietorix_doc.h"
+#include "platform/atomic_file.h"
 
 namespace dietorix {
 
@@ -61,5 +62,8 @@ DocumentIoResult SaveDocument(const std::string& path, const ChildDocument& docu
 // The message for a file error (an errno value) while opening/reading (saving = false) or
 // writing a document at `path` (which fills the %1 of the message).
 std::string FileErrorMessage(int error, bool saving, const std::string& path);
+// Why the atomic writer did not replace the file at `path` (a document, or any file a save or an
+// export writes), in the words of a document's save.
+std::string WriteFailureMessage(const AtomicWriteResult& written, const std::string& path);
 
 }  // namespace dietorix

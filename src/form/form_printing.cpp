@@ -1,7 +1,6 @@
 // The menu-planning form's printing operations.
 
-#include <cstring>
-
+#include "document/document_file.h"
 #include "form/input_form.h"
 #include "model/balance_all.h"
 #include "model/menu_verdict.h"
@@ -63,15 +62,16 @@ bool InputForm::ExportMenus(const std::string& path, ExportFormat format) {
   std::string error;
   const std::optional<std::string> bytes =
       ExportBytes(MenuExportTable(booklet.week), format, &error);
-  AtomicWriteResult written;
-  if (bytes) {
-    written = AtomicWriteFile(path, *bytes);
-    if (!written) error = std::strerror(written.error);
+  if (!bytes) {
+    Services().prompter.Tell("The menus could not be exported to " + path + ": " + error + ".",
+                             kApplicationCaption, MessageIcon::Exclamation);
+    return false;
   }
-  if (bytes && written) return true;
-  Services().prompter.Tell("The menus could not be exported to " + path + ": " + error + ".",
-                           kApplicationCaption, MessageIcon::Exclamation);
-  return false;
+  const AtomicWriteResult written = AtomicWriteFile(path, *bytes);
+  if (!written)
+    Services().prompter.Tell(WriteFailureMessage(written, path), kApplicationCaption,
+                             MessageIcon::Exclamation);
+  return bool(written);
 }
 
 void InputForm::PrinterFontCommand() {

@@ -29,6 +29,12 @@ void RecalculateRow(MenuRow& row) {
     ValueOf(row, n) = RowNutrient(PerServingOf(row.label, n), factor, kNutrientScale);
 }
 
+bool HoldsFood(const Menu& menu) {
+  for (const MenuRow& row : menu.rows)
+    if (!row.empty()) return true;
+  return false;
+}
+
 void UpdateMenuTotals(Menu& menu) {
   for (Nutrient n : kNutrients) {
     double sum = 0;

@@ -16,6 +16,8 @@ double ActualRatioOf(double totalFat, double totalCarb, double totalProtein);
 
 // The four values of the row from its grams and label.
 void RecalculateRow(MenuRow& row);
+// Whether any row of the menu holds a food.
+bool HoldsFood(const Menu& menu);
 // Totals of the six rows and the actual ratio (0 while row 1 is empty).
 void UpdateMenuTotals(Menu& menu);
 // The food of a selection at one serving: the label's figures cut to the form's precisions.

@@ -84,6 +84,16 @@ ExportTable MenuExportTable(const Week& week) {
   return table;
 }
 
+ExportTable ShoppingListTable(const ShoppingList& list) {
+  ExportTable table;
+  table.push_back(
+      {Text("category"), Text("food"), Text("grams"), Text("gramsPerDay"), Text("servings")});
+  for (const ShoppingItem& item : list.items)
+    table.push_back({Text(CategoryName(item.category)), Text(AnsiToUtf8(item.food)),
+                     Number(item.grams), Number(item.gramsPerDay), Number(item.servings)});
+  return table;
+}
+
 std::string ExportCsv(const ExportTable& table) {
   std::string csv = "\xEF\xBB\xBF";
   for (const auto& row : table) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/shopping_list.h"
 #include "model/week_plan.h"
 #include "platform/zip_archive.h"
 
@@ -25,6 +26,9 @@ inline constexpr char kDayTotalText[] = "Day total";
 // The header row, then the menus holding a food in week order; the menus after the last whole day
 // come last, their day "more".
 ExportTable MenuExportTable(const Week& week);
+
+// The shopping list as a table: category, food, grams, grams a day, servings.
+ExportTable ShoppingListTable(const ShoppingList& list);
 
 // CSV as spreadsheet programs open it: UTF-8 with a byte-order mark, commas, CRLF line ends, a
 // field quoted when it holds a comma, a quote or a line break; numbers in the shortest form that

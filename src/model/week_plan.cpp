@@ -13,11 +13,6 @@ double Hundredths(double value) { return std::round(value * 100) / 100; }
 
 }  // namespace
 
-bool HoldsFood(const Menu& menu) {
-  return std::any_of(menu.rows.begin(), menu.rows.end(),
-                     [](const MenuRow& row) { return !row.empty(); });
-}
-
 std::vector<int> WeekLayout::MoreMenus() const {
   std::vector<int> more;
   for (int k = days * mealsPerDay + 1; k <= kMenus; ++k) more.push_back(k);

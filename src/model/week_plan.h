@@ -9,6 +9,7 @@
 
 #include "document/dietorix_doc.h"
 #include "domain/records.h"
+#include "menu/menu_arithmetic.h"
 #include "menu/prescription_check.h"
 
 namespace dietorix {
@@ -24,9 +25,6 @@ struct WeekLayout {
 
 // Meals below one (a prescription not yet entered) lay the week out one meal a day.
 WeekLayout LayOutWeek(int mealsPerDay);
-
-// Whether any row of the menu holds a food.
-bool HoldsFood(const Menu& menu);
 
 // Menu k (1..21) as a window reading its stored record shows it; an empty record gives an empty
 // menu with that number.

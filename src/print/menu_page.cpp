@@ -29,12 +29,6 @@ MenuPageContent PageContentOf(const Planner& plan, Profile& profile, std::time_t
   return page;
 }
 
-bool HasFood(const Menu& menu) {
-  for (const MenuRow& row : menu.rows)
-    if (!row.empty()) return true;
-  return false;
-}
-
 namespace {
 
 // The page's measures, all from the font and the printable area. Every division truncates where

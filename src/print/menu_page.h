@@ -30,8 +30,6 @@ struct MenuPageContent {
 std::array<std::string, kHeaderLineCount> ReadHeaderLines(Profile& profile);
 // The current menu of the working copy with the profile's header lines.
 MenuPageContent PageContentOf(const Planner& plan, Profile& profile, std::time_t now);
-// Whether the menu has at least one food on it.
-bool HasFood(const Menu& menu);
 
 inline constexpr char kClosingLine[] = "This menu for use only at the direction of a physician.";
 

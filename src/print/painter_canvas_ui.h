@@ -166,22 +166,21 @@ inline bool PaintBooklet(QPainter& painter, QPagedPaintDevice& device, const Log
     return device.newPage();
   };
   const QFont face = PrintQFont(font);
-  int day = 1;
-  do {
-    if (!next()) return false;
-    PainterCanvas canvas(painter, device, face);
-    day = DrawWeekOverviewPage(canvas, booklet, day);
-  } while (day != 0);
+  // Pages drawn by `draw` from `from` on, each in the print font, until it says it is complete.
+  const auto pagesOf = [&](int from, int (*draw)(PrintCanvas&, const BookletContent&, int)) {
+    do {
+      if (!next()) return false;
+      PainterCanvas canvas(painter, device, face);
+      from = draw(canvas, booklet, from);
+    } while (from != 0);
+    return true;
+  };
+  if (!pagesOf(1, DrawWeekOverviewPage)) return false;
   for (const MenuPageContent& page : booklet.menuPages) {
     if (!next()) return false;
     PaintMenuPage(painter, device, font, page);
   }
-  int item = 0;
-  do {
-    if (!next()) return false;
-    PainterCanvas canvas(painter, device, face);
-    item = DrawShoppingListPage(canvas, booklet, item);
-  } while (item != 0);
+  if (!pagesOf(0, DrawShoppingListPage)) return false;
   return true;
 }
 

@@ -100,30 +100,32 @@ bool MenuPrinting::Print(const MenuPageContent& page, const LogFont& font, Promp
   return printed;
 }
 
-void MenuPrinting::Preview(const MenuPageContent& page, const LogFont& font, QWidget* owner) {
+void MenuPrinting::RunPreview(QWidget* owner, const QString& title,
+                              const std::function<void(QPainter&, QPrinter&)>& paint) {
   QPrintPreviewDialog dialog(&Printer(), owner);
+  if (!title.isEmpty()) dialog.setWindowTitle(title);
   // The preview paints on the printer's own metrics, so it shows the printed layout; its Print
-  // button prints the same page.
+  // button prints the same pages.
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
     QPainter painter;
     if (!painter.begin(target)) return;
-    PaintMenuPage(painter, *target, font, page);
+    paint(painter, *target);
     painter.end();
   });
   runDialog(dialog);
 }
 
+void MenuPrinting::Preview(const MenuPageContent& page, const LogFont& font, QWidget* owner) {
+  RunPreview(owner, QString(), [&](QPainter& painter, QPrinter& target) {
+    PaintMenuPage(painter, target, font, page);
+  });
+}
+
 void MenuPrinting::PreviewBooklet(const BookletContent& booklet, const LogFont& font,
                                   QWidget* owner) {
-  QPrintPreviewDialog dialog(&Printer(), owner);
-  dialog.setWindowTitle(QStringLiteral("Print Week"));
-  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
-    QPainter painter;
-    if (!painter.begin(target)) return;
-    PaintBooklet(painter, *target, font, booklet);
-    painter.end();
+  RunPreview(owner, QStringLiteral("Print Week"), [&](QPainter& painter, QPrinter& target) {
+    PaintBooklet(painter, target, font, booklet);
   });
-  runDialog(dialog);
 }
 
 bool MenuPrinting::Setup(QWidget* parent) {

@@ -12,7 +12,9 @@
 #include "print/print_font.h"
 #include "print/week_pages.h"
 
+class QPainter;
 class QPrinter;
+class QString;
 class QWidget;
 
 namespace dietorix {
@@ -49,6 +51,9 @@ class MenuPrinting {
 
  private:
   bool ReadyToPrint();
+  // The print preview over `owner` (its title, when given), painted by `paint`.
+  void RunPreview(QWidget* owner, const QString& title,
+                  const std::function<void(QPainter&, QPrinter&)>& paint);
 
   std::unique_ptr<QPrinter> printer_;
   bool chosenInSetup_ = false;
