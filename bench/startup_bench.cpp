@@ -13,8 +13,11 @@
 // one start of each program are written (PPM), to look at.
 //
 // Counters: peak_rss_mb and cpu_ms, the means over the iterations. The goal lines at the end give
-// the medians of 21 starts of each, side by side, as ratios to the bare window; a line before them
-// gives the same beside a bare window shown maximized, started in the same turns.
+// the medians of 21 starts of each, side by side, as ratios to the bare window shown at the size
+// of the program's window (maximized: the whole screen): a first paint of the same number of
+// pixels, into a backing store of the same size, so that what the ratios show is what the
+// program's content costs. A line before them gives the same beside a bare window at Qt's
+// default size (200 x 100), started in the same turns.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -404,14 +407,14 @@ const char* Program() {
   return other && *other ? other : DIETORIX_PROGRAM;
 }
 
-void Run(benchmark::State& state, const char* program) {
+void Run(benchmark::State& state, const char* program, const char* argument = nullptr) {
   if (!TheDisplay().Ok()) {
     state.SkipWithError("no X display with DAMAGE (Xvfb missing?)");
     return;
   }
   double peak = 0, cpu = 0;
   for (auto _ : state) {
-    const Start s = StartProgram(program);
+    const Start s = StartProgram(program, argument);
     if (!s.ok) {
       state.SkipWithError("the program showed no full picture");
       break;
@@ -424,7 +427,7 @@ void Run(benchmark::State& state, const char* program) {
   state.counters["cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
 }
 
-void BM_StartBareWindow(benchmark::State& state) { Run(state, BARE_WINDOW_PROGRAM); }
+void BM_StartBareWindow(benchmark::State& state) { Run(state, BARE_WINDOW_PROGRAM, "--maximized"); }
 BENCHMARK(BM_StartBareWindow)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 void BM_StartDietorix(benchmark::State& state) { Run(state, Program()); }
@@ -448,29 +451,27 @@ struct Medians {
 
 void Goals() {
   if (!TheDisplay().Ok()) return;
-  // A bare window shown maximized, as the program shows its own, is started in the same turns:
-  // beside it, what the program adds to a picture that fills the screen.
   constexpr int kPairs = 21;
-  Medians bare, own, maximized;
+  Medians bare, own, small;
   for (int i = 0; i < kPairs; ++i) {
-    const Start b = StartProgram(BARE_WINDOW_PROGRAM), o = StartProgram(Program()),
-                m = StartProgram(BARE_WINDOW_PROGRAM, "--maximized");
-    if (!b.ok || !o.ok || !m.ok) {
+    const Start b = StartProgram(BARE_WINDOW_PROGRAM, "--maximized"), o = StartProgram(Program()),
+                s = StartProgram(BARE_WINDOW_PROGRAM);
+    if (!b.ok || !o.ok || !s.ok) {
       std::printf("goal start-up: a start showed no full picture within 10 s  MISSED\n");
       return;
     }
     bare.Add(b);
     own.Add(o);
-    maximized.Add(m);
+    small.Add(s);
   }
   std::printf("start-up medians of %d pairs: window mapped at %.1f ms against %.1f ms\n", kPairs,
               Median(own.map), Median(bare.map));
   std::printf(
-      "start-up beside a bare window shown maximized: %.2fx (%.1f ms), processor time %.2fx "
+      "start-up beside a bare window at its default size: %.2fx (%.1f ms), processor time %.2fx "
       "(%.1f ms), peak memory %.2fx (%.1f MB)\n",
-      Median(own.millis) / Median(maximized.millis), Median(maximized.millis),
-      Median(own.cpu) / Median(maximized.cpu), Median(maximized.cpu),
-      Median(own.mb) / Median(maximized.mb), Median(maximized.mb));
+      Median(own.millis) / Median(small.millis), Median(small.millis),
+      Median(own.cpu) / Median(small.cpu), Median(small.cpu), Median(own.mb) / Median(small.mb),
+      Median(small.mb));
   char beside[96];
   std::snprintf(beside, sizeof beside, "%.1f ms against %.1f ms", Median(own.millis),
                 Median(bare.millis));
