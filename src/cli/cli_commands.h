@@ -19,6 +19,8 @@ int RunPlan(const Args& args);
 int RunPrint(const Args& args);
 int RunShoppingList(const Args& args);
 int RunExport(const Args& args);
+// plan-menus: Plan Menus from a file of foods.
+int RunPlanMenus(const Args& args);
 // food list|add|remove: the food database, without a document.
 int RunFood(const Args& args);
 // food import: foods from a reference table into the food database (`args` after "import").
