@@ -53,7 +53,7 @@ struct Sweep {
 };
 
 const Sweep& Swept() {
-  static const Sweep sweep = [] {
+  static const Sweep kSweep = [] {
     Sweep s;
     for (int seed = 1; seed <= kDrawnSets; ++seed) {
       const PlanRequest r = week::WeekRequest(week::DrawnFoods(static_cast<std::uint32_t>(seed)));
@@ -79,7 +79,7 @@ const Sweep& Swept() {
     }
     return s;
   }();
-  return sweep;
+  return kSweep;
 }
 
 double MedianMillis(int menus) {

@@ -24,8 +24,6 @@ constexpr int kNodeLimit = 4000;
 // off its allowance in all the others; a shortfall of protein weighs more than an excess, as in
 // Balance Exactly; one more appearance of the most used food weighs less than a tenth of a gram.
 constexpr double kEmptyMenuWeight = 1e4, kShortfallWeight = 10, kSpreadWeight = 0.05;
-// The search stops once no plan can beat its best by more than this.
-constexpr double kGap = 0.05;
 
 using Terms = std::vector<std::pair<int, double>>;
 
