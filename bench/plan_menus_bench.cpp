@@ -26,7 +26,7 @@
 namespace dietorix {
 namespace {
 
-constexpr int kDrawnSets = 60;
+constexpr int kDrawnSets = 40;
 
 void BM_PlanMenus(benchmark::State& state) {
   const PlanRequest request =

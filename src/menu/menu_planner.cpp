@@ -75,8 +75,17 @@ PlanModel BuildModel(const PlanRequest& r, const std::vector<int>& numbers) {
     f.role = food.role;
     for (Nutrient n : kNutrients)
       f.perGram[static_cast<int>(n)] = PerServingOf(food.label, n) / food.label.servingGrams;
-    const double kcal = f.perGram[exact::kK];
-    f.upper = kcal > 0 ? std::floor(m.targets.caloriesHigh / kcal) : kMostGramsWithoutCalories;
+    // No more grams than the meal's calories, its fat, or its protein and carbohydrate (at the
+    // ratio, those take what the calories leave beside the fat) can hold.
+    const exact::Values& a = f.perGram;
+    const double fat = m.targets.caloriesHigh / 9;
+    const double lean = m.targets.caloriesHigh / (9 * m.targets.ratioLow + 4);
+    f.upper = kMostGramsWithoutCalories;
+    if (a[exact::kK] > 0) f.upper = std::min(f.upper, m.targets.caloriesHigh / a[exact::kK]);
+    if (a[exact::kF] > 0) f.upper = std::min(f.upper, fat / a[exact::kF]);
+    if (a[exact::kP] + a[exact::kC] > 0)
+      f.upper = std::min(f.upper, lean / (a[exact::kP] + a[exact::kC]));
+    f.upper = std::floor(f.upper);
     m.foods.push_back(f);
   }
   const int n = static_cast<int>(r.foods.size());

@@ -24,6 +24,9 @@ constexpr int kNodeLimit = 4000;
 // off its allowance in all the others; a shortfall of protein weighs more than an excess, as in
 // Balance Exactly; one more appearance of the most used food weighs less than a tenth of a gram.
 constexpr double kEmptyMenuWeight = 1e4, kShortfallWeight = 10, kSpreadWeight = 0.05;
+// The search stops once no plan can beat its best by more than this: as many menus filled as
+// can be, and no more than a gram of protein or carbohydrate to gain over all of them.
+constexpr double kGap = 1;
 
 using Terms = std::vector<std::pair<int, double>>;
 
@@ -68,7 +71,7 @@ struct Columns {
 struct Watch {
   const ModelControl* control = nullptr;
   int nodes = 0;
-  bool cancelled = false, late = false, budgetSpent = false;
+  bool cancelled = false, late = false, budgetSpent = false, closeEnough = false;
 };
 
 void Steer(glp_tree* tree, void* info) {
@@ -79,7 +82,12 @@ void Steer(glp_tree* tree, void* info) {
   if (w.control->cancel && w.control->cancel->load()) w.cancelled = true;
   if (w.control->deadline->Passed()) w.late = true;
   if (w.nodes > kNodeLimit) w.budgetSpent = true;
-  if (w.cancelled || w.late || w.budgetSpent) glp_ios_terminate(tree);
+  glp_prob* lp = glp_ios_get_prob(tree);
+  const int best = glp_ios_best_node(tree);
+  if (glp_mip_status(lp) == GLP_FEAS && best != 0 &&
+      glp_mip_obj_val(lp) - glp_ios_node_bound(tree, best) <= kGap)
+    w.closeEnough = true;
+  if (w.cancelled || w.late || w.budgetSpent || w.closeEnough) glp_ios_terminate(tree);
 }
 
 // The rows of one menu: its foods and grams, the targets, the roles, and how far protein and
@@ -216,8 +224,10 @@ ModelSolution SolvePlanModel(const PlanModel& m, const ModelControl& control) {
   glp_init_iocp(&mip);
   mip.msg_lev = GLP_MSG_OFF;
   mip.presolve = GLP_ON;
+  // Depth first with the feasibility pump: plans that fill every menu come within a few
+  // hundred nodes; cuts cost more time at the root than they save on these models.
   mip.fp_heur = GLP_ON;
-  mip.mir_cuts = GLP_ON;
+  mip.bt_tech = GLP_BT_DFS;
   mip.mip_gap = 0;
   mip.tm_lim = control.deadline->MillisecondsLeft();
   mip.cb_func = Steer;
@@ -234,7 +244,8 @@ ModelSolution SolvePlanModel(const PlanModel& m, const ModelControl& control) {
   const int status = glp_mip_status(lp);
   if ((ret != 0 && ret != GLP_ESTOP) || (status != GLP_OPT && status != GLP_FEAS)) return solution;
   solution.status = ModelStatus::Solved;
-  solution.proven = ret == 0 && status == GLP_OPT;
+  // Within the gap, the menus filled are as many as can be.
+  solution.proven = (ret == 0 && status == GLP_OPT) || watch.closeEnough;
   solution.grams.assign(menus, std::vector<double>(n, 0));
   for (int i = 0; i < menus; ++i) {
     if (glp_mip_col_val(lp, c.filled[i]) < 0.5) continue;

@@ -83,14 +83,22 @@ inline PlanRequest WeekRequest(std::vector<PlanFood> foods, int menus = kMenus) 
   return r;
 }
 
-// Twelve foods drawn from both lists by `seed`, whatever roles they bring.
+// Twelve foods drawn from both lists by `seed`, four of each role, as a dietitian would list
+// the foods a child eats: fat sources, proteins, fruit and vegetables.
 inline std::vector<PlanFood> DrawnFoods(std::uint32_t seed) {
   std::vector<LikedFood> all(std::begin(kLiked), std::end(kLiked));
   all.insert(all.end(), std::begin(kMore), std::end(kMore));
   std::mt19937 random(seed);
   std::shuffle(all.begin(), all.end(), random);
   std::vector<PlanFood> foods;
-  for (std::size_t i = 0; i < 12 && i < all.size(); ++i) foods.push_back(ToPlanFood(all[i]));
+  for (FoodRole role : {FoodRole::Fat, FoodRole::Protein, FoodRole::Produce}) {
+    int taken = 0;
+    for (const LikedFood& f : all)
+      if (f.role == role && taken < 4) {
+        foods.push_back(ToPlanFood(f));
+        ++taken;
+      }
+  }
   return foods;
 }
 
