@@ -28,7 +28,7 @@ constexpr double kEmptyMenuWeight = 1e4, kShortfallWeight = 10, kSpreadWeight = 
 // can be, and no more than a gram of protein or carbohydrate to gain over all of them.
 constexpr double kGap = 1;
 
-using Terms = std::vector<std::pair<int, double>>;
+using exact::Terms;
 
 class Builder {
  public:
@@ -46,14 +46,7 @@ class Builder {
   void Row(const Terms& terms, int type, double lower, double upper) {
     const int r = glp_add_rows(lp_, 1);
     glp_set_row_bnds(lp_, r, type, lower, upper);
-    std::vector<int> index{0};
-    std::vector<double> value{0};
-    for (auto [column, coefficient] : terms) {
-      if (coefficient == 0) continue;
-      index.push_back(column);
-      value.push_back(coefficient);
-    }
-    glp_set_mat_row(lp_, r, static_cast<int>(index.size()) - 1, index.data(), value.data());
+    exact::SetMatrixRow(lp_, r, terms);
   }
   void AtLeast(const Terms& terms, double lower) { Row(terms, GLP_LO, lower, 0); }
   void AtMost(const Terms& terms, double upper) { Row(terms, GLP_UP, 0, upper); }

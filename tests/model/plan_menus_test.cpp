@@ -82,8 +82,7 @@ TEST(PlanMenus, TheWeekLandsInTheRecordsMeetingThePrescriptionAndUndoGivesItBack
             "Menus 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20 and 21 "
             "are planned and meet the prescription.");
 
-  for (auto step = rig.steps.rbegin(); step != rig.steps.rend(); ++step)
-    rig.form.UndoMenuStep(*step);
+  for (auto s = rig.steps.rbegin(); s != rig.steps.rend(); ++s) rig.form.UndoMenuStep(*s);
   EXPECT_EQ(rig.doc.menus, before);
   EXPECT_FALSE(rig.doc.IsModified());
 }
