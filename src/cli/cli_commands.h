@@ -21,6 +21,9 @@ int RunShoppingList(const Args& args);
 int RunExport(const Args& args);
 // plan-menus: Plan Menus from a file of foods.
 int RunPlanMenus(const Args& args);
+// The visits and the diary of a document; diary --import adds rows from a CSV file.
+int RunVisits(const Args& args);
+int RunDiary(const Args& args);
 // food list|add|remove: the food database, without a document.
 int RunFood(const Args& args);
 // food import: foods from a reference table into the food database (`args` after "import").

@@ -27,7 +27,9 @@ const char kUsage[] =
     "  dietorix-cli food    import ABBREV.txt --ndb NUMBER... --category C [--serving G]\n"
     "                       [--carbohydrate total|net] [--db SR.DAT]\n"
     "  dietorix-cli food    import TABLE.csv --category C [--serving G]\n"
-    "                       [--carbohydrate total|net] [--db SR.DAT]\n";
+    "                       [--carbohydrate total|net] [--db SR.DAT]\n"
+    "  dietorix-cli visits  DOC.dtx\n"
+    "  dietorix-cli diary   DOC.dtx [--csv] [--import FILE.csv --output OUT.dtx]\n";
 }  // namespace
 
 int UsageError(const std::string& message) {
@@ -45,7 +47,8 @@ int main(int argc, char** argv) {
       {"reset", RunReset},   {"compose", RunCompose},
       {"plan", RunPlan},     {"print", RunPrint},
       {"food", RunFood},     {"shopping-list", RunShoppingList},
-      {"export", RunExport}, {"plan-menus", RunPlanMenus}};
+      {"export", RunExport}, {"plan-menus", RunPlanMenus},
+      {"visits", RunVisits}, {"diary", RunDiary}};
   if (argc < 2) return UsageError("no command given");
   auto it = kCommands.find(argv[1]);
   if (it == kCommands.end()) return UsageError(std::string("unknown command: ") + argv[1]);
