@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
@@ -254,6 +255,50 @@ QRect FormControlRect(int id) {
   for (const ControlPlace& place : FormControlPlaces())
     if (place.id == id) return place.rect;
   return {};
+}
+
+QString FormControlName(int id) {
+  static const QHash<int, QString> kNames = [] {
+    QHash<int, QString> names{
+        {ctl::kName, QStringLiteral("Name")},
+        {ctl::kBoy, QStringLiteral("Boy")},
+        {ctl::kGirl, QStringLiteral("Girl")},
+        {ctl::kBirthDate, QStringLiteral("Birthdate")},
+        {ctl::kHeight, QStringLiteral("Height")},
+        {ctl::kCentimetres, QStringLiteral("Centimeters")},
+        {ctl::kInches, QStringLiteral("Inches")},
+        {ctl::kWeight, QStringLiteral("Weight")},
+        {ctl::kKilograms, QStringLiteral("Kilogram")},
+        {ctl::kPounds, QStringLiteral("Pounds")},
+        {ctl::kRatio, QStringLiteral("Ratio")},
+        {ctl::kMeals, QStringLiteral("Meals")},
+        {ctl::kCaloriesPerKg, QStringLiteral("Calories/Kg")},
+        {ctl::kCaloriesPerDay, QStringLiteral("Calories/Day")},
+        {ctl::kMealProtein, QStringLiteral("Meal allowance protein")},
+        {ctl::kMealFat, QStringLiteral("Meal allowance fat")},
+        {ctl::kMealCarb, QStringLiteral("Meal allowance carb")},
+        {ctl::kMealCalories, QStringLiteral("Meal allowance calories")},
+        {ctl::kMenuNumber, QStringLiteral("Menu number")},
+        {ctl::kMenuName, QStringLiteral("Menu name")},
+        {ctl::kActualRatio, QStringLiteral("Actual ratio")},
+        {ctl::kMenuVerdict, QStringLiteral("Menu verdict")},
+        {ctl::kTotalProtein, QStringLiteral("Total protein")},
+        {ctl::kTotalFat, QStringLiteral("Total fat")},
+        {ctl::kTotalCarb, QStringLiteral("Total carb")},
+        {ctl::kTotalCalories, QStringLiteral("Total calories")},
+    };
+    const struct {
+      const std::array<int, 6>& ids;
+      const char* caption;
+    } columns[] = {{ctl::kGrams, "Grams"}, {ctl::kFood, "Food"}, {ctl::kProtein, "Protein"},
+                   {ctl::kFat, "Fat"},     {ctl::kCarb, "Carb"}, {ctl::kCalories, "Calories"}};
+    for (const auto& column : columns)
+      for (int row = 0; row < 6; ++row)
+        names.insert(column.ids[row],
+                     QStringLiteral("%1, row %2").arg(QLatin1String(column.caption)).arg(row + 1));
+    return names;
+  }();
+  return kNames.value(id);
 }
 
 static_assert(kZoomSteps.front() == kMinZoom && kZoomSteps.back() == kMaxZoom,

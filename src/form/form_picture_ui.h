@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <array>
 #include <vector>
 
@@ -31,6 +32,11 @@ const std::vector<ControlPlace>& FormControlPlaces();
 const std::vector<int>& FormReadingOrder();
 // The place of one control; an empty rect for an unknown id.
 QRect FormControlRect(int id);
+
+// The name a screen reader gives a control: its caption on the picture, with the row for the
+// cells of the meal plan ("Protein, row 2") and the group for the captions the picture repeats
+// ("Meal allowance fat", "Total fat"). Empty for an unknown id.
+QString FormControlName(int id);
 
 // The note on the menu's verdict: a line of text over the totals, right of the actual ratio's
 // caption. It has no white box in the picture and no place in the reading order.

@@ -249,11 +249,14 @@ void MenuFormWidget::CreateControls() {
       widget = edit;
     }
     widget->setObjectName(QStringLiteral("control%1").arg(id));
+    // The captions are drawn on the picture, so nothing names the control for a screen reader.
+    widget->setAccessibleName(FormControlName(id));
     // Only the tab stops are reached with Tab; every control takes a click.
     widget->setFocusPolicy(place.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
   }
   verdict_ = new QLabel(this);
   verdict_->setObjectName(QStringLiteral("control%1").arg(ctl::kMenuVerdict));
+  verdict_->setAccessibleName(FormControlName(ctl::kMenuVerdict));
   verdict_->setPalette(palette);
   verdict_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 

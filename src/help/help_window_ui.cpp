@@ -36,6 +36,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   searchCaption->setBuddy(search_);
   auto* find = new QPushButton(QStringLiteral("Find &Next"), this);
   browser_ = new QTextBrowser(this);
+  browser_->setAccessibleName(QStringLiteral("Help page"));
   browser_->setOpenLinks(true);
   // Pages of the guide open here; a link out of it goes to the desktop's browser.
   browser_->setOpenExternalLinks(true);

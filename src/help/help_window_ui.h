@@ -50,5 +50,10 @@ inline constexpr const char* kCommandHelpText = "commandHelpText";
 QString ContextHelpPage(QWidget* window = nullptr);
 // The What's This text for a widget: its own, its toolbar command's or its control's.
 QString WhatsThisFor(const QWidget* widget);
+// Gives a widget without an accessible description its What's This text as one, so that a
+// screen reader reads with a control's name what the control is for; a field the user cannot
+// change adds that it is read-only. The context help does this for every widget as it is first
+// shown.
+void DescribeForScreenReaders(QWidget* widget);
 
 }  // namespace dietorix

@@ -47,6 +47,14 @@ void NameControls(QFontDialog& dialog) {
   // The size list is the one list no caption names.
   for (QListView* list : lists)
     if (list->objectName().isEmpty()) list->setObjectName(QStringLiteral("fontSize"));
+  // The edit and the list of a choice are read out under the choice's caption.
+  const struct {
+    const char* objectName;
+    const char* caption;
+  } kCaptions[] = {{"fontFamily", "Font"}, {"fontStyle", "Font style"}, {"fontSize", "Size"}};
+  for (const auto& [objectName, caption] : kCaptions)
+    for (QWidget* field : dialog.findChildren<QWidget*>(QString::fromLatin1(objectName)))
+      field->setAccessibleName(QString::fromLatin1(caption));
   if (auto* box = dialog.findChild<QDialogButtonBox*>()) {
     if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
       ok->setObjectName(QStringLiteral("fontOk"));
