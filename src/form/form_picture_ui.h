@@ -3,7 +3,9 @@
 // are computed from the same places as the controls, so a box and its field cannot drift apart.
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPalette>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -60,12 +62,15 @@ QSize ZoomedFormSize(int percent);
 // The font of the fields: its lines fit the boxes.
 QFont FormFieldFont(int percent = kActualSize);
 
-// The picture: light blue ground, four framed groups, their captions and the white boxes, drawn
-// at a zoom; its boxes lie exactly at the zoomed places of their controls.
-QImage DrawFormPicture(int percent = kActualSize);
+// The picture: the window's ground, four framed groups, their captions and the fields' boxes in
+// the palette's colours, drawn at a zoom; its boxes lie exactly at the zoomed places of their
+// controls.
+QImage DrawFormPicture(int percent = kActualSize,
+                       const QPalette& palette = QGuiApplication::palette());
 // The part `part` (pixels of the zoomed picture) of the same picture, drawn with `p` where its
 // device shows the picture's top left corner at the origin. Only what meets the part is drawn, so
 // the form paints what it shows without keeping a copy of the whole picture.
-void DrawFormPicture(QPainter& p, const QRect& part, int percent);
+void DrawFormPicture(QPainter& p, const QRect& part, int percent,
+                     const QPalette& palette = QGuiApplication::palette());
 
 }  // namespace dietorix
