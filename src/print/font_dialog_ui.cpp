@@ -5,13 +5,18 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QStringListModel>
 #include <cmath>
+#include <memory>
+#include <string>
 
 #include "domain/ansi_text.h"
+#include "print/painter_canvas_ui.h"
 
 namespace dietorix {
 
@@ -63,6 +68,38 @@ void NameControls(QFontDialog& dialog) {
   }
 }
 
+// The sizes the dialog offers stop at the largest that prints the fullest page whole in the face
+// shown, and a size typed is held to it too: every size offered prints as chosen.
+void LimitSizes(QFontDialog& dialog) {
+  QListView* list = nullptr;
+  for (QListView* view : dialog.findChildren<QListView*>(QStringLiteral("fontSize"))) list = view;
+  auto* sizes = list ? qobject_cast<QStringListModel*>(list->model()) : nullptr;
+  QLineEdit* typed = dialog.findChild<QLineEdit*>(QStringLiteral("fontSize"));
+  QLineEdit* family = dialog.findChild<QLineEdit*>(QStringLiteral("fontFamily"));
+  if (!sizes || !typed || !family) return;
+  auto* validator = new QIntValidator(1, kMaxDialogHeight, typed);
+  typed->setValidator(validator);
+  auto trimming = std::make_shared<bool>(false);
+  const auto trim = [&dialog, sizes, family, validator, trimming] {
+    if (*trimming) return;
+    LogFont face;
+    face.faceName = Utf8ToAnsi(family->text().toStdString()).value_or(std::string());
+    const int largest = LargestWholePagePoints(face);
+    dialog.setProperty(kLargestPointsProperty, largest);
+    validator->setTop(largest);
+    QStringList offered = sizes->stringList();
+    // The list runs from the smallest size up: what goes is its end, so the rows the dialog
+    // selects next keep their numbers.
+    while (!offered.isEmpty() && offered.last().toInt() > largest) offered.removeLast();
+    if (offered.size() == sizes->rowCount()) return;
+    *trimming = true;
+    sizes->setStringList(offered);
+    *trimming = false;
+  };
+  QObject::connect(sizes, &QAbstractItemModel::modelReset, &dialog, trim);
+  trim();
+}
+
 }  // namespace
 
 QFont DialogQFont(const LogFont& dialogFont) {
@@ -103,11 +140,16 @@ std::optional<LogFont> ChooseFontInDialog(const LogFont& initial, QWidget* paren
   // The guide's section on the print font, for F1 and the What's This texts of the controls.
   dialog.setProperty("helpPage", QStringLiteral("printing.html#printer-font"));
   NameControls(dialog);
+  LimitSizes(dialog);
   // Face, style and size only: underline, strike-out and colour are no choice of the page's.
   for (QGroupBox* group : dialog.findChildren<QGroupBox*>())
     if (group->title().contains(QStringLiteral("Effects"))) group->hide();
   if (run(dialog) != QDialog::Accepted) return std::nullopt;
-  return DialogChoice(dialog.currentFont(), initial);
+  QFont chosen = dialog.currentFont();
+  // A size the dialog started with (from the profile) may lie above what it offers.
+  const int largest = dialog.property(kLargestPointsProperty).toInt();
+  if (largest > 0 && chosen.pointSizeF() > largest) chosen.setPointSize(largest);
+  return DialogChoice(chosen, initial);
 }
 
 }  // namespace dietorix

@@ -7,9 +7,12 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QImage>
+#include <QLineEdit>
+#include <QListView>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <cmath>
 
 #include "print/painter_canvas_ui.h"
 
@@ -86,6 +89,50 @@ TEST(FontDialog, OkGivesTheDialogsFontAndCancelNothing) {
   EXPECT_EQ(ok->height, -16);
   EXPECT_FALSE(
       ChooseFontInDialog(LogFont{}, nullptr, [](QDialog&) { return int(QDialog::Rejected); }));
+}
+
+// Every size the dialog offers prints the fullest page whole at that very size; a larger size,
+// typed or brought from the profile, is held to the largest offered.
+TEST(FontDialog, OffersOnlySizesThatPrintAsChosen) {
+  QTemporaryDir dir;
+  QPdfWriter writer(dir.filePath(QStringLiteral("sizes.pdf")));
+  writer.setResolution(kPrintDpi);
+  writer.setPageSize(DefaultPageSize());
+  writer.setPageMargins(PageMargins(), QPageLayout::Millimeter);
+  const MenuPageContent fullest = FullestMenuPage();
+  for (const char* face : {"DejaVu Sans", "DejaVu Serif"}) {
+    SCOPED_TRACE(face);
+    const int largest = LargestWholePagePoints(Description(0, face));
+    EXPECT_GE(largest, 12);  // the usual sizes stay
+    EXPECT_LT(largest, 24);  // 24 points leave room for no more than half the page
+    QStringList offered;
+    const auto ok = ChooseFontInDialog(Description(-160, face), nullptr, [&](QDialog& dialog) {
+      auto* sizes = dialog.findChild<QListView*>(QStringLiteral("fontSize"));
+      for (int row = 0; sizes && row < sizes->model()->rowCount(); ++row)
+        offered << sizes->model()->index(row, 0).data().toString();
+      auto* typed = dialog.findChild<QLineEdit*>(QStringLiteral("fontSize"));
+      if (typed) {
+        typed->setText(QString::number(largest + 1));
+        EXPECT_FALSE(typed->hasAcceptableInput());
+        typed->setText(QString::number(largest));
+        EXPECT_TRUE(typed->hasAcceptableInput());
+      }
+      return int(QDialog::Accepted);
+    });
+    ASSERT_FALSE(offered.isEmpty());
+    EXPECT_EQ(offered.last().toInt(), largest);
+    for (const QString& size : offered) {
+      QFont dialogFont(QString::fromLatin1(face));
+      dialogFont.setPointSize(size.toInt());
+      LogFont print = DialogChoice(dialogFont, LogFont{});
+      print.height *= kPrintHeightFactor;
+      EXPECT_EQ(FittedPrintFont(print, writer, fullest).pixelSize(), PrintQFont(print).pixelSize())
+          << size.toStdString() << " points";
+    }
+    // The dialog started at 40 points (a profile's height of -160) and gives the largest size.
+    ASSERT_TRUE(ok.has_value());
+    EXPECT_EQ(ok->height, -static_cast<int>(std::lround(largest * 96.0 / 72)));
+  }
 }
 
 // Columns of `image` that hold ink.
