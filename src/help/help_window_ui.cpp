@@ -69,6 +69,9 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* resultsCaption = new QLabel(QStringLiteral("&Pages found:"), resultPanel_);
   results_ = new QListWidget(resultPanel_);
   resultsCaption->setBuddy(results_);
+  // Long titles wrap rather than hide their ends.
+  results_->setWordWrap(true);
+  results_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   results_->setWhatsThis(
       QStringLiteral("The pages that hold the words searched for, the best first. Click one "
                      "to read it with the words marked."));

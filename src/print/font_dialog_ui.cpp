@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QIntValidator>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QStringListModel>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -100,6 +102,27 @@ void LimitSizes(QFontDialog& dialog) {
   trim();
 }
 
+// The face's style for a weight and a slant: the dialog matches a font to its list of styles by
+// name, and a regular font of a face whose upright style is "Book" would otherwise open as the
+// list's first style (an oblique one, which OK would then print in).
+QString StyleFor(const QString& family, int weight, bool italic) {
+  QString best;
+  int bestScore = 0;
+  for (const QString& style : QFontDatabase::styles(family)) {
+    int score = std::abs(QFontDatabase::weight(family, style) - weight);
+    // An oblique style slants as an italic one does (the database calls only the latter italic).
+    const bool slanted = QFontDatabase::font(family, style, 12).style() != QFont::StyleNormal;
+    if (slanted != italic) score += 10000;
+    for (const char* width : {"Condensed", "Expanded", "Narrow", "Wide"})
+      if (style.contains(QLatin1String(width), Qt::CaseInsensitive)) score += 1000;
+    if (best.isEmpty() || score < bestScore) {
+      best = style;
+      bestScore = score;
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 QFont DialogQFont(const LogFont& dialogFont) {
@@ -113,6 +136,8 @@ QFont DialogQFont(const LogFont& dialogFont) {
   font.setItalic(dialogFont.italic != 0);
   font.setUnderline(dialogFont.underline != 0);
   font.setStrikeOut(dialogFont.strikeOut != 0);
+  const QString style = StyleFor(QFontInfo(font).family(), font.weight(), font.italic());
+  if (!style.isEmpty()) font.setStyleName(style);
   return font;
 }
 
@@ -144,6 +169,14 @@ std::optional<LogFont> ChooseFontInDialog(const LogFont& initial, QWidget* paren
   // Face, style and size only: underline, strike-out and colour are no choice of the page's.
   for (QGroupBox* group : dialog.findChildren<QGroupBox*>())
     if (group->title().contains(QStringLiteral("Effects"))) group->hide();
+  // The sample keeps the room of the effects beside it, so that a line of the font chosen shows
+  // at every size the dialog offers.
+  if (auto* sample = dialog.findChild<QLineEdit*>(QStringLiteral("fontSample"))) {
+    const int largest = dialog.property(kLargestPointsProperty).toInt();
+    QFont big = sample->font();
+    big.setPointSize(std::max(largest, 12));
+    sample->setMinimumHeight(QFontMetrics(big).height() + 8);
+  }
   if (run(dialog) != QDialog::Accepted) return std::nullopt;
   QFont chosen = dialog.currentFont();
   // A size the dialog started with (from the profile) may lie above what it offers.

@@ -13,6 +13,7 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <cmath>
+#include <string>
 
 #include "print/painter_canvas_ui.h"
 
@@ -89,6 +90,34 @@ TEST(FontDialog, OkGivesTheDialogsFontAndCancelNothing) {
   EXPECT_EQ(ok->height, -16);
   EXPECT_FALSE(
       ChooseFontInDialog(LogFont{}, nullptr, [](QDialog&) { return int(QDialog::Rejected); }));
+}
+
+// The dialog opens in the description's own style, so OK without a change keeps it (DejaVu Sans
+// lists an oblique style first and calls its upright one "Book"), and its sample shows a line.
+TEST(FontDialog, OpensInTheDescriptionsStyleWithItsSampleShown) {
+  const struct {
+    int weight;
+    unsigned char italic;
+  } cases[] = {{400, 0}, {700, 0}, {400, 1}, {700, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.weight) + (c.italic ? " italic" : ""));
+    int sampleHeight = 0, sampleLine = 1;
+    const auto ok = ChooseFontInDialog(Description(-16, "DejaVu Sans", c.weight, c.italic),
+                                       nullptr, [&](QDialog& dialog) {
+                                         dialog.show();
+                                         auto* sample =
+                                             dialog.findChild<QLineEdit*>("fontSample");
+                                         if (sample) {
+                                           sampleHeight = sample->height();
+                                           sampleLine = sample->fontMetrics().height();
+                                         }
+                                         return int(QDialog::Accepted);
+                                       });
+    ASSERT_TRUE(ok.has_value());
+    EXPECT_EQ(ok->weight, c.weight);
+    EXPECT_EQ(ok->italic, c.italic);
+    EXPECT_GE(sampleHeight, sampleLine);
+  }
 }
 
 // Every size the dialog offers prints the fullest page whole at that very size; a larger size,
