@@ -84,6 +84,7 @@ std::vector<GuideHit> GuideIndex::Search(const QString& query) {
     return a.hit.places > b.hit.places;
   });
   std::vector<GuideHit> hits;
+  hits.reserve(found.size());
   for (Ranked& r : found) hits.push_back(std::move(r.hit));
   return hits;
 }

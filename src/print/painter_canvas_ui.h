@@ -153,9 +153,9 @@ inline QFont FittedPrintFont(const LogFont& description, const QPaintDevice& dev
 // page prints whole at that size, as chosen, on the default paper. Larger sizes would leave the
 // page to shrink the font (FittedPrintFont) or lose its last lines.
 inline int LargestWholePagePoints(const LogFont& dialogFont) {
-  const QRect area = QPageLayout(DefaultPageSize(), QPageLayout::Portrait, PageMargins(),
-                                 QPageLayout::Millimeter)
-                         .paintRectPixels(kPrintDpi);
+  const QRect area =
+      QPageLayout(DefaultPageSize(), QPageLayout::Portrait, PageMargins(), QPageLayout::Millimeter)
+          .paintRectPixels(kPrintDpi);
   QImage device(1, 1, QImage::Format_Mono);
   const int dotsPerMeter = static_cast<int>(std::lround(kPrintDpi / 0.0254));
   device.setDotsPerMeterX(dotsPerMeter);
@@ -164,8 +164,8 @@ inline int LargestWholePagePoints(const LogFont& dialogFont) {
   constexpr int kLargest = kMaxDialogHeight * 72 / kDialogDpi;
   for (int points = kLargest; points > 1; --points) {
     LogFont font = dialogFont;
-    font.height = -static_cast<int>(std::lround(points * double(kDialogDpi) / 72)) *
-                  kPrintHeightFactor;
+    font.height =
+        -static_cast<int>(std::lround(points * double(kDialogDpi) / 72)) * kPrintHeightFactor;
     const QFontMetrics metrics(PrintQFont(font), &device);
     if (MenuPageFits(area.width(), area.height(), metrics.height(), metrics.averageCharWidth(),
                      fullest))

@@ -48,10 +48,9 @@ class SmallGuide : public ::testing::Test {
 };
 
 TEST_F(SmallGuide, FindsThePagesThatHoldEveryWordThePhraseFirst) {
-  using Pages_ = std::vector<std::string>;
   const struct {
     const char* query;
-    Pages_ pages;
+    std::vector<std::string> pages;
   } cases[] = {
       {"balance exactly", {"a.html", "c.html", "b.html"}},       // b has more places but no phrase
       {"  EXACTLY,  Balance ", {"b.html", "a.html", "c.html"}},  // no phrase: most places first

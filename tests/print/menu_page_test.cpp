@@ -400,8 +400,8 @@ TEST(MenuPageFits, AtEverySizeTheTextsKeepClearOfEachOtherOrThePageIsTooSmall) {
   page.child = Breakfast().child;
   page.child.name = std::string(35, 'W');
   page.menu.name = std::string(40, 'B');
-  for (MenuRow& row : page.menu.rows) row = Row(std::string(35, 'M'), 999, 100, 99.9, 99.9, 99.9,
-                                                999, 99.99, 99.99, 99.99, 9999);
+  for (MenuRow& row : page.menu.rows)
+    row = Row(std::string(35, 'M'), 999, 100, 99.9, 99.9, 99.9, 999, 99.99, 99.99, 99.99, 9999);
   const struct {
     const char* paper;
     int w, h;

@@ -102,11 +102,10 @@ TEST(FontDialog, OpensInTheDescriptionsStyleWithItsSampleShown) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.weight) + (c.italic ? " italic" : ""));
     int sampleHeight = 0, sampleLine = 1;
-    const auto ok = ChooseFontInDialog(Description(-16, "DejaVu Sans", c.weight, c.italic),
-                                       nullptr, [&](QDialog& dialog) {
+    const auto ok = ChooseFontInDialog(Description(-16, "DejaVu Sans", c.weight, c.italic), nullptr,
+                                       [&](QDialog& dialog) {
                                          dialog.show();
-                                         auto* sample =
-                                             dialog.findChild<QLineEdit*>("fontSample");
+                                         auto* sample = dialog.findChild<QLineEdit*>("fontSample");
                                          if (sample) {
                                            sampleHeight = sample->height();
                                            sampleLine = sample->fontMetrics().height();
