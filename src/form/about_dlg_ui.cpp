@@ -41,6 +41,7 @@ AboutDialog::AboutDialog(AboutPresenter& core, QWidget* parent)
   setFixedSize(du.X(190), du.Y(63));
 
   icon_ = Keep(aboutctl::kIcon, "button", new DrawnIconButton(this));
+  icon_->setAccessibleName(QStringLiteral("Dietorix icon"));
   icon_->setGeometry(du.Rect(10, 5, 38, 40));
 
   auto* version = new QLabel(QString::fromLatin1(kAboutVersionText), this);

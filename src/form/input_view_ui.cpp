@@ -207,18 +207,11 @@ MenuFormWidget::~MenuFormWidget() {
 }
 
 void MenuFormWidget::CreateControls() {
-  QPalette palette;
-  palette.setColor(QPalette::Base, Qt::white);
-  palette.setColor(QPalette::Text, Qt::black);
-  palette.setColor(QPalette::Window, QColor(206, 226, 244));
-  palette.setColor(QPalette::WindowText, Qt::black);
-
   for (const ControlPlace& place : FormControlPlaces()) {
     QWidget* widget = nullptr;
     const int id = place.id;
     if (place.kind == ControlKind::CheckBox) {
       auto* box = new FormCheckBox(this);
-      box->setPalette(palette);
       connect(box, &QAbstractButton::clicked, this,
               [this, handler = HandlerOf(id, FieldSignal::Clicked)] { CheckBoxClicked(handler); });
       box->pressedInInactiveWindow = [this] { activatedByClick_ = true; };
@@ -227,7 +220,6 @@ void MenuFormWidget::CreateControls() {
     } else {
       auto* edit = new FormEdit(this);
       edit->setFrame(false);
-      edit->setPalette(palette);
       edit->setAutoFillBackground(true);
       // The text starts one pixel inside the white box: most of the edit's own side margins are
       // given back to the small boxes.
@@ -249,12 +241,14 @@ void MenuFormWidget::CreateControls() {
       widget = edit;
     }
     widget->setObjectName(QStringLiteral("control%1").arg(id));
+    // The captions are drawn on the picture, so nothing names the control for a screen reader.
+    widget->setAccessibleName(FormControlName(id));
     // Only the tab stops are reached with Tab; every control takes a click.
     widget->setFocusPolicy(place.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
   }
   verdict_ = new QLabel(this);
   verdict_->setObjectName(QStringLiteral("control%1").arg(ctl::kMenuVerdict));
-  verdict_->setPalette(palette);
+  verdict_->setAccessibleName(FormControlName(ctl::kMenuVerdict));
   verdict_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
   QWidget* previous = nullptr;
@@ -444,7 +438,7 @@ void MenuFormWidget::showEvent(QShowEvent* event) {
 void MenuFormWidget::paintEvent(QPaintEvent* event) {
   InitializeOnce();  // a widget grabbed before it was ever shown
   QPainter painter(this);
-  DrawFormPicture(painter, event->rect(), zoom_);
+  DrawFormPicture(painter, event->rect(), zoom_, palette());
 }
 
 bool MenuFormWidget::event(QEvent* event) {

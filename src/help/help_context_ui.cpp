@@ -2,6 +2,8 @@
 // shown for the form's controls (the toolbar's commands bring theirs from the command table, the
 // dialogs' are in dialog_help_texts_ui.cpp).
 
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -9,6 +11,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
@@ -105,6 +108,14 @@ class ContextHelpFilter : public QObject {
         QWhatsThis::enterWhatsThisMode();
         return true;
       }
+    } else if (event->type() == QEvent::Polish || event->type() == QEvent::Show) {
+      // A widget as it is made ready; a window again as it shows, for the controls it named or
+      // gave their texts after they were made ready (Qt's own dialogs among them).
+      if (auto* widget = qobject_cast<QWidget*>(watched)) {
+        DescribeForScreenReaders(widget);
+        if (event->type() == QEvent::Show && widget->isWindow())
+          for (QWidget* child : widget->findChildren<QWidget*>()) DescribeForScreenReaders(child);
+      }
     } else if (event->type() == QEvent::QueryWhatsThis || event->type() == QEvent::WhatsThis) {
       // The texts are filled in when first asked for, so every window gets them however it
       // was made.
@@ -146,6 +157,23 @@ QString WhatsThisFor(const QWidget* widget) {
   static const QRegularExpression kNamed(QStringLiteral("^control(\\d+)$"));
   const auto match = kNamed.match(widget->objectName());
   return match.hasMatch() ? FormTexts().value(match.captured(1).toInt()) : QString();
+}
+
+void DescribeForScreenReaders(QWidget* widget) {
+  if (!widget) return;
+  // Qt names a field by the caption that is its buddy, but not a list or a text area.
+  if (widget->accessibleName().isEmpty() &&
+      (qobject_cast<QAbstractItemView*>(widget) || qobject_cast<QAbstractScrollArea*>(widget)))
+    for (const QLabel* caption : widget->window()->findChildren<QLabel*>())
+      if (caption->buddy() == widget) {
+        widget->setAccessibleName(caption->text().remove(QLatin1Char('&')));
+        break;
+      }
+  if (!widget->accessibleDescription().isEmpty()) return;
+  QString text = WhatsThisFor(widget);
+  if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && edit->isReadOnly())
+    text = text.isEmpty() ? QStringLiteral("Read-only.") : text + QStringLiteral(" Read-only.");
+  if (!text.isEmpty()) widget->setAccessibleDescription(text);
 }
 
 QString ContextHelpPage(QWidget* window) {

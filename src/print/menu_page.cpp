@@ -244,4 +244,11 @@ bool MenuPageFits(int width, int height, int lineHeight, int charWidth,
   return lastLine + lineHeight <= g.height - 2 * lineHeight;
 }
 
+MenuPageContent FullestMenuPage() {
+  MenuPageContent page;
+  page.header.fill("Header");
+  for (MenuRow& row : page.menu.rows) row.label.name = "Food";
+  return page;
+}
+
 }  // namespace dietorix

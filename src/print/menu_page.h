@@ -43,4 +43,8 @@ int DrawMenuPage(PrintCanvas& canvas, const MenuPageContent& page);
 bool MenuPageFits(int width, int height, int lineHeight, int charWidth,
                   const MenuPageContent& page);
 
+// The page that needs the most room: four header lines and six foods. A font that keeps it whole
+// keeps every page whole.
+MenuPageContent FullestMenuPage();
+
 }  // namespace dietorix

@@ -8,13 +8,16 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLocale>
 #include <QMarginsF>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QRect>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -144,6 +147,31 @@ inline QFont FittedPrintFont(const LogFont& description, const QPaintDevice& dev
     font.setPixelSize(std::max(4, size * 19 / 20));
   }
   return font;
+}
+
+// The largest size in points the font dialog offers for the face of `dialogFont`: the fullest
+// page prints whole at that size, as chosen, on the default paper. Larger sizes would leave the
+// page to shrink the font (FittedPrintFont) or lose its last lines.
+inline int LargestWholePagePoints(const LogFont& dialogFont) {
+  const QRect area =
+      QPageLayout(DefaultPageSize(), QPageLayout::Portrait, PageMargins(), QPageLayout::Millimeter)
+          .paintRectPixels(kPrintDpi);
+  QImage device(1, 1, QImage::Format_Mono);
+  const int dotsPerMeter = static_cast<int>(std::lround(kPrintDpi / 0.0254));
+  device.setDotsPerMeterX(dotsPerMeter);
+  device.setDotsPerMeterY(dotsPerMeter);
+  const MenuPageContent fullest = FullestMenuPage();
+  constexpr int kLargest = kMaxDialogHeight * 72 / kDialogDpi;
+  for (int points = kLargest; points > 1; --points) {
+    LogFont font = dialogFont;
+    font.height =
+        -static_cast<int>(std::lround(points * double(kDialogDpi) / 72)) * kPrintHeightFactor;
+    const QFontMetrics metrics(PrintQFont(font), &device);
+    if (MenuPageFits(area.width(), area.height(), metrics.height(), metrics.averageCharWidth(),
+                     fullest))
+      return points;
+  }
+  return 1;
 }
 
 // One page on a painter that is active on `device`.

@@ -1,12 +1,15 @@
 #include "shell/drawn_style_ui.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
+#include <QPalette>
 #include <QPen>
 #include <QPolygonF>
+#include <QStyleFactory>
 
 #include "shell/toolbar_icons_ui.h"
 
@@ -15,7 +18,8 @@ namespace {
 
 // On the toolbar pictures' 24 x 24 grid, in the ink of the window text.
 QPen Stroke(qreal width) {
-  return QPen(QColor(40, 40, 40), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+  return QPen(QGuiApplication::palette().color(QPalette::WindowText), width, Qt::SolidLine,
+              Qt::SquareCap, Qt::MiterJoin);
 }
 
 void DrawChevrons(QPainter& p, bool vertical) {
@@ -30,7 +34,9 @@ void DrawChevrons(QPainter& p, bool vertical) {
 
 // A document window's buttons, as the style's own pictures show them: a symbol in a rounded box.
 void DrawButtonBox(QPainter& p) {
-  p.setPen(QPen(QColor(70, 70, 70, 200), 1.6));
+  QColor ink = QGuiApplication::palette().color(QPalette::WindowText);
+  ink.setAlpha(200);
+  p.setPen(QPen(ink, 1.6));
   p.setBrush(Qt::NoBrush);
   p.drawRoundedRect(QRectF(3, 3, 18, 18), 3, 3);
 }
@@ -81,6 +87,17 @@ QIcon CommonArrow(bool left) {
 }
 
 }  // namespace
+
+QStyle* DesktopStyle() {
+  // Qt's own choice honours the command line, the environment and the desktop's theme; its last
+  // resort, the old Windows look, is no choice of the desktop's unless the environment names it.
+  QString key = QApplication::style()->name();
+  if (key.compare(QLatin1String("windows"), Qt::CaseInsensitive) == 0 &&
+      qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE"))
+    key = QStringLiteral("Fusion");
+  QStyle* base = QStyleFactory::create(key);
+  return new DrawnIconStyle(base ? base : QStyleFactory::create(QStringLiteral("Fusion")));
+}
 
 QIcon DrawnIconStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
                                    const QWidget* widget) const {

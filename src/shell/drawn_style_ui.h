@@ -11,8 +11,14 @@ namespace dietorix {
 
 class DrawnIconStyle : public QProxyStyle {
  public:
+  using QProxyStyle::QProxyStyle;
   QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                      const QWidget* widget = nullptr) const override;
 };
+
+// The style the user or the desktop chose (-style, QT_STYLE_OVERRIDE, the desktop's theme), with
+// the drawn icons over it; Fusion where none was chosen. Forms, dialogs and message boxes then
+// take the desktop's palette and font, a dark theme included.
+QStyle* DesktopStyle();
 
 }  // namespace dietorix

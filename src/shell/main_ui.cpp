@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   std::jthread fontConfiguration([] { FcInit(); });
   QApplication qapp(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Dietorix"));
-  QApplication::setStyle(new dietorix::DrawnIconStyle);
+  QApplication::setStyle(dietorix::DesktopStyle());
 
   // A program already running for this user and profile opens the file itself.
   const QString commandLine = QApplication::arguments().mid(1).join(QLatin1Char(' '));

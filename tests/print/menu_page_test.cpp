@@ -385,6 +385,54 @@ TEST_F(MenuPageTest, NoTextsRoomReachesIntoItsNeighboursOrAcrossAFrame) {
   EXPECT_GT(canvas_.Find("Protein")->minX, 1213);
 }
 
+// At every size from 8 to 24 points the fullest page either keeps every text clear of every other
+// one (two texts whose lines meet have rooms apart) and inside the page, or is told too large for
+// the font (the font dialog then does not offer that size). The metrics are DejaVu Sans at 384 to
+// the inch; the pages A4 and Letter less half-inch margins.
+TEST(MenuPageFits, AtEverySizeTheTextsKeepClearOfEachOtherOrThePageIsTooSmall) {
+  const struct {
+    int points, lh, cw;
+  } sizes[] = {{8, 50, 22},   {9, 56, 24},   {10, 62, 27},  {11, 69, 30},  {12, 74, 32},
+               {13, 80, 35},  {14, 88, 38},  {15, 93, 41},  {16, 99, 43},  {17, 105, 46},
+               {18, 112, 49}, {19, 118, 51}, {20, 124, 54}, {21, 130, 57}, {22, 137, 59},
+               {23, 143, 62}, {24, 149, 65}};
+  MenuPageContent page = FullestMenuPage();
+  page.child = Breakfast().child;
+  page.child.name = std::string(35, 'W');
+  page.menu.name = std::string(40, 'B');
+  for (MenuRow& row : page.menu.rows)
+    row = Row(std::string(35, 'M'), 999, 100, 99.9, 99.9, 99.9, 999, 99.99, 99.99, 99.99, 9999);
+  const struct {
+    const char* paper;
+    int w, h;
+    int largestFitting;
+  } papers[] = {{"A4", 2791, 4105, 14}, {"Letter", 2880, 3840, 13}};
+  for (const auto& paper : papers) {
+    for (const auto& size : sizes) {
+      SCOPED_TRACE(std::string(paper.paper) + " " + std::to_string(size.points) + " points");
+      const bool fits = MenuPageFits(paper.w, paper.h, size.lh, size.cw, page);
+      EXPECT_EQ(fits, size.points <= paper.largestFitting);
+      if (!fits) continue;
+      RecordingCanvas canvas(paper.w, paper.h, size.lh, size.cw);
+      DrawMenuPage(canvas, page);
+      const std::vector<Call> texts = canvas.Texts();
+      for (std::size_t i = 0; i < texts.size(); ++i) {
+        const Call& a = texts[i];
+        EXPECT_GE(a.minX, 0) << a.text;
+        EXPECT_LE(a.maxX, paper.w) << a.text;
+        EXPECT_LE(a.y + size.lh, paper.h) << a.text;
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+          const Call& b = texts[j];
+          const bool linesMeet = a.y < b.y + size.lh && b.y < a.y + size.lh;
+          if (linesMeet) {
+            EXPECT_TRUE(a.maxX < b.minX || b.maxX < a.minX) << a.text << " / " << b.text;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(MenuPageFits, TooLargeAFontForThePageIsTold) {
   MenuPageContent page = Breakfast();
   // A4 less half-inch margins at 384 to the inch: a 10-point and a 14-point sans-serif fit.

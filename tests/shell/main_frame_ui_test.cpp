@@ -5,18 +5,21 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QToolBar>
 #include <functional>
+#include <initializer_list>
 
 #include "form/input_form.h"
 #include "platform/command_ids.h"
@@ -438,17 +441,37 @@ TEST_F(AppTest, RefusedProfileWritesAreReported) {
   }
 }
 
-TEST_F(AppTest, DialogsAndMessageBoxesAreLightGrey) {
-  Start("/e");
+// A dark theme reaches the dialogs, the message boxes and the form's picture: nothing keeps a
+// colour of its own against the desktop's palette.
+TEST_F(AppTest, DialogsMessageBoxesAndTheFormTakeTheDesktopsPalette) {
+  const struct Restore {
+    QPalette saved = QApplication::palette();
+    ~Restore() { QApplication::setPalette(saved); }
+  } restore;
+  QPalette dark = restore.saved;
+  dark.setColor(QPalette::Window, QColor(40, 42, 46));
+  dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+  dark.setColor(QPalette::Base, QColor(24, 24, 26));
+  QApplication::setPalette(dark);
+  Start("");
   QMessageBox box;
   QDialog dialog;
   box.ensurePolished();
   dialog.ensurePolished();
-  Frame().ensurePolished();
-  EXPECT_EQ(box.palette().color(QPalette::Window), QColor(192, 192, 192));
-  EXPECT_EQ(box.palette().color(QPalette::WindowText), QColor(Qt::black));
-  EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(192, 192, 192));
-  EXPECT_NE(Frame().palette().color(QPalette::Window), QColor(192, 192, 192));
+  for (QWidget* w : std::initializer_list<QWidget*>{&box, &dialog, &Frame()}) {
+    EXPECT_EQ(w->palette().color(QPalette::Window), dark.color(QPalette::Window));
+    EXPECT_EQ(w->palette().color(QPalette::WindowText), dark.color(QPalette::WindowText));
+  }
+  ASSERT_NE(Frame().ActiveFrame(), nullptr);
+  QWidget* name = Frame().ActiveFrame()->findChild<QWidget*>(QStringLiteral("control128"));
+  ASSERT_NE(name, nullptr);
+  QWidget* form = name->parentWidget();
+  const QImage picture = form->grab().toImage();
+  const QPoint corner(2, 2), field = name->geometry().center();
+  EXPECT_EQ(QColor(picture.pixel(corner)), dark.color(QPalette::Window));
+  EXPECT_EQ(name->palette().color(QPalette::Base), dark.color(QPalette::Base));
+  EXPECT_EQ(QColor(picture.pixel(field.x(), name->geometry().top() + 1)),
+            dark.color(QPalette::Base));
 }
 
 TEST_F(AppTest, ArrangeIconsLinesUpMinimizedWindowsAtTheBottom) {
