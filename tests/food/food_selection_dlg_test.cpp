@@ -511,7 +511,7 @@ TEST_F(FoodSelectionDlgTest, ACutFoodThatCannotGoBackKeepsTheDialogOpenUnlessThe
     prompter_.Clear();
     dlg_.PasteFood();
     EXPECT_EQ(dlg_.Clipboard(), "Tuna,100,29.1,8.2,0.0,198");
-    EXPECT_EQ(Only().caption, "DIETORIX Windows Application");
+    EXPECT_EQ(Only().caption, kApplicationCaption);
 
     prompter_.Clear();
     prompter_.Plan(MessageAnswer::Ok);

@@ -32,17 +32,17 @@ using testing::WriteBytes;
 
 TEST_F(AppTest, EmptyCommandLineOpensOneNewDocument) {
   Start("");
-  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
+  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Untitled 1")});
   EXPECT_TRUE(Frame().isMaximized());
   // A maximized document window gives its title to the main window's.
-  EXPECT_EQ(Frame().windowTitle(),
-            QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner - [Dieto  1]"));
+  EXPECT_EQ(MainWindow::ShownTitle(Frame()),
+            QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner - [Untitled 1]"));
   Frame().ActiveFrame()->showNormal();
-  EXPECT_EQ(Frame().windowTitle(),
-            QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner - Dieto  1"));
+  EXPECT_EQ(MainWindow::ShownTitle(Frame()),
+            QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner - Untitled 1"));
   Frame().ActiveFrame()->showMaximized();
-  EXPECT_EQ(Frame().windowTitle(),
-            QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner - [Dieto  1]"));
+  EXPECT_EQ(MainWindow::ShownTitle(Frame()),
+            QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner - [Untitled 1]"));
 }
 
 // The window's first picture is the full one: when it is shown, its menus, toolbar, status bar
@@ -59,7 +59,7 @@ TEST_F(AppTest, TheMainWindowIsShownOnceItIsWhole) {
   whenShown.seen = [&] {
     ++shows;
     ASSERT_NE(Frame().ToolBar(), nullptr);
-    EXPECT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
+    EXPECT_EQ(Titles(), QStringList{QStringLiteral("Untitled 1")});
     EXPECT_EQ(Frame().MenuTitles(), (QStringList{"&File", "&Edit", "&View", "&Window", "&Help"}));
     EXPECT_EQ(Frame().IdleMessage(), QStringLiteral("For Help, press F1"));
   };
@@ -92,7 +92,7 @@ TEST_F(AppTest, AMessageOfTheStartComesUpOverTheShownWindow) {
 TEST_F(AppTest, SlashEOpensNothing) {
   Start("/E");
   EXPECT_TRUE(Titles().isEmpty());
-  EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner"));
+  EXPECT_EQ(MainWindow::ShownTitle(Frame()), QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner"));
   EXPECT_TRUE(prompter_.Records().empty());
 }
 
@@ -425,7 +425,7 @@ TEST_F(AppTest, RefusedProfileWritesAreReported) {
   ReadOnlyProfile readOnly;
   app_ = std::make_unique<DietorixApplication>(readOnly, prompter_, fileNames_);
   ASSERT_TRUE(app_->InitInstance(""));
-  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
+  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Untitled 1")});
   prompter_.Clear();
   Frame().close();
   FlushDeletes();
