@@ -15,8 +15,6 @@
 namespace dietorix {
 namespace {
 
-constexpr const char* kConversionCaption = "Metric Conversion Utility 1.1";
-
 CalendarDate Today(const FormServices& services) {
   const std::time_t now = services.now();
   std::tm local{};
@@ -46,12 +44,9 @@ void ShowUnitBoxes(InputForm& form, int code, int metricBox, int imperialBox) {
 struct UnitBoxes {
   Measure measure;
   int figureField, metricBox, imperialBox;
-  const char* question;
 };
-constexpr UnitBoxes kHeightBoxes{Measure::Height, ctl::kHeight, ctl::kCentimetres, ctl::kInches,
-                                 "Change To Centimeters?"};
-constexpr UnitBoxes kWeightBoxes{Measure::Weight, ctl::kWeight, ctl::kKilograms, ctl::kPounds,
-                                 "Change To Kilograms?"};
+constexpr UnitBoxes kHeightBoxes{Measure::Height, ctl::kHeight, ctl::kCentimetres, ctl::kInches};
+constexpr UnitBoxes kWeightBoxes{Measure::Weight, ctl::kWeight, ctl::kKilograms, ctl::kPounds};
 
 void ChooseMetricUnit(InputForm& form, const UnitBoxes& boxes) {
   SetMetricUnit(form.plan, boxes.measure);
@@ -66,9 +61,8 @@ void ChooseImperialUnit(InputForm& form, const UnitBoxes& boxes) {
   // taken as typed, as every field's text is read; what becomes of it is the conversion's.
   if (!form.FieldShowsModel(boxes.figureField) && !form.ReadField(boxes.figureField)) return;
   if (!FallsBackToMetric(form.plan, boxes.measure)) {
-    const MessageAnswer answer = form.Services().prompter.Ask(
-        Message{boxes.question, kConversionCaption, MessageIcon::Question, MessageButtons::YesNo,
-                MessageAnswer::Yes});
+    const MessageAnswer answer =
+        form.Services().prompter.Ask(MetricConversionQuestion(form.plan, boxes.measure));
     if (answer == MessageAnswer::Yes)
       ConvertToMetric(form.plan, boxes.measure);
     else

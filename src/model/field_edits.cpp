@@ -149,6 +149,20 @@ bool FallsBackToMetric(Planner& p, Measure measure) {
   return true;
 }
 
+Message MetricConversionQuestion(Planner& p, Measure measure) {
+  const MeasureParts parts = PartsOf(p, measure);
+  const bool height = measure == Measure::Height;
+  Message question{std::string("Convert the ") + (height ? "height " : "weight ") +
+                       ShownNumberText(parts.figure, 10) + (height ? " in" : " lbs") + " to " +
+                       ShownNumberText(ToMetric(parts.figure, parts.factor), 10) +
+                       (height ? " cm" : " kg") + "?",
+                   kApplicationCaption, MessageIcon::Question, MessageButtons::YesNo,
+                   MessageAnswer::Yes};
+  question.yesText = "Convert";
+  question.noText = height ? "Keep as Inches" : "Keep as Pounds";
+  return question;
+}
+
 void ConvertToMetric(Planner& p, Measure measure) {
   const MeasureParts parts = PartsOf(p, measure);
   const double metric = ToMetric(parts.figure, parts.factor);

@@ -87,7 +87,7 @@ MainWindow::~MainWindow() {
 }
 
 QAction* MainWindow::AddCommand(const Command& command) {
-  auto* action = new QAction(Latin(command.text), this);
+  auto* action = new QAction(QString::fromUtf8(command.text), this);
   action->setStatusTip(Latin(command.statusTip));
   if (command.toolTip) action->setToolTip(Latin(command.toolTip));
   QList<QKeySequence> keys;
@@ -100,10 +100,6 @@ QAction* MainWindow::AddCommand(const Command& command) {
     action->setChecked(true);
   }
   if (command.shownOn != nullptr) action->setCheckable(true);
-  if (command.check == Command::Check::Fixed) {
-    action->setIconVisibleInMenu(false);
-    connect(action, &QAction::toggled, action, [action] { action->setChecked(true); });
-  }
   if (command.toggled)
     connect(action, &QAction::toggled, this,
             [this, toggled = command.toggled](bool on) { toggled(*this, on); });
@@ -140,14 +136,7 @@ void MainWindow::CreateActions() {
   auto keyOf = [](int id) { return QKeySequence(Latin(FindCommand(id)->keys[0])); };
   InstallContextHelp(keyOf(cmd::kHelp), keyOf(cmd::kContextHelp));
   for (const Command& command : Commands()) {
-    QAction* action = AddCommand(command);
-    // A fixed check mark belongs to the menu: the toolbar has a plain button of its own.
-    QAction* button = action;
-    if (command.check == Command::Check::Fixed) {
-      button = AddFace(command, action->toolTip(), command.needsDocument);
-      button->setIcon(action->icon());
-    }
-    toolbarActions_.insert(command.id, button);
+    toolbarActions_.insert(command.id, AddCommand(command));
   }
   undo_->Bind(actions_.value(cmd::kEditUndo), actions_.value(cmd::kEditRedo));
 }

@@ -57,8 +57,10 @@ TEST_F(FieldHandlersTest, PoundsConvertedOnYesAndNotConvertedTwice) {
   form_.PoundsClicked();
   ASSERT_EQ(prompter_.Records().size(), 1u);
   const Message& question = prompter_.Records()[0].message;
-  EXPECT_EQ(question.text, "Change To Kilograms?");
-  EXPECT_EQ(question.caption, "Metric Conversion Utility 1.1");
+  EXPECT_EQ(question.text, "Convert the weight 44 lbs to 19.95 kg?");
+  EXPECT_EQ(question.caption, kApplicationCaption);
+  EXPECT_EQ(question.yesText, "Convert");
+  EXPECT_EQ(question.noText, "Keep as Pounds");
   EXPECT_EQ(question.icon, MessageIcon::Question);
   EXPECT_EQ(question.buttons, MessageButtons::YesNo);
   EXPECT_DOUBLE_EQ(form_.plan.child.weight, 19.95);
@@ -111,8 +113,8 @@ TEST_F(FieldHandlersTest, InchesConvertedToCentimetresOnYes) {
   prompter_.Plan(MessageAnswer::Yes);
   form_.InchesClicked();
   ASSERT_EQ(prompter_.Records().size(), 1u);
-  EXPECT_EQ(prompter_.Records()[0].message.text, "Change To Centimeters?");
-  EXPECT_EQ(prompter_.Records()[0].message.caption, "Metric Conversion Utility 1.1");
+  EXPECT_EQ(prompter_.Records()[0].message.text, "Convert the height 40 in to 101.6 cm?");
+  EXPECT_EQ(prompter_.Records()[0].message.noText, "Keep as Inches");
   EXPECT_NEAR(form_.plan.child.height, 101.6, 1e-12);
   EXPECT_EQ(doc_.particulars.height, "101.6");
   EXPECT_EQ(doc_.particulars.heightUnit, "0");

@@ -136,7 +136,7 @@ TEST_F(InputViewTest, SpaceOnABoxActsAsAClick) {
   ASSERT_EQ(Focus(), view_->Control(ctl::kPounds));
   prompter_.Plan(MessageAnswer::Yes);
   QTest::keyClick(Focus(), Qt::Key_Space);
-  EXPECT_EQ(Texts(), std::vector<std::string>{"Change To Kilograms?"});
+  EXPECT_EQ(Texts(), std::vector<std::string>{"Convert the weight 44 lbs to 19.95 kg?"});
   EXPECT_TRUE(view_->CheckBox(ctl::kKilograms)->isChecked());
   EXPECT_EQ(Text(ctl::kWeight), "19.95");
 }
@@ -444,11 +444,10 @@ TEST_F(InputViewTest, AClickOnAUnitBoxIsDecidedByItsHandler) {
   QCheckBox* kilograms = view_->CheckBox(ctl::kKilograms);
   QCheckBox* pounds = view_->CheckBox(ctl::kPounds);
 
-  prompter_.Plan(MessageAnswer::No);  // "Change To Kilograms?" - No: the weight is in pounds
+  prompter_.Plan(MessageAnswer::No);  // Keep as Pounds: the weight is in pounds
   QTest::mouseClick(pounds, Qt::LeftButton);
   ASSERT_EQ(prompter_.Records().size(), 1u);
-  EXPECT_EQ(prompter_.Records()[0].message.text, "Change To Kilograms?");
-  EXPECT_EQ(prompter_.Records()[0].message.caption, "Metric Conversion Utility 1.1");
+  EXPECT_EQ(prompter_.Records()[0].message.text, "Convert the weight 44 lbs to 19.95 kg?");
   EXPECT_TRUE(pounds->isChecked());
   EXPECT_FALSE(kilograms->isChecked());
   EXPECT_EQ(Text(ctl::kWeight), "44");

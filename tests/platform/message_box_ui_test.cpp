@@ -63,7 +63,7 @@ TEST(QtPrompter, StopMessagesAndTheirAnswers) {
                       }),
             MessageAnswer::Ok);
   // Closed without a button (Escape, the window's close box): the answer that changes nothing.
-  const Message question{"Change To Kilograms?", "Metric Conversion Utility 1.1",
+  const Message question{"Convert the weight 44 lbs to 19.95 kg?", "Dietorix",
                          MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::Yes};
   EXPECT_EQ(AskAndAct(question, [](QMessageBox& box) { box.reject(); }), MessageAnswer::No);
   const Message okCancel{"Go on?", "Dietorix", MessageIcon::Exclamation, MessageButtons::OkCancel,
@@ -104,7 +104,7 @@ TEST(QtPrompter, ACheckBoxUnderTheMessageStartsUncheckedAndItsStateComesBack) {
 // leaves room for all of it, even when its text is short.
 TEST(QtPrompter, TheBoxIsWideEnoughForItsWholeCaption) {
   for (const char* caption : {"Dietorix - The Ketogenic Diet Menu Planner", "Height-Weight Table Advisory",
-                              "Metric Conversion Utility 1.1"}) {
+                              "Dietorix"}) {
     SCOPED_TRACE(caption);
     AskAndAct(Message{"Please enter a number.", caption, MessageIcon::Exclamation,
                       MessageButtons::Ok, MessageAnswer::Ok},

@@ -165,7 +165,7 @@ TEST_F(HeightWeightDlgTest, FormsCreatedAfterSaveUseTheNewTable) {
     p.child.weight = 14;
     p.child.weightUnit = WeightUnit::Kilograms;
   };
-  const DietPlanPrompts prompts{[] {}, [](const DietPlanInputs&) { return true; }};
+  const DietPlanPrompts prompts{[] {}, [](const DietPlanInputs&, double, double) { return true; }};
   constexpr std::time_t kMid2026 = 1782907200;
 
   ChildDocument before, after;

@@ -140,7 +140,7 @@ TEST_F(AppTest, MenusFollowTheDocumentWindows) {
                                                      "Print &Week...",
                                                      "P&rinter Setup",
                                                      "Printer &Font",
-                                                     "Pa&ge Setup",
+                                                     QString::fromUtf8("Pa&ge Header\u2026"),
                                                      "-",
                                                      "&Export Menus...",
                                                      "-",
@@ -155,14 +155,15 @@ TEST_F(AppTest, MenusFollowTheDocumentWindows) {
                          "Balance &All Menus Exactly", "Reset &Menu\tALT+R", "C&lear Menu\tALT+C",
                          "-", "Calculate &Diet Plan\tCtrl+D", "-", "&Notes\tCtrl+W"}));
   EXPECT_EQ(Frame().MenuItems("&View"),
-            (QStringList{"&Toolbar", "&Status Bar", "-", "&Week\tCtrl+Shift+E", "-", "&First Menu ",
+            (QStringList{"&Toolbar", "&Status Bar", "-", "&Week\tCtrl+Shift+E", "-", "&First Menu",
                          "&Previous Menu", "&Next Menu", "&Last Menu", "-", "&Zoom"}));
   EXPECT_EQ(Frame().MenuItems("&Window"),
             (QStringList{"&New Window", "&Cascade", "&Tile", "&Arrange Icons"}));
   EXPECT_EQ(Frame().MenuItems("&Help"),
             (QStringList{"&Index", "&Using Help", "-", "&About Dietorix...", "-",
                          "&Dietorix Home Page", "U&pgrade", "&Technical Support"}));
-  EXPECT_TRUE(Frame().Action(cmd::kFirstMenu)->isChecked());
+  // First Menu is a command, not a state: no check mark.
+  EXPECT_FALSE(Frame().Action(cmd::kFirstMenu)->isCheckable());
   EXPECT_TRUE(Frame().Action(cmd::kFileSave)->isEnabled());
 
   Trigger(cmd::kFileClose);
@@ -252,7 +253,7 @@ TEST_F(AppTest, AcceleratorsAndPrompts) {
       {cmd::kNotes, "Ctrl+W", "Enter notes about child or diet"},
       {cmd::kHelp, "F1", "Display help for current task or command"},
       {cmd::kContextHelp, "Shift+F1", "Display help for clicked on buttons, menus and windows"},
-      {cmd::kPageSetup, "", "Set page header information"},
+      {cmd::kPageSetup, "", "Page Setup: set page header information"},
       {cmd::kHelpIndex, "", "List Help topics"},
       {cmd::kHomePage, "", "Visit the Dietorix web site"},
       {cmd::kUpgrade, "", "Upgrade to latest version of Dietorix"},
