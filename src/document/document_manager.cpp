@@ -27,11 +27,14 @@ std::string ProposedFileName(const std::string& childName) {
   // alone would name a folder. What is left of the name, blanks trimmed, is the file's name.
   std::string name;
   for (unsigned char c : childName) {
-    if (c == '/') name += '-';
-    else if (c >= 0x20 && c != 0x7f) name += static_cast<char>(c);
+    if (c == '/')
+      name += '-';
+    else if (c >= 0x20 && c != 0x7f)
+      name += static_cast<char>(c);
   }
   const std::size_t first = name.find_first_not_of(' ');
-  name = first == std::string::npos ? std::string() : name.substr(first, name.find_last_not_of(' ') - first + 1);
+  name = first == std::string::npos ? std::string()
+                                    : name.substr(first, name.find_last_not_of(' ') - first + 1);
   if (name.find_first_not_of('.') == std::string::npos) return std::string(kUntitledFileName);
   return AnsiToUtf8(name) + std::string(kDefaultExtension);
 }

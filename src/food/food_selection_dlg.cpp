@@ -210,9 +210,11 @@ void FoodSelectionPresenter::AddSelection() {
   auto freeSlot = std::find_if(selection_.begin(), selection_.end(),
                                [](const FoodLabel& slot) { return !Used(slot); });
   if (freeSlot == selection_.end()) {
-    prompter_.Tell("A menu holds six foods at most, and Selections has six.\r\rRemove one of "
-                   "them (<<) to add " + chosen + ".",
-                   kApplicationCaption, MessageIcon::Information);
+    prompter_.Tell(
+        "A menu holds six foods at most, and Selections has six.\r\rRemove one of "
+        "them (<<) to add " +
+            chosen + ".",
+        kApplicationCaption, MessageIcon::Information);
     return;
   }
   for (const std::string& entry : selectionList_)
@@ -313,8 +315,8 @@ bool FoodSelectionPresenter::DeleteFood() {
   const std::string name = choice_;
   bool removed = false;
   // A food of the menu stays on it: the menu holds its own copy of the label.
-  const bool onMenu = std::find(selectionList_.begin(), selectionList_.end(), name) !=
-                      selectionList_.end();
+  const bool onMenu =
+      std::find(selectionList_.begin(), selectionList_.end(), name) != selectionList_.end();
   const std::string menuNote =
       onMenu ? "\r\r" + name + " is on the current menu, which keeps it." : std::string();
   if (Confirm("Are you sure you want to delete\r" + name + " from the\r" + category_ +

@@ -18,8 +18,8 @@
 
 #include "help/dialog_help_texts_ui.h"
 #include "help/help_window_ui.h"
-#include "platform/dialog_support_ui.h"
 #include "platform/control_ids.h"
+#include "platform/dialog_support_ui.h"
 
 namespace dietorix {
 namespace {

@@ -26,7 +26,6 @@ inline constexpr int kRatio = 188, kMeals = 189, kReset = 190, kHelp = 191;
 inline constexpr int kExactAfterFoods = 192;
 }  // namespace gsctl
 
-
 class GeneralSettingsPresenter : public DialogFocus {
  public:
   GeneralSettingsPresenter(Profile& profile, Prompter& prompter);

@@ -153,7 +153,8 @@ void GeneralSettingsDialog::CreateControls() {
 }
 
 bool GeneralSettingsDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::FocusOut || checking_) return CoreDialog::eventFilter(watched, event);
+  if (event->type() != QEvent::FocusOut || checking_)
+    return CoreDialog::eventFilter(watched, event);
   const auto reason = static_cast<QFocusEvent*>(event)->reason();
   // A menu, another window or the check's own message box taking the keyboard is not the user
   // leaving the field; nor is the way out through Save, which checks everything itself, or

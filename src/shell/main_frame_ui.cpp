@@ -355,8 +355,8 @@ void MainWindow::ShowModified(DocumentEntry& entry) {
 
 QString MainWindow::ShownTitle(const QWidget& window) {
   QString title = window.windowTitle();
-  return title.replace(QStringLiteral("[*]"), window.isWindowModified() ? QStringLiteral("*")
-                                                                         : QString());
+  return title.replace(QStringLiteral("[*]"),
+                       window.isWindowModified() ? QStringLiteral("*") : QString());
 }
 
 void MainWindow::UpdateTitles(const DocumentWindow* leaving) {

@@ -50,6 +50,14 @@ TEST(DocumentNamesTest, TitlesAndExtensions) {
   EXPECT_EQ(FrameTitle("Untitled 1", 2, 2), "Untitled 1:2");
   EXPECT_EQ(FrameTitle("anna.dtx", 1, 3), "anna.dtx:1");
 
+  // Save As proposes the child's name; what cannot stand in a file name does not.
+  EXPECT_EQ(ProposedFileName("Lily Moss"), "Lily Moss.dtx");
+  EXPECT_EQ(ProposedFileName(""), "Untitled.dtx");
+  EXPECT_EQ(ProposedFileName("   "), "Untitled.dtx");
+  EXPECT_EQ(ProposedFileName(".."), "Untitled.dtx");
+  EXPECT_EQ(ProposedFileName(" Ann/Ben\t "), "Ann-Ben.dtx");
+  EXPECT_EQ(ProposedFileName("Zo\xEB"), "Zo\xC3\xAB.dtx");  // Windows-1252 to the UTF-8 of paths
+
   EXPECT_EQ(WithDefaultExtension("/tmp/anna"), "/tmp/anna.dtx");
   EXPECT_EQ(WithDefaultExtension("/tmp/anna.dtx"), "/tmp/anna.dtx");
   EXPECT_EQ(WithDefaultExtension("/tmp/anna.bak"), "/tmp/anna.bak");

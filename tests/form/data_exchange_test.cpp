@@ -103,8 +103,8 @@ TEST_P(NumberDisplayTest, AFigureShowsAsWrittenAndLeftUnchangedKeepsItsStoredTex
   doc_.allowance.protein = c.stored;
   form_.InitializeForm();
   const ChildDocument before = doc_;
-  for (int id : {ctl::kHeight, ctl::kWeight, ctl::kRatio, ctl::kCaloriesPerKg,
-                 ctl::kCaloriesPerDay, ctl::kMealProtein})
+  for (int id : {ctl::kHeight, ctl::kWeight, ctl::kRatio, ctl::kCaloriesPerKg, ctl::kCaloriesPerDay,
+                 ctl::kMealProtein})
     EXPECT_EQ(controls_.GetText(id), c.shown) << "field " << id;
   // Each field left as it shows: nothing reaches the
   // document, and the figures read from the shown texts are the stored ones.
@@ -125,19 +125,20 @@ TEST_P(NumberDisplayTest, AFigureShowsAsWrittenAndLeftUnchangedKeepsItsStoredTex
   EXPECT_TRUE(prompter_.Records().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, NumberDisplayTest,
-    ::testing::Values(Shown{"4.", "4"}, Shown{"105.", "105"}, Shown{"19.5", "19.5"},
-                      Shown{"6.e-002", "0.06"}, Shown{"1.78e-015", "0.00000000000000178"},
-                      Shown{"1.5e+020", "150000000000000000000"}, Shown{"0.", "0"},
-                      Shown{"-2.5", "-2.5"}, Shown{"101.6", "101.6"},
-                      Shown{"0.3333333333", "0.3333333333"}),
-    [](const auto& info) {
-      std::string name;
-      for (const char* p = info.param.stored; *p; ++p)
-        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Texts, NumberDisplayTest,
+                         ::testing::Values(Shown{"4.", "4"}, Shown{"105.", "105"},
+                                           Shown{"19.5", "19.5"}, Shown{"6.e-002", "0.06"},
+                                           Shown{"1.78e-015", "0.00000000000000178"},
+                                           Shown{"1.5e+020", "150000000000000000000"},
+                                           Shown{"0.", "0"}, Shown{"-2.5", "-2.5"},
+                                           Shown{"101.6", "101.6"},
+                                           Shown{"0.3333333333", "0.3333333333"}),
+                         [](const auto& info) {
+                           std::string name;
+                           for (const char* p = info.param.stored; *p; ++p)
+                             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                           return name;
+                         });
 
 TEST_F(DataExchangeTest, ShowingTheModelWritesOnlyTheFieldsThatDifferInTheExchangeOrder) {
   Show();
@@ -228,6 +229,12 @@ TEST_F(DataExchangeTest, DoubleFieldsTakeOnlyOneFiniteNumber) {
     EXPECT_EQ(form_.ReadField(ctl::kRatio), accepted);
     if (!accepted) {
       EXPECT_EQ(form_.plan.prescription.ratio, 4);
+      // A decimal comma is named as such, with the figure as the field takes it.
+      EXPECT_EQ(MessageTexts(),
+                std::vector<std::string>{
+                    text == "1,5" ? "Please enter a number.\r\rA point separates the decimals: "
+                                    "type 1.5, not 1,5."
+                                  : "Please enter a number."});
     }
     EXPECT_TRUE(std::isfinite(form_.plan.prescription.ratio));
   }

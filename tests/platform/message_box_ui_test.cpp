@@ -103,8 +103,8 @@ TEST(QtPrompter, ACheckBoxUnderTheMessageStartsUncheckedAndItsStateComesBack) {
 // The window manager draws the caption bold, beside the title bar's icon and buttons: the box
 // leaves room for all of it, even when its text is short.
 TEST(QtPrompter, TheBoxIsWideEnoughForItsWholeCaption) {
-  for (const char* caption : {"Dietorix - The Ketogenic Diet Menu Planner", "Height-Weight Table Advisory",
-                              "Dietorix"}) {
+  for (const char* caption :
+       {"Dietorix - The Ketogenic Diet Menu Planner", "Height-Weight Table Advisory", "Dietorix"}) {
     SCOPED_TRACE(caption);
     AskAndAct(Message{"Please enter a number.", caption, MessageIcon::Exclamation,
                       MessageButtons::Ok, MessageAnswer::Ok},
@@ -175,8 +175,8 @@ TEST(QtPrompter, ABoxBetweenTwoWindowsGivesTheActivationToTheMainWindow) {
   dialog.hide();
   QApplication::processEvents();
   ASSERT_EQ(QApplication::activeWindow(), nullptr);
-  AskAndAct(Message{"Unexpected file format.", kApplicationCaption,
-                    MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok},
+  AskAndAct(Message{"Unexpected file format.", kApplicationCaption, MessageIcon::Exclamation,
+                    MessageButtons::Ok, MessageAnswer::Ok},
             [&window](QMessageBox& box) {
               EXPECT_EQ(box.parentWidget(), &window);
               box.button(QMessageBox::Ok)->click();

@@ -92,7 +92,8 @@ TEST_F(AppTest, AMessageOfTheStartComesUpOverTheShownWindow) {
 TEST_F(AppTest, SlashEOpensNothing) {
   Start("/E");
   EXPECT_TRUE(Titles().isEmpty());
-  EXPECT_EQ(MainWindow::ShownTitle(Frame()), QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner"));
+  EXPECT_EQ(MainWindow::ShownTitle(Frame()),
+            QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner"));
   EXPECT_TRUE(prompter_.Records().empty());
 }
 
