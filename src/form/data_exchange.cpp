@@ -91,7 +91,7 @@ std::string ReadField(const FormControls& controls, const Field& field) {
 
 std::string TextOf(const Field& field) {
   if (auto* s = std::get_if<std::string*>(&field.member)) return **s;
-  if (auto* d = std::get_if<double*>(&field.member)) return ControlNumberText(**d);
+  if (auto* d = std::get_if<double*>(&field.member)) return ShownNumberText(**d);
   return DecimalText(*std::get<std::int16_t*>(field.member));
 }
 

@@ -108,6 +108,7 @@ class InputForm {
   // recalculation, no modified flag). false: the field's text was refused (its message shown, the
   // focus back in the field), so a command that left the field must not go on.
   bool BirthDateLeft();
+  bool MealsLeft();
   bool HeightLeft();
   bool WeightLeft();
   bool RatioLeft();
@@ -186,6 +187,8 @@ class InputForm {
   // Runs an edit of the current menu and reports what it changed as one undo step.
   void AsStep(MenuStepKind kind, const std::function<void()>& edit);
   void ShowRestoredMenu();
+  // Meals taken from its field, with its checks; false when refused (message shown).
+  bool ChangeMeals();
 
   FormServices services_;
   bool allowanceHinted_ = false;  // the status bar holds the out-of-date hint

@@ -133,6 +133,7 @@ constexpr FieldRoute kFieldRoutes[] = {
     {ctl::kMeals, FieldSignal::Changed, Call<&InputForm::MealsChanged>},
     {ctl::kMenuName, FieldSignal::Changed, Call<&InputForm::MenuNameChanged>},
     {ctl::kBirthDate, FieldSignal::Left, Call<&InputForm::BirthDateLeft>},
+    {ctl::kMeals, FieldSignal::Left, Call<&InputForm::MealsLeft>},
     {ctl::kHeight, FieldSignal::Left, Call<&InputForm::HeightLeft>},
     {ctl::kWeight, FieldSignal::Left, Call<&InputForm::WeightLeft>},
     {ctl::kRatio, FieldSignal::Left, Call<&InputForm::RatioLeft>},

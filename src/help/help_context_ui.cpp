@@ -22,6 +22,7 @@
 #include "help/dialog_help_texts_ui.h"
 #include "help/help_window_ui.h"
 #include "platform/control_ids.h"
+#include "platform/dialog_support_ui.h"
 
 namespace dietorix {
 namespace {
@@ -198,6 +199,8 @@ void InstallContextHelp(const QKeySequence& pageKey, const QKeySequence& modeKey
   if (filter) return;
   filter = new ContextHelpFilter(pageKey, modeKey, qApp);
   qApp->installEventFilter(filter);
+  // A dialog's Help button opens its page in the same window as F1 does.
+  SetGuideOpener([](const QString& page) { ShowHelpPage(page); });
 }
 
 }  // namespace dietorix

@@ -69,14 +69,14 @@ void Title(PrintCanvas& c, const Geometry& g, int y, int frameLeft, int gapEnd, 
 }
 
 std::string HeightText(const ChildInfo& child) {
-  std::string text = PrintNumberText(child.height);
+  std::string text = PrintFigureText(child.height);
   if (child.heightUnit == HeightUnit::Centimetres) text += " cm";
   if (child.heightUnit == HeightUnit::Inches) text += " in";
   return text;
 }
 
 std::string WeightText(const ChildInfo& child) {
-  std::string text = PrintNumberText(child.weight);
+  std::string text = PrintFigureText(child.weight);
   if (child.weightUnit == WeightUnit::Kilograms) text += " kgs";
   if (child.weightUnit == WeightUnit::Pounds) text += " lbs";
   return text;

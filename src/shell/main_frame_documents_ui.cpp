@@ -51,6 +51,9 @@ DocumentWindow* MainWindow::CreateFrame(DocumentEntry& entry) {
     undo_->Push(entry, step, view);
   };
   documents_.AddView(entry);
+  entry.doc.SetModifiedListener([this, &entry] {
+    if (!closing_) ShowModified(entry);
+  });
   frame->canClose = [this](DocumentWindow& f) { return CanCloseFrame(f); };
   frame->balanceAll = [this, frame] {
     mdiArea_->setActiveSubWindow(frame);

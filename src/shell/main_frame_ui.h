@@ -94,6 +94,9 @@ class MainWindow : public QMainWindow {
   QString IdleMessage() const;
   QStringList IndicatorTexts() const;
 
+  // A title as its window shows it, the mark of unsaved changes put in.
+  static QString ShownTitle(const QWidget& window);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -123,6 +126,9 @@ class MainWindow : public QMainWindow {
   void RouteToForm(void (*command)(DocumentWindow&));
   void UpdateMenus(const DocumentWindow* leaving = nullptr);
   void UpdateTitles(const DocumentWindow* leaving = nullptr);
+  // The document's windows, and the main window while one of them is in front, mark whether it
+  // has unsaved changes ("[*]" in their titles).
+  void ShowModified(DocumentEntry& entry);
   void UpdateRecentFileMenus();
   void UpdateWindowMenu();
   void UpdateIndicators();

@@ -149,7 +149,7 @@ TEST_F(MenuPageTest, DrawsTheWholePageWhereTheLayoutPutsIt) {
       {kT, 1118, 285, "Age:"},
       {kT, 1213, 285, "7 years"},
       {kT, 2009, 285, "Weight:"},
-      {kT, 2161, 285, "20. kgs"},
+      {kT, 2161, 285, "20 kgs"},
       {kT, 38, 473, "Ketogenic Diet"},
       {kT, 1251, 473, "Meal Allowance"},
       {kL, 0, 500, 19, 500},
@@ -313,10 +313,10 @@ struct ParticularsCase {
 
 const ParticularsCase kParticulars[] = {
     {"GirlMetric", Sex::Girl, HeightUnit::Centimetres, WeightUnit::Kilograms, 105.5, 20, "Girl",
-     "105.5 cm", "20. kgs"},
+     "105.5 cm", "20 kgs"},
     {"BoyImperial", Sex::Boy, HeightUnit::Inches, WeightUnit::Pounds, 41.5, 44.25, "Boy", "41.5 in",
      "44.25 lbs"},
-    {"NothingChosen", Sex::NotSet, HeightUnit::NotSet, WeightUnit::NotSet, 100, 18.5, "Boy", "100.",
+    {"NothingChosen", Sex::NotSet, HeightUnit::NotSet, WeightUnit::NotSet, 100, 18.5, "Boy", "100",
      "18.5"},
 };
 

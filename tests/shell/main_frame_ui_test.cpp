@@ -35,17 +35,17 @@ using testing::WriteBytes;
 
 TEST_F(AppTest, EmptyCommandLineOpensOneNewDocument) {
   Start("");
-  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
+  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Untitled 1")});
   EXPECT_TRUE(Frame().isMaximized());
   // A maximized document window gives its title to the main window's.
-  EXPECT_EQ(Frame().windowTitle(),
-            QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner - [Dieto  1]"));
+  EXPECT_EQ(MainWindow::ShownTitle(Frame()),
+            QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner - [Untitled 1]"));
   Frame().ActiveFrame()->showNormal();
-  EXPECT_EQ(Frame().windowTitle(),
-            QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner - Dieto  1"));
+  EXPECT_EQ(MainWindow::ShownTitle(Frame()),
+            QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner - Untitled 1"));
   Frame().ActiveFrame()->showMaximized();
-  EXPECT_EQ(Frame().windowTitle(),
-            QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner - [Dieto  1]"));
+  EXPECT_EQ(MainWindow::ShownTitle(Frame()),
+            QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner - [Untitled 1]"));
 }
 
 // The window's first picture is the full one: when it is shown, its menus, toolbar, status bar
@@ -62,7 +62,7 @@ TEST_F(AppTest, TheMainWindowIsShownOnceItIsWhole) {
   whenShown.seen = [&] {
     ++shows;
     ASSERT_NE(Frame().ToolBar(), nullptr);
-    EXPECT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
+    EXPECT_EQ(Titles(), QStringList{QStringLiteral("Untitled 1")});
     EXPECT_EQ(Frame().MenuTitles(), (QStringList{"&File", "&Edit", "&View", "&Window", "&Help"}));
     EXPECT_EQ(Frame().IdleMessage(), QStringLiteral("For Help, press F1"));
   };
@@ -95,7 +95,8 @@ TEST_F(AppTest, AMessageOfTheStartComesUpOverTheShownWindow) {
 TEST_F(AppTest, SlashEOpensNothing) {
   Start("/E");
   EXPECT_TRUE(Titles().isEmpty());
-  EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner"));
+  EXPECT_EQ(MainWindow::ShownTitle(Frame()),
+            QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner"));
   EXPECT_TRUE(prompter_.Records().empty());
 }
 
@@ -143,7 +144,7 @@ TEST_F(AppTest, MenusFollowTheDocumentWindows) {
                                                      "Print &Week...",
                                                      "P&rinter Setup",
                                                      "Printer &Font",
-                                                     "Pa&ge Setup",
+                                                     QString::fromUtf8("Pa&ge Header\u2026"),
                                                      "-",
                                                      "&Export Menus...",
                                                      "-",
@@ -159,14 +160,15 @@ TEST_F(AppTest, MenusFollowTheDocumentWindows) {
                          "C&lear Menu\tALT+C", "-", "Calculate &Diet Plan\tCtrl+D", "-",
                          "&Notes\tCtrl+W"}));
   EXPECT_EQ(Frame().MenuItems("&View"),
-            (QStringList{"&Toolbar", "&Status Bar", "-", "&Week\tCtrl+Shift+E", "-", "&First Menu ",
+            (QStringList{"&Toolbar", "&Status Bar", "-", "&Week\tCtrl+Shift+E", "-", "&First Menu",
                          "&Previous Menu", "&Next Menu", "&Last Menu", "-", "&Zoom"}));
   EXPECT_EQ(Frame().MenuItems("&Window"),
             (QStringList{"&New Window", "&Cascade", "&Tile", "&Arrange Icons"}));
   EXPECT_EQ(Frame().MenuItems("&Help"),
             (QStringList{"&Index", "&Using Help", "-", "&About Dietorix...", "-",
                          "&Dietorix Home Page", "U&pgrade", "&Technical Support"}));
-  EXPECT_TRUE(Frame().Action(cmd::kFirstMenu)->isChecked());
+  // First Menu is a command, not a state: no check mark.
+  EXPECT_FALSE(Frame().Action(cmd::kFirstMenu)->isCheckable());
   EXPECT_TRUE(Frame().Action(cmd::kFileSave)->isEnabled());
 
   Trigger(cmd::kFileClose);
@@ -256,7 +258,7 @@ TEST_F(AppTest, AcceleratorsAndPrompts) {
       {cmd::kNotes, "Ctrl+W", "Enter notes about child or diet"},
       {cmd::kHelp, "F1", "Display help for current task or command"},
       {cmd::kContextHelp, "Shift+F1", "Display help for clicked on buttons, menus and windows"},
-      {cmd::kPageSetup, "", "Set page header information"},
+      {cmd::kPageSetup, "", "Page Setup: set page header information"},
       {cmd::kHelpIndex, "", "List Help topics"},
       {cmd::kHomePage, "", "Visit the Dietorix web site"},
       {cmd::kUpgrade, "", "Upgrade to latest version of Dietorix"},
@@ -429,7 +431,7 @@ TEST_F(AppTest, RefusedProfileWritesAreReported) {
   ReadOnlyProfile readOnly;
   app_ = std::make_unique<DietorixApplication>(readOnly, prompter_, fileNames_);
   ASSERT_TRUE(app_->InitInstance(""));
-  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
+  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Untitled 1")});
   prompter_.Clear();
   Frame().close();
   FlushDeletes();

@@ -132,7 +132,7 @@ TEST_F(MenuPrintingTest, PreviewShowsOnePageAndLeavesTheFormWithItsUnstoredEdit)
   EXPECT_EQ(pages, 1);
   // The edit typed before the preview is what the form shows and holds afterwards.
   const Menu& menu = view_->Form().plan.menu;
-  EXPECT_EQ(view_->Edit(ctl::kGrams[0])->text(), QStringLiteral("45."));
+  EXPECT_EQ(view_->Edit(ctl::kGrams[0])->text(), QStringLiteral("45"));
   EXPECT_EQ(menu.rows[0].grams, 45);
   EXPECT_EQ(menu.rows[0].protein, 5.67);
   EXPECT_EQ(menu.rows[1].grams, 90);
