@@ -121,7 +121,7 @@ KindCheck CheckMctMenu(const Menu& menu, const MctTargets& t, double ratio) {
   if (d.measured && !d.Within()) restMiss = "its other foods are " + RestGaps(d, t.rest);
   if (!c.met) {
     c.miss = Prefix(menu) + " " + oilMiss;
-    if (!oilMiss.empty() && !restMiss.empty()) c.miss += " and ";
+    if (!oilMiss.empty() && !restMiss.empty()) c.miss += ", and ";
     c.miss += restMiss + ".";
   }
   return c;
