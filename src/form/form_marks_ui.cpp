@@ -20,6 +20,12 @@ QRect MarkPlace(FormMark mark) {
     const int top = FormControlRect(ctl::kRatio).top() - 34 - kHeight / 2;
     return QRect(QPoint(protein.left() + 90, top), QPoint(calories.right(), top + kHeight - 1));
   }
+  if (mark == FormMark::PrescriptionKind) {
+    const QRect ratio = FormControlRect(ctl::kRatio);
+    const QRect day = FormControlRect(ctl::kCaloriesPerDay);
+    const int top = ratio.top() - 34 - kHeight / 2;
+    return QRect(QPoint(ratio.left() + 110, top), QPoint(day.right(), top + kHeight - 1));
+  }
   const int right = FormControlRect(ctl::kTotalCalories).right();
   const int top = FormControlRect(ctl::kGrams[0]).top() - 34 - kHeight / 2;
   return QRect(QPoint(right - 130, top), QPoint(right, top + kHeight - 1));
@@ -40,16 +46,22 @@ void MenuFormWidget::ShowMark(FormMark mark, const std::string& text, const std:
   }
   if (label == nullptr) {
     label = new QLabel(this);
-    label->setObjectName(mark == FormMark::AllowanceOutOfDate ? QStringLiteral("allowanceMark")
-                                                              : QStringLiteral("menuMark"));
+    const bool kind = mark == FormMark::PrescriptionKind;
+    label->setObjectName(kind                                   ? QStringLiteral("kindMark")
+                         : mark == FormMark::AllowanceOutOfDate ? QStringLiteral("allowanceMark")
+                                                                : QStringLiteral("menuMark"));
     label->setAlignment(Qt::AlignCenter);
+    // The kind is no warning: it reads in the form's own colours.
     label->setStyleSheet(
-        QStringLiteral("QLabel { background: #fff4c2; color: #7a2800; border: 1px solid #7a2800; "
-                       "border-radius: 3px; font-weight: bold; }"));
+        kind ? QStringLiteral("QLabel { background: #e8f0ff; color: #102a5c; border: 1px solid "
+                              "#102a5c; border-radius: 3px; font-weight: bold; }")
+             : QStringLiteral("QLabel { background: #fff4c2; color: #7a2800; border: 1px solid "
+                              "#7a2800; border-radius: 3px; font-weight: bold; }"));
     marks_[mark] = label;
     PlaceMarks();
   }
-  label->setText(QStringLiteral("\u26A0 ") + QString::fromStdString(text));
+  const QString sign = mark == FormMark::PrescriptionKind ? QString() : QStringLiteral("\u26A0 ");
+  label->setText(sign + QString::fromStdString(text));
   label->setToolTip(QString::fromStdString(tooltip));
   label->show();
 }

@@ -231,6 +231,23 @@ std::optional<KindCheck> KindCheckOf(const Menu& menu, const KindPrescription& k
   return std::nullopt;
 }
 
+KindMark KindMarkOf(const Planner& p) {
+  KindMark mark;
+  switch (p.kind.kind) {
+    case PrescriptionKind::Mct:
+      mark.text = "MCT " + SentenceFigure(p.kind.mctPercent) + " %";
+      break;
+    case PrescriptionKind::ModifiedAtkins:
+      mark.text = "Modified Atkins " + SentenceFigure(p.kind.atkinsCarbPerDay) + " g/day";
+      break;
+    case PrescriptionKind::Classic: return mark;
+  }
+  for (const std::string& line : KindTargetLines(p.kind, PlanFiguresOf(p)))
+    mark.tooltip += (mark.tooltip.empty() ? "" : "\n") + line;
+  if (mark.tooltip.empty()) mark.tooltip = "Calculate the diet plan (Ctrl+D) to see the targets.";
+  return mark;
+}
+
 std::optional<KindCheck> CurrentKindCheck(const Planner& p) {
   return KindCheckOf(p.menu, p.kind, PlanFiguresOf(p));
 }

@@ -61,6 +61,12 @@ PlanFigures PlanFiguresOf(const Planner& p);
 std::vector<std::string> KindTargetLines(const KindPrescription& kind, const PlanFigures& plan);
 // The current menu's check under the document's kind; nullopt for a classic document.
 std::optional<KindCheck> CurrentKindCheck(const Planner& p);
+// The form's mark beside the Ketogenic Diet block: the kind in a few words, its targets in the
+// tooltip; no text for a classic document.
+struct KindMark {
+  std::string text, tooltip;
+};
+KindMark KindMarkOf(const Planner& p);
 std::optional<KindCheck> KindCheckOf(const Menu& menu, const KindPrescription& kind,
                                      const PlanFigures& plan);
 
