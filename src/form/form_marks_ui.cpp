@@ -2,6 +2,7 @@
 // without colour, with the reason in their tooltip.
 
 #include <QLabel>
+#include <QPushButton>
 
 #include "form/form_picture_ui.h"
 #include "form/input_view_ui.h"
@@ -24,7 +25,7 @@ QRect MarkPlace(FormMark mark) {
     const QRect ratio = FormControlRect(ctl::kRatio);
     const QRect day = FormControlRect(ctl::kCaloriesPerDay);
     const int top = ratio.top() - 34 - kHeight / 2;
-    return QRect(QPoint(ratio.left() + 110, top), QPoint(day.right(), top + kHeight - 1));
+    return QRect(QPoint(ratio.left() + 110, top), QPoint(day.right() - 60, top + kHeight - 1));
   }
   const int right = FormControlRect(ctl::kTotalCalories).right();
   const int top = FormControlRect(ctl::kGrams[0]).top() - 34 - kHeight / 2;
@@ -66,7 +67,25 @@ void MenuFormWidget::ShowMark(FormMark mark, const std::string& text, const std:
   label->show();
 }
 
+void MenuFormWidget::CreateKindButton() {
+  kindButton_ = new QPushButton(QStringLiteral("Kind..."), this);
+  kindButton_->setObjectName(QStringLiteral("kindButton"));
+  kindButton_->setToolTip(
+      QStringLiteral("The prescription kind: classic, MCT oil or modified Atkins"));
+  kindButton_->setFocusPolicy(Qt::ClickFocus);
+  connect(kindButton_, &QPushButton::clicked, this, [this] { PrescriptionKindCommand(); });
+}
+
 void MenuFormWidget::PlaceMarks() {
+  if (kindButton_ == nullptr) CreateKindButton();
+  {
+    // On the Ketogenic Diet block's top frame, at its right end.
+    const QRect day = FormControlRect(ctl::kCaloriesPerDay);
+    const int top = FormControlRect(ctl::kRatio).top() - 34 - 9;
+    kindButton_->setGeometry(
+        ZoomedRect(QRect(QPoint(day.right() - 54, top), QPoint(day.right(), top + 17)), zoom_));
+    kindButton_->setFont(FormFieldFont(zoom_));
+  }
   for (auto& [mark, label] : marks_) {
     label->setGeometry(ZoomedRect(MarkPlace(mark), zoom_));
     QFont font = FormFieldFont(zoom_);

@@ -231,6 +231,13 @@ std::optional<KindCheck> KindCheckOf(const Menu& menu, const KindPrescription& k
   return std::nullopt;
 }
 
+bool ChangeKind(Planner& p, const KindPrescription& kind) {
+  if (kind == p.kind) return false;
+  p.kind = kind;
+  p.document.SetModifiedFlag(true);
+  return true;
+}
+
 KindMark KindMarkOf(const Planner& p) {
   KindMark mark;
   switch (p.kind.kind) {

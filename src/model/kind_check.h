@@ -61,6 +61,10 @@ PlanFigures PlanFiguresOf(const Planner& p);
 std::vector<std::string> KindTargetLines(const KindPrescription& kind, const PlanFigures& plan);
 // The current menu's check under the document's kind; nullopt for a classic document.
 std::optional<KindCheck> CurrentKindCheck(const Planner& p);
+// The document takes `kind`: false when it holds that kind already; otherwise the document is
+// marked modified.
+bool ChangeKind(Planner& p, const KindPrescription& kind);
+
 // The form's mark beside the Ketogenic Diet block: the kind in a few words, its targets in the
 // tooltip; no text for a classic document.
 struct KindMark {
