@@ -39,7 +39,10 @@ void MenuFormWidget::RunModal(QDialog& dialog) {
 
 void MenuFormWidget::NotesCommand() { form_.NotesCommand(); }
 
-void MenuFormWidget::PrescriptionKindCommand() { form_.PrescriptionKindCommand(); }
+void MenuFormWidget::PrescriptionKindCommand() {
+  form_.PrescriptionKindCommand();
+  NotifyOtherViews();  // the other windows of the document show the kind too
+}
 
 void MenuFormWidget::AboutCommand() {
   AboutPresenter core(form_.Services().foodDatabasePath);

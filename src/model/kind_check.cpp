@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "document/dietorix_doc.h"
 #include "domain/number_text.h"
 #include "menu/exact_balance_reasons.h"
 #include "menu/menu_arithmetic.h"
@@ -231,9 +232,16 @@ std::optional<KindCheck> KindCheckOf(const Menu& menu, const KindPrescription& k
   return std::nullopt;
 }
 
+KindPrescription KindOfDocument(const ChildDocument& document) {
+  const std::string* payload = document.extension.Find(kKindSectionTag);
+  if (payload == nullptr) return {};
+  return ParseKindPayload(*payload).value_or(KindPrescription{});
+}
+
 bool ChangeKind(Planner& p, const KindPrescription& kind) {
   if (kind == p.kind) return false;
   p.kind = kind;
+  p.document.extension.Set(std::string(kKindSectionTag), FormatKindPayload(kind));
   p.document.SetModifiedFlag(true);
   return true;
 }

@@ -12,6 +12,7 @@
 
 namespace dietorix {
 
+class ChildDocument;
 struct Planner;
 
 // Whether a food is MCT oil (or an MCT product): its name holds "MCT" in any case.
@@ -61,8 +62,11 @@ PlanFigures PlanFiguresOf(const Planner& p);
 std::vector<std::string> KindTargetLines(const KindPrescription& kind, const PlanFigures& plan);
 // The current menu's check under the document's kind; nullopt for a classic document.
 std::optional<KindCheck> CurrentKindCheck(const Planner& p);
-// The document takes `kind`: false when it holds that kind already; otherwise the document is
-// marked modified.
+// The kind the document's section holds; classic without one. A section this build cannot read
+// (a later version) counts as classic here and stays in the file as it is until a kind is chosen.
+KindPrescription KindOfDocument(const ChildDocument& document);
+// The document takes `kind` into its section: false when it holds that kind already; otherwise
+// the document is marked modified.
 bool ChangeKind(Planner& p, const KindPrescription& kind);
 
 // The form's mark beside the Ketogenic Diet block: the kind in a few words, its targets in the

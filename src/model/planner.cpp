@@ -96,6 +96,7 @@ void ReadDocumentTexts(Planner& p) {
   p.allowance.fat = TextToDouble(doc.allowance.fat);
   p.allowance.carbohydrate = TextToDouble(doc.allowance.carbohydrate);
   p.allowance.calories = TextToDouble(doc.allowance.calories);
+  p.kind = KindOfDocument(doc);
 }
 
 }  // namespace
