@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "document/dietorix_doc.h"
-#include "menu/menu_rig.h"
 #include "menu/prescription_check.h"
 #include "model/kind_check.h"
+#include "model/kind_foods.h"
 #include "model/menu_verdict.h"
 #include "model/planner.h"
 #include "platform/memory_profile.h"
@@ -24,10 +24,10 @@ namespace {
 using test::Food;
 using test::SetRow;
 
-const Food kMctOil{"MCT oil", 10, 0, 10, 0, 83};
-const Food kChicken{"Chicken", 100, 20, 10, 0, 170};
-const Food kButter{"Butter", 100, 1, 81, 0, 717};
-const Food kStrawberries{"Strawberries", 100, 0.7, 0.3, 5.7, 32};
+using test::kButter;
+using test::kChicken;
+using test::kMctOil;
+using test::kStrawberries;
 
 struct Rig {
   ChildDocument doc;

@@ -8,18 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "menu/menu_rig.h"
+#include "model/kind_foods.h"
 
 namespace dietorix {
 namespace {
 
 using test::Food;
+using test::kButter;
+using test::kChicken;
+using test::kMctOil;
+using test::kStrawberries;
 using test::SetRow;
-
-const Food kMctOil{"MCT oil", 10, 0, 10, 0, 83};
-const Food kChicken{"Chicken", 100, 20, 10, 0, 170};
-const Food kButter{"Butter", 100, 1, 81, 0, 717};
-const Food kStrawberries{"Strawberries", 100, 0.7, 0.3, 5.7, 32};
 
 // 40 % of 1200 kcal, 3 meals at 2:1 and 6.66 g of protein a meal: 160 kcal of oil a meal, 19 g
 // of an oil of 8.3 kcal/g; the other foods 21.81 g fat, 4.24 g carbohydrate, 240 kcal.
@@ -113,13 +112,7 @@ AtkinsTargets FifteenGrams() {
   return *ComputeAtkinsTargets(k, 3);  // 5 g a meal
 }
 
-Menu Of(std::vector<std::pair<Food, double>> rows) {
-  Menu m;
-  int r = 1;
-  for (const auto& [food, grams] : rows) SetRow(m, r++, food, grams);
-  UpdateMenuTotals(m);
-  return m;
-}
+Menu Of(const std::vector<std::pair<Food, double>>& rows) { return test::MenuOf(rows); }
 
 TEST(AtkinsMenu, CarbohydrateLimitAndFatShare) {
   struct Case {

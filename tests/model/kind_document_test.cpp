@@ -8,8 +8,8 @@
 
 #include "document/dietorix_doc.h"
 #include "document/document_file.h"
-#include "menu/menu_rig.h"
 #include "model/kind_check.h"
+#include "model/kind_foods.h"
 #include "model/menu_verdict.h"
 #include "model/planner.h"
 #include "platform/memory_profile.h"
@@ -21,10 +21,10 @@ namespace {
 using testing::ReadBytes;
 using testing::ScratchFolder;
 
-const test::Food kMctOil{"MCT oil", 10, 0, 10, 0, 83};
-const test::Food kChicken{"Chicken", 100, 20, 10, 0, 170};
-const test::Food kButter{"Butter", 100, 1, 81, 0, 717};
-const test::Food kStrawberries{"Strawberries", 100, 0.7, 0.3, 5.7, 32};
+using test::kButter;
+using test::kChicken;
+using test::kMctOil;
+using test::kStrawberries;
 
 // A child planned at 2:1, 1200 kcal, 3 meals, with menu 1 stored.
 void Plan(ChildDocument& doc) {
