@@ -50,6 +50,7 @@ TEST_F(KindDialogTest, MctChosenOnTheBlockPutsItsShareInForce) {
     mctFieldEnabledBefore = d.findChild<QLineEdit*>(QStringLiteral("edit304"))->isEnabled();
     d.findChild<QRadioButton*>(QStringLiteral("control302"))->setChecked(true);
     Set(d, "edit304", "45");
+    if (const char* shot = std::getenv("DIETORIX_DIALOG_SCREENSHOT")) d.grab().save(shot);
   });
   EXPECT_FALSE(mctFieldEnabledBefore) << "classic: the share takes no text";
   EXPECT_EQ(view_->Form().plan.kind.kind, PrescriptionKind::Mct);
