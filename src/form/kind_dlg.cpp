@@ -27,9 +27,12 @@ void KindPresenter::Initialize() {
 void KindPresenter::Choose(PrescriptionKind kind) { chosen_ = kind; }
 
 void KindPresenter::TextChanged(int field, std::string text) {
-  if (field == kindctl::kMctPercent) mctPercent_ = std::move(text);
-  if (field == kindctl::kAtkinsCarb) atkinsCarb_ = std::move(text);
-  if (field == kindctl::kAtkinsFat) atkinsFat_ = std::move(text);
+  if (field == kindctl::kMctPercent)
+    mctPercent_ = std::move(text);
+  else if (field == kindctl::kAtkinsCarb)
+    atkinsCarb_ = std::move(text);
+  else if (field == kindctl::kAtkinsFat)
+    atkinsFat_ = std::move(text);
 }
 
 const std::string& KindPresenter::Text(int field) const {
