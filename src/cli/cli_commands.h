@@ -19,6 +19,8 @@ int RunPlan(const Args& args);
 int RunPrint(const Args& args);
 int RunShoppingList(const Args& args);
 int RunExport(const Args& args);
+// plan-menus: Plan Menus from a file of foods.
+int RunPlanMenus(const Args& args);
 // The visits and the diary of a document; diary --import adds rows from a CSV file.
 int RunVisits(const Args& args);
 int RunDiary(const Args& args);

@@ -19,6 +19,8 @@ const char kUsage[] =
     "  dietorix-cli print   DOC.dtx (--menu N | --all | --week) --pdf OUT.pdf\n"
     "  dietorix-cli shopping-list DOC.dtx [--days N] [--csv]\n"
     "  dietorix-cli export  DOC.dtx (--csv OUT.csv | --ods OUT.ods)\n"
+    "  dietorix-cli plan-menus DOC.dtx --foods FILE [--menus LIST] [--per-day K]\n"
+    "                       [--per-week K] [--output OUT.dtx]\n"
     "  dietorix-cli food    list [CATEGORY] [--db SR.DAT]\n"
     "  dietorix-cli food    add CATEGORY LINE [--db SR.DAT]\n"
     "  dietorix-cli food    remove CATEGORY NAME [--db SR.DAT]\n"
@@ -45,8 +47,8 @@ int main(int argc, char** argv) {
       {"reset", RunReset},   {"compose", RunCompose},
       {"plan", RunPlan},     {"print", RunPrint},
       {"food", RunFood},     {"shopping-list", RunShoppingList},
-      {"export", RunExport}, {"visits", RunVisits},
-      {"diary", RunDiary}};
+      {"export", RunExport}, {"plan-menus", RunPlanMenus},
+      {"visits", RunVisits}, {"diary", RunDiary}};
   if (argc < 2) return UsageError("no command given");
   auto it = kCommands.find(argv[1]);
   if (it == kCommands.end()) return UsageError(std::string("unknown command: ") + argv[1]);

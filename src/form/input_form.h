@@ -13,6 +13,7 @@
 #include <string>
 #include <utility>
 
+#include "menu/menu_planner.h"
 #include "model/field_edits.h"
 #include "model/menu_export.h"
 #include "model/menu_undo.h"
@@ -130,6 +131,9 @@ class InputForm {
   // Balance All Menus Exactly: every stored menu holding a food balanced exactly, each one an
   // undo step, then a summary of which menus meet the prescription and why the others cannot.
   void BalanceAllMenusExactlyCommand();
+  // Plan Menus ended with a plan: each planned menu into its record as an undo step, then the
+  // summary of the menus planned and of those that could not be filled, told with OK.
+  void ApplyPlannedMenus(const PlanResult& result);
   // The week view opened menu k: the current menu is stored first, as the navigation does.
   void GoToMenuCommand(int menu);
   void FirstMenuCommand();

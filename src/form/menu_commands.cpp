@@ -11,6 +11,7 @@
 #include "menu/menu_balancing.h"
 #include "model/balance_all.h"
 #include "model/menu_verdict.h"
+#include "model/plan_menus.h"
 #include "platform/control_ids.h"
 #include "platform/prompter.h"
 
@@ -68,6 +69,18 @@ void InputForm::BalanceAllMenusExactlyCommand() {
   const std::string summary = BalanceAllSummary(verdicts);
   Services().statusText(summary.substr(0, summary.find('\r')));
   Services().prompter.Tell(summary, kApplicationCaption, MessageIcon::Information);
+}
+
+void InputForm::ApplyPlannedMenus(const PlanResult& result) {
+  ApplyPlan(plan, result,
+            [this](const std::function<void()>& edit) { AsStep(MenuStepKind::PlanMenus, edit); });
+  ShowMenuNumber(Services().controls, plan.menu.number);
+  ShowFields();
+  const std::string summary = PlanSummary(result);
+  Services().statusText(summary.substr(0, summary.find('\r')));
+  Services().prompter.Tell(
+      summary, kApplicationCaption,
+      result.unfilled.empty() ? MessageIcon::Information : MessageIcon::Exclamation);
 }
 
 void InputForm::FirstMenuCommand() {

@@ -193,6 +193,15 @@ const Command kCommands[] = {
      .whatsThis = "Balance All Menus Exactly: runs Balance Exactly on every menu that holds a "
                   "food, then lists which menus meet the prescription and why the others "
                   "cannot. One Undo takes all of it back."},
+    {.id = kPlanMenus,
+     .text = "&Plan Menus...",
+     .statusTip = "Fill menus from the foods the child eats, each meeting the prescription",
+     .run = [](MainWindow& w) { w.PlanMenusCommand(); },
+     .needsDocument = true,
+     .whatsThis = "Plan Menus: fills the menus you name (every empty one at first) from the "
+                  "foods the child eats, each menu meeting the prescription as Balance Exactly "
+                  "checks it, with how often a food may appear and how many foods a menu holds "
+                  "as you set them. One Undo takes all of it back."},
     {.id = kResetMenu,
      .text = "Reset &Menu\tALT+R",
      .statusTip = "Reset the menu",
@@ -422,8 +431,8 @@ const std::vector<MenuLayout>& DocumentMenus() {
         kFileExportMenus, kSeparator, kRecentFilesEntry, kImportFoods, kSeparator, kAppExit}},
       {"&Edit",
        {kEditUndo, kEditRedo, kSeparator, kFoodSelections, kRecalculateBalance, kBalanceExactly,
-        kBalanceAllExactly, kResetMenu, kClearMenu, kSeparator, kCalculateDietPlan, kSeparator,
-        kNotes}},
+        kBalanceAllExactly, kPlanMenus, kResetMenu, kClearMenu, kSeparator, kCalculateDietPlan,
+        kSeparator, kNotes}},
       {"&View",
        {kViewToolbar, kViewStatusBar, kSeparator, kViewWeek, kSeparator, kFirstMenu, kPreviousMenu,
         kNextMenu, kLastMenu, kSeparator, kZoom}},

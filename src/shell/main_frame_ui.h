@@ -61,6 +61,9 @@ class MainWindow : public QMainWindow {
   MenuUndo& Undo() { return *undo_; }
   // Edit > Balance All Menus Exactly on the active document: one step for Undo.
   void BalanceAllMenusCommand();
+  // Edit > Plan Menus: the dialog, then the plan into the document as one undo step
+  // (shell/plan_menus_command_ui.cpp).
+  void PlanMenusCommand();
   // View > Zoom on the active document window: one step larger (+1), smaller (-1), or the largest
   // zoom that fits (0); the choice is kept in the profile for the windows opened next.
   void ZoomBy(int direction);

@@ -152,8 +152,9 @@ TEST_F(AppTest, MenusFollowTheDocumentWindows) {
   EXPECT_EQ(Frame().MenuItems("&Edit"),
             (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Shift+Z", "-", "&Food Selections\tCtrl+F",
                          "&Recalculate Balance\tCtrl+R", "Balance E&xactly\tCtrl+Shift+R",
-                         "Balance &All Menus Exactly", "Reset &Menu\tALT+R", "C&lear Menu\tALT+C",
-                         "-", "Calculate &Diet Plan\tCtrl+D", "-", "&Notes\tCtrl+W"}));
+                         "Balance &All Menus Exactly", "&Plan Menus...", "Reset &Menu\tALT+R",
+                         "C&lear Menu\tALT+C", "-", "Calculate &Diet Plan\tCtrl+D", "-",
+                         "&Notes\tCtrl+W"}));
   EXPECT_EQ(Frame().MenuItems("&View"),
             (QStringList{"&Toolbar", "&Status Bar", "-", "&Week\tCtrl+Shift+E", "-", "&First Menu ",
                          "&Previous Menu", "&Next Menu", "&Last Menu", "-", "&Zoom"}));
