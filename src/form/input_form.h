@@ -26,6 +26,7 @@ namespace dietorix {
 
 class ChildDocument;
 class FoodSelectionPresenter;
+class KindPresenter;
 class NotesPresenter;
 class FormControls;
 class Prompter;
@@ -43,6 +44,8 @@ struct FormServices {
       [](FoodSelectionPresenter&) {};
   // Runs the Notes dialog over its core until the user ends it (the shell: modally).
   std::function<void(NotesPresenter& dialog)> runNotes = [](NotesPresenter&) {};
+  // Runs the prescription kind's dialog over its core; true when the user ended it with OK.
+  std::function<bool(KindPresenter& dialog)> runKind = [](KindPresenter&) { return false; };
   // The food database: sr.dat in the working folder.
   std::string foodDatabasePath = "sr.dat";
   // A note for the status bar; empty text takes the last note away.
@@ -156,6 +159,9 @@ class InputForm {
   // Notes (form/notes_dlg.cpp): the dialog over a copy of the document's notes; the result is
   // copied back, and the document is marked modified when the dialog says it changed them.
   void NotesCommand();
+  // The prescription kind (form/kind_dlg.cpp): the dialog over the document's kind; OK puts the
+  // kind chosen in force, the form and the verdict follow.
+  void PrescriptionKindCommand();
 
   // --- printing (form/form_printing.cpp) ------------------------------------------------------
   // What the printed page shows, copied from the working copy as it stands: printing and the

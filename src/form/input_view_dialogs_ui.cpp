@@ -6,6 +6,7 @@
 #include "form/about_dlg.h"
 #include "form/about_dlg_ui.h"
 #include "form/input_view_ui.h"
+#include "form/kind_dlg_ui.h"
 #include "form/notes_dlg.h"
 #include "form/notes_dlg_ui.h"
 #include "settings/page_header_dlg.h"
@@ -18,6 +19,11 @@ void MenuFormWidget::InstallDialogs() {
   form_.Services().runNotes = [this](NotesPresenter& core) {
     NotesDialog dialog(core, window());
     RunModal(dialog);
+  };
+  form_.Services().runKind = [this](KindPresenter& core) {
+    KindDialog dialog(core, window());
+    RunModal(dialog);
+    return dialog.result() == QDialog::Accepted;
   };
 }
 
@@ -32,6 +38,11 @@ void MenuFormWidget::RunModal(QDialog& dialog) {
 }
 
 void MenuFormWidget::NotesCommand() { form_.NotesCommand(); }
+
+void MenuFormWidget::PrescriptionKindCommand() {
+  form_.PrescriptionKindCommand();
+  NotifyOtherViews();  // the other windows of the document show the kind too
+}
 
 void MenuFormWidget::AboutCommand() {
   AboutPresenter core(form_.Services().foodDatabasePath);

@@ -37,6 +37,7 @@
 class QCheckBox;
 class QDialog;
 class QLabel;
+class QPushButton;
 class QLineEdit;
 
 namespace dietorix {
@@ -73,6 +74,9 @@ class MenuFormWidget : public QWidget, public FormControls, public DocumentView 
   // Notes, About and Page Setup with their Qt dialogs, modal over the form's window
   // (form/input_view_dialogs_ui.cpp).
   void NotesCommand();
+  // The prescription kind's dialog, reached by the button on the Ketogenic Diet block
+  // (form/kind_dlg_ui.cpp).
+  void PrescriptionKindCommand();
   void AboutCommand();
   void PageSetupCommand();
   // Runs one of those dialogs until the user ends it: exec() unless a test drives the dialog.
@@ -169,6 +173,8 @@ class MenuFormWidget : public QWidget, public FormControls, public DocumentView 
   bool verdictWithin_ = false;
   void ShowVerdict();
   std::map<FormMark, QLabel*> marks_;
+  QPushButton* kindButton_ = nullptr;  // on the Ketogenic Diet block: the kind's dialog
+  void CreateKindButton();
   std::map<int, QString> acceptedText_;  // last text of each edit that the document can hold
   bool programSetting_ = false;          // the program sets a text now: no handler hears it
   int refusedField_ = 0;                 // field the exchange refused, until the user edits it

@@ -6,6 +6,7 @@
 #include <array>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "domain/records.h"
 #include "print/print_canvas.h"
@@ -25,6 +26,9 @@ struct MenuPageContent {
   MealAllowance allowance;
   Menu menu;
   std::time_t now = 0;  // the age is counted to this moment
+  // An MCT or modified Atkins document: the kind's targets and the menu's verdict under them,
+  // below the actual ratio. None for a classic document, whose page is as it always was.
+  std::vector<std::string> kindLines;
 };
 
 std::array<std::string, kHeaderLineCount> ReadHeaderLines(Profile& profile);

@@ -447,5 +447,25 @@ TEST(MenuPageFits, TooLargeAFontForThePageIsTold) {
   EXPECT_FALSE(MenuPageFits(2791, 4105, 95, 38, page));
 }
 
+TEST(MenuPage, AKindsLinesFollowTheRatioBrokenBetweenWords) {
+  MenuPageContent page = Breakfast();
+  const std::string mct =
+      "MCT diet: 40 % of 1200 calories a day from MCT oil, 480 calories (57.8 g of oil at 8.3 "
+      "kcal/g), 19 g a meal.";  // 108 characters, one more than the 107 the frame leaves
+  page.kindLines = {mct, "This menu: MCT oil 19 g as prescribed"};
+  RecordingCanvas canvas;
+  DrawMenuPage(canvas, page);
+  const Call* ratio = canvas.Find("Actual Ratio For This Menu: 3.92");
+  ASSERT_TRUE(ratio);
+  const std::vector<Call> texts = canvas.Texts();
+  const std::vector<Call> after(texts.end() - 4, texts.end() - 1);  // the closing line is last
+  EXPECT_EQ(after, (std::vector<Call>{
+                       {Call::T, 321, 1584 + 23 + 47, mct.substr(0, mct.rfind(' '))},
+                       {Call::T, 321, 1584 + 23 + 94, "meal."},
+                       {Call::T, 321, 1584 + 46 + 141, "This menu: MCT oil 19 g as prescribed"},
+                   }));
+  EXPECT_EQ(texts.back().text, kClosingLine);
+}
+
 }  // namespace
 }  // namespace dietorix
