@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "diet/dietary_units.h"
 #include "domain/number_text.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
@@ -124,6 +125,9 @@ void InputForm::ShowFields() {
   controls.SetCheck(ctl::kMenuVerdict, verdict.within);
   if (controls.GetText(ctl::kMenuVerdict) != verdict.note)
     controls.SetText(ctl::kMenuVerdict, verdict.note);
+  const std::string units =
+      plan.initialized ? DietaryUnitsLine(DietaryUnitsOf(plan.prescription, plan.allowance)) : "";
+  if (controls.GetText(ctl::kDietaryUnits) != units) controls.SetText(ctl::kDietaryUnits, units);
   ShowAllowanceMarks();
 }
 

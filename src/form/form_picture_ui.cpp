@@ -251,6 +251,12 @@ QRect DialogUnitsToPixels(int x, int y, int width, int height) {
 
 QRect FormVerdictRect() { return DialogUnitsToPixels(160, 222, 165, 8).adjusted(0, 0, -9, 0); }
 
+QRect FormDietaryUnitsRect() {
+  const int top = FormControlRect(ctl::kRatio).bottom() + 14;
+  const int bottom = FormControlRect(ctl::kGrams[0]).top() - 34 - 3;
+  return QRect(QPoint(12, top), QPoint(kFormPictureWidth - 12, bottom));
+}
+
 const std::vector<ControlPlace>& FormControlPlaces() {
   static const std::vector<ControlPlace> kPlaces = BuildPlaces();
   return kPlaces;

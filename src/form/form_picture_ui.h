@@ -44,6 +44,10 @@ QString FormControlName(int id);
 // caption. It has no white box in the picture and no place in the reading order.
 QRect FormVerdictRect();
 
+// The line of the prescription in dietary units: between the frames of the prescription and of
+// the meal plan, over the plan's title. No white box, no place in the reading order.
+QRect FormDietaryUnitsRect();
+
 // Dialog units of the form's template to pixels of the picture.
 QRect DialogUnitsToPixels(int x, int y, int width, int height);
 

@@ -251,6 +251,10 @@ void MenuFormWidget::CreateControls() {
   verdict_->setObjectName(QStringLiteral("control%1").arg(ctl::kMenuVerdict));
   verdict_->setAccessibleName(FormControlName(ctl::kMenuVerdict));
   verdict_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  units_ = new QLabel(this);
+  units_->setObjectName(QStringLiteral("control%1").arg(ctl::kDietaryUnits));
+  units_->setPalette(palette);
+  units_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   QWidget* previous = nullptr;
   for (const int id : FormReadingOrder()) {
@@ -277,6 +281,8 @@ void MenuFormWidget::SetZoom(int percent) {
   }
   verdict_->setFont(font);
   verdict_->setGeometry(ZoomedRect(FormVerdictRect(), zoom_));
+  units_->setFont(font);
+  units_->setGeometry(ZoomedRect(FormDietaryUnitsRect(), zoom_));
   PlaceMarks();
   update();
 }
@@ -345,6 +351,7 @@ bool MenuFormWidget::LeaveFocusedField() {
 
 std::string MenuFormWidget::GetText(int id) const {
   if (id == ctl::kMenuVerdict) return verdictText_;
+  if (id == ctl::kDietaryUnits) return units_->text().toStdString();  // ASCII
   const QLineEdit* e = Edit(id);
   if (e == nullptr) return {};
   if (auto ansi = Utf8ToStorableAnsi(e->text().toStdString())) return *ansi;
@@ -356,6 +363,7 @@ std::string MenuFormWidget::GetText(int id) const {
 }
 
 void MenuFormWidget::SetText(int id, const std::string& text) {
+  if (id == ctl::kDietaryUnits) return units_->setText(QString::fromStdString(AnsiToUtf8(text)));
   if (id == ctl::kMenuVerdict) {
     verdictText_ = text;
     ShowVerdict();

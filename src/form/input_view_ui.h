@@ -169,6 +169,7 @@ class MenuFormWidget : public QWidget, public FormControls, public DocumentView 
   // The note on the menu's verdict (ctl::kMenuVerdict): its text from the core, and the verdict
   // that picks the symbol in front of it.
   QLabel* verdict_ = nullptr;
+  QLabel* units_ = nullptr;  // ctl::kDietaryUnits
   std::string verdictText_;
   bool verdictWithin_ = false;
   void ShowVerdict();

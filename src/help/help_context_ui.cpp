@@ -62,6 +62,10 @@ const QHash<int, QString>& FormTexts() {
          "How far the menu's ratio and calories are from the prescription, in percent, and "
          "whether both are within 2 %. Balance Exactly brings a menu within them when its foods "
          "allow it."},
+        {{ctl::kDietaryUnits},
+         "The prescription in dietary units: the calories of one unit (9 times the ratio plus "
+         "4), the units of the day and of one meal, and the day's fat, protein and carbohydrate. "
+         "It shows the meal allowance another way and changes nothing."},
         {{ctl::kTotalProtein, ctl::kTotalFat, ctl::kTotalCarb, ctl::kTotalCalories},
          "The menu's totals over its six rows."},
         {{ctl::kFood.begin(), ctl::kFood.end()},

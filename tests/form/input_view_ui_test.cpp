@@ -197,6 +197,24 @@ TEST_F(InputViewTest, TheVerdictBesideTheRatioShowsASymbolAndWordsAndFollowsTheG
   EXPECT_EQ(verdict->text(), QString());
 }
 
+TEST_F(InputViewTest, TheDietaryUnitsLineFitsBetweenTheBlocksClearOfEveryField) {
+  doc_.prescription = {"4.", "3", "66.49", "1329.8"};
+  doc_.allowance = {"6.66", "44.32", "4.42", "443.26"};
+  Show();
+  auto* units = view_->findChild<QLabel*>(QStringLiteral("control%1").arg(ctl::kDietaryUnits));
+  ASSERT_NE(units, nullptr);
+  EXPECT_TRUE(units->isVisible());
+  EXPECT_EQ(units->text().toStdString(),
+            "Dietary unit 40 kcal: 33.24 a day, 11.08 a meal; a day 132.96 g fat, 19.98 g "
+            "protein, 13.26 g carbohydrate");
+  const QRect place = units->geometry();
+  for (const ControlPlace& control : FormControlPlaces())
+    EXPECT_FALSE(place.intersects(view_->Control(control.id)->geometry())) << control.id;
+  EXPECT_LE(units->fontMetrics().horizontalAdvance(units->text()), place.width());
+  if (const char* folder = std::getenv("DIETORIX_TEST_SHOTS"))
+    view_->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/form-units.png"));
+}
+
 TEST_F(InputViewTest, OpenedDocumentShowsItsContentWithoutBeingMarkedModified) {
   doc_.particulars.name = "Ann Lee";
   doc_.particulars.sex = "1";
