@@ -13,6 +13,7 @@
 #include <string>
 #include <utility>
 
+#include "menu/exchange_search.h"
 #include "model/field_edits.h"
 #include "model/menu_export.h"
 #include "model/menu_undo.h"
@@ -134,6 +135,8 @@ class InputForm {
   void NextMenuCommand();
   void LastMenuCommand();
   void ClearMenuCommand();
+  // Replace With...: the exchange chosen for row `row` (0..5) put on the menu as one undo step.
+  void ReplaceWithExchangeCommand(int row, const Exchange& exchange);
   // Edit > Undo and Redo of a step this form or another window of the document reported: the
   // menu it changed is shown as the step left it.
   void UndoMenuStep(const MenuStep& step);

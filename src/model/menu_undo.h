@@ -21,7 +21,8 @@ enum class MenuStepKind {
   BalanceExactly,
   ResetMenu,
   ClearMenu,
-  MenuName
+  MenuName,
+  ReplaceFood
 };
 // What Edit > Undo and Redo call the step: "Clear Menu" gives "Undo Clear Menu".
 const char* MenuStepName(MenuStepKind kind);
