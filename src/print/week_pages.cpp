@@ -139,6 +139,13 @@ BookletContent BookletContentOf(const Planner& plan, Profile& profile,
   return b;
 }
 
+void AddExchangeLists(BookletContent& b, const std::vector<ExchangeFood>& foods) {
+  b.exchangeLists.clear();
+  for (const MenuPageContent& page : b.menuPages)
+    b.exchangeLists.push_back(ExchangeListOf(page.menu, b.allowance, b.prescription.ratio, foods,
+                                             b.header, b.child.name, b.now));
+}
+
 int DrawWeekOverviewPage(PrintCanvas& c, const BookletContent& b, int fromDay) {
   const int lh = c.LineHeight(), cw = c.AverageCharWidth(), width = c.PageWidth();
   const int bottom = c.PageHeight() - 2 * lh;  // above the closing line

@@ -10,6 +10,7 @@
 
 #include "model/shopping_list.h"
 #include "model/week_plan.h"
+#include "print/exchange_pages.h"
 #include "print/menu_page.h"
 
 namespace dietorix {
@@ -21,6 +22,8 @@ struct BookletContent {
   MealAllowance allowance;
   Week week;
   std::vector<MenuPageContent> menuPages;  // the menus holding a food, in menu order
+  // On request, the exchange list of each menu page, in the same order; else none.
+  std::vector<ExchangeListContent> exchangeLists;
   ShoppingList shopping;
   std::time_t now = 0;  // the date printed, and the age on the menu pages
 };
@@ -29,6 +32,9 @@ struct BookletContent {
 // with the profile's header lines and the categories of the food database.
 BookletContent BookletContentOf(const Planner& plan, Profile& profile,
                                 const FoodCategoryIndex& categories, std::time_t now);
+
+// The exchange list of each menu page from the database's `foods`, into the booklet.
+void AddExchangeLists(BookletContent& booklet, const std::vector<ExchangeFood>& foods);
 
 // The overview page that begins with day `fromDay` (1 for the first page): as many days as the
 // page holds, at least one; the menus after the last whole day follow the last day. Returns the

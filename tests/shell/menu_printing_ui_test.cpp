@@ -371,3 +371,39 @@ TEST_F(PrintCommandsTest, FileCommandsRouteToTheActiveForm) {
 
 }  // namespace
 }  // namespace dietorix
+
+namespace dietorix {
+namespace {
+
+TEST_F(MenuPrintingTest, ExchangeListsInTheirPreviewAndAfterEachMenuOfTheWeek) {
+  prompter_.SetFallback([](const Message& m) {
+    return m.buttons == MessageButtons::YesNo ? MessageAnswer::Yes : m.defaultAnswer;
+  });
+  QString title;
+  int pages = 0;
+  printing_.runDialog = [&](QDialog& dialog) {
+    auto& preview = dynamic_cast<QPrintPreviewDialog&>(dialog);
+    title = preview.windowTitle();
+    preview.show();
+    QApplication::processEvents();
+    if (auto* widget = preview.findChild<QPrintPreviewWidget*>()) pages = widget->pageCount();
+    preview.reject();
+    return int(QDialog::Rejected);
+  };
+  PrintExchangeListForm(printing_, *view_);
+  EXPECT_EQ(title, QStringLiteral("Print Exchange List"));
+  EXPECT_EQ(pages, 1);
+  PrintWeekForm(printing_, *view_, true);
+  EXPECT_EQ(title, QStringLiteral("Print Week"));
+  EXPECT_EQ(pages, 4);  // the overview, the breakfast's page and its exchange list, the shopping
+
+  // A menu without a food has no list: said, and nothing previewed.
+  title.clear();
+  view_->Form().ClearMenuCommand();
+  PrintExchangeListForm(printing_, *view_);
+  EXPECT_TRUE(title.isEmpty());
+  EXPECT_EQ(Told().back(), "This menu holds no food: there is no exchange list to print.");
+}
+
+}  // namespace
+}  // namespace dietorix
