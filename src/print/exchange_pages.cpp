@@ -63,22 +63,9 @@ ExchangeListContent ExchangeListOf(const Menu& menu, const MealAllowance& allowa
 
 int DrawExchangeListPage(PrintCanvas& c, const ExchangeListContent& list, int fromLine) {
   const int lh = c.LineHeight(), cw = c.AverageCharWidth(), width = c.PageWidth();
-  int y = 0;
-  for (const std::string& line : list.header) {
-    if (line.empty()) continue;
-    TextLine(cw, y, 0, width).Centred(line).Draw(c);
-    y += lh;
-  }
-  y += lh / 2;
   std::string title = "Exchange List, Menu " + std::to_string(list.menu.number);
   if (!list.menu.name.empty()) title += ": " + list.menu.name;
-  TextLine(cw, y, 0, width).Centred(title).Draw(c);
-  y += lh + lh / 2;
-  TextLine(cw, y, 0, width)
-      .At(0, "Name: " + list.childName)
-      .EndingAt(width, "Printed: " + PrintedDate(list.now))
-      .Draw(c);
-  y += lh * 2;
+  int y = DrawPageTop(c, list.header, title, list.childName, list.now) + lh;
   if (fromLine == 0) {
     TextLine(cw, y, 0, width)
         .Free(0, width, "Each food may take the place of the food above it, at the grams given.")

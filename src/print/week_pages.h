@@ -45,6 +45,11 @@ int DrawWeekOverviewPage(PrintCanvas& canvas, const BookletContent& booklet, int
 // item the next page begins with, or 0 when the list is complete.
 int DrawShoppingListPage(PrintCanvas& canvas, const BookletContent& booklet, int fromItem);
 
+// The top of a page: the header lines and `title`, centred, then the child's name and the date
+// printed. Returns the top of the line after them.
+int DrawPageTop(PrintCanvas& canvas, const std::array<std::string, kHeaderLineCount>& header,
+                const std::string& title, const std::string& childName, std::time_t now);
+
 // The date a page is printed on, as the form writes dates: "12/25/2026".
 std::string PrintedDate(std::time_t now);
 

@@ -78,6 +78,15 @@ class MenuPrintingTest : public ::testing::Test {
   }
   void TearDown() override { view_.reset(); }
 
+  // The pages a print preview shows, once it has painted them; the preview then closed.
+  static int PreviewPages(QDialog& dialog) {
+    auto& preview = dynamic_cast<QPrintPreviewDialog&>(dialog);
+    preview.show();
+    QApplication::processEvents();
+    const auto* widget = preview.findChild<QPrintPreviewWidget*>();
+    preview.reject();
+    return widget ? widget->pageCount() : 0;
+  }
   static bool IsPrintQuestion(const Message& m) {
     return m.text.size() > 17 && m.text.substr(m.text.size() - 17) == " Print it anyway?";
   }
@@ -382,12 +391,8 @@ TEST_F(MenuPrintingTest, ExchangeListsInTheirPreviewAndAfterEachMenuOfTheWeek) {
   QString title;
   int pages = 0;
   printing_.runDialog = [&](QDialog& dialog) {
-    auto& preview = dynamic_cast<QPrintPreviewDialog&>(dialog);
-    title = preview.windowTitle();
-    preview.show();
-    QApplication::processEvents();
-    if (auto* widget = preview.findChild<QPrintPreviewWidget*>()) pages = widget->pageCount();
-    preview.reject();
+    title = dialog.windowTitle();
+    pages = PreviewPages(dialog);
     return int(QDialog::Rejected);
   };
   PrintExchangeListForm(printing_, *view_);
