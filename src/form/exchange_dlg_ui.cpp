@@ -30,7 +30,7 @@ constexpr int kProgressAfterMs = 250;
 
 ExchangeDialog::ExchangeDialog(const Menu& menu, int row, const MealAllowance& allowance,
                                double ratio, const std::string& databasePath,
-                               QFuture<LoadedUsdaTable> table, QWidget* parent)
+                               const QFuture<LoadedUsdaTable>& table, QWidget* parent)
     : QDialog(parent), row_(row) {
   setWindowTitle(QStringLiteral("Replace With"));
   auto* layout = new QVBoxLayout(this);

@@ -32,7 +32,7 @@ class ExchangeDialog : public QDialog {
   // The exchanges of row `row` (0..5) of `menu`, from the food database at `databasePath` and
   // the USDA table `table` will give (none when it gives none).
   ExchangeDialog(const Menu& menu, int row, const MealAllowance& allowance, double ratio,
-                 const std::string& databasePath, QFuture<LoadedUsdaTable> table,
+                 const std::string& databasePath, const QFuture<LoadedUsdaTable>& table,
                  QWidget* parent = nullptr);
   // Stops the search and waits for it.
   ~ExchangeDialog() override;

@@ -99,7 +99,7 @@ const Command kCommands[] = {
          },
      .needsDocument = true},
     {.id = kFilePrintExchangeList,
-     .text = "Print E&xchange List...",
+     .text = "Print Exc&hange List...",
      .statusTip = "Print, for each food of the menu, the foods that can take its place",
      .run =
          [](MainWindow& w) {

@@ -41,7 +41,8 @@ class ExchangeCli : public ::testing::Test {
     doc.prescription.ratio = "4.";
     doc.prescription.meals = "3";
     doc.allowance = {"4.5", "45.", "6.75", "450."};
-    const std::string plain = folder_ / "plain.dtx", composed = folder_ / "sam.dtx";
+    const std::string plain = folder_ / "plain.dtx";
+    std::string composed = folder_ / "sam.dtx";
     EXPECT_TRUE(SaveDocument(plain, doc));
     const testing::CliResult r =
         Run({"compose", plain, "--menu", "1", "--food", "Egg,50,6.3,5.0,0.4,72", "--food",

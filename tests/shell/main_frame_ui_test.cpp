@@ -138,6 +138,8 @@ TEST_F(AppTest, MenusFollowTheDocumentWindows) {
                                                      "&Print...\tCtrl+P",
                                                      "Print Pre&view",
                                                      "Print &Week...",
+                                                     "Print Week with Exchange &Lists...",
+                                                     "Print Exc&hange List...",
                                                      "P&rinter Setup",
                                                      "Printer &Font",
                                                      "Pa&ge Setup",
