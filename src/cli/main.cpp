@@ -26,6 +26,8 @@ const char kUsage[] =
     "                       [--carbohydrate total|net] [--db SR.DAT]\n"
     "  dietorix-cli food    import TABLE.csv --category C [--serving G]\n"
     "                       [--carbohydrate total|net] [--db SR.DAT]\n"
+    "  dietorix-cli visits  DOC.dtx\n"
+    "  dietorix-cli diary   DOC.dtx [--csv] [--import FILE.csv --output OUT.dtx]\n"
     "  dietorix-cli exchange DOC.dtx --menu N --row R [--db SR.DAT]\n"
     "                       [--table ABBREV.txt | --database-only]\n";
 }  // namespace
@@ -45,7 +47,8 @@ int main(int argc, char** argv) {
       {"reset", RunReset},   {"compose", RunCompose},
       {"plan", RunPlan},     {"print", RunPrint},
       {"food", RunFood},     {"shopping-list", RunShoppingList},
-      {"export", RunExport}, {"exchange", RunExchange}};
+      {"export", RunExport}, {"visits", RunVisits},
+      {"diary", RunDiary},   {"exchange", RunExchange}};
   if (argc < 2) return UsageError("no command given");
   auto it = kCommands.find(argv[1]);
   if (it == kCommands.end()) return UsageError(std::string("unknown command: ") + argv[1]);

@@ -1,8 +1,9 @@
 #pragma once
 // The application's style: the platform's own, with the standard icons that the windows show
 // from the start (the menu bar's and the toolbar's overflow buttons, a document window's
-// buttons in the menu bar) drawn in code. Qt reads its own from image files, and finding the
-// reader for one loads every image format plug-in there is.
+// buttons in the menu bar) drawn in code, and the arrows (Undo and Redo on the toolbar) read
+// from Qt's own pictures without asking the image format plug-ins. Qt reads its own from image
+// files, and finding the reader for one loads every image format plug-in there is.
 
 #include <QProxyStyle>
 
