@@ -32,6 +32,9 @@ int RunFoodImport(const Args& args);
 // error, when it names no category.
 std::optional<std::string> FoodCategoryArgument(const std::string& utf8);
 
+// exchange: the foods that can take the place of one food of a menu.
+int RunExchange(const Args& args);
+
 // Prints the message and the usage on standard error; returns 2.
 int UsageError(const std::string& message);
 

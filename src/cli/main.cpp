@@ -29,7 +29,9 @@ const char kUsage[] =
     "  dietorix-cli food    import TABLE.csv --category C [--serving G]\n"
     "                       [--carbohydrate total|net] [--db SR.DAT]\n"
     "  dietorix-cli visits  DOC.dtx\n"
-    "  dietorix-cli diary   DOC.dtx [--csv] [--import FILE.csv --output OUT.dtx]\n";
+    "  dietorix-cli diary   DOC.dtx [--csv] [--import FILE.csv --output OUT.dtx]\n"
+    "  dietorix-cli exchange DOC.dtx --menu N --row R [--db SR.DAT]\n"
+    "                       [--table ABBREV.txt | --database-only]\n";
 }  // namespace
 
 int UsageError(const std::string& message) {
@@ -48,7 +50,8 @@ int main(int argc, char** argv) {
       {"plan", RunPlan},     {"print", RunPrint},
       {"food", RunFood},     {"shopping-list", RunShoppingList},
       {"export", RunExport}, {"plan-menus", RunPlanMenus},
-      {"visits", RunVisits}, {"diary", RunDiary}};
+      {"visits", RunVisits}, {"diary", RunDiary},
+      {"exchange", RunExchange}};
   if (argc < 2) return UsageError("no command given");
   auto it = kCommands.find(argv[1]);
   if (it == kCommands.end()) return UsageError(std::string("unknown command: ") + argv[1]);

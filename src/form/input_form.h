@@ -14,10 +14,12 @@
 #include <utility>
 
 #include "menu/menu_planner.h"
+#include "menu/exchange_search.h"
 #include "model/field_edits.h"
 #include "model/menu_export.h"
 #include "model/menu_undo.h"
 #include "model/planner.h"
+#include "print/exchange_pages.h"
 #include "print/menu_page.h"
 #include "print/print_font.h"
 #include "print/week_pages.h"
@@ -142,6 +144,8 @@ class InputForm {
   void NextMenuCommand();
   void LastMenuCommand();
   void ClearMenuCommand();
+  // Replace With...: the exchange chosen for row `row` (0..5) put on the menu as one undo step.
+  void ReplaceWithExchangeCommand(int row, const Exchange& exchange);
   // Edit > Undo and Redo of a step this form or another window of the document reported: the
   // menu it changed is shown as the step left it.
   void UndoMenuStep(const MenuStep& step);
@@ -174,6 +178,11 @@ class InputForm {
   // for a week without a food (told instead: false), one when menus miss the prescription.
   BookletContent WeekBooklet();
   bool ConfirmPrintWeek(const BookletContent& booklet);
+  // File > Print Exchange List: the current menu's exchanges from the food database; and the
+  // same for each menu of a booklet, on request. The foods are the database's only: the ones
+  // checked against the labels of the products the child eats.
+  ExchangeListContent ExchangeList();
+  void AddExchangeListsTo(BookletContent& booklet);
   // File > Export Menus into `path`; false when the week holds no food or the file could not be
   // written (told through the prompter).
   bool ExportMenus(const std::string& path, ExportFormat format);

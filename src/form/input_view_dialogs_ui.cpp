@@ -1,10 +1,13 @@
-// The form view's small dialogs: Notes, About and Page Setup, each modal over the program's
+// The form view's small dialogs: Notes, About, Page Setup and Replace With, each modal over the program's
 // window (the dialog has no owner of its own; the main window owns it).
 
 #include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
 
 #include "form/about_dlg.h"
 #include "form/about_dlg_ui.h"
+#include "form/exchange_dlg_ui.h"
 #include "form/input_view_ui.h"
 #include "form/kind_dlg_ui.h"
 #include "form/notes_dlg.h"
@@ -54,6 +57,32 @@ void MenuFormWidget::PageSetupCommand() {
   PageHeaderPresenter core(form_.Services().profile, prompter_);
   PageHeaderDialog dialog(core, window());
   RunModal(dialog);
+}
+
+void MenuFormWidget::AddReplaceWith(QLineEdit* edit, int row) {
+  // The Menu key and Shift+F10 open it too.
+  edit->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(edit, &QWidget::customContextMenuRequested, this, [this, edit, row](const QPoint& at) {
+    QMenu menu(edit);
+    QAction* replace = menu.addAction(QStringLiteral("Replace With..."));
+    replace->setEnabled(!form_.plan.menu.rows[row].empty());
+    if (menu.exec(edit->mapToGlobal(at)) == replace) ReplaceWithCommand(row);
+  });
+}
+
+void MenuFormWidget::ReplaceWithCommand(int row) {
+  if (row < 0 || row >= kRows || form_.plan.menu.rows[row].empty()) return;
+  if (!LeaveFocusedField()) return;
+  const Running running(handlerDepth_);
+  if (!form_.CheckMealAllowance()) return;
+  const Planner& p = form_.plan;
+  ExchangeDialog dialog(p.menu, row, p.allowance, p.prescription.ratio,
+                        form_.Services().foodDatabasePath, exchangeTable(), window());
+  RunModal(dialog);
+  const std::optional<Exchange> chosen = dialog.Chosen();
+  if (dialog.result() != QDialog::Accepted || !chosen) return;
+  form_.ReplaceWithExchangeCommand(row, *chosen);
+  NotifyOtherViews();
 }
 
 }  // namespace dietorix

@@ -240,6 +240,9 @@ void MenuFormWidget::CreateControls() {
               });
       edits_[id] = edit;
       widget = edit;
+      const auto food = std::find(ctl::kFood.begin(), ctl::kFood.end(), id);
+      if (food != ctl::kFood.end())
+        AddReplaceWith(edit, static_cast<int>(food - ctl::kFood.begin()));
     }
     widget->setObjectName(QStringLiteral("control%1").arg(id));
     // The captions are drawn on the picture, so nothing names the control for a screen reader.

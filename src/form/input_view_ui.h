@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "document/dietorix_doc.h"
+#include "food/usda_table_loader_ui.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
 #include "platform/prompter.h"
@@ -67,6 +68,11 @@ class MenuFormWidget : public QWidget, public FormControls, public DocumentView 
 
   // Food Selections with the Qt dialog, modal over the form's window.
   void FoodSelectionsCommand();
+  // Replace With... on row `row` (0..5): the exchanges of its food in their dialog, the one
+  // chosen put on the menu. A food row's context menu offers it.
+  void ReplaceWithCommand(int row);
+  // The USDA table for Replace With... (tests give none, or their own).
+  std::function<QFuture<LoadedUsdaTable>()> exchangeTable = UsdaTableInBackground;
   // Printer Font with the font dialog.
   void PrinterFontCommand();
   // Runs a dialog of the form's (print, preview): the field left for it is not handled again.
@@ -146,6 +152,7 @@ class MenuFormWidget : public QWidget, public FormControls, public DocumentView 
   };
 
   void CreateControls();
+  void AddReplaceWith(QLineEdit* edit, int row);
   void InstallDialogs();
   void RunModal(QDialog& dialog);
   void InitializeOnce();

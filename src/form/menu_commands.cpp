@@ -10,6 +10,7 @@
 #include "form/input_form.h"
 #include "menu/menu_balancing.h"
 #include "model/balance_all.h"
+#include "model/exchange_list.h"
 #include "model/menu_verdict.h"
 #include "model/plan_menus.h"
 #include "platform/control_ids.h"
@@ -184,6 +185,12 @@ void InputForm::BalanceExactlyCommand() {
   Services().statusText(BalanceOutcomeText(plan, run.result.outcome));
   // Told after the menu is shown, so the user reads it beside the figures it speaks of.
   if (run.message) Services().prompter.Ask(*run.message);
+}
+
+void InputForm::ReplaceWithExchangeCommand(int row, const Exchange& exchange) {
+  AsStep(MenuStepKind::ReplaceFood, [&] { ReplaceWithExchange(plan, row, exchange); });
+  ShowFields();
+  Services().statusText(BalanceOutcomeText(plan));
 }
 
 bool InputForm::CheckMealAllowance() {

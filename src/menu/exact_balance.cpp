@@ -189,17 +189,9 @@ void SetTargets(Job& job) {
   exact::LinearMenu& lin = job.linear;
   exact::Targets& t = job.targets;
   const double r = job.ratio;
-  // The ratio is shown in hundredths: find the lowest and highest that the tolerance accepts.
-  const long long centre = std::llround(r * 100);
-  const long long reach = static_cast<long long>(std::ceil(r * 100 * kBalanceTolerance)) + 2;
-  long long low = 0, high = -1;
-  for (long long k = std::max(1LL, centre - reach); k <= centre + reach; ++k) {
-    if (!Within(r, static_cast<double>(k) * 0.01)) continue;
-    if (high < low) low = k;
-    high = k;
-  }
-  t.ratioLow = static_cast<double>(low) / 100;
-  t.ratioHigh = static_cast<double>(high + 1) / 100;
+  const exact::RatioWindow window = exact::ShownRatioWindow(r);
+  t.ratioLow = window.low;
+  t.ratioHigh = window.high;
   const double e = job.allowance.calories;
   t.caloriesLow = e * (1 - kBalanceTolerance);
   t.caloriesHigh = e * (1 + kBalanceTolerance);

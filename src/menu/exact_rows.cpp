@@ -48,6 +48,19 @@ bool Within(double target, double value) {
   return target > 0 && std::fabs(target - value) / target <= kBalanceTolerance;
 }
 
+RatioWindow ShownRatioWindow(double ratio) {
+  // The ratio is shown in hundredths: find the lowest and highest that the tolerance accepts.
+  const long long centre = std::llround(ratio * 100);
+  const long long reach = static_cast<long long>(std::ceil(ratio * 100 * kBalanceTolerance)) + 2;
+  long long low = 0, high = -1;
+  for (long long k = std::max(1LL, centre - reach); k <= centre + reach; ++k) {
+    if (!Within(ratio, static_cast<double>(k) * 0.01)) continue;
+    if (high < low) low = k;
+    high = k;
+  }
+  return {static_cast<double>(low) / 100, static_cast<double>(high + 1) / 100};
+}
+
 bool Meets(const Totals& t, const MealAllowance& a, double ratio) {
   return Within(ratio, t.ratio) && Within(a.calories, t.sum[kK]);
 }

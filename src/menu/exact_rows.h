@@ -41,6 +41,12 @@ Totals TotalsOf(const ExactMenu& m, const RowTable& rows);
 // `value` within the balancing's tolerance of `target`.
 bool Within(double target, double value);
 bool Meets(const Totals& t, const MealAllowance& a, double ratio);
+// The ratio shown lies within the tolerance of `ratio` exactly when fat / (carbohydrate +
+// protein) lies in [low, high); high <= low when no ratio shown in hundredths does.
+struct RatioWindow {
+  double low = 0, high = 0;
+};
+RatioWindow ShownRatioWindow(double ratio);
 
 // The solver's order of preference between two sets of grams that both meet the tolerances:
 // protein at or above its allowance, then protein closest to it, then carbohydrate closest to

@@ -65,6 +65,7 @@ const char* MenuStepName(MenuStepKind kind) {
     case MenuStepKind::ResetMenu: return "Reset Menu";
     case MenuStepKind::ClearMenu: return "Clear Menu";
     case MenuStepKind::PlanMenus: return "Plan Menus";
+    case MenuStepKind::ReplaceFood: return "Replace Food";
     case MenuStepKind::MenuName: break;
   }
   return "Menu Name";

@@ -22,7 +22,8 @@ enum class MenuStepKind {
   ResetMenu,
   ClearMenu,
   MenuName,
-  PlanMenus
+  PlanMenus,
+  ReplaceFood
 };
 // What Edit > Undo and Redo call the step: "Clear Menu" gives "Undo Clear Menu".
 const char* MenuStepName(MenuStepKind kind);

@@ -183,6 +183,21 @@ inline void PaintMenuPage(QPainter& painter, const QPaintDevice& device, const L
 
 // The booklet on a painter that is active on `device`: the overview pages, every menu's page, then
 // the shopping list pages. False when the device refused a new page.
+// The pages of an exchange list; `afterPage`: a page is painted already, the list begins on a
+// new one.
+inline bool PaintExchangeList(QPainter& painter, QPagedPaintDevice& device, const LogFont& font,
+                              const ExchangeListContent& list, bool afterPage) {
+  const QFont face = PrintQFont(font);
+  int from = 0;
+  do {
+    if (afterPage && !device.newPage()) return false;
+    afterPage = true;
+    PainterCanvas canvas(painter, device, face);
+    from = DrawExchangeListPage(canvas, list, from);
+  } while (from != 0);
+  return true;
+}
+
 inline bool PaintBooklet(QPainter& painter, QPagedPaintDevice& device, const LogFont& font,
                          const BookletContent& booklet) {
   bool first = true;
@@ -204,9 +219,12 @@ inline bool PaintBooklet(QPainter& painter, QPagedPaintDevice& device, const Log
     return true;
   };
   if (!pagesOf(1, DrawWeekOverviewPage)) return false;
-  for (const MenuPageContent& page : booklet.menuPages) {
+  for (std::size_t i = 0; i < booklet.menuPages.size(); ++i) {
     if (!next()) return false;
-    PaintMenuPage(painter, device, font, page);
+    PaintMenuPage(painter, device, font, booklet.menuPages[i]);
+    if (i < booklet.exchangeLists.size() &&
+        !PaintExchangeList(painter, device, font, booklet.exchangeLists[i], true))
+      return false;
   }
   if (!pagesOf(0, DrawShoppingListPage)) return false;
   return true;

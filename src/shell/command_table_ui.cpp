@@ -98,6 +98,24 @@ const Command kCommands[] = {
            if (DocumentWindow* frame = w.ActiveFrame()) PrintWeekForm(w.Printing(), *frame->View());
          },
      .needsDocument = true},
+    {.id = kFilePrintExchangeList,
+     .text = "Print Exc&hange List...",
+     .statusTip = "Print, for each food of the menu, the foods that can take its place",
+     .run =
+         [](MainWindow& w) {
+           if (DocumentWindow* frame = w.ActiveFrame())
+             PrintExchangeListForm(w.Printing(), *frame->View());
+         },
+     .needsDocument = true},
+    {.id = kFilePrintWeekExchanges,
+     .text = "Print Week with Exchange &Lists...",
+     .statusTip = "Print the family's booklet with each menu's exchange list after its page",
+     .run =
+         [](MainWindow& w) {
+           if (DocumentWindow* frame = w.ActiveFrame())
+             PrintWeekForm(w.Printing(), *frame->View(), true);
+         },
+     .needsDocument = true},
     {.id = kFileExportMenus,
      .text = "&Export Menus...",
      .statusTip =
@@ -425,9 +443,27 @@ const std::vector<MenuLayout>& DocumentMenus() {
   static const MenuLayout kZoom{"&Zoom", {kZoomIn, kZoomOut, kZoomToFit}};
   static const std::vector<MenuLayout> kMenus{
       {"&File",
-       {kFileNew, kFileOpen, kFileClose, kFileSave, kFileSaveAs, kSeparator, kFilePrint,
-        kFilePrintPreview, kFilePrintWeek, kFilePrintSetup, kPrinterFont, kPageSetup, kSeparator,
-        kFileExportMenus, kSeparator, kRecentFilesEntry, kImportFoods, kSeparator, kAppExit}},
+       {kFileNew,
+        kFileOpen,
+        kFileClose,
+        kFileSave,
+        kFileSaveAs,
+        kSeparator,
+        kFilePrint,
+        kFilePrintPreview,
+        kFilePrintWeek,
+        kFilePrintWeekExchanges,
+        kFilePrintExchangeList,
+        kFilePrintSetup,
+        kPrinterFont,
+        kPageSetup,
+        kSeparator,
+        kFileExportMenus,
+        kSeparator,
+        kRecentFilesEntry,
+        kImportFoods,
+        kSeparator,
+        kAppExit}},
       {"&Edit",
        {kEditUndo, kEditRedo, kSeparator, kFoodSelections, kRecalculateBalance, kBalanceExactly,
         kBalanceAllExactly, kPlanMenus, kResetMenu, kClearMenu, kSeparator, kCalculateDietPlan,

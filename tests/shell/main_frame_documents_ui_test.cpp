@@ -47,7 +47,7 @@ TEST_F(AppTest, SavedDocumentReopensWithItsContent) {
   EXPECT_EQ(MainWindow::ShownTitle(Frame()),
             QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner - [anna.dtx]"));
   EXPECT_EQ(app_->Documents().RecentFiles().Files(), std::vector<std::string>{Path("anna.dtx")});
-  EXPECT_EQ(Frame().MenuItems("&File").at(15), QString::fromStdString("&1 " + Path("anna.dtx")));
+  EXPECT_EQ(Frame().MenuItems("&File").at(17), QString::fromStdString("&1 " + Path("anna.dtx")));
 
   Trigger(cmd::kFileClose);
   EXPECT_TRUE(Titles().isEmpty());

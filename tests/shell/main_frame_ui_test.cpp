@@ -142,6 +142,8 @@ TEST_F(AppTest, MenusFollowTheDocumentWindows) {
                                                      "&Print...\tCtrl+P",
                                                      "Print Pre&view",
                                                      "Print &Week...",
+                                                     "Print Week with Exchange &Lists...",
+                                                     "Print Exc&hange List...",
                                                      "P&rinter Setup",
                                                      "Printer &Font",
                                                      QString::fromUtf8("Pa&ge Header\u2026"),
