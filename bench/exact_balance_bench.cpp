@@ -39,6 +39,7 @@
 #include "menu/hostile_menus.h"
 #include "menu/menu_arithmetic.h"
 #include "menu/menu_balancing.h"
+#include "menu/weighing.h"
 #include "menu/whole_gram_search.h"
 
 namespace dietorix {
@@ -199,7 +200,51 @@ void BM_RecalculateBalanceGeneratedMenus(benchmark::State& state) {
 }
 BENCHMARK(BM_RecalculateBalanceGeneratedMenus)->Unit(benchmark::kMicrosecond);
 
+// On each scale: the share of the menus met whose ratio stays within 2 % when every food is off
+// by one step of its scale, and the slowest solve.
+struct ScaleShare {
+  int steady = 0, met = 0, timedOut = 0;
+  double worstMicros = 0;
+};
+
+ScaleShare SteadyShare(const WeighingStep& step) {
+  ScaleShare share;
+  for (const Case& c : Cases()) {
+    const std::array<int, kRows> units = UnitsPerGramOf(step, c.menu);
+    const auto start = std::chrono::steady_clock::now();
+    const ExactBalanceResult r = SolveExactBalance(c.menu, c.allowance, c.ratio, units);
+    share.worstMicros = std::max(share.worstMicros, Micros(start));
+    share.timedOut += r.outcome == ExactOutcome::TimedOut;
+    if (!r.Met()) continue;
+    ++share.met;
+    Menu m = c.menu;
+    ApplyExactGrams(m, r.grams);
+    share.steady += DriftWithinTolerance(WorstCaseDrift(m, units), c.ratio);
+  }
+  return share;
+}
+
+void ScaleReport() {
+  struct Scale {
+    const char* name;
+    WeighingStep step;
+  };
+  const Scale scales[] = {{"whole grams", {}},
+                          {"0.1 g for fats and oils", {1, true}},
+                          {"0.5 g", {2, false}},
+                          {"0.1 g", {10, false}}};
+  for (const Scale& s : scales) {
+    const ScaleShare share = SteadyShare(s.step);
+    std::printf(
+        "scale %-24s met %5.1f %%, met with the ratio within 2 %% one step off %5.1f %%; "
+        "slowest %.2f frame, %d timed out\n",
+        s.name, Percent(share.met), Percent(share.steady), share.worstMicros / kFrameMicros,
+        share.timedOut);
+  }
+}
+
 void Goals() {
+  ScaleReport();
   const Sweep& s = Measured();
   char beside[160];
   std::snprintf(beside, sizeof beside,
