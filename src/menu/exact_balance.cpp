@@ -44,6 +44,7 @@ constexpr int kClimbRounds = 64;
 // Everything a solve works with.
 struct Job {
   ExactMenu menu;
+  ExactMenu steadiless;  // the menu without the preference for steady grams
   exact::LinearMenu linear;
   exact::Targets targets;
   MealAllowance allowance;
@@ -88,8 +89,14 @@ void SearchAround(const Job& job, const Grams& centre, int radius, Best& best) {
     if (inside) {
       const Totals t = exact::TotalsOf(job.menu, rows);
       if (Meets(t, job.allowance, job.ratio)) {
-        const Preference p =
-            PreferenceOf(job.menu, t, job.allowance, grams, job.current, job.freeRows);
+        // Steadiness is the first of the preferences but the dearest to find: looked at only
+        // when the rest would not already lose to a steady best.
+        Preference p =
+            PreferenceOf(job.steadiless, t, job.allowance, grams, job.current, job.freeRows);
+        if (job.menu.steadyRatio > 0) {
+          const bool loses = best.found && best.preference.unsteady == 0 && !(p < best.preference);
+          if (!loses) p.unsteady = exact::Unsteady(job.menu, grams, job.freeRows) ? 1 : 0;
+        }
         if (!best.found || p < best.preference) best = {true, p};
       }
     }
@@ -300,7 +307,9 @@ Best SolveAndCheck(Job& job, bool& proven) {
 // Every whole gram the bounds leave, by the row arithmetic: what decides when the model could not.
 Best SearchEveryGram(const Job& job) {
   exact::SearchRegion region;
-  region.menu = &job.menu;
+  // The search that proves there are no grams must prune as on whole grams: steadiness, which
+  // no range of grams can bound, is looked at only for what it finds.
+  region.menu = &job.steadiless;
   region.allowance = job.allowance;
   region.ratio = job.ratio;
   region.start = job.start;
@@ -310,8 +319,10 @@ Best SearchEveryGram(const Job& job) {
     region.lower[row.row] = row.lower;
     region.upper[row.row] = row.upper;
   }
-  const std::optional<Preference> found = exact::SearchCompletely(region, *job.deadline);
+  std::optional<Preference> found = exact::SearchCompletely(region, *job.deadline);
   if (!found) return {};
+  if (job.menu.steadyRatio > 0)
+    found->unsteady = exact::Unsteady(job.menu, found->grams, job.freeRows) ? 1 : 0;
   return {true, *found};
 }
 
@@ -385,6 +396,8 @@ ExactBalanceResult Solve(const Menu& menu, const MealAllowance& allowance, doubl
     return Verdict(job, ExactOutcome::BeyondReason, current);
   if (menu.rows[0].empty()) return Verdict(job, ExactOutcome::FirstRowEmpty, current);
   SetTargets(job);
+  job.steadiless = job.menu;
+  job.steadiless.steadyRatio = 0;
   if (job.targets.ratioHigh <= job.targets.ratioLow)
     return Verdict(job, ExactOutcome::BeyondReason, current);
 
