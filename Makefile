@@ -3,11 +3,11 @@
 
 PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev libgmock-dev \
             libbenchmark-dev libglpk-dev libzip-dev pkg-config libxcb1-dev libxcb-damage0-dev libfontconfig-dev xvfb xauth fonts-dejavu-core poppler-utils \
-            desktop-file-utils shared-mime-info xdg-utils python3
+            desktop-file-utils shared-mime-info xdg-utils python3 appstream groff-base
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 RUN_DIR := $(CURDIR)/run
 
-.PHONY: run test lint bench deps build-release build-dev clean fuzz fuzz-deps
+.PHONY: run test lint bench deps build-release build-dev clean fuzz fuzz-deps package
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -41,6 +41,19 @@ LINT_PACKAGES := clang-format clang-tidy
 lint: build-dev
 	@$(MAKE) --no-print-directory deps PACKAGES="$(LINT_PACKAGES)"
 	tools/lint build/dev
+
+# The Debian package: the programs alone, hardened, installed under /usr, put together by CPack
+# with the dependencies dpkg-shlibdeps finds; then checked as Debian checks packages.
+PACKAGE_PACKAGES := dpkg-dev file appstream lintian
+package: deps
+	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGE_PACKAGES)"
+	cmake --preset package
+	cmake --build --preset package
+	rm -f build/package/dietorix_*.deb
+	cd build/package && cpack -G DEB
+	appstreamcli validate --no-net build/package/package/org.dietorix.Dietorix.metainfo.xml
+	lintian --fail-on error,warning build/package/dietorix_*.deb
+	@ls build/package/dietorix_*.deb
 
 bench: build-release
 	@for b in build/release/bench/*_bench; do [ -x "$$b" ] && "$$b"; done

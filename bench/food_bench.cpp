@@ -1,8 +1,9 @@
 // Cost of the food database operations the Food Selection dialog performs, against the cost of
 // reading and parsing the whole file once. Every operation must stay linear in the size of the
 // category: reads reuse the parsed file while it is unchanged on disk, and a write keeps what it
-// wrote as the parsed file. The goal lines at the end give each operation in parses of the same
-// file, and the growth from 10,000 to 100,000 foods (medians of 11 runs; 31 for listing). Before
+// wrote as the parsed file. The goal lines at the end give the reads in parses of the same file,
+// a save and a removal in synced writes of it (their floor, and what a busy disk slows alike),
+// and the growth from 10,000 to 100,000 foods (medians of 11 runs; 31 for listing). Before
 // them, the command-line companion's food list and food add from 1,000 to 1,000,000 foods: how
 // the time a user waits grows per ten times the foods, and the memory they take for a million.
 
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
@@ -28,6 +30,7 @@
 
 #include "food/food_database.h"
 #include "goal_report.h"
+#include "platform/atomic_file.h"
 #include "platform/private_profile.h"
 
 extern char** environ;
@@ -142,6 +145,11 @@ BENCHMARK(BM_RemoveFood)->FOOD_SIZES;
 
 namespace {
 
+double Median(std::vector<double> values) {
+  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+  return values[values.size() / 2];
+}
+
 template <class Run>
 double MedianMicros(int runs, Run&& run) {
   std::vector<double> micros;
@@ -158,6 +166,7 @@ double MedianMicros(int runs, Run&& run) {
 
 struct Costs {
   double parse, list, readAll, save, remove;
+  double write;  // an atomic write of the file's bytes: the least a safe save can cost
 };
 
 Costs Measure(int foods) {
@@ -176,21 +185,32 @@ Costs Measure(int foods) {
     for (unsigned i = 1; i <= n; ++i) benchmark::DoNotOptimize(view.GetFood(kSection, i));
   });
   FoodFields food{"Dairy food " + std::to_string(foods / 2), "100", "12.5", "30.25", "4.75", "338"};
+  // A save and a removal each end in a synced write of the whole file, which the disk's other
+  // traffic can make take many parses; so they are measured against that write itself, of the
+  // same bytes beside the database, the runs taken in turns so that the disk weighs on both.
+  std::string bytes;
+  {
+    std::ifstream in(file.Path(), std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::string copy = file.Path() + ".copy";
   bool flip = false;
-  c.save = MedianMicros(kRuns, [&] {
-    food.serving = (flip = !flip) ? "101" : "100";
-    db.SaveFood(kSection, food);
-  });
-  // A food from the middle goes; the append that puts it back is not timed.
-  std::vector<double> removes;
+  std::vector<double> writes, saves, removes;
   for (int i = 0, next = foods / 2; i < kRuns; ++i, ++next) {
+    writes.push_back(MedianMicros(1, [&] { dietorix::AtomicWriteFile(copy, bytes); }));
+    saves.push_back(MedianMicros(1, [&] {
+      food.serving = (flip = !flip) ? "101" : "100";
+      db.SaveFood(kSection, food);
+    }));
+    // A food from the middle goes; the append that puts it back is not timed.
     const std::string name = "Dairy food " + std::to_string(next);
     dietorix::RemovedFood removed;
     removes.push_back(MedianMicros(1, [&] { removed = db.RemoveFood(kSection, name); }));
     db.AppendLine(kSection, removed.line);
   }
-  std::nth_element(removes.begin(), removes.begin() + kRuns / 2, removes.end());
-  c.remove = removes[kRuns / 2];
+  c.write = Median(writes);
+  c.save = Median(saves);
+  c.remove = Median(removes);
   return c;
 }
 
@@ -261,11 +281,6 @@ CliRun RunCli(std::vector<std::string> args) {
   return run;
 }
 
-double Median(std::vector<double> values) {
-  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-  return values[values.size() / 2];
-}
-
 struct CliCosts {
   int foods = 0;
   double fileBytes = 0;
@@ -308,10 +323,13 @@ std::vector<CliCosts> MeasureCli() {
 
 // 1000000 as 1,000,000.
 std::string Thousands(int n) {
-  std::string digits = std::to_string(n);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-    digits.insert(static_cast<std::size_t>(at), ",");
-  return digits;
+  const std::string digits = std::to_string(n);
+  std::string grouped;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return grouped;
 }
 
 void CliGoals() {
@@ -348,8 +366,9 @@ void Goals() {
   std::snprintf(beside, sizeof beside, "one parse %.0f us", small.parse);
   Goal("food file 10,000: read every label", small.readAll / small.parse, "parses", 1.5, beside);
   Goal("food file 10,000: list a category", small.list / small.parse, "parses", 0.5, beside);
-  Goal("food file 10,000: save a food", small.save / small.parse, "parses", 1.5, beside);
-  Goal("food file 10,000: remove a food", small.remove / small.parse, "parses", 1.5, beside);
+  std::snprintf(beside, sizeof beside, "one write %.0f us", small.write);
+  Goal("food file 10,000: save a food", small.save / small.write, "writes", 1.5, beside);
+  Goal("food file 10,000: remove a food", small.remove / small.write, "writes", 1.5, beside);
   std::snprintf(beside, sizeof beside, "one parse %.0f us", large.parse);
   Goal("food file 100,000: list a category", large.list / large.parse, "parses", 0.5, beside);
   std::snprintf(beside, sizeof beside, "parse grows %.1fx", large.parse / small.parse);

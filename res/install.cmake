@@ -1,9 +1,10 @@
 # What `cmake --install` puts under the prefix: the program and its command-line companion, the
-# desktop entry, the .dtx file type with its icon, the user guide and the starter food database.
+# desktop entry, the .dtx file type with its icon, the user guide and the starter food database;
+# res/package.cmake adds the manual pages and the package's metadata.
 include(GNUInstallDirs)
 
 install(TARGETS dietorix dietorix-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/res/desktop/dietorix.desktop
+install(FILES ${PROJECT_SOURCE_DIR}/res/desktop/org.dietorix.Dietorix.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/res/desktop/dietorix-mime.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME dietorix.xml)
@@ -21,10 +22,13 @@ install(FILES ${PROJECT_SOURCE_DIR}/data/sr.dat DESTINATION ${CMAKE_INSTALL_DATA
 # The USDA table the starter foods come from, for File > Import Foods... and the food search.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/usda-sr28 DESTINATION ${CMAKE_INSTALL_DATADIR}/dietorix)
 
-# The file type is known to the desktop only once the MIME database under the prefix is rebuilt.
-install(CODE [[
-  find_program(UPDATE_MIME update-mime-database)
-  if(UPDATE_MIME)
-    execute_process(COMMAND ${UPDATE_MIME} "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/share/mime")
-  endif()
-]])
+# The file type is known to the desktop only once the MIME database under the prefix is rebuilt
+# (in a package, the package manager's trigger does it).
+if(NOT DIETORIX_PACKAGE)
+  install(CODE [[
+    find_program(UPDATE_MIME update-mime-database)
+    if(UPDATE_MIME)
+      execute_process(COMMAND ${UPDATE_MIME} "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/share/mime")
+    endif()
+  ]])
+endif()

@@ -161,14 +161,14 @@ FoodFields SplitFoodLine(std::string_view line) {
     std::size_t end = line.find(',', pos);
     if (end == std::string_view::npos) end = line.size();
     if (end == pos) return f;  // an empty field ends the scan
-    *field = std::string(line.substr(pos, end - pos));
+    field->assign(line.substr(pos, end - pos));
     if (end == line.size()) return f;  // no comma after it
     pos = end + 1;
   }
   while (pos < line.size() && IsSpace(line[pos])) ++pos;
   std::size_t end = pos;
   while (end < line.size() && !IsSpace(line[end])) ++end;
-  f.calories = std::string(line.substr(pos, end - pos));
+  f.calories.assign(line.substr(pos, end - pos));
   return f;
 }
 
