@@ -23,8 +23,7 @@ namespace dietorix::sweep {
 inline constexpr std::uint32_t kSeed = 20261226;
 
 inline generated::LoadedMenu DietitianMenu(int index) {
-  const dietitian::Case& c = dietitian::Cases()[static_cast<std::size_t>(index)];
-  return {c.menu, c.allowance, c.ratio};
+  return dietitian::Cases()[static_cast<std::size_t>(index)];
 }
 
 // Menu `index` of the family drawn from `seed`: the same index always gives the same menu.
@@ -35,8 +34,7 @@ inline generated::LoadedMenu MenuOf(std::uint32_t seed, int index) {
   generated::LoadedMenu m;
   if (kind < 4) {
     dietitian::Draw composed(own);
-    const dietitian::Case c = dietitian::Generate(composed);
-    m = {c.menu, c.allowance, c.ratio};
+    m = dietitian::Generate(composed);
   } else {
     generated::MenuCase c = kind < 6 ? generated::SlowMenu(draw) : generated::RealisticMenu(draw);
     if (kind == 9) c.ratio = std::round(draw.Real(1.5, 5) * 100) / 100;

@@ -82,7 +82,7 @@ TEST(Weighing, WorstCaseDriftOfOneStepOnEveryFood) {
   }
 }
 
-bool OnStep(double grams, int units) {
+bool IsOnStep(double grams, int units) {
   const double steps = std::round(grams * units);
   return steps >= 1 && steps / units == grams;
 }
@@ -111,7 +111,7 @@ TEST(Weighing, BalanceExactlyFindsGramsOnTheScale) {
       EXPECT_TRUE(MeetsPrescription(m, c.allowance, c.ratio)) << "menu " << i;
       for (int row = 0; row < kRows; ++row) {
         if (m.rows[row].empty()) continue;
-        EXPECT_TRUE(OnStep(r.grams[row], units[row])) << "menu " << i << " row " << row + 1;
+        EXPECT_TRUE(IsOnStep(r.grams[row], units[row])) << "menu " << i << " row " << row + 1;
         between += r.grams[row] != std::trunc(r.grams[row]);
       }
       steadyFine += DriftWithinTolerance(WorstCaseDrift(m, units), c.ratio);
