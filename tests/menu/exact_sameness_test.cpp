@@ -32,7 +32,8 @@ TEST(ExactBalanceSameness, EveryRecordedMenuGetsItsRecordedGrams) {
     const generated::LoadedMenu m =
         family == "d" ? sweep::DietitianMenu(index) : sweep::MenuOf(sweep::kSeed, index);
     const ExactBalanceResult r = SolveExactBalance(m.menu, m.allowance, m.ratio, kNoClock);
-    const std::string got = family + " " + std::to_string(index) + " " + sweep::LineOf(r);
+    std::string got = family;
+    got.append(" ").append(std::to_string(index)).append(" ").append(sweep::LineOf(r));
     ++compared;
     if (got != line && ++differing <= 10)
       ADD_FAILURE() << "recorded: " << line << "\n     now: " << got;
