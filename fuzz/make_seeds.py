@@ -107,6 +107,22 @@ write("dtx_reader", "long_notes.dtx", encode_document(document(["Long"] + [""] *
 write("dtx_reader", "trailing_bytes.dtx", encode_document(DOCS["anna"]) + b"\x00\xff junk after the notes")
 write("dtx_reader", "one_length_too_long.dtx", bytes([0xFF, 0xFF, 0xFF]) + b"x" * 100)
 
+
+def extension_block(sections):
+    """The block after the 37 strings: mark, version, count, then tag and payload per section."""
+    out = bytearray(b"DTXEXT\x01") + len(sections).to_bytes(2, "little")
+    for tag, payload in sections:
+        data = payload.encode("cp1252")
+        out += bytes([len(tag)]) + tag.encode("ascii") + len(data).to_bytes(4, "little") + data
+    return bytes(out)
+
+
+EXTENSION = extension_block([("medicines", "Levetiracetam syrup\t0.6\nMultivitamin\t0.6\n"),
+                             ("prescription", "floor=1.2\n"), ("from-a-later-build", "x=1")])
+write("dtx_reader", "extension.dtx", encode_document(DOCS["anna"]) + EXTENSION)
+write("dtx_reader", "extension_cut.dtx", encode_document(DOCS["anna"]) + EXTENSION[:-4])
+write("dtx_reader", "extension_version2.dtx", encode_document(DOCS["anna"]) + EXTENSION[:6] + b"\x02" + EXTENSION[7:])
+
 # Profile and food files, with the key written after the three 0x01-ended fields.
 sections = SR_DAT.split(b"\n[")
 write("ini_roundtrip", "sr_dat_whole", SR_DAT)

@@ -19,6 +19,9 @@ int RunPlan(const Args& args);
 int RunPrint(const Args& args);
 int RunShoppingList(const Args& args);
 int RunExport(const Args& args);
+// The visits and the diary of a document; diary --import adds rows from a CSV file.
+int RunVisits(const Args& args);
+int RunDiary(const Args& args);
 // food list|add|remove: the food database, without a document.
 int RunFood(const Args& args);
 // food import: foods from a reference table into the food database (`args` after "import").

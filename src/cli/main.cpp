@@ -25,7 +25,9 @@ const char kUsage[] =
     "  dietorix-cli food    import ABBREV.txt --ndb NUMBER... --category C [--serving G]\n"
     "                       [--carbohydrate total|net] [--db SR.DAT]\n"
     "  dietorix-cli food    import TABLE.csv --category C [--serving G]\n"
-    "                       [--carbohydrate total|net] [--db SR.DAT]\n";
+    "                       [--carbohydrate total|net] [--db SR.DAT]\n"
+    "  dietorix-cli visits  DOC.dtx\n"
+    "  dietorix-cli diary   DOC.dtx [--csv] [--import FILE.csv --output OUT.dtx]\n";
 }  // namespace
 
 int UsageError(const std::string& message) {
@@ -39,11 +41,12 @@ int UsageError(const std::string& message) {
 int main(int argc, char** argv) {
   using namespace dietorix::cli;
   static const std::map<std::string, int (*)(const Args&)> kCommands{
-      {"show", RunShow},    {"balance", RunBalance},
-      {"reset", RunReset},  {"compose", RunCompose},
-      {"plan", RunPlan},    {"print", RunPrint},
-      {"food", RunFood},    {"shopping-list", RunShoppingList},
-      {"export", RunExport}};
+      {"show", RunShow},     {"balance", RunBalance},
+      {"reset", RunReset},   {"compose", RunCompose},
+      {"plan", RunPlan},     {"print", RunPrint},
+      {"food", RunFood},     {"shopping-list", RunShoppingList},
+      {"export", RunExport}, {"visits", RunVisits},
+      {"diary", RunDiary}};
   if (argc < 2) return UsageError("no command given");
   auto it = kCommands.find(argv[1]);
   if (it == kCommands.end()) return UsageError(std::string("unknown command: ") + argv[1]);

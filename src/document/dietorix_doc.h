@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "document/document_extension.h"
 #include "domain/records.h"
 
 namespace dietorix {
@@ -83,6 +84,7 @@ class ChildDocument {
     allowance = other.allowance;
     menus = other.menus;
     notes = other.notes;
+    extension = other.extension;
     keptIdealWeightAnswer = other.keptIdealWeightAnswer;
     modified_ = other.modified_;
     return *this;
@@ -93,6 +95,8 @@ class ChildDocument {
   AllowanceText allowance;
   std::array<std::string, kMenus> menus{};  // menu n (1..21) at n - 1; empty: never used
   std::string notes;
+  // What the document holds beyond the 37 texts, each feature in its own section.
+  DocumentExtension extension;
 
   // Not stored: the ideal-weight answer kept for this child ("Do not ask again"), for as
   // long as the document is open.

@@ -20,8 +20,9 @@ constexpr char kUnexpectedFormat[] = "Unexpected file format.";
 constexpr char kFailedToOpen[] = "Failed to open document.";
 constexpr char kFailedToSave[] = "Failed to save document.";
 
-// The largest file the decoder can need: 37 strings of the longest length with 3-byte prefixes.
-constexpr std::size_t kMaxDocumentBytes = kDocumentStringCount * (3 + 0xFFFF);
+// The largest file the decoder can need: 37 strings of the longest length with 3-byte prefixes,
+// and the largest extension block.
+constexpr std::size_t kMaxDocumentBytes = kDocumentStringCount * (3 + 0xFFFF) + kMaxExtensionBytes;
 
 constexpr int kFirstMenuString = 15, kNotesString = 36;
 
@@ -159,9 +160,11 @@ std::string FileErrorMessage(int error, bool saving, const std::string& path) {
   }
 }
 
-std::optional<DocumentStrings> DecodeDocument(std::string_view bytes) {
+namespace {
+
+// The 37 strings at the start of `bytes`; `at` ends just after the last one.
+std::optional<DocumentStrings> DecodeStrings(std::string_view bytes, std::size_t& at) {
   DocumentStrings strings;
-  std::size_t at = 0;
   for (std::string& s : strings) {
     if (at >= bytes.size()) return std::nullopt;
     std::size_t length = static_cast<unsigned char>(bytes[at++]);
@@ -175,8 +178,32 @@ std::optional<DocumentStrings> DecodeDocument(std::string_view bytes) {
     s.assign(bytes.substr(at, length));
     at += length;
   }
+  return strings;
+}
+
+}  // namespace
+
+std::optional<DocumentStrings> DecodeDocument(std::string_view bytes) {
+  std::size_t at = 0;
+  std::optional<DocumentStrings> strings = DecodeStrings(bytes, at);
   if (at != bytes.size()) return std::nullopt;
   return strings;
+}
+
+std::optional<DocumentContent> DecodeDocumentContent(std::string_view bytes) {
+  std::size_t at = 0;
+  std::optional<DocumentStrings> strings = DecodeStrings(bytes, at);
+  if (!strings) return std::nullopt;
+  std::optional<DocumentExtension> extension = DecodeExtension(bytes.substr(at));
+  if (!extension) return std::nullopt;
+  return DocumentContent{std::move(*strings), std::move(*extension)};
+}
+
+std::optional<std::string> EncodeDocumentContent(const DocumentContent& content) {
+  std::optional<std::string> bytes = EncodeDocument(content.strings);
+  const std::optional<std::string> extension = EncodeExtension(content.extension);
+  if (!bytes || !extension) return std::nullopt;
+  return *bytes + *extension;
 }
 
 std::optional<std::string> EncodeDocument(const DocumentStrings& strings) {
@@ -212,10 +239,10 @@ DocumentIoResult LoadDocument(const std::string& path, ChildDocument& document) 
   if (file.Get() < 0) return {false, FileErrorMessage(error, false, path)};
 
   // Nothing past the longest possible document is ever needed, so an endless or huge input
-  // cannot exhaust memory.
+  // cannot exhaust memory; what is read beyond it makes the file no document.
   std::string bytes;
   char buffer[65536];
-  while (bytes.size() < kMaxDocumentBytes) {
+  while (bytes.size() <= kMaxDocumentBytes) {
     ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
     if (got < 0) {
       if (errno == EINTR) continue;
@@ -225,9 +252,10 @@ DocumentIoResult LoadDocument(const std::string& path, ChildDocument& document) 
     bytes.append(buffer, static_cast<std::size_t>(got));
   }
 
-  auto strings = DecodeDocument(bytes);
-  if (!strings || !IsDocumentContent(*strings)) return {false, kUnexpectedFormat};
-  SetStrings(document, std::move(*strings));
+  std::optional<DocumentContent> content =
+      bytes.size() > kMaxDocumentBytes ? std::nullopt : DecodeDocumentContent(bytes);
+  if (!content || !IsDocumentContent(content->strings)) return {false, kUnexpectedFormat};
+  SetContent(document, std::move(*content));
   document.SetModifiedFlag(false);
   return {};
 }
@@ -242,15 +270,25 @@ void SetStrings(ChildDocument& document, DocumentStrings strings) {
   ForEachString(document, [&](int i, std::string& text) { text = std::move(strings[i]); });
 }
 
+DocumentContent ContentOf(const ChildDocument& document) {
+  return {StringsOf(document), document.extension};
+}
+
+void SetContent(ChildDocument& document, DocumentContent content) {
+  SetStrings(document, std::move(content.strings));
+  document.extension = std::move(content.extension);
+}
+
 DocumentIoResult SaveDocument(const std::string& path, const ChildDocument& document) {
-  const DocumentStrings strings = StringsOf(document);
+  const DocumentContent content = ContentOf(document);
+  const DocumentStrings& strings = content.strings;
   for (int i = 0; i < kDocumentStringCount; ++i) {
     if (strings[i].size() > kMaxDocumentString)
       return {false, std::string(kFailedToSave) + "\n" + TooLongSubject(i) +
                          " too long: a Dietorix document cannot store 65,535 characters or more "
                          "in one text.\nShorten it and save again; nothing was written."};
   }
-  auto bytes = EncodeDocument(strings);
+  auto bytes = EncodeDocumentContent(content);
   if (!bytes) return {false, kFailedToSave};
 
   const AtomicWriteResult written = AtomicWriteFile(path, *bytes);

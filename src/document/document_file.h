@@ -1,6 +1,7 @@
 #pragma once
 // Reading and writing .dtx files: the 37 strings, each with a 1-byte length (0..254) or 0xFF and
-// a 16-bit little-endian length, nothing else.
+// a 16-bit little-endian length, then the extension block when the document has one
+// (document_extension.h), nothing else.
 
 #include <array>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "document/dietorix_doc.h"
+#include "document/document_extension.h"
 #include "platform/atomic_file.h"
 
 namespace dietorix {
@@ -37,6 +39,20 @@ struct DocumentIoResult {
 
 // nullopt when the bytes end before the 37th string is complete, or go on after it.
 std::optional<DocumentStrings> DecodeDocument(std::string_view bytes);
+
+// Everything a file holds: the 37 strings and the extension after them.
+struct DocumentContent {
+  DocumentStrings strings{};
+  DocumentExtension extension;
+  bool operator==(const DocumentContent&) const = default;
+};
+// nullopt when the strings do not decode or what follows them is not an extension block.
+std::optional<DocumentContent> DecodeDocumentContent(std::string_view bytes);
+// nullopt when a string is too long or the extension cannot be written; with an empty extension
+// the bytes are EncodeDocument's.
+std::optional<std::string> EncodeDocumentContent(const DocumentContent& content);
+DocumentContent ContentOf(const ChildDocument& document);
+void SetContent(ChildDocument& document, DocumentContent content);
 // Whether 37 strings are what this program (and the one the format comes from) writes: a sex or
 // unit string "", "0" or "1", every figure of the particulars, the prescription, the allowance
 // and the menus' rows empty or a number, no control character but tabs and line breaks in any
@@ -48,7 +64,8 @@ std::optional<std::string> EncodeDocument(const DocumentStrings& strings);
 // A file that does not decode, or whose strings are not a document's, is refused with
 // "Unexpected file format."; a folder, a FIFO or a device with a message saying which it is, and
 // a link that may not be followed with one naming it. On failure the document is left as it
-// was. On success the 37 strings are the file's and the modified flag is cleared.
+// was. On success the 37 strings and the extension are the file's and the modified flag is
+// cleared.
 DocumentIoResult LoadDocument(const std::string& path, ChildDocument& document);
 // Atomic: a temporary file beside the target, flushed to disk and renamed over it only when
 // fully written, so a failed save leaves the old file byte for byte and no temporary file

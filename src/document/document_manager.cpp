@@ -100,7 +100,7 @@ DocumentEntry& DocumentManager::NewDocument() {
 }
 
 DocumentEntry& DocumentManager::Reopen(const std::string& pathName,
-                                       const DocumentStrings& strings) {
+                                       const DocumentContent& content) {
   const bool named = !pathName.empty() && Find(pathName) == nullptr;
   DocumentEntry& entry =
       named ? *documents_.emplace_back(std::make_unique<DocumentEntry>()) : NewDocument();
@@ -108,7 +108,7 @@ DocumentEntry& DocumentManager::Reopen(const std::string& pathName,
     entry.pathName = pathName;
     entry.title = FileTitle(pathName);
   }
-  SetStrings(entry.doc, strings);
+  SetContent(entry.doc, content);
   entry.doc.SetModifiedFlag();
   return entry;
 }

@@ -86,7 +86,7 @@ class DocumentManager {
   DocumentEntry& NewDocument();
   // A document brought back from its recovery file: modified, under its file's name, or a new
   // untitled document when it had none or that file is open already. Nothing is read or written.
-  DocumentEntry& Reopen(const std::string& pathName, const DocumentStrings& strings);
+  DocumentEntry& Reopen(const std::string& pathName, const DocumentContent& content);
   // The recovery files of the documents: each goes when its document is saved or released.
   void SetRecovery(RecoveryKeeper* keeper) { recovery_ = keeper; }
 

@@ -139,7 +139,7 @@ std::optional<std::string> ReadSmallFile(const std::string& path) {
 }  // namespace
 
 std::optional<std::string> EncodeRecovery(const RecoveryRecord& record) {
-  std::optional<std::string> document = EncodeDocument(record.strings);
+  std::optional<std::string> document = EncodeDocumentContent({record.strings, record.extension});
   if (!document) return std::nullopt;
   std::string out(kMagic);
   AppendText(out, record.pathName);
@@ -159,12 +159,13 @@ std::optional<RecoveryRecord> DecodeRecovery(std::string_view bytes) {
   if (!title) return std::nullopt;
   const std::optional<std::int64_t> time = ReadNumber(bytes, at);
   if (!time) return std::nullopt;
-  std::optional<DocumentStrings> strings = DecodeDocument(bytes.substr(at));
-  if (!strings || !IsDocumentContent(*strings)) return std::nullopt;
+  std::optional<DocumentContent> content = DecodeDocumentContent(bytes.substr(at));
+  if (!content || !IsDocumentContent(content->strings)) return std::nullopt;
   record.pathName = std::move(*path);
   record.title = std::move(*title);
   record.time = *time;
-  record.strings = std::move(*strings);
+  record.strings = std::move(content->strings);
+  record.extension = std::move(content->extension);
   return record;
 }
 

@@ -29,6 +29,7 @@ struct RecoveryRecord {
   std::string title;      // UTF-8, as the window showed it ("Dieto  1", "anna.dtx")
   std::int64_t time = 0;  // seconds since 1970 (UTC) of the last change the record holds
   DocumentStrings strings{};
+  DocumentExtension extension;
   bool operator==(const RecoveryRecord&) const = default;
 };
 

@@ -8,7 +8,8 @@
 namespace dietorix {
 
 RecoveryRecord RecordOf(const DocumentEntry& entry) {
-  return {entry.pathName, entry.title, 0, StringsOf(entry.doc.WithEdits())};
+  DocumentContent content = ContentOf(entry.doc.WithEdits());
+  return {entry.pathName, entry.title, 0, std::move(content.strings), std::move(content.extension)};
 }
 
 RecoveryKeeper::Kept& RecoveryKeeper::KeptOf(const DocumentEntry& entry) {

@@ -8,57 +8,14 @@
 #include <utility>
 
 #include "domain/ansi_text.h"
+#include "domain/csv_rows.h"
 #include "domain/number_text.h"
 
 namespace dietorix {
 
 namespace {
 
-struct Row {
-  std::size_t line = 0;
-  std::vector<std::string> cells;
-};
-
-// The rows of a CSV text: cells between `separator`s, a cell in double quotes may hold the
-// separator, a line break and "" for a quote. Each row keeps the line it starts on.
-std::vector<Row> CsvRows(std::string_view text, char separator) {
-  std::vector<Row> rows;
-  std::size_t line = 1, i = 0;
-  while (i < text.size()) {
-    Row row{line, {}};
-    std::string cell;
-    bool quoted = false, end = false;
-    while (i < text.size() && !end) {
-      char c = text[i++];
-      if (quoted) {
-        if (c == '"' && i < text.size() && text[i] == '"') {
-          cell += '"';
-          ++i;
-        } else if (c == '"') {
-          quoted = false;
-        } else {
-          if (c == '\n') ++line;
-          cell += c;
-        }
-      } else if (c == '"') {
-        quoted = true;
-      } else if (c == separator) {
-        row.cells.push_back(std::move(cell));
-        cell.clear();
-      } else if (c == '\n') {
-        end = true;
-        ++line;
-      } else if (c != '\r') {
-        cell += c;
-      }
-    }
-    row.cells.push_back(std::move(cell));
-    const bool blank =
-        row.cells.size() == 1 && row.cells[0].find_first_not_of(" \t") == std::string::npos;
-    if (!blank) rows.push_back(std::move(row));
-  }
-  return rows;
-}
+using Row = CsvRow;
 
 std::string Trimmed(std::string_view text) {
   std::size_t first = text.find_first_not_of(" \t");

@@ -207,6 +207,7 @@ void StorePrescriptionTextsBeforeSave(const Planner& p, ChildDocument& target) {
   const bool blank = text.name.empty() && text.birthDate.empty() && text.height.empty() &&
                      text.weight.empty() && target.prescription == PrescriptionText{} &&
                      target.allowance == AllowanceText{} && target.notes.empty() &&
+                     target.extension.empty() &&
                      std::all_of(target.menus.begin(), target.menus.end(),
                                  [](const std::string& menu) { return menu.empty(); });
   if (p.initialized && !blank) StorePrescriptionTextsInto(p, target);

@@ -27,7 +27,7 @@ bool SameWorkingMenu(const WorkingMenu& a, const WorkingMenu& b) {
 }
 
 DocumentTexts TextsOf(const ChildDocument& doc) {
-  return {doc.particulars, doc.prescription, doc.allowance, doc.menus, doc.notes};
+  return {doc.particulars, doc.prescription, doc.allowance, doc.menus, doc.notes, doc.extension};
 }
 
 // The texts apart from one menu's record, which the step itself sets.

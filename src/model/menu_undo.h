@@ -43,6 +43,7 @@ struct DocumentTexts {
   AllowanceText allowance;
   std::array<std::string, kMenus> menus{};
   std::string notes;
+  DocumentExtension extension;
   bool operator==(const DocumentTexts&) const = default;
 };
 

@@ -59,7 +59,8 @@ std::vector<DocumentEntry*> OfferRecovery(
     // Oldest first, so that the newest change ends in front.
     const std::vector<LeftRecovery>& all = presenter.Left();
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
-      DocumentEntry& entry = documents.Reopen(it->record.pathName, it->record.strings);
+      DocumentEntry& entry =
+          documents.Reopen(it->record.pathName, {it->record.strings, it->record.extension});
       kept = keeper.WriteNow(entry, it->record.time) && kept;
       recovered.push_back(&entry);
     }

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "cli/cli_runner.h"
 #include "document/dietorix_doc.h"
@@ -55,6 +57,26 @@ TEST_F(CliOutput, AnUnchangedDocumentIsSavedAsItWas) {
   const CliResult r = RunCli(folder_, {"balance", in, "--menu", "4", "--output", out});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(ReadBytes(out), ReadBytes(in));
+}
+
+TEST_F(CliOutput, EveryCommandThatWritesKeepsTheExtension) {
+  const std::string in = DocumentWithAllowance();
+  ChildDocument doc = Load(in);
+  doc.extension.Set("medicines", "Keppra\t0.3\n");
+  doc.extension.Set("from-a-later-build", "x=1");
+  ASSERT_TRUE(SaveDocument(in, doc));
+  const std::vector<std::vector<std::string>> commands{
+      {"compose", in, "--menu", "2", "--food", "Egg,50,6.3,5.0,0.4,72"},
+      {"reset", in, "--menu", "2"},
+      {"plan", in, "--today", "2026-12-26"},
+  };
+  for (std::vector<std::string> args : commands) {
+    const std::string out = folder_ / (args[0] + ".dtx");
+    args.insert(args.end(), {"--output", out});
+    const CliResult r = RunCli(folder_, args);
+    ASSERT_EQ(r.status, 0) << args[0] << ": " << r.err;
+    EXPECT_EQ(Load(out).extension, doc.extension) << args[0];
+  }
 }
 
 // What is not a file is not replaced by one, and the message says what it is.

@@ -137,8 +137,9 @@ TEST(DocumentContent, OtherFilesAreRefusedWithTheFileFormatMessage) {
 
 // Every document the fuzzer starts from opens, but the ones made to be damaged.
 TEST(DocumentContent, EveryFixtureDocumentOpens) {
-  const std::set<std::string> damaged{"cut_short.dtx", "one_length_too_long.dtx",
-                                      "trailing_bytes.dtx", "odd_numbers.dtx"};
+  const std::set<std::string> damaged{"cut_short.dtx",      "one_length_too_long.dtx",
+                                      "trailing_bytes.dtx", "odd_numbers.dtx",
+                                      "extension_cut.dtx",  "extension_version2.dtx"};
   const std::filesystem::path corpus =
       std::filesystem::path(DIETORIX_TEST_DATA) / ".." / "fuzz" / "corpus" / "dtx_reader";
   int opened = 0;

@@ -32,6 +32,7 @@ RecoveryRecord Record(const std::string& name, std::int64_t time, const std::str
   record.strings[0] = name;
   record.strings[3] = "101.6";
   record.strings[36] = std::string(300, 'n') + "\r\n";
+  record.extension.Set("medicines", "Keppra\t0.3\n");
   return record;
 }
 
@@ -48,6 +49,7 @@ TEST(RecoveryRecordTest, ReadsBackWhatWasWrittenAndNothingTornOrForeign) {
   const std::string bytes = *EncodeRecovery(record);
   EXPECT_EQ(DecodeRecovery(bytes), record);
 
+  // The last cut is inside the extension.
   for (std::size_t cut : {std::size_t{0}, std::size_t{5}, std::size_t{25}, std::size_t{60},
                           bytes.size() - 301, bytes.size() - 1})
     EXPECT_FALSE(DecodeRecovery(bytes.substr(0, cut))) << "cut at " << cut;

@@ -168,6 +168,7 @@ TEST(MenuUndo, ModifiedFlagStaysSetWhenTheDocumentChangedBesideTheSteps) {
          r.doc.SetModifiedFlag();
        }},
       {"other menu stored", [](UndoRig& r) { r.doc.MenuRecord(3) = r.doc.MenuRecord(1); }},
+      {"medicines edited", [](UndoRig& r) { r.doc.extension.Set("medicines", "Keppra\t0.3"); }},
   };
   for (const auto& [name, change] : besides) {
     UndoRig rig;

@@ -113,6 +113,7 @@ TEST_F(RecoveryTest, HoldsEveryWindowsEditsAndLeavesTheWindowsAsTheyWere) {
   MarkMenuEdited(back);
   MarkMenuEdited(front);
   entry.doc.SetFrontCopy(&front);
+  entry.doc.extension.Set("medicines", "Keppra\t0.3\n");
   const ChildDocument before = entry.doc;
 
   TickAt(0ms);
@@ -124,6 +125,7 @@ TEST_F(RecoveryTest, HoldsEveryWindowsEditsAndLeavesTheWindowsAsTheyWere) {
   SetStrings(saved, kept->strings);
   EXPECT_EQ(saved.MenuRecord(1), EncodeMenuRecord(front.menu));
   EXPECT_EQ(saved.prescription.ratio, NumberText(front.prescription.ratio));
+  EXPECT_EQ(kept->extension, before.extension);
   // Nothing was stored: each window keeps its own edit for the save to come.
   EXPECT_EQ(StringsOf(entry.doc), StringsOf(before));
   EXPECT_TRUE(back.menuEdited);
@@ -194,6 +196,7 @@ TEST_F(OfferTest, RecoverOpensEachModifiedUnderItsNameAndTouchesNoFile) {
   EXPECT_EQ(named.pathName, anna);
   EXPECT_EQ(named.title, "anna.dtx");
   EXPECT_EQ(named.doc.particulars.name, "Anna");
+  EXPECT_EQ(*named.doc.extension.Find("medicines"), "Anna\t0.3\n");
   EXPECT_TRUE(named.doc.IsModified());
   EXPECT_EQ(untitled.pathName, "");
   EXPECT_EQ(untitled.title, "Dieto  1");
@@ -203,6 +206,7 @@ TEST_F(OfferTest, RecoverOpensEachModifiedUnderItsNameAndTouchesNoFile) {
 
   // This program keeps them now; what the gone one left is gone.
   EXPECT_EQ(FileOf(named)->strings[0], "Anna");
+  EXPECT_EQ(FileOf(named)->extension, named.doc.extension);
   EXPECT_EQ(FileOf(untitled)->strings[0], "Zo\xEB");
   RecoveryFolder next(folder_.Folder());
   EXPECT_TRUE(next.TakeLeftRecords().empty());
