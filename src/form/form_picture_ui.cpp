@@ -298,6 +298,7 @@ QString FormControlName(int id) {
         {ctl::kMenuName, QStringLiteral("Menu name")},
         {ctl::kActualRatio, QStringLiteral("Actual ratio")},
         {ctl::kMenuVerdict, QStringLiteral("Menu verdict")},
+        {ctl::kDietaryUnits, QStringLiteral("Dietary units")},
         {ctl::kTotalProtein, QStringLiteral("Total protein")},
         {ctl::kTotalFat, QStringLiteral("Total fat")},
         {ctl::kTotalCarb, QStringLiteral("Total carb")},

@@ -256,7 +256,7 @@ void MenuFormWidget::CreateControls() {
   verdict_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   units_ = new QLabel(this);
   units_->setObjectName(QStringLiteral("control%1").arg(ctl::kDietaryUnits));
-  units_->setPalette(palette);
+  units_->setAccessibleName(FormControlName(ctl::kDietaryUnits));
   units_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   QWidget* previous = nullptr;
