@@ -45,12 +45,12 @@ int UsageError(const std::string& message) {
 int main(int argc, char** argv) {
   using namespace dietorix::cli;
   static const std::map<std::string, int (*)(const Args&)> kCommands{
-      {"show", RunShow},     {"balance", RunBalance},
-      {"reset", RunReset},   {"compose", RunCompose},
-      {"plan", RunPlan},     {"print", RunPrint},
-      {"food", RunFood},     {"shopping-list", RunShoppingList},
-      {"export", RunExport}, {"plan-menus", RunPlanMenus},
-      {"visits", RunVisits}, {"diary", RunDiary},
+      {"show", RunShow},        {"balance", RunBalance},
+      {"reset", RunReset},      {"compose", RunCompose},
+      {"plan", RunPlan},        {"print", RunPrint},
+      {"food", RunFood},        {"shopping-list", RunShoppingList},
+      {"export", RunExport},    {"plan-menus", RunPlanMenus},
+      {"visits", RunVisits},    {"diary", RunDiary},
       {"exchange", RunExchange}};
   if (argc < 2) return UsageError("no command given");
   auto it = kCommands.find(argv[1]);

@@ -13,8 +13,8 @@
 #include <string>
 #include <utility>
 
-#include "menu/menu_planner.h"
 #include "menu/exchange_search.h"
+#include "menu/menu_planner.h"
 #include "model/field_edits.h"
 #include "model/menu_export.h"
 #include "model/menu_undo.h"

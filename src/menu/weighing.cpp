@@ -53,7 +53,7 @@ double CutToStep(double grams, int unitsPerGram) {
 
 RatioDrift WorstCaseDrift(const Menu& menu, const std::array<int, kRows>& unitsPerGram) {
   // Each weighed row at one step less and one step more.
-  std::array<std::array<MenuRow, 2>, kRows> off{};
+  std::array<std::array<MenuRow, 2>, kRows> off;
   std::array<int, kRows> weighed{};
   int count = 0;
   for (int r = 0; r < kRows; ++r) {
