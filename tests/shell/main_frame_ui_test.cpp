@@ -60,7 +60,8 @@ TEST_F(AppTest, TheMainWindowIsShownOnceItIsWhole) {
     ++shows;
     ASSERT_NE(Frame().ToolBar(), nullptr);
     EXPECT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
-    EXPECT_EQ(Frame().MenuTitles(), (QStringList{"&File", "&Edit", "&View", "&Window", "&Help"}));
+    EXPECT_EQ(Frame().MenuTitles(),
+              (QStringList{"&File", "&Edit", "Chil&d", "&View", "&Window", "&Help"}));
     EXPECT_EQ(Frame().IdleMessage(), QStringLiteral("For Help, press F1"));
   };
   qApp->installEventFilter(&whenShown);
@@ -128,7 +129,8 @@ TEST_F(AppTest, MenusFollowTheDocumentWindows) {
   EXPECT_FALSE(Frame().Action(cmd::kRecalculateBalance)->isEnabled());
 
   Trigger(cmd::kFileNew);
-  EXPECT_EQ(Frame().MenuTitles(), (QStringList{"&File", "&Edit", "&View", "&Window", "&Help"}));
+  EXPECT_EQ(Frame().MenuTitles(),
+            (QStringList{"&File", "&Edit", "Chil&d", "&View", "&Window", "&Help"}));
   EXPECT_EQ(Frame().MenuItems("&File"), (QStringList{"&New\tCtrl+N",
                                                      "&Open...\tCtrl+O",
                                                      "&Close",
