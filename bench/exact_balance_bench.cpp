@@ -1,7 +1,5 @@
-// Balance Exactly next to Recalculate Balance over 1,000 generated menus a dietitian would
-// compose: a fat source, a protein source and a carbohydrate source, sometimes a second fat,
-// 2 to 6 foods in all, ratios 2 to 4.5 in half steps, 250 to 600 kcal per meal. Every menu
-// starts as Food Selections leaves it, each food at one serving.
+// Balance Exactly next to Recalculate Balance over the 1,000 generated menus a dietitian would
+// compose of dietitian_menus.h.
 //
 //   exact_balance_bench --benchmark_repetitions=3
 //
@@ -36,112 +34,20 @@
 
 #include "domain/records.h"
 #include "goal_report.h"
+#include "menu/dietitian_menus.h"
 #include "menu/exact_balance.h"
 #include "menu/hostile_menus.h"
 #include "menu/menu_arithmetic.h"
 #include "menu/menu_balancing.h"
+#include "menu/weighing.h"
 #include "menu/whole_gram_search.h"
 
 namespace dietorix {
 namespace {
 
-struct Food {
-  const char* name;
-  double serving, protein, fat, carb, calories;
-};
-
-// Typical label values per serving.
-const Food kFats[] = {
-    {"Heavy cream 36%", 100, 2.1, 36.1, 2.8, 340}, {"Butter", 10, 0.1, 8.1, 0.0, 72},
-    {"Cream cheese", 30, 1.8, 10.3, 1.2, 102},     {"Mayonnaise", 15, 0.1, 10.0, 0.1, 94},
-    {"Olive oil", 10, 0.0, 10.0, 0.0, 88},         {"Coconut oil", 10, 0.0, 10.0, 0.0, 86},
-    {"Macadamia nuts", 30, 2.2, 22.8, 4.1, 215},   {"Sour cream", 30, 0.7, 5.8, 1.4, 59},
-    {"Avocado", 100, 2.0, 14.7, 8.5, 160},
-};
-const Food kProteins[] = {
-    {"Egg", 50, 6.3, 5.0, 0.4, 72},
-    {"Cheddar cheese", 30, 7.5, 10.0, 0.4, 121},
-    {"Bacon cooked", 10, 3.7, 4.2, 0.1, 54},
-    {"Pork sausage", 100, 19.4, 27.3, 1.4, 325},
-    {"Ground beef 80/20", 100, 25.9, 17.4, 0.0, 270},
-    {"Chicken breast", 100, 31.0, 3.6, 0.0, 165},
-    {"Salmon raw", 100, 20.4, 13.4, 0.0, 208},
-    {"Tuna in oil", 100, 29.1, 8.2, 0.0, 198},
-    {"Peanut butter", 15, 3.8, 7.5, 3.0, 88},
-};
-const Food kCarbs[] = {
-    {"Apple with skin", 100, 0.3, 0.2, 13.8, 52}, {"Strawberries", 100, 0.7, 0.3, 7.7, 32},
-    {"Blueberries", 100, 0.7, 0.3, 14.5, 57},     {"Broccoli raw", 100, 2.8, 0.4, 6.6, 34},
-    {"Lettuce iceberg", 100, 0.9, 0.1, 3.0, 14},  {"Cucumber", 100, 0.7, 0.1, 3.6, 15},
-    {"Green beans", 100, 1.8, 0.2, 7.0, 31},      {"Cauliflower", 100, 1.9, 0.3, 5.0, 25},
-    {"Spinach", 100, 2.9, 0.4, 3.6, 23},          {"Tomato", 100, 0.9, 0.2, 3.9, 18},
-    {"Whole milk", 100, 3.3, 3.3, 4.8, 61},
-};
-
-// Draws that do not depend on the standard library's distributions.
-struct Draw {
-  std::mt19937 engine;
-  explicit Draw(std::uint32_t seed) : engine(seed) {}
-  double Real(double lo, double hi) { return lo + (hi - lo) * (engine() / 4294967296.0); }
-  int Int(int lo, int hi) { return lo + static_cast<int>(engine() % (hi - lo + 1)); }
-  template <std::size_t N>
-  const Food& From(const Food (&foods)[N]) {
-    return foods[Int(0, static_cast<int>(N) - 1)];
-  }
-};
-
-struct Case {
-  Menu menu;
-  MealAllowance allowance;
-  double ratio = 0;
-};
-
-void Put(Menu& menu, int row, const Food& f) {
-  MenuRow& r = menu.rows[row];
-  r.label = {f.name, f.serving, f.protein, f.fat, f.carb, f.calories};
-  r.grams = f.serving;
-  r.protein = f.protein;
-  r.fat = f.fat;
-  r.carbohydrate = f.carb;
-  r.calories = f.calories;
-}
-
-Case Generate(Draw& draw) {
-  Case c;
-  const int count = draw.Int(2, 6);
-  std::vector<const Food*> foods{&draw.From(kFats)};
-  if (count == 2)
-    foods.push_back(draw.Int(0, 1) ? &draw.From(kProteins) : &draw.From(kCarbs));
-  else
-    foods.insert(foods.end(), {&draw.From(kProteins), &draw.From(kCarbs)});
-  while (static_cast<int>(foods.size()) < count) {
-    const int kind = draw.Int(0, 3);  // half of the extra foods are a second fat
-    const Food& f = kind < 2    ? draw.From(kFats)
-                    : kind == 2 ? draw.From(kProteins)
-                                : draw.From(kCarbs);
-    if (std::none_of(foods.begin(), foods.end(), [&](const Food* g) { return g == &f; }))
-      foods.push_back(&f);
-  }
-  for (std::size_t i = 0; i < foods.size(); ++i) Put(c.menu, static_cast<int>(i), *foods[i]);
-  UpdateMenuTotals(c.menu);
-  c.ratio = draw.Int(4, 9) * 0.5;
-  const double calories = draw.Real(250, 600);
-  const double units = calories / (9 * c.ratio + 4);
-  const double protein = units * draw.Real(0.3, 0.9);
-  c.allowance = {protein, units * c.ratio, units - protein, calories};
-  return c;
-}
-
-const std::vector<Case>& Cases() {
-  static const std::vector<Case> kCases = [] {
-    Draw draw(20261224);
-    std::vector<Case> v;
-    v.reserve(1000);
-    for (int i = 0; i < 1000; ++i) v.push_back(Generate(draw));
-    return v;
-  }();
-  return kCases;
-}
+using dietitian::Case;
+using dietitian::Cases;
+using dietitian::Put;
 
 bool Within(double target, double value) {
   return std::fabs(target - value) / target <= kBalanceTolerance;
@@ -294,7 +200,51 @@ void BM_RecalculateBalanceGeneratedMenus(benchmark::State& state) {
 }
 BENCHMARK(BM_RecalculateBalanceGeneratedMenus)->Unit(benchmark::kMicrosecond);
 
+// On each scale: the share of the menus met whose ratio stays within 2 % when every food is off
+// by one step of its scale, and the slowest solve.
+struct ScaleShare {
+  int steady = 0, met = 0, timedOut = 0;
+  double worstMicros = 0;
+};
+
+ScaleShare SteadyShare(const WeighingStep& step) {
+  ScaleShare share;
+  for (const Case& c : Cases()) {
+    const std::array<int, kRows> units = UnitsPerGramOf(step, c.menu);
+    const auto start = std::chrono::steady_clock::now();
+    const ExactBalanceResult r = SolveExactBalance(c.menu, c.allowance, c.ratio, units);
+    share.worstMicros = std::max(share.worstMicros, Micros(start));
+    share.timedOut += r.outcome == ExactOutcome::TimedOut;
+    if (!r.Met()) continue;
+    ++share.met;
+    Menu m = c.menu;
+    ApplyExactGrams(m, r.grams);
+    share.steady += DriftWithinTolerance(WorstCaseDrift(m, units), c.ratio);
+  }
+  return share;
+}
+
+void ScaleReport() {
+  struct Scale {
+    const char* name;
+    WeighingStep step;
+  };
+  const Scale scales[] = {{"whole grams", {}},
+                          {"0.1 g for fats and oils", {1, true}},
+                          {"0.5 g", {2, false}},
+                          {"0.1 g", {10, false}}};
+  for (const Scale& s : scales) {
+    const ScaleShare share = SteadyShare(s.step);
+    std::printf(
+        "scale %-24s met %5.1f %%, met with the ratio within 2 %% one step off %5.1f %%; "
+        "slowest %.2f frame, %d timed out\n",
+        s.name, Percent(share.met), Percent(share.steady), share.worstMicros / kFrameMicros,
+        share.timedOut);
+  }
+}
+
 void Goals() {
+  ScaleReport();
   const Sweep& s = Measured();
   char beside[160];
   std::snprintf(beside, sizeof beside,

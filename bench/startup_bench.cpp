@@ -13,8 +13,13 @@
 // one start of each program are written (PPM), to look at.
 //
 // Counters: peak_rss_mb and cpu_ms, the means over the iterations. The goal lines at the end give
-// the medians of 21 starts of each, side by side, as ratios to the bare window; a line before them
-// gives the same beside a bare window shown maximized, started in the same turns.
+// the medians of 21 starts of each, side by side, as ratios to the bare window shown at the size
+// of the program's window (maximized: the whole screen): a first paint of the same number of
+// pixels, into a backing store of the same size, so that what the ratios show is what the
+// program's content costs. Lines before them give the same beside a bare window at Qt's
+// default size (200 x 100), and a bare window with widgets of the kinds and numbers the program
+// shows (bare_window.cpp --widgets) beside the bare one and beside the program, all started in
+// the same turns.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -404,14 +409,14 @@ const char* Program() {
   return other && *other ? other : DIETORIX_PROGRAM;
 }
 
-void Run(benchmark::State& state, const char* program) {
+void Run(benchmark::State& state, const char* program, const char* argument = nullptr) {
   if (!TheDisplay().Ok()) {
     state.SkipWithError("no X display with DAMAGE (Xvfb missing?)");
     return;
   }
   double peak = 0, cpu = 0;
   for (auto _ : state) {
-    const Start s = StartProgram(program);
+    const Start s = StartProgram(program, argument);
     if (!s.ok) {
       state.SkipWithError("the program showed no full picture");
       break;
@@ -424,7 +429,7 @@ void Run(benchmark::State& state, const char* program) {
   state.counters["cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
 }
 
-void BM_StartBareWindow(benchmark::State& state) { Run(state, BARE_WINDOW_PROGRAM); }
+void BM_StartBareWindow(benchmark::State& state) { Run(state, BARE_WINDOW_PROGRAM, "--maximized"); }
 BENCHMARK(BM_StartBareWindow)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 void BM_StartDietorix(benchmark::State& state) { Run(state, Program()); }
@@ -448,41 +453,49 @@ struct Medians {
 
 void Goals() {
   if (!TheDisplay().Ok()) return;
-  // A bare window shown maximized, as the program shows its own, is started in the same turns:
-  // beside it, what the program adds to a picture that fills the screen.
   constexpr int kPairs = 21;
-  Medians bare, own, maximized;
+  Medians bare, own, small, alike;
   for (int i = 0; i < kPairs; ++i) {
-    const Start b = StartProgram(BARE_WINDOW_PROGRAM), o = StartProgram(Program()),
-                m = StartProgram(BARE_WINDOW_PROGRAM, "--maximized");
-    if (!b.ok || !o.ok || !m.ok) {
+    const Start b = StartProgram(BARE_WINDOW_PROGRAM, "--maximized"), o = StartProgram(Program()),
+                s = StartProgram(BARE_WINDOW_PROGRAM),
+                w = StartProgram(BARE_WINDOW_PROGRAM, "--widgets");
+    if (!b.ok || !o.ok || !s.ok || !w.ok) {
       std::printf("goal start-up: a start showed no full picture within 10 s  MISSED\n");
       return;
     }
     bare.Add(b);
     own.Add(o);
-    maximized.Add(m);
+    small.Add(s);
+    alike.Add(w);
   }
   std::printf("start-up medians of %d pairs: window mapped at %.1f ms against %.1f ms\n", kPairs,
               Median(own.map), Median(bare.map));
-  std::printf(
-      "start-up beside a bare window shown maximized: %.2fx (%.1f ms), processor time %.2fx "
-      "(%.1f ms), peak memory %.2fx (%.1f MB)\n",
-      Median(own.millis) / Median(maximized.millis), Median(maximized.millis),
-      Median(own.cpu) / Median(maximized.cpu), Median(maximized.cpu),
-      Median(own.mb) / Median(maximized.mb), Median(maximized.mb));
-  char beside[96];
-  std::snprintf(beside, sizeof beside, "%.1f ms against %.1f ms", Median(own.millis),
+  // "<what>: <ratio of one's median to the other's> (<one's> against <the other's>)", each.
+  const auto ratios = [](const char* what, const Medians& one, const Medians& other) {
+    std::printf(
+        "%s: %.2fx (%.1f ms against %.1f ms), processor time %.2fx (%.1f ms against %.1f ms), "
+        "peak memory %.2fx (%.1f MB against %.1f MB)\n",
+        what, Median(one.millis) / Median(other.millis), Median(one.millis), Median(other.millis),
+        Median(one.cpu) / Median(other.cpu), Median(one.cpu), Median(other.cpu),
+        Median(one.mb) / Median(other.mb), Median(one.mb), Median(other.mb));
+  };
+  ratios("start-up beside a bare window at its default size", own, small);
+  // What stands between the bare window and the program before any of the program's own work.
+  ratios("a bare window with the same kinds of widgets beside the bare window", alike, bare);
+  ratios("start-up beside that bare window with the same kinds of widgets", own, alike);
+  char figures[96];
+  std::snprintf(figures, sizeof figures, "%.1f ms against %.1f ms", Median(own.millis),
                 Median(bare.millis));
   dietorix::bench::Goal("start-up to the first full picture",
-                        Median(own.millis) / Median(bare.millis), "bare", 1.3, beside);
-  std::snprintf(beside, sizeof beside, "%.1f ms against %.1f ms", Median(own.cpu),
+                        Median(own.millis) / Median(bare.millis), "bare", 1.3, figures);
+  std::snprintf(figures, sizeof figures, "%.1f ms against %.1f ms", Median(own.cpu),
                 Median(bare.cpu));
   dietorix::bench::Goal("start-up processor time", Median(own.cpu) / Median(bare.cpu), "bare", 2,
-                        beside);
-  std::snprintf(beside, sizeof beside, "%.1f MB against %.1f MB", Median(own.mb), Median(bare.mb));
+                        figures);
+  std::snprintf(figures, sizeof figures, "%.1f MB against %.1f MB", Median(own.mb),
+                Median(bare.mb));
   dietorix::bench::Goal("start-up peak memory after that picture", Median(own.mb) / Median(bare.mb),
-                        "bare", 1.3, beside);
+                        "bare", 1.3, figures);
 }
 
 }  // namespace

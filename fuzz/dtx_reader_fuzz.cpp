@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   InitializeFromDocument(planner, profile);
   for (int menu = 2; menu <= kMenus; ++menu) ChangeToMenu(planner, menu);
   ChangeToMenu(planner, 1);
-  const DietPlanPrompts prompts{[] {}, [](const DietPlanInputs&) { return true; }};
+  const DietPlanPrompts prompts{[] {}, [](const DietPlanInputs&, double, double) { return true; }};
   CalculateDietPlan(planner, 1782907200, prompts);
   StoreCurrentMenu(planner);
 

@@ -19,6 +19,8 @@ int RunPlan(const Args& args);
 int RunPrint(const Args& args);
 int RunShoppingList(const Args& args);
 int RunExport(const Args& args);
+// plan-menus: Plan Menus from a file of foods.
+int RunPlanMenus(const Args& args);
 // The visits and the diary of a document; diary --import adds rows from a CSV file.
 int RunVisits(const Args& args);
 int RunDiary(const Args& args);
@@ -29,6 +31,9 @@ int RunFoodImport(const Args& args);
 // The section of a category argument ("Fruit", "fresh fruit"); nothing, reported on standard
 // error, when it names no category.
 std::optional<std::string> FoodCategoryArgument(const std::string& utf8);
+
+// exchange: the foods that can take the place of one food of a menu.
+int RunExchange(const Args& args);
 
 // Prints the message and the usage on standard error; returns 2.
 int UsageError(const std::string& message);

@@ -179,6 +179,10 @@ std::string MessageText(const std::string& text) {
 
 namespace {
 
+// A message without a caption of its own carries the program's name in its box; the JSON names
+// that caption as it always has, so scripts that read the captions keep working.
+constexpr const char* kRecordedDefaultCaption = "DIETORIX Windows Application";
+
 std::string JsonInteger(long long value) { return std::to_string(value); }
 
 std::string NumberList(std::initializer_list<double> values) {
@@ -254,7 +258,9 @@ std::string OutputJson(const CliRun& run, std::optional<int> passes, bool plan,
   } else {
     out += "  \"messages\": [\n";
     for (std::size_t i = 0; i < records.size(); ++i) {
-      out += "    {\"caption\": " + JsonString(MessageText(records[i].message.caption)) +
+      const std::string& caption = records[i].message.caption;
+      out += "    {\"caption\": " +
+             JsonString(MessageText(caption.empty() ? kRecordedDefaultCaption : caption)) +
              ", \"text\": " + JsonString(MessageText(records[i].message.text)) +
              ", \"answer\": \"" + AnswerName(records[i].answer) + "\"}";
       out += i + 1 < records.size() ? ",\n" : "\n";

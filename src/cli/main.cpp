@@ -19,6 +19,8 @@ const char kUsage[] =
     "  dietorix-cli print   DOC.dtx (--menu N | --all | --week) --pdf OUT.pdf\n"
     "  dietorix-cli shopping-list DOC.dtx [--days N] [--csv]\n"
     "  dietorix-cli export  DOC.dtx (--csv OUT.csv | --ods OUT.ods)\n"
+    "  dietorix-cli plan-menus DOC.dtx --foods FILE [--menus LIST] [--per-day K]\n"
+    "                       [--per-week K] [--output OUT.dtx]\n"
     "  dietorix-cli food    list [CATEGORY] [--db SR.DAT]\n"
     "  dietorix-cli food    add CATEGORY LINE [--db SR.DAT]\n"
     "  dietorix-cli food    remove CATEGORY NAME [--db SR.DAT]\n"
@@ -27,7 +29,9 @@ const char kUsage[] =
     "  dietorix-cli food    import TABLE.csv --category C [--serving G]\n"
     "                       [--carbohydrate total|net] [--db SR.DAT]\n"
     "  dietorix-cli visits  DOC.dtx\n"
-    "  dietorix-cli diary   DOC.dtx [--csv] [--import FILE.csv --output OUT.dtx]\n";
+    "  dietorix-cli diary   DOC.dtx [--csv] [--import FILE.csv --output OUT.dtx]\n"
+    "  dietorix-cli exchange DOC.dtx --menu N --row R [--db SR.DAT]\n"
+    "                       [--table ABBREV.txt | --database-only]\n";
 }  // namespace
 
 int UsageError(const std::string& message) {
@@ -41,12 +45,13 @@ int UsageError(const std::string& message) {
 int main(int argc, char** argv) {
   using namespace dietorix::cli;
   static const std::map<std::string, int (*)(const Args&)> kCommands{
-      {"show", RunShow},     {"balance", RunBalance},
-      {"reset", RunReset},   {"compose", RunCompose},
-      {"plan", RunPlan},     {"print", RunPrint},
-      {"food", RunFood},     {"shopping-list", RunShoppingList},
-      {"export", RunExport}, {"visits", RunVisits},
-      {"diary", RunDiary}};
+      {"show", RunShow},        {"balance", RunBalance},
+      {"reset", RunReset},      {"compose", RunCompose},
+      {"plan", RunPlan},        {"print", RunPrint},
+      {"food", RunFood},        {"shopping-list", RunShoppingList},
+      {"export", RunExport},    {"plan-menus", RunPlanMenus},
+      {"visits", RunVisits},    {"diary", RunDiary},
+      {"exchange", RunExchange}};
   if (argc < 2) return UsageError("no command given");
   auto it = kCommands.find(argv[1]);
   if (it == kCommands.end()) return UsageError(std::string("unknown command: ") + argv[1]);

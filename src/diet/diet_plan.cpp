@@ -113,7 +113,8 @@ DietPlanResult ComputeDietPlan(const DietPlanInputs& in, std::time_t now,
       if (LookupIdealWeight(in.sex, height, *in.boys, *in.girls, ideal)) {
         r.idealWeightLooked = true;
         r.idealWeight = ideal;
-        if (ideal < weight && prompts.useIdealWeight && prompts.useIdealWeight(in)) w = ideal;
+        if (ideal < weight && prompts.useIdealWeight && prompts.useIdealWeight(in, ideal, weight))
+          w = ideal;
       }
     }
   }
@@ -140,26 +141,31 @@ Message HeightOutOfRangeMessage() {
       MessageAnswer::Ok};
 }
 
-Message IdealWeightQuestion() {
-  return Message{
+Message IdealWeightQuestion(double idealKg, double weightKg) {
+  Message question{
       "The actual weight you entered, exceeds the ideal weight\rfrom the height-weight "
       "table.\r\rClick OK to use the ideal weight for diet calculations.",
       "Height-Weight Table Advisory", MessageIcon::Question, MessageButtons::OkCancel,
       MessageAnswer::Cancel};
+  // The table holds single-precision weights: six digits say them as the table shows them.
+  question.detail = "Ideal weight from the table: " + ShownNumberText(idealKg, 6) +
+                    " kg.\rThe child's weight: " + ShownNumberText(weightKg, 10) + " kg.";
+  return question;
 }
 
 DietPlanPrompts AskingPrompts(Prompter& prompter) {
   DietPlanPrompts prompts;
   prompts.heightOutOfRange = [&prompter] { prompter.Ask(HeightOutOfRangeMessage()); };
-  prompts.useIdealWeight = [&prompter](const DietPlanInputs&) {
-    return prompter.Ask(IdealWeightQuestion()) == MessageAnswer::Ok;
+  prompts.useIdealWeight = [&prompter](const DietPlanInputs&, double ideal, double weight) {
+    return prompter.Ask(IdealWeightQuestion(ideal, weight)) == MessageAnswer::Ok;
   };
   return prompts;
 }
 
 DietPlanPrompts AskingPrompts(Prompter& prompter, ChildDocument& document) {
   DietPlanPrompts prompts = AskingPrompts(prompter);
-  prompts.useIdealWeight = [&prompter, &document](const DietPlanInputs& in) {
+  prompts.useIdealWeight = [&prompter, &document](const DietPlanInputs& in, double ideal,
+                                                  double weight) {
     KeptIdealWeightAnswer answer;
     answer.sex = in.sex;
     answer.height = in.height;
@@ -169,7 +175,7 @@ DietPlanPrompts AskingPrompts(Prompter& prompter, ChildDocument& document) {
     std::optional<KeptIdealWeightAnswer>& kept = document.keptIdealWeightAnswer;
     if (kept && kept->SameParticulars(answer)) return kept->useIdealWeight;
     kept.reset();
-    Message question = IdealWeightQuestion();
+    Message question = IdealWeightQuestion(ideal, weight);
     question.checkBox = kKeepIdealWeightAnswer;
     const MessageReply reply = prompter.AskWithCheckBox(question);
     answer.useIdealWeight = reply.answer == MessageAnswer::Ok;

@@ -64,7 +64,9 @@ bool DietPlanInputsComplete(const DietPlanInputs& in);
 // weight).
 struct DietPlanPrompts {
   std::function<void()> heightOutOfRange;
-  std::function<bool(const DietPlanInputs& particulars)> useIdealWeight;
+  // Asked with the ideal weight the table gives and the child's weight, both in kilograms.
+  std::function<bool(const DietPlanInputs& particulars, double idealKg, double weightKg)>
+      useIdealWeight;
 };
 
 struct DietPlanResult {
@@ -89,7 +91,8 @@ DietPlanResult ComputeDietPlan(const DietPlanInputs& in, std::time_t now,
 
 // The two messages as the form shows them.
 Message HeightOutOfRangeMessage();
-Message IdealWeightQuestion();
+// The question, with the two weights under it for the one who answers.
+Message IdealWeightQuestion(double idealKg, double weightKg);
 // The check box the question offers when its answer can be kept.
 inline constexpr const char* kKeepIdealWeightAnswer =
     "Do not ask again for this child while the height, weight and sex stay the same";

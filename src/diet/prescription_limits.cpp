@@ -33,7 +33,7 @@ bool AllowanceCanBeEaten(const DietPlanInputs& in, std::time_t now) {
   // tried both ways.
   for (const bool ideal : {false, true}) {
     DietPlanPrompts prompts;
-    prompts.useIdealWeight = [ideal](const DietPlanInputs&) { return ideal; };
+    prompts.useIdealWeight = [ideal](const DietPlanInputs&, double, double) { return ideal; };
     if (!NoneNegative(ComputeDietPlan(in, now, prompts))) return false;
   }
   return true;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -106,7 +107,16 @@ class ChildDocument {
   std::string& MenuRecord(int menu) { return menus[menu - 1]; }
   const std::string& MenuRecord(int menu) const { return menus[menu - 1]; }
 
-  void SetModifiedFlag(bool modified = true) { modified_ = modified; }
+  void SetModifiedFlag(bool modified = true) {
+    const bool changed = modified != modified_;
+    modified_ = modified;
+    if (changed && modifiedListener_) modifiedListener_();
+  }
+  // Told whenever the modified flag changes, so that the document's windows can mark their
+  // titles; one listener, which a copy of the document does not take along.
+  void SetModifiedListener(std::function<void()> listener) {
+    modifiedListener_ = std::move(listener);
+  }
   bool IsModified() const { return modified_; }
 
   // The working copies of the document, in the order they came. Their edits are stored in that
@@ -147,6 +157,7 @@ class ChildDocument {
 
  private:
   bool modified_ = false;
+  std::function<void()> modifiedListener_;
   std::vector<DocumentView*> views_;
   std::vector<WorkingCopy*> copies_;
   WorkingCopy* front_ = nullptr;

@@ -22,6 +22,23 @@ std::string UntitledTitle(int number) {
   return std::string(kDefaultDocumentName) + std::to_string(number);
 }
 
+std::string ProposedFileName(const std::string& childName) {
+  // A folder separator or a control character cannot stand in a file name; a name of dots
+  // alone would name a folder. What is left of the name, blanks trimmed, is the file's name.
+  std::string name;
+  for (unsigned char c : childName) {
+    if (c == '/')
+      name += '-';
+    else if (c >= 0x20 && c != 0x7f)
+      name += static_cast<char>(c);
+  }
+  const std::size_t first = name.find_first_not_of(' ');
+  name = first == std::string::npos ? std::string()
+                                    : name.substr(first, name.find_last_not_of(' ') - first + 1);
+  if (name.find_first_not_of('.') == std::string::npos) return std::string(kUntitledFileName);
+  return AnsiToUtf8(name) + std::string(kDefaultExtension);
+}
+
 std::string FrameTitle(const std::string& documentTitle, int window, int windowCount) {
   if (windowCount <= 1) return documentTitle;
   return documentTitle + ":" + std::to_string(window);
@@ -165,12 +182,7 @@ bool DocumentManager::Save(DocumentEntry& entry) {
 
 bool DocumentManager::SaveAs(DocumentEntry& entry) {
   std::string proposed = entry.pathName;
-  if (proposed.empty()) {
-    // A title is not always a usable file name: keep what comes before the first character
-    // that file names tend to refuse.
-    proposed = entry.title.substr(0, entry.title.find_first_of(" #%;/\\"));
-    proposed += kDefaultExtension;
-  }
+  if (proposed.empty()) proposed = ProposedFileName(entry.doc.particulars.name);
   std::optional<std::string> chosen = fileNames_.SaveFileName(proposed);
   if (!chosen || chosen->empty()) return false;
   return SaveTo(entry, AbsolutePath(WithDefaultExtension(*chosen)));

@@ -21,7 +21,9 @@ inline constexpr std::string_view kAppMessageCaption = kApplicationCaption;
 // The main window's title.
 inline constexpr std::string_view kMainWindowTitle = "Dietorix - The Ketogenic Diet Menu Planner";
 // New documents are named from this, followed by a running number.
-inline constexpr std::string_view kDefaultDocumentName = "Dieto  ";
+inline constexpr std::string_view kDefaultDocumentName = "Untitled ";
+// The file name Save As proposes for a document of a child without a name.
+inline constexpr std::string_view kUntitledFileName = "Untitled.dtx";
 inline constexpr std::string_view kFileFilter = "Dietorix Files(*.dtx)";
 inline constexpr std::string_view kDefaultExtension = ".dtx";
 inline constexpr int kRecentFileCount = 4;
@@ -44,10 +46,13 @@ struct CommandLine {
 };
 CommandLine ParseCommandLine(std::string_view text);
 
-// "Dieto  1", "Dieto  2", …
+// "Untitled 1", "Untitled 2", …
 std::string UntitledTitle(int number);
 // A document window's title: the document's, with ":n" when the document has several windows.
 std::string FrameTitle(const std::string& documentTitle, int window, int windowCount);
+// The file name Save As proposes for a document never saved: the child's name (Windows-1252) as
+// a file name ("Lily Moss.dtx"), "Untitled.dtx" for a child without one.
+std::string ProposedFileName(const std::string& childName);
 // Adds ".dtx" when the file name has no extension.
 std::string WithDefaultExtension(const std::string& path);
 // The file name of a path, as a document opened from it is titled.
@@ -75,7 +80,7 @@ class RecoveryKeeper;
 struct DocumentEntry {
   ChildDocument doc;
   std::string pathName;  // absolute; empty until the document was opened or saved
-  std::string title;     // UTF-8: "Dieto  1" or the file name
+  std::string title;     // UTF-8: "Untitled 1" or the file name
   int views = 0;
 };
 

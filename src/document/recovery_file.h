@@ -26,7 +26,7 @@ namespace dietorix {
 
 struct RecoveryRecord {
   std::string pathName;   // the document's file, absolute; empty for a document never saved
-  std::string title;      // UTF-8, as the window showed it ("Dieto  1", "anna.dtx")
+  std::string title;      // UTF-8, as the window showed it ("Untitled 1", "anna.dtx")
   std::int64_t time = 0;  // seconds since 1970 (UTC) of the last change the record holds
   DocumentStrings strings{};
   DocumentExtension extension;

@@ -173,6 +173,39 @@ std::string NumberText(double value, int digits) {
   return text;
 }
 
+std::string PlainNumberText(double value, int digits) {
+  std::string text = NumberText(value, digits);
+  const std::size_t e = text.find('e');
+  if (e == std::string::npos) return text;
+
+  const bool negative = text[0] == '-';
+  std::string significand;  // the digits d1 d2 ... of d1.d2... x 10^exponent
+  for (std::size_t i = 0; i < e; ++i)
+    if (IsDigit(text[i])) significand += text[i];
+  int exponent = 0;
+  for (std::size_t i = e + 2; i < text.size(); ++i) exponent = exponent * 10 + (text[i] - '0');
+  if (text[e + 1] == '-') exponent = -exponent;
+
+  std::string out = negative ? "-" : "";
+  if (exponent < 0) {
+    out += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + significand;
+  } else {
+    const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
+    if (significand.size() <= whole)
+      out += significand + std::string(whole - significand.size(), '0') + ".";
+    else
+      out += significand.substr(0, whole) + "." + significand.substr(whole);
+  }
+  return out;
+}
+
+std::string ShownNumberText(double value, int digits) {
+  std::string text = PlainNumberText(value, digits);
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  if (text == "-0") text = "0";  // nobody writes a sign on nothing
+  return text;
+}
+
 std::string ShortestText(double value) {
   if (!std::isfinite(value)) return "0";
   char buffer[32];

@@ -19,6 +19,15 @@ std::string NumberText(double value, int digits = 10);
 inline std::string ControlNumberText(double value) { return NumberText(value, 15); }
 inline std::string FloatNumberText(double value) { return NumberText(value, 6); }
 
+// The same digits as NumberText(value, digits), an exponent form written out in full:
+// "5.e-002" -> "0.05", "1.25e+010" -> "12500000000.". The point is kept.
+std::string PlainNumberText(double value, int digits = 10);
+// A number as people write it, for the fields and pages that show one: the digits of
+// NumberText(value, digits), never an exponent and no point without a fraction after it
+// ("4", "105", "19.5", "0.06"). Read back, it gives the same double as the number text does,
+// so a shown figure the user leaves alone reads as the stored one.
+std::string ShownNumberText(double value, int digits = 15);
+
 // The shortest text that reads back as the same double, as spreadsheets and scripts read numbers:
 // 9, 12.5, 4.1, 0.05 (never a trailing point, never a three-digit exponent).
 std::string ShortestText(double value);

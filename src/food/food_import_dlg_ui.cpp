@@ -76,6 +76,23 @@ ImportFoodsDialog::ImportFoodsDialog(FoodDatabase& db, Prompter& prompter, QWidg
   connect(import_, &QPushButton::clicked, this, &ImportFoodsDialog::Import);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+  table_->setWhatsThis(
+      QStringLiteral("The file of the food table: the USDA table (ABBREV.txt) "
+                     "or a CSV table."));
+  browse->setWhatsThis(QStringLiteral("Browse: chooses the food table's file."));
+  numbers_->setWhatsThis(
+      QStringLiteral("The NDB numbers of the USDA table foods to import, between spaces."));
+  category_->setWhatsThis(QStringLiteral("The category the foods are imported into."));
+  serving_->setWhatsThis(
+      QStringLiteral("The serving in grams each food is stored with; the table's figures per "
+                     "100 g are scaled to it."));
+  carbohydrate_->setWhatsThis(
+      QStringLiteral("Whether the table's carbohydrate holds the fibre; the food database "
+                     "keeps net carbohydrate."));
+  import_->setWhatsThis(QStringLiteral("Import: adds the foods to the food database."));
+  if (QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel))
+    cancel->setWhatsThis(QStringLiteral("Cancel: imports nothing."));
+
   auto* column = new QVBoxLayout(this);
   column->addLayout(form);
   column->addWidget(note);

@@ -209,7 +209,14 @@ void FoodSelectionPresenter::AddSelection() {
   if (chosen.empty()) return;
   auto freeSlot = std::find_if(selection_.begin(), selection_.end(),
                                [](const FoodLabel& slot) { return !Used(slot); });
-  if (freeSlot == selection_.end()) return;
+  if (freeSlot == selection_.end()) {
+    prompter_.Tell(
+        "A menu holds six foods at most, and Selections has six.\r\rRemove one of "
+        "them (<<) to add " +
+            chosen + ".",
+        kApplicationCaption, MessageIcon::Information);
+    return;
+  }
   for (const std::string& entry : selectionList_)
     if (AnsiStartsWithIgnoringCase(entry, chosen)) return;
   if (RefusedTableFood()) return;
@@ -307,8 +314,13 @@ bool FoodSelectionPresenter::DeleteFood() {
   if (choice_.empty()) return false;
   const std::string name = choice_;
   bool removed = false;
+  // A food of the menu stays on it: the menu holds its own copy of the label.
+  const bool onMenu =
+      std::find(selectionList_.begin(), selectionList_.end(), name) != selectionList_.end();
+  const std::string menuNote =
+      onMenu ? "\r\r" + name + " is on the current menu, which keeps it." : std::string();
   if (Confirm("Are you sure you want to delete\r" + name + " from the\r" + category_ +
-                  " category?\r\rYou can't undo this operation.",
+                  " category?" + menuNote + "\r\rYou can't undo this operation.",
               "Confirm Delete"))
     removed = RemoveFood(name).has_value();
   FocusCategoryButton();

@@ -13,7 +13,7 @@ inline constexpr int kIcon = 105, kFoods = 268;
 }  // namespace aboutctl
 
 inline constexpr char kAboutCaption[] = "Dietorix - The Ketogenic Diet Menu Planner";
-inline constexpr char kAboutVersionText[] = "Dietorix Windows Version 1.1.2";
+inline constexpr char kAboutVersionText[] = "Version " DIETORIX_VERSION;
 
 class AboutPresenter {
  public:

@@ -5,6 +5,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <algorithm>
+
+#include "platform/message_box_ui.h"
 
 namespace dietorix {
 
@@ -38,9 +41,11 @@ void DrawnIconButton::paintEvent(QPaintEvent*) {
 AboutDialog::AboutDialog(AboutPresenter& core, QWidget* parent)
     : CoreDialog(core, {kAboutCaption, "about.html"}, parent) {
   const DialogUnits du(font());
-  setFixedSize(du.X(190), du.Y(63));
+  // The caption is said in full: the dialog is as wide as its title bar needs.
+  setFixedSize(std::max(du.X(190), CaptionWidth(*this, windowTitle())), du.Y(63));
 
   icon_ = Keep(aboutctl::kIcon, "button", new DrawnIconButton(this));
+  icon_->setAccessibleName(QStringLiteral("Dietorix icon"));
   icon_->setGeometry(du.Rect(10, 5, 38, 40));
 
   auto* version = new QLabel(QString::fromLatin1(kAboutVersionText), this);

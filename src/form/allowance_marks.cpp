@@ -4,6 +4,7 @@
 #include "form/form_controls.h"
 #include "form/input_form.h"
 #include "model/allowance_state.h"
+#include "model/kind_check.h"
 #include "model/week_plan.h"
 #include "model/week_table.h"
 #include "platform/prompter.h"
@@ -15,6 +16,8 @@ void InputForm::ShowAllowanceMarks() {
   const bool outOfDate = plan.initialized && AllowanceOutOfDate(plan);
   controls.ShowMark(FormMark::AllowanceOutOfDate, outOfDate ? "Out of date" : "",
                     outOfDate ? AllowanceOutOfDateTip(plan) : "");
+  const KindMark kind = KindMarkOf(plan);
+  controls.ShowMark(FormMark::PrescriptionKind, kind.text, kind.tooltip);
   const bool oldMenu = plan.initialized && CurrentMenuBalancedForOldAllowance(plan);
   controls.ShowMark(FormMark::MenuForOldAllowance, oldMenu ? "Old allowance" : "",
                     oldMenu ? "This menu was balanced for the meal allowance before the diet plan "

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "diet/dietary_units.h"
 #include "domain/number_text.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
@@ -91,7 +92,7 @@ std::string ReadField(const FormControls& controls, const Field& field) {
 
 std::string TextOf(const Field& field) {
   if (auto* s = std::get_if<std::string*>(&field.member)) return **s;
-  if (auto* d = std::get_if<double*>(&field.member)) return ControlNumberText(**d);
+  if (auto* d = std::get_if<double*>(&field.member)) return ShownNumberText(**d);
   return DecimalText(*std::get<std::int16_t*>(field.member));
 }
 
@@ -124,6 +125,9 @@ void InputForm::ShowFields() {
   controls.SetCheck(ctl::kMenuVerdict, verdict.within);
   if (controls.GetText(ctl::kMenuVerdict) != verdict.note)
     controls.SetText(ctl::kMenuVerdict, verdict.note);
+  const std::string units =
+      plan.initialized ? DietaryUnitsLine(DietaryUnitsOf(plan.prescription, plan.allowance)) : "";
+  if (controls.GetText(ctl::kDietaryUnits) != units) controls.SetText(ctl::kDietaryUnits, units);
   ShowAllowanceMarks();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "diet/birth_date_check.h"
+#include "domain/number_text.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
 #include "model/field_edits.h"
@@ -13,8 +14,6 @@
 
 namespace dietorix {
 namespace {
-
-constexpr const char* kConversionCaption = "Metric Conversion Utility 1.1";
 
 CalendarDate Today(const FormServices& services) {
   const std::time_t now = services.now();
@@ -45,12 +44,9 @@ void ShowUnitBoxes(InputForm& form, int code, int metricBox, int imperialBox) {
 struct UnitBoxes {
   Measure measure;
   int figureField, metricBox, imperialBox;
-  const char* question;
 };
-constexpr UnitBoxes kHeightBoxes{Measure::Height, ctl::kHeight, ctl::kCentimetres, ctl::kInches,
-                                 "Change To Centimeters?"};
-constexpr UnitBoxes kWeightBoxes{Measure::Weight, ctl::kWeight, ctl::kKilograms, ctl::kPounds,
-                                 "Change To Kilograms?"};
+constexpr UnitBoxes kHeightBoxes{Measure::Height, ctl::kHeight, ctl::kCentimetres, ctl::kInches};
+constexpr UnitBoxes kWeightBoxes{Measure::Weight, ctl::kWeight, ctl::kKilograms, ctl::kPounds};
 
 void ChooseMetricUnit(InputForm& form, const UnitBoxes& boxes) {
   SetMetricUnit(form.plan, boxes.measure);
@@ -65,9 +61,8 @@ void ChooseImperialUnit(InputForm& form, const UnitBoxes& boxes) {
   // taken as typed, as every field's text is read; what becomes of it is the conversion's.
   if (!form.FieldShowsModel(boxes.figureField) && !form.ReadField(boxes.figureField)) return;
   if (!FallsBackToMetric(form.plan, boxes.measure)) {
-    const MessageAnswer answer = form.Services().prompter.Ask(
-        Message{boxes.question, kConversionCaption, MessageIcon::Question, MessageButtons::YesNo,
-                MessageAnswer::Yes});
+    const MessageAnswer answer =
+        form.Services().prompter.Ask(MetricConversionQuestion(form.plan, boxes.measure));
     if (answer == MessageAnswer::Yes)
       ConvertToMetric(form.plan, boxes.measure);
     else
@@ -124,9 +119,10 @@ void InputForm::NameChanged() {
 }
 
 void InputForm::BirthDateChanged() {
-  const BirthDateCheck check =
-      TypeBirthDate(plan, Services().controls.GetText(ctl::kBirthDate), Today(Services()));
-  if (!check.message.empty()) {
+  const std::string typed = Services().controls.GetText(ctl::kBirthDate);
+  const BirthDateCheck check = TypeBirthDate(plan, typed, Today(Services()));
+  // A field emptied is being typed in again: whether a date is missing is said when it is left.
+  if (!check.message.empty() && !typed.empty()) {
     ShowFields();
     Services().prompter.Tell(check.message, kStopCaption, MessageIcon::Stop);
     Services().controls.SetFocus(ctl::kBirthDate);
@@ -139,6 +135,13 @@ bool InputForm::BirthDateLeft() {
   if (IsStoredBirthDate(plan, text)) return true;
   SetBirthDate(plan, text);
   ShowFields();
+  if (text.empty()) {
+    // The date was emptied and left so: the format it takes, and the field to type it in. The
+    // date stays empty, so leaving the field again asks nothing more.
+    Services().prompter.Tell(TypeBirthDate(plan, text, Today(Services())).message, kStopCaption,
+                             MessageIcon::Stop);
+    Services().controls.SetFocus(ctl::kBirthDate);
+  }
   CalculateDietPlan();
   return true;
 }
@@ -157,11 +160,24 @@ bool InputForm::RatioLeft() {
 }
 
 void InputForm::MealsChanged() {
+  const std::string text = Services().controls.GetText(ctl::kMeals);
+  // Not yet a number (the last digit deleted to type another): checked when the field is left.
+  if (!StrictTextToInteger(text)) return;
+  ChangeMeals();
+}
+
+bool InputForm::MealsLeft() {
+  if (StrictTextToInteger(Services().controls.GetText(ctl::kMeals))) return true;
+  return ChangeMeals();
+}
+
+bool InputForm::ChangeMeals() {
   const FieldEdit edit = SetMeals(plan, Services().controls.GetText(ctl::kMeals));
-  if (!Taken(ctl::kMeals, edit)) return;
+  if (!Taken(ctl::kMeals, edit)) return false;
   StoreCurrentMenu();
   if (edit.reshow) ShowFields();
   CalculateDietPlan();
+  return true;
 }
 
 bool InputForm::CaloriesPerKgLeft() {

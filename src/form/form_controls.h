@@ -10,8 +10,9 @@ namespace dietorix {
 
 // The marks the form shows beside its blocks.
 enum class FormMark {
-  AllowanceOutOfDate,  // beside Meal Allowance: the particulars changed since it was calculated
-  MenuForOldAllowance  // beside the menu: it was balanced for an allowance since changed
+  AllowanceOutOfDate,   // beside Meal Allowance: the particulars changed since it was calculated
+  MenuForOldAllowance,  // beside the menu: it was balanced for an allowance since changed
+  PrescriptionKind      // beside Ketogenic Diet: an MCT or modified Atkins prescription
 };
 
 class FormControls {

@@ -2,6 +2,7 @@
 // without colour, with the reason in their tooltip.
 
 #include <QLabel>
+#include <QPushButton>
 
 #include "form/form_picture_ui.h"
 #include "form/input_view_ui.h"
@@ -19,6 +20,12 @@ QRect MarkPlace(FormMark mark) {
     const QRect calories = FormControlRect(ctl::kMealCalories);
     const int top = FormControlRect(ctl::kRatio).top() - 34 - kHeight / 2;
     return QRect(QPoint(protein.left() + 90, top), QPoint(calories.right(), top + kHeight - 1));
+  }
+  if (mark == FormMark::PrescriptionKind) {
+    const QRect ratio = FormControlRect(ctl::kRatio);
+    const QRect day = FormControlRect(ctl::kCaloriesPerDay);
+    const int top = ratio.top() - 34 - kHeight / 2;
+    return QRect(QPoint(ratio.left() + 110, top), QPoint(day.right() - 60, top + kHeight - 1));
   }
   const int right = FormControlRect(ctl::kTotalCalories).right();
   const int top = FormControlRect(ctl::kGrams[0]).top() - 34 - kHeight / 2;
@@ -40,21 +47,45 @@ void MenuFormWidget::ShowMark(FormMark mark, const std::string& text, const std:
   }
   if (label == nullptr) {
     label = new QLabel(this);
-    label->setObjectName(mark == FormMark::AllowanceOutOfDate ? QStringLiteral("allowanceMark")
-                                                              : QStringLiteral("menuMark"));
+    const bool kind = mark == FormMark::PrescriptionKind;
+    label->setObjectName(kind                                   ? QStringLiteral("kindMark")
+                         : mark == FormMark::AllowanceOutOfDate ? QStringLiteral("allowanceMark")
+                                                                : QStringLiteral("menuMark"));
     label->setAlignment(Qt::AlignCenter);
+    // The kind is no warning: it reads in the form's own colours.
     label->setStyleSheet(
-        QStringLiteral("QLabel { background: #fff4c2; color: #7a2800; border: 1px solid #7a2800; "
-                       "border-radius: 3px; font-weight: bold; }"));
+        kind ? QStringLiteral("QLabel { background: #e8f0ff; color: #102a5c; border: 1px solid "
+                              "#102a5c; border-radius: 3px; font-weight: bold; }")
+             : QStringLiteral("QLabel { background: #fff4c2; color: #7a2800; border: 1px solid "
+                              "#7a2800; border-radius: 3px; font-weight: bold; }"));
     marks_[mark] = label;
     PlaceMarks();
   }
-  label->setText(QStringLiteral("\u26A0 ") + QString::fromStdString(text));
+  const QString sign = mark == FormMark::PrescriptionKind ? QString() : QStringLiteral("\u26A0 ");
+  label->setText(sign + QString::fromStdString(text));
   label->setToolTip(QString::fromStdString(tooltip));
   label->show();
 }
 
+void MenuFormWidget::CreateKindButton() {
+  kindButton_ = new QPushButton(QStringLiteral("Kind..."), this);
+  kindButton_->setObjectName(QStringLiteral("kindButton"));
+  kindButton_->setToolTip(
+      QStringLiteral("The prescription kind: classic, MCT oil or modified Atkins"));
+  kindButton_->setFocusPolicy(Qt::ClickFocus);
+  connect(kindButton_, &QPushButton::clicked, this, [this] { PrescriptionKindCommand(); });
+}
+
 void MenuFormWidget::PlaceMarks() {
+  if (kindButton_ == nullptr) CreateKindButton();
+  {
+    // On the Ketogenic Diet block's top frame, at its right end.
+    const QRect day = FormControlRect(ctl::kCaloriesPerDay);
+    const int top = FormControlRect(ctl::kRatio).top() - 34 - 9;
+    kindButton_->setGeometry(
+        ZoomedRect(QRect(QPoint(day.right() - 54, top), QPoint(day.right(), top + 17)), zoom_));
+    kindButton_->setFont(FormFieldFont(zoom_));
+  }
   for (auto& [mark, label] : marks_) {
     label->setGeometry(ZoomedRect(MarkPlace(mark), zoom_));
     QFont font = FormFieldFont(zoom_);

@@ -3,7 +3,10 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
+#include <QPalette>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -142,12 +145,19 @@ QFont FittedFont(const QFont& base, const QString& text, int width) {
   return font;
 }
 
-const QColor kGround(206, 226, 244);
-const QColor kFrameDark(112, 136, 166);
-const QColor kFrameLight(250, 252, 255);
-const QColor kTitle(22, 48, 96);
-const QColor kCaption(24, 28, 36);
-const QColor kBoxBorder(122, 140, 162);
+// The picture's inks, from the palette of the desktop (a dark theme gives a dark form): the
+// window's ground and text, the fields' white boxes in the palette's base, the frames and box
+// borders in its mid tone with a light line inside.
+struct Inks {
+  explicit Inks(const QPalette& palette)
+      : ground(palette.color(QPalette::Window)),
+        frameDark(palette.color(QPalette::Mid)),
+        frameLight(palette.color(QPalette::Light)),
+        text(palette.color(QPalette::WindowText)),
+        box(palette.color(QPalette::Base)),
+        boxBorder(palette.color(QPalette::Mid)) {}
+  QColor ground, frameDark, frameLight, text, box, boxBorder;
+};
 
 // The part of the picture being drawn, in the painter's device pixels: what lies wholly outside
 // it is not drawn (a field's repaint draws its own box, not the whole form).
@@ -166,12 +176,13 @@ class Area {
   QRectF device_;
 };
 
-void DrawGroup(QPainter& p, const Area& area, const QRect& frame, const QString& title) {
+void DrawGroup(QPainter& p, const Area& area, const Inks& inks, const QRect& frame,
+               const QString& title) {
   // The frame's lines and rounded corners keep within a few pixels of its edges.
   if (area.Meets(p, frame) && !area.Within(p, QRectF(frame).adjusted(4, 4, -4, -4))) {
-    p.setPen(kFrameDark);
+    p.setPen(inks.frameDark);
     p.drawRoundedRect(QRectF(frame).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-    p.setPen(kFrameLight);
+    p.setPen(inks.frameLight);
     p.drawRoundedRect(QRectF(frame).adjusted(1.5, 1.5, 0.5, 0.5), 4, 4);
   }
   const QFont font = CaptionFont(true);
@@ -180,23 +191,23 @@ void DrawGroup(QPainter& p, const Area& area, const QRect& frame, const QString&
                         fm.horizontalAdvance(title) + 8, fm.height());
   if (!area.Meets(p, titleRect)) return;
   p.setFont(font);
-  p.fillRect(titleRect, kGround);
-  p.setPen(kTitle);
+  p.fillRect(titleRect, inks.ground);
+  p.setPen(inks.text);
   p.drawText(titleRect, Qt::AlignCenter, title);
 }
 
 // A white box with its border just outside it, `border` pixels wide.
-void DrawBox(QPainter& p, const Area& area, const QRect& box, int border) {
+void DrawBox(QPainter& p, const Area& area, const Inks& inks, const QRect& box, int border) {
   if (!area.Meets(p, box.adjusted(-border, -border, border, border))) return;
-  p.fillRect(box, Qt::white);
+  p.fillRect(box, inks.box);
   // Each ring of the border as four strips: filled, they cost a fraction of an outline drawn
   // through the form's clip (the parts its opaque fields leave).
   for (int i = 1; i <= border; ++i) {
     const QRect ring = box.adjusted(-i, -i, i, i);
-    p.fillRect(QRect(ring.left(), ring.top(), ring.width(), 1), kBoxBorder);
-    p.fillRect(QRect(ring.left(), ring.bottom(), ring.width(), 1), kBoxBorder);
-    p.fillRect(QRect(ring.left(), ring.top(), 1, ring.height()), kBoxBorder);
-    p.fillRect(QRect(ring.right(), ring.top(), 1, ring.height()), kBoxBorder);
+    p.fillRect(QRect(ring.left(), ring.top(), ring.width(), 1), inks.boxBorder);
+    p.fillRect(QRect(ring.left(), ring.bottom(), ring.width(), 1), inks.boxBorder);
+    p.fillRect(QRect(ring.left(), ring.top(), 1, ring.height()), inks.boxBorder);
+    p.fillRect(QRect(ring.right(), ring.top(), 1, ring.height()), inks.boxBorder);
   }
 }
 
@@ -240,6 +251,12 @@ QRect DialogUnitsToPixels(int x, int y, int width, int height) {
 
 QRect FormVerdictRect() { return DialogUnitsToPixels(160, 222, 165, 8).adjusted(0, 0, -9, 0); }
 
+QRect FormDietaryUnitsRect() {
+  const int top = FormControlRect(ctl::kRatio).bottom() + 14;
+  const int bottom = FormControlRect(ctl::kGrams[0]).top() - 34 - 3;
+  return QRect(QPoint(12, top), QPoint(kFormPictureWidth - 12, bottom));
+}
+
 const std::vector<ControlPlace>& FormControlPlaces() {
   static const std::vector<ControlPlace> kPlaces = BuildPlaces();
   return kPlaces;
@@ -254,6 +271,50 @@ QRect FormControlRect(int id) {
   for (const ControlPlace& place : FormControlPlaces())
     if (place.id == id) return place.rect;
   return {};
+}
+
+QString FormControlName(int id) {
+  static const QHash<int, QString> kNames = [] {
+    QHash<int, QString> names{
+        {ctl::kName, QStringLiteral("Name")},
+        {ctl::kBoy, QStringLiteral("Boy")},
+        {ctl::kGirl, QStringLiteral("Girl")},
+        {ctl::kBirthDate, QStringLiteral("Birthdate")},
+        {ctl::kHeight, QStringLiteral("Height")},
+        {ctl::kCentimetres, QStringLiteral("Centimeters")},
+        {ctl::kInches, QStringLiteral("Inches")},
+        {ctl::kWeight, QStringLiteral("Weight")},
+        {ctl::kKilograms, QStringLiteral("Kilogram")},
+        {ctl::kPounds, QStringLiteral("Pounds")},
+        {ctl::kRatio, QStringLiteral("Ratio")},
+        {ctl::kMeals, QStringLiteral("Meals")},
+        {ctl::kCaloriesPerKg, QStringLiteral("Calories/Kg")},
+        {ctl::kCaloriesPerDay, QStringLiteral("Calories/Day")},
+        {ctl::kMealProtein, QStringLiteral("Meal allowance protein")},
+        {ctl::kMealFat, QStringLiteral("Meal allowance fat")},
+        {ctl::kMealCarb, QStringLiteral("Meal allowance carb")},
+        {ctl::kMealCalories, QStringLiteral("Meal allowance calories")},
+        {ctl::kMenuNumber, QStringLiteral("Menu number")},
+        {ctl::kMenuName, QStringLiteral("Menu name")},
+        {ctl::kActualRatio, QStringLiteral("Actual ratio")},
+        {ctl::kMenuVerdict, QStringLiteral("Menu verdict")},
+        {ctl::kTotalProtein, QStringLiteral("Total protein")},
+        {ctl::kTotalFat, QStringLiteral("Total fat")},
+        {ctl::kTotalCarb, QStringLiteral("Total carb")},
+        {ctl::kTotalCalories, QStringLiteral("Total calories")},
+    };
+    const struct {
+      const std::array<int, 6>& ids;
+      const char* caption;
+    } columns[] = {{ctl::kGrams, "Grams"}, {ctl::kFood, "Food"}, {ctl::kProtein, "Protein"},
+                   {ctl::kFat, "Fat"},     {ctl::kCarb, "Carb"}, {ctl::kCalories, "Calories"}};
+    for (const auto& column : columns)
+      for (int row = 0; row < 6; ++row)
+        names.insert(column.ids[row],
+                     QStringLiteral("%1, row %2").arg(QLatin1String(column.caption)).arg(row + 1));
+    return names;
+  }();
+  return kNames.value(id);
 }
 
 static_assert(kZoomSteps.front() == kMinZoom && kZoomSteps.back() == kMaxZoom,
@@ -298,21 +359,22 @@ QFont FormFieldFont(int percent) {
   return font;
 }
 
-QImage DrawFormPicture(int percent) {
+QImage DrawFormPicture(int percent, const QPalette& palette) {
   QImage image(ZoomedFormSize(percent), QImage::Format_RGB32);
   QPainter p(&image);
-  DrawFormPicture(p, image.rect(), percent);
+  DrawFormPicture(p, image.rect(), percent, palette);
   return image;
 }
 
-void DrawFormPicture(QPainter& p, const QRect& part, int percent) {
+void DrawFormPicture(QPainter& p, const QRect& part, int percent, const QPalette& palette) {
   const Area area(part & QRect(QPoint(0, 0), ZoomedFormSize(percent)));
+  const Inks inks(palette);
   p.save();
   // A widget's painter starts with the widget's pen and font; every line here sets its own.
   p.setBrush(Qt::NoBrush);
   p.setBackgroundMode(Qt::TransparentMode);
   p.setClipRect(part, p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-  p.fillRect(part & QRect(QPoint(0, 0), ZoomedFormSize(percent)), kGround);
+  p.fillRect(part & QRect(QPoint(0, 0), ZoomedFormSize(percent)), inks.ground);
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setRenderHint(QPainter::TextAntialiasing, true);
   // Frames and captions are drawn on the template's pixels, scaled; the boxes at the zoomed
@@ -336,10 +398,10 @@ void DrawFormPicture(QPainter& p, const QRect& part, int percent) {
   const QRect plan(kMargin, planTop, right - kMargin + 1,
                    rect(ctl::kMenuName).bottom() + 4 - planTop + 1);
 
-  DrawGroup(p, area, child, QStringLiteral("Child's Information"));
-  DrawGroup(p, area, diet, QStringLiteral("Ketogenic Diet"));
-  DrawGroup(p, area, allowance, QStringLiteral("Meal Allowance"));
-  DrawGroup(p, area, plan, QStringLiteral("Individual Meal Plan"));
+  DrawGroup(p, area, inks, child, QStringLiteral("Child's Information"));
+  DrawGroup(p, area, inks, diet, QStringLiteral("Ketogenic Diet"));
+  DrawGroup(p, area, inks, allowance, QStringLiteral("Meal Allowance"));
+  DrawGroup(p, area, inks, plan, QStringLiteral("Individual Meal Plan"));
 
   {
     const QTransform scaled = p.transform();
@@ -347,12 +409,12 @@ void DrawFormPicture(QPainter& p, const QRect& part, int percent) {
     const int border = std::max(1, percent / kActualSize);
     for (const ControlPlace& place : FormControlPlaces())
       if (place.kind != ControlKind::CheckBox)
-        DrawBox(p, area, ZoomedRect(place.rect, percent), border);
+        DrawBox(p, area, inks, ZoomedRect(place.rect, percent), border);
     p.setTransform(scaled);
   }
 
   p.setFont(CaptionFont());
-  p.setPen(kCaption);
+  p.setPen(inks.text);
 
   CaptionOver(p, area, rect(ctl::kName), QStringLiteral("Name"), Align::Left);
   CaptionOver(p, area, rect(ctl::kBirthDate), QStringLiteral("Birthdate"), Align::Left);

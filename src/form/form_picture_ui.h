@@ -3,9 +3,12 @@
 // are computed from the same places as the controls, so a box and its field cannot drift apart.
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPalette>
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <array>
 #include <vector>
 
@@ -32,9 +35,18 @@ const std::vector<int>& FormReadingOrder();
 // The place of one control; an empty rect for an unknown id.
 QRect FormControlRect(int id);
 
+// The name a screen reader gives a control: its caption on the picture, with the row for the
+// cells of the meal plan ("Protein, row 2") and the group for the captions the picture repeats
+// ("Meal allowance fat", "Total fat"). Empty for an unknown id.
+QString FormControlName(int id);
+
 // The note on the menu's verdict: a line of text over the totals, right of the actual ratio's
 // caption. It has no white box in the picture and no place in the reading order.
 QRect FormVerdictRect();
+
+// The line of the prescription in dietary units: between the frames of the prescription and of
+// the meal plan, over the plan's title. No white box, no place in the reading order.
+QRect FormDietaryUnitsRect();
 
 // Dialog units of the form's template to pixels of the picture.
 QRect DialogUnitsToPixels(int x, int y, int width, int height);
@@ -54,12 +66,15 @@ QSize ZoomedFormSize(int percent);
 // The font of the fields: its lines fit the boxes.
 QFont FormFieldFont(int percent = kActualSize);
 
-// The picture: light blue ground, four framed groups, their captions and the white boxes, drawn
-// at a zoom; its boxes lie exactly at the zoomed places of their controls.
-QImage DrawFormPicture(int percent = kActualSize);
+// The picture: the window's ground, four framed groups, their captions and the fields' boxes in
+// the palette's colours, drawn at a zoom; its boxes lie exactly at the zoomed places of their
+// controls.
+QImage DrawFormPicture(int percent = kActualSize,
+                       const QPalette& palette = QGuiApplication::palette());
 // The part `part` (pixels of the zoomed picture) of the same picture, drawn with `p` where its
 // device shows the picture's top left corner at the origin. Only what meets the part is drawn, so
 // the form paints what it shows without keeping a copy of the whole picture.
-void DrawFormPicture(QPainter& p, const QRect& part, int percent);
+void DrawFormPicture(QPainter& p, const QRect& part, int percent,
+                     const QPalette& palette = QGuiApplication::palette());
 
 }  // namespace dietorix

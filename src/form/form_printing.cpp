@@ -27,6 +27,18 @@ BookletContent InputForm::WeekBooklet() {
                           Services().now());
 }
 
+ExchangeListContent InputForm::ExchangeList() {
+  FoodDatabase database(Services().foodDatabasePath);
+  return ExchangeListOf(plan.menu, plan.allowance, plan.prescription.ratio,
+                        ExchangeFoods(database.Read(), nullptr),
+                        ReadHeaderLines(Services().profile), plan.child.name, Services().now());
+}
+
+void InputForm::AddExchangeListsTo(BookletContent& booklet) {
+  FoodDatabase database(Services().foodDatabasePath);
+  AddExchangeLists(booklet, ExchangeFoods(database.Read(), nullptr));
+}
+
 namespace {
 
 constexpr char kNothingInTheWeek[] = "No menu holds a food yet: choose foods with Food Selections.";

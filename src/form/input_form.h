@@ -13,10 +13,13 @@
 #include <string>
 #include <utility>
 
+#include "menu/exchange_search.h"
+#include "menu/menu_planner.h"
 #include "model/field_edits.h"
 #include "model/menu_export.h"
 #include "model/menu_undo.h"
 #include "model/planner.h"
+#include "print/exchange_pages.h"
 #include "print/menu_page.h"
 #include "print/print_font.h"
 #include "print/week_pages.h"
@@ -25,6 +28,7 @@ namespace dietorix {
 
 class ChildDocument;
 class FoodSelectionPresenter;
+class KindPresenter;
 class NotesPresenter;
 class FormControls;
 class Prompter;
@@ -42,6 +46,8 @@ struct FormServices {
       [](FoodSelectionPresenter&) {};
   // Runs the Notes dialog over its core until the user ends it (the shell: modally).
   std::function<void(NotesPresenter& dialog)> runNotes = [](NotesPresenter&) {};
+  // Runs the prescription kind's dialog over its core; true when the user ended it with OK.
+  std::function<bool(KindPresenter& dialog)> runKind = [](KindPresenter&) { return false; };
   // The food database: sr.dat in the working folder.
   std::string foodDatabasePath = "sr.dat";
   // A note for the status bar; empty text takes the last note away.
@@ -107,6 +113,7 @@ class InputForm {
   // recalculation, no modified flag). false: the field's text was refused (its message shown, the
   // focus back in the field), so a command that left the field must not go on.
   bool BirthDateLeft();
+  bool MealsLeft();
   bool HeightLeft();
   bool WeightLeft();
   bool RatioLeft();
@@ -127,6 +134,9 @@ class InputForm {
   // Balance All Menus Exactly: every stored menu holding a food balanced exactly, each one an
   // undo step, then a summary of which menus meet the prescription and why the others cannot.
   void BalanceAllMenusExactlyCommand();
+  // Plan Menus ended with a plan: each planned menu into its record as an undo step, then the
+  // summary of the menus planned and of those that could not be filled, told with OK.
+  void ApplyPlannedMenus(const PlanResult& result);
   // The week view opened menu k: the current menu is stored first, as the navigation does.
   void GoToMenuCommand(int menu);
   void FirstMenuCommand();
@@ -134,6 +144,8 @@ class InputForm {
   void NextMenuCommand();
   void LastMenuCommand();
   void ClearMenuCommand();
+  // Replace With...: the exchange chosen for row `row` (0..5) put on the menu as one undo step.
+  void ReplaceWithExchangeCommand(int row, const Exchange& exchange);
   // Edit > Undo and Redo of a step this form or another window of the document reported: the
   // menu it changed is shown as the step left it.
   void UndoMenuStep(const MenuStep& step);
@@ -151,6 +163,9 @@ class InputForm {
   // Notes (form/notes_dlg.cpp): the dialog over a copy of the document's notes; the result is
   // copied back, and the document is marked modified when the dialog says it changed them.
   void NotesCommand();
+  // The prescription kind (form/kind_dlg.cpp): the dialog over the document's kind; OK puts the
+  // kind chosen in force, the form and the verdict follow.
+  void PrescriptionKindCommand();
 
   // --- printing (form/form_printing.cpp) ------------------------------------------------------
   // What the printed page shows, copied from the working copy as it stands: printing and the
@@ -163,6 +178,11 @@ class InputForm {
   // for a week without a food (told instead: false), one when menus miss the prescription.
   BookletContent WeekBooklet();
   bool ConfirmPrintWeek(const BookletContent& booklet);
+  // File > Print Exchange List: the current menu's exchanges from the food database; and the
+  // same for each menu of a booklet, on request. The foods are the database's only: the ones
+  // checked against the labels of the products the child eats.
+  ExchangeListContent ExchangeList();
+  void AddExchangeListsTo(BookletContent& booklet);
   // File > Export Menus into `path`; false when the week holds no food or the file could not be
   // written (told through the prompter).
   bool ExportMenus(const std::string& path, ExportFormat format);
@@ -182,6 +202,8 @@ class InputForm {
   // Runs an edit of the current menu and reports what it changed as one undo step.
   void AsStep(MenuStepKind kind, const std::function<void()>& edit);
   void ShowRestoredMenu();
+  // Meals taken from its field, with its checks; false when refused (message shown).
+  bool ChangeMeals();
 
   FormServices services_;
   bool allowanceHinted_ = false;  // the status bar holds the out-of-date hint

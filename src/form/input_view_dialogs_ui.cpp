@@ -1,11 +1,15 @@
-// The form view's small dialogs: Notes, About and Page Setup, each modal over the program's
+// The form view's small dialogs: Notes, About, Page Setup and Replace With, each modal over the program's
 // window (the dialog has no owner of its own; the main window owns it).
 
 #include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
 
 #include "form/about_dlg.h"
 #include "form/about_dlg_ui.h"
+#include "form/exchange_dlg_ui.h"
 #include "form/input_view_ui.h"
+#include "form/kind_dlg_ui.h"
 #include "form/notes_dlg.h"
 #include "form/notes_dlg_ui.h"
 #include "settings/page_header_dlg.h"
@@ -18,6 +22,11 @@ void MenuFormWidget::InstallDialogs() {
   form_.Services().runNotes = [this](NotesPresenter& core) {
     NotesDialog dialog(core, window());
     RunModal(dialog);
+  };
+  form_.Services().runKind = [this](KindPresenter& core) {
+    KindDialog dialog(core, window());
+    RunModal(dialog);
+    return dialog.result() == QDialog::Accepted;
   };
 }
 
@@ -33,6 +42,11 @@ void MenuFormWidget::RunModal(QDialog& dialog) {
 
 void MenuFormWidget::NotesCommand() { form_.NotesCommand(); }
 
+void MenuFormWidget::PrescriptionKindCommand() {
+  form_.PrescriptionKindCommand();
+  NotifyOtherViews();  // the other windows of the document show the kind too
+}
+
 void MenuFormWidget::AboutCommand() {
   AboutPresenter core(form_.Services().foodDatabasePath);
   AboutDialog dialog(core, window());
@@ -43,6 +57,32 @@ void MenuFormWidget::PageSetupCommand() {
   PageHeaderPresenter core(form_.Services().profile, prompter_);
   PageHeaderDialog dialog(core, window());
   RunModal(dialog);
+}
+
+void MenuFormWidget::AddReplaceWith(QLineEdit* edit, int row) {
+  // The Menu key and Shift+F10 open it too.
+  edit->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(edit, &QWidget::customContextMenuRequested, this, [this, edit, row](const QPoint& at) {
+    QMenu menu(edit);
+    QAction* replace = menu.addAction(QStringLiteral("Replace With..."));
+    replace->setEnabled(!form_.plan.menu.rows[row].empty());
+    if (menu.exec(edit->mapToGlobal(at)) == replace) ReplaceWithCommand(row);
+  });
+}
+
+void MenuFormWidget::ReplaceWithCommand(int row) {
+  if (row < 0 || row >= kRows || form_.plan.menu.rows[row].empty()) return;
+  if (!LeaveFocusedField()) return;
+  const Running running(handlerDepth_);
+  if (!form_.CheckMealAllowance()) return;
+  const Planner& p = form_.plan;
+  ExchangeDialog dialog(p.menu, row, p.allowance, p.prescription.ratio,
+                        form_.Services().foodDatabasePath, exchangeTable(), window());
+  RunModal(dialog);
+  const std::optional<Exchange> chosen = dialog.Chosen();
+  if (dialog.result() != QDialog::Accepted || !chosen) return;
+  form_.ReplaceWithExchangeCommand(row, *chosen);
+  NotifyOtherViews();
 }
 
 }  // namespace dietorix

@@ -133,6 +133,7 @@ constexpr FieldRoute kFieldRoutes[] = {
     {ctl::kMeals, FieldSignal::Changed, Call<&InputForm::MealsChanged>},
     {ctl::kMenuName, FieldSignal::Changed, Call<&InputForm::MenuNameChanged>},
     {ctl::kBirthDate, FieldSignal::Left, Call<&InputForm::BirthDateLeft>},
+    {ctl::kMeals, FieldSignal::Left, Call<&InputForm::MealsLeft>},
     {ctl::kHeight, FieldSignal::Left, Call<&InputForm::HeightLeft>},
     {ctl::kWeight, FieldSignal::Left, Call<&InputForm::WeightLeft>},
     {ctl::kRatio, FieldSignal::Left, Call<&InputForm::RatioLeft>},
@@ -207,18 +208,11 @@ MenuFormWidget::~MenuFormWidget() {
 }
 
 void MenuFormWidget::CreateControls() {
-  QPalette palette;
-  palette.setColor(QPalette::Base, Qt::white);
-  palette.setColor(QPalette::Text, Qt::black);
-  palette.setColor(QPalette::Window, QColor(206, 226, 244));
-  palette.setColor(QPalette::WindowText, Qt::black);
-
   for (const ControlPlace& place : FormControlPlaces()) {
     QWidget* widget = nullptr;
     const int id = place.id;
     if (place.kind == ControlKind::CheckBox) {
       auto* box = new FormCheckBox(this);
-      box->setPalette(palette);
       connect(box, &QAbstractButton::clicked, this,
               [this, handler = HandlerOf(id, FieldSignal::Clicked)] { CheckBoxClicked(handler); });
       box->pressedInInactiveWindow = [this] { activatedByClick_ = true; };
@@ -227,7 +221,6 @@ void MenuFormWidget::CreateControls() {
     } else {
       auto* edit = new FormEdit(this);
       edit->setFrame(false);
-      edit->setPalette(palette);
       edit->setAutoFillBackground(true);
       // The text starts one pixel inside the white box: most of the edit's own side margins are
       // given back to the small boxes.
@@ -247,15 +240,23 @@ void MenuFormWidget::CreateControls() {
               });
       edits_[id] = edit;
       widget = edit;
+      const auto food = std::find(ctl::kFood.begin(), ctl::kFood.end(), id);
+      if (food != ctl::kFood.end())
+        AddReplaceWith(edit, static_cast<int>(food - ctl::kFood.begin()));
     }
     widget->setObjectName(QStringLiteral("control%1").arg(id));
+    // The captions are drawn on the picture, so nothing names the control for a screen reader.
+    widget->setAccessibleName(FormControlName(id));
     // Only the tab stops are reached with Tab; every control takes a click.
     widget->setFocusPolicy(place.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
   }
   verdict_ = new QLabel(this);
   verdict_->setObjectName(QStringLiteral("control%1").arg(ctl::kMenuVerdict));
-  verdict_->setPalette(palette);
+  verdict_->setAccessibleName(FormControlName(ctl::kMenuVerdict));
   verdict_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  units_ = new QLabel(this);
+  units_->setObjectName(QStringLiteral("control%1").arg(ctl::kDietaryUnits));
+  units_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   QWidget* previous = nullptr;
   for (const int id : FormReadingOrder()) {
@@ -282,6 +283,8 @@ void MenuFormWidget::SetZoom(int percent) {
   }
   verdict_->setFont(font);
   verdict_->setGeometry(ZoomedRect(FormVerdictRect(), zoom_));
+  units_->setFont(font);
+  units_->setGeometry(ZoomedRect(FormDietaryUnitsRect(), zoom_));
   PlaceMarks();
   update();
 }
@@ -350,6 +353,7 @@ bool MenuFormWidget::LeaveFocusedField() {
 
 std::string MenuFormWidget::GetText(int id) const {
   if (id == ctl::kMenuVerdict) return verdictText_;
+  if (id == ctl::kDietaryUnits) return units_->text().toStdString();  // ASCII
   const QLineEdit* e = Edit(id);
   if (e == nullptr) return {};
   if (auto ansi = Utf8ToStorableAnsi(e->text().toStdString())) return *ansi;
@@ -361,6 +365,7 @@ std::string MenuFormWidget::GetText(int id) const {
 }
 
 void MenuFormWidget::SetText(int id, const std::string& text) {
+  if (id == ctl::kDietaryUnits) return units_->setText(QString::fromStdString(AnsiToUtf8(text)));
   if (id == ctl::kMenuVerdict) {
     verdictText_ = text;
     ShowVerdict();
@@ -444,7 +449,7 @@ void MenuFormWidget::showEvent(QShowEvent* event) {
 void MenuFormWidget::paintEvent(QPaintEvent* event) {
   InitializeOnce();  // a widget grabbed before it was ever shown
   QPainter painter(this);
-  DrawFormPicture(painter, event->rect(), zoom_);
+  DrawFormPicture(painter, event->rect(), zoom_, palette());
 }
 
 bool MenuFormWidget::event(QEvent* event) {

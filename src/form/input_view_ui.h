@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "document/dietorix_doc.h"
+#include "food/usda_table_loader_ui.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
 #include "platform/prompter.h"
@@ -37,6 +38,7 @@
 class QCheckBox;
 class QDialog;
 class QLabel;
+class QPushButton;
 class QLineEdit;
 
 namespace dietorix {
@@ -66,6 +68,11 @@ class MenuFormWidget : public QWidget, public FormControls, public DocumentView 
 
   // Food Selections with the Qt dialog, modal over the form's window.
   void FoodSelectionsCommand();
+  // Replace With... on row `row` (0..5): the exchanges of its food in their dialog, the one
+  // chosen put on the menu. A food row's context menu offers it.
+  void ReplaceWithCommand(int row);
+  // The USDA table for Replace With... (tests give none, or their own).
+  std::function<QFuture<LoadedUsdaTable>()> exchangeTable = UsdaTableInBackground;
   // Printer Font with the font dialog.
   void PrinterFontCommand();
   // Runs a dialog of the form's (print, preview): the field left for it is not handled again.
@@ -73,6 +80,9 @@ class MenuFormWidget : public QWidget, public FormControls, public DocumentView 
   // Notes, About and Page Setup with their Qt dialogs, modal over the form's window
   // (form/input_view_dialogs_ui.cpp).
   void NotesCommand();
+  // The prescription kind's dialog, reached by the button on the Ketogenic Diet block
+  // (form/kind_dlg_ui.cpp).
+  void PrescriptionKindCommand();
   void AboutCommand();
   void PageSetupCommand();
   // Runs one of those dialogs until the user ends it: exec() unless a test drives the dialog.
@@ -142,6 +152,7 @@ class MenuFormWidget : public QWidget, public FormControls, public DocumentView 
   };
 
   void CreateControls();
+  void AddReplaceWith(QLineEdit* edit, int row);
   void InstallDialogs();
   void RunModal(QDialog& dialog);
   void InitializeOnce();
@@ -165,10 +176,13 @@ class MenuFormWidget : public QWidget, public FormControls, public DocumentView 
   // The note on the menu's verdict (ctl::kMenuVerdict): its text from the core, and the verdict
   // that picks the symbol in front of it.
   QLabel* verdict_ = nullptr;
+  QLabel* units_ = nullptr;  // ctl::kDietaryUnits
   std::string verdictText_;
   bool verdictWithin_ = false;
   void ShowVerdict();
   std::map<FormMark, QLabel*> marks_;
+  QPushButton* kindButton_ = nullptr;  // on the Ketogenic Diet block: the kind's dialog
+  void CreateKindButton();
   std::map<int, QString> acceptedText_;  // last text of each edit that the document can hold
   bool programSetting_ = false;          // the program sets a text now: no handler hears it
   int refusedField_ = 0;                 // field the exchange refused, until the user edits it

@@ -10,7 +10,9 @@
 #include "form/input_form.h"
 #include "menu/menu_balancing.h"
 #include "model/balance_all.h"
+#include "model/exchange_list.h"
 #include "model/menu_verdict.h"
+#include "model/plan_menus.h"
 #include "platform/control_ids.h"
 #include "platform/prompter.h"
 
@@ -68,6 +70,18 @@ void InputForm::BalanceAllMenusExactlyCommand() {
   const std::string summary = BalanceAllSummary(verdicts);
   Services().statusText(summary.substr(0, summary.find('\r')));
   Services().prompter.Tell(summary, kApplicationCaption, MessageIcon::Information);
+}
+
+void InputForm::ApplyPlannedMenus(const PlanResult& result) {
+  ApplyPlan(plan, result,
+            [this](const std::function<void()>& edit) { AsStep(MenuStepKind::PlanMenus, edit); });
+  ShowMenuNumber(Services().controls, plan.menu.number);
+  ShowFields();
+  const std::string summary = PlanSummary(result);
+  Services().statusText(summary.substr(0, summary.find('\r')));
+  Services().prompter.Tell(
+      summary, kApplicationCaption,
+      result.unfilled.empty() ? MessageIcon::Information : MessageIcon::Exclamation);
 }
 
 void InputForm::FirstMenuCommand() {
@@ -171,6 +185,12 @@ void InputForm::BalanceExactlyCommand() {
   Services().statusText(BalanceOutcomeText(plan, run.result.outcome));
   // Told after the menu is shown, so the user reads it beside the figures it speaks of.
   if (run.message) Services().prompter.Ask(*run.message);
+}
+
+void InputForm::ReplaceWithExchangeCommand(int row, const Exchange& exchange) {
+  AsStep(MenuStepKind::ReplaceFood, [&] { ReplaceWithExchange(plan, row, exchange); });
+  ShowFields();
+  Services().statusText(BalanceOutcomeText(plan));
 }
 
 bool InputForm::CheckMealAllowance() {

@@ -35,6 +35,7 @@ void NotesDialog::CreateControls() {
   setFixedSize(du.X(250), du.Y(209));
 
   edit_ = Keep(notesctl::kEdit, "edit", new QPlainTextEdit(this));
+  edit_->setAccessibleName(QStringLiteral("Notes"));
   edit_->setGeometry(du.Rect(9, 9, 232, 171));
   // Lines run on past the edge and scroll rather than wrap; Enter starts a new line and Tab
   // goes on to the buttons, as in any dialog.

@@ -2,6 +2,8 @@
 // shown for the form's controls (the toolbar's commands bring theirs from the command table, the
 // dialogs' are in dialog_help_texts_ui.cpp).
 
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -9,6 +11,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
@@ -19,6 +22,7 @@
 #include "help/dialog_help_texts_ui.h"
 #include "help/help_window_ui.h"
 #include "platform/control_ids.h"
+#include "platform/dialog_support_ui.h"
 
 namespace dietorix {
 namespace {
@@ -58,6 +62,10 @@ const QHash<int, QString>& FormTexts() {
          "How far the menu's ratio and calories are from the prescription, in percent, and "
          "whether both are within 2 %. Balance Exactly brings a menu within them when its foods "
          "allow it."},
+        {{ctl::kDietaryUnits},
+         "The prescription in dietary units: the calories of one unit (9 times the ratio plus "
+         "4), the units of the day and of one meal, and the day's fat, protein and carbohydrate. "
+         "It shows the meal allowance another way and changes nothing."},
         {{ctl::kTotalProtein, ctl::kTotalFat, ctl::kTotalCarb, ctl::kTotalCalories},
          "The menu's totals over its six rows."},
         {{ctl::kFood.begin(), ctl::kFood.end()},
@@ -105,6 +113,14 @@ class ContextHelpFilter : public QObject {
         QWhatsThis::enterWhatsThisMode();
         return true;
       }
+    } else if (event->type() == QEvent::Polish || event->type() == QEvent::Show) {
+      // A widget as it is made ready; a window again as it shows, for the controls it named or
+      // gave their texts after they were made ready (Qt's own dialogs among them).
+      if (auto* widget = qobject_cast<QWidget*>(watched)) {
+        DescribeForScreenReaders(widget);
+        if (event->type() == QEvent::Show && widget->isWindow())
+          for (QWidget* child : widget->findChildren<QWidget*>()) DescribeForScreenReaders(child);
+      }
     } else if (event->type() == QEvent::QueryWhatsThis || event->type() == QEvent::WhatsThis) {
       // The texts are filled in when first asked for, so every window gets them however it
       // was made.
@@ -148,6 +164,23 @@ QString WhatsThisFor(const QWidget* widget) {
   return match.hasMatch() ? FormTexts().value(match.captured(1).toInt()) : QString();
 }
 
+void DescribeForScreenReaders(QWidget* widget) {
+  if (!widget) return;
+  // Qt names a field by the caption that is its buddy, but not a list or a text area.
+  if (widget->accessibleName().isEmpty() &&
+      (qobject_cast<QAbstractItemView*>(widget) || qobject_cast<QAbstractScrollArea*>(widget)))
+    for (const QLabel* caption : widget->window()->findChildren<QLabel*>())
+      if (caption->buddy() == widget) {
+        widget->setAccessibleName(caption->text().remove(QLatin1Char('&')));
+        break;
+      }
+  if (!widget->accessibleDescription().isEmpty()) return;
+  QString text = WhatsThisFor(widget);
+  if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && edit->isReadOnly())
+    text = text.isEmpty() ? QStringLiteral("Read-only.") : text + QStringLiteral(" Read-only.");
+  if (!text.isEmpty()) widget->setAccessibleDescription(text);
+}
+
 QString ContextHelpPage(QWidget* window) {
   if (window) {
     // A document window open in the work area is the task at hand.
@@ -170,6 +203,8 @@ void InstallContextHelp(const QKeySequence& pageKey, const QKeySequence& modeKey
   if (filter) return;
   filter = new ContextHelpFilter(pageKey, modeKey, qApp);
   qApp->installEventFilter(filter);
+  // A dialog's Help button opens its page in the same window as F1 does.
+  SetGuideOpener([](const QString& page) { ShowHelpPage(page); });
 }
 
 }  // namespace dietorix

@@ -5,12 +5,22 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QSplitter>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
+
+#include "help/guide_search_ui.h"
 
 // The guide lives in the shell library's resources, which a static link would otherwise drop.
 static void InitGuideResources() { Q_INIT_RESOURCE(resources); }
@@ -32,10 +42,12 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* forward = new QPushButton(QStringLiteral("&Forward >"), this);
   auto* searchCaption = new QLabel(QStringLiteral("&Search:"), this);
   search_ = new QLineEdit(this);
-  search_->setPlaceholderText(QStringLiteral("text on this page"));
+  search_->setPlaceholderText(QStringLiteral("words to find in the guide"));
   searchCaption->setBuddy(search_);
+  auto* searchAll = new QPushButton(QStringLiteral("Search &Guide"), this);
   auto* find = new QPushButton(QStringLiteral("Find &Next"), this);
   browser_ = new QTextBrowser(this);
+  browser_->setAccessibleName(QStringLiteral("Help page"));
   browser_->setOpenLinks(true);
   // Pages of the guide open here; a link out of it goes to the desktop's browser.
   browser_->setOpenExternalLinks(true);
@@ -45,9 +57,37 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   back->setWhatsThis(QStringLiteral("Goes back to the page shown before."));
   forward->setWhatsThis(QStringLiteral("Goes forward again after Back."));
   search_->setWhatsThis(
-      QStringLiteral("Type a word and press Enter to find it on the page shown."));
+      QStringLiteral("Type words and press Enter to find the pages of the guide that hold them."));
+  searchAll->setWhatsThis(QStringLiteral(
+      "Search Guide: lists the pages of the guide that hold every word typed, and marks the "
+      "words on them."));
   find->setWhatsThis(QStringLiteral("Finds the next place of the search text on this page."));
   browser_->setWhatsThis(QStringLiteral("The page of the guide. Click a link to follow it."));
+
+  // The pages found, beside the page; shown from the first search on.
+  resultPanel_ = new QWidget(this);
+  auto* resultsCaption = new QLabel(QStringLiteral("&Pages found:"), resultPanel_);
+  results_ = new QListWidget(resultPanel_);
+  resultsCaption->setBuddy(results_);
+  // Long titles wrap rather than hide their ends.
+  results_->setWordWrap(true);
+  results_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  results_->setWhatsThis(
+      QStringLiteral("The pages that hold the words searched for, the best first. Click one "
+                     "to read it with the words marked."));
+  resultNote_ = new QLabel(resultPanel_);
+  resultNote_->setWordWrap(true);
+  auto* resultColumn = new QVBoxLayout(resultPanel_);
+  resultColumn->setContentsMargins(0, 0, 0, 0);
+  resultColumn->addWidget(resultsCaption);
+  resultColumn->addWidget(results_, 1);
+  resultColumn->addWidget(resultNote_);
+  resultPanel_->hide();
+  auto* splitter = new QSplitter(Qt::Horizontal, this);
+  splitter->addWidget(resultPanel_);
+  splitter->addWidget(browser_);
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({220, 540});
 
   auto* bar = new QHBoxLayout;
   bar->addWidget(contents);
@@ -56,10 +96,15 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   bar->addSpacing(16);
   bar->addWidget(searchCaption);
   bar->addWidget(search_, 1);
+  bar->addWidget(searchAll);
   bar->addWidget(find);
   auto* column = new QVBoxLayout(this);
   column->addLayout(bar);
-  column->addWidget(browser_, 1);
+  column->addWidget(splitter, 1);
+
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  escape->setContext(Qt::WindowShortcut);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
 
   connect(contents, &QPushButton::clicked, this,
           [this] { ShowPage(QStringLiteral("index.html")); });
@@ -67,8 +112,12 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(forward, &QPushButton::clicked, browser_, &QTextBrowser::forward);
   connect(browser_, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
   connect(browser_, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
-  connect(search_, &QLineEdit::returnPressed, this, &HelpWindow::FindNext);
+  connect(search_, &QLineEdit::returnPressed, this, &HelpWindow::SearchGuide);
+  connect(searchAll, &QPushButton::clicked, this, &HelpWindow::SearchGuide);
   connect(find, &QPushButton::clicked, this, &HelpWindow::FindNext);
+  connect(results_, &QListWidget::currentRowChanged, this, &HelpWindow::OpenResult);
+  // A page reached from the results, or through a link from one, shows the words marked.
+  connect(browser_, &QTextBrowser::sourceChanged, this, &HelpWindow::MarkWords);
   resize(760, 620);
 }
 
@@ -87,6 +136,66 @@ bool HelpWindow::FindNext() {
   start.movePosition(QTextCursor::Start);
   browser_->setTextCursor(start);
   return browser_->find(text);
+}
+
+int HelpWindow::SearchGuide() {
+  const QString query = search_->text().trimmed();
+  words_ = GuideIndex::Words(query);
+  const std::vector<GuideHit> hits = TheGuideIndex().Search(query);
+  const QSignalBlocker quiet(results_);
+  results_->clear();
+  for (const GuideHit& hit : hits) {
+    auto* item = new QListWidgetItem(hit.title, results_);
+    item->setData(Qt::UserRole, hit.page);
+    item->setToolTip(QStringLiteral("%1: %2 places").arg(hit.page).arg(hit.places));
+  }
+  resultPanel_->show();
+  if (words_.isEmpty()) {
+    resultNote_->setText(QStringLiteral("Type the words to search for."));
+  } else if (hits.empty()) {
+    resultNote_->setText(QStringLiteral("No page of the guide holds \"%1\".").arg(query));
+  } else {
+    resultNote_->setText(hits.size() == 1 ? QStringLiteral("1 page found.")
+                                          : QStringLiteral("%1 pages found.").arg(hits.size()));
+    results_->setCurrentRow(0);
+    OpenResult(0);
+  }
+  return static_cast<int>(hits.size());
+}
+
+void HelpWindow::OpenResult(int row) {
+  QListWidgetItem* item = results_->item(row);
+  if (!item) return;
+  const QUrl page(QString::fromLatin1(kGuideRoot) + item->data(Qt::UserRole).toString());
+  if (browser_->source() == page)
+    MarkWords();
+  else
+    browser_->setSource(page);
+}
+
+void HelpWindow::MarkWords() {
+  QList<QTextEdit::ExtraSelection> marks;
+  QTextDocument* page = browser_->document();
+  QTextCharFormat mark;
+  mark.setBackground(palette().color(QPalette::Highlight));
+  mark.setForeground(palette().color(QPalette::HighlightedText));
+  for (const QString& word : words_) {
+    // A word found at the start of a word of the page, as the search found it.
+    const QRegularExpression start(
+        QStringLiteral("\\b") + QRegularExpression::escape(word),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    for (QTextCursor at = page->find(start); !at.isNull(); at = page->find(start, at))
+      marks.push_back({at, mark});
+  }
+  browser_->setExtraSelections(marks);
+  if (marks.isEmpty()) return;
+  auto first = std::min_element(marks.begin(), marks.end(), [](const auto& a, const auto& b) {
+    return a.cursor.position() < b.cursor.position();
+  });
+  QTextCursor shown = first->cursor;
+  shown.clearSelection();
+  browser_->setTextCursor(shown);
+  browser_->ensureCursorVisible();
 }
 
 static QPointer<HelpWindow>& TheHelpWindow() {

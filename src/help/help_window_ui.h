@@ -1,11 +1,14 @@
 #pragma once
 // The program's help window: the user guide built into the program, with its contents, back and
-// forward, and a search of the page shown.
+// forward, a search through every page of the guide that lists the pages found and marks the
+// words on them, and Find Next on the page shown. Escape closes it.
 
 #include <QKeySequence>
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
+class QListWidget;
 class QTextBrowser;
 
 namespace dietorix {
@@ -21,10 +24,23 @@ class HelpWindow : public QWidget {
   QLineEdit* SearchField() const { return search_; }
   // Finds the search text from the cursor on, wrapping once; false when the page lacks it.
   bool FindNext();
+  // Searches every page of the guide for the search text's words: lists the pages found and
+  // opens the first, or says that no page holds them. The number of pages found.
+  int SearchGuide();
+  QListWidget* Results() const { return results_; }
+  QLabel* ResultNote() const { return resultNote_; }
 
  private:
+  void OpenResult(int row);
+  // Marks every place of the searched words on the page shown, and shows the first.
+  void MarkWords();
+
   QTextBrowser* browser_ = nullptr;
   QLineEdit* search_ = nullptr;
+  QWidget* resultPanel_ = nullptr;
+  QListWidget* results_ = nullptr;
+  QLabel* resultNote_ = nullptr;
+  QStringList words_;  // of the last search through the guide
 };
 
 // Makes the guide's pages readable under kGuideRoot (done by the help window itself).
@@ -50,5 +66,10 @@ inline constexpr const char* kCommandHelpText = "commandHelpText";
 QString ContextHelpPage(QWidget* window = nullptr);
 // The What's This text for a widget: its own, its toolbar command's or its control's.
 QString WhatsThisFor(const QWidget* widget);
+// Gives a widget without an accessible description its What's This text as one, so that a
+// screen reader reads with a control's name what the control is for; a field the user cannot
+// change adds that it is read-only. The context help does this for every widget as it is first
+// shown.
+void DescribeForScreenReaders(QWidget* widget);
 
 }  // namespace dietorix

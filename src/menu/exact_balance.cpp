@@ -44,6 +44,7 @@ constexpr int kClimbRounds = 64;
 // Everything a solve works with.
 struct Job {
   ExactMenu menu;
+  ExactMenu steadiless;  // the menu without the preference for steady grams
   exact::LinearMenu linear;
   exact::Targets targets;
   MealAllowance allowance;
@@ -88,7 +89,14 @@ void SearchAround(const Job& job, const Grams& centre, int radius, Best& best) {
     if (inside) {
       const Totals t = exact::TotalsOf(job.menu, rows);
       if (Meets(t, job.allowance, job.ratio)) {
-        const Preference p = PreferenceOf(t, job.allowance, grams, job.current, job.freeRows);
+        // Steadiness is the first of the preferences but the dearest to find: looked at only
+        // when the rest would not already lose to a steady best.
+        Preference p =
+            PreferenceOf(job.steadiless, t, job.allowance, grams, job.current, job.freeRows);
+        if (job.menu.steadyRatio > 0) {
+          const bool loses = best.found && best.preference.unsteady == 0 && !(p < best.preference);
+          if (!loses) p.unsteady = exact::Unsteady(job.menu, grams, job.freeRows) ? 1 : 0;
+        }
         if (!best.found || p < best.preference) best = {true, p};
       }
     }
@@ -113,13 +121,16 @@ Best Refine(const Job& job, const std::vector<double>& proposal, int radius) {
   return best;
 }
 
-// The first whole gram at which a value of `perServing` per `serving` grams shows (is above 0.1
-// once cut), by the row arithmetic itself.
-double FirstGramShowing(double perServing, double serving, double perGram) {
-  auto shows = [&](double g) { return RowNutrient(perServing, g / serving, kNutrientScale) > 0; };
-  double g = std::clamp(std::ceil(0.11 / perGram), 1.0, kMostGrams + 1);
+// The first step of the scale (`units` in a gram) at which a value of `perServing` per `serving`
+// grams shows (is above 0.1 once cut), by the row arithmetic itself; `perStep` its value a step.
+double FirstStepShowing(double perServing, double serving, double perStep, double units) {
+  auto shows = [&](double g) {
+    return RowNutrient(perServing, g / units / serving, kNutrientScale) > 0;
+  };
+  const double most = kMostGrams * units;
+  double g = std::clamp(std::ceil(0.11 / perStep), 1.0, most + 1);
   while (g > 1 && shows(g - 1)) --g;
-  while (g <= kMostGrams && !shows(g)) ++g;
+  while (g <= most && !shows(g)) ++g;
   return g;
 }
 
@@ -127,7 +138,8 @@ bool Reasonable(double x, double most) { return std::isfinite(x) && std::fabs(x)
 
 // The menu, the allowance and the ratio as the solver needs them; false when a figure is beyond
 // reason.
-bool Prepare(const Menu& menu, const MealAllowance& allowance, double ratio, Job& job) {
+bool Prepare(const Menu& menu, const MealAllowance& allowance, double ratio,
+             const std::array<int, kRows>& unitsPerGram, Job& job) {
   job.allowance = allowance;
   job.ratio = ratio;
   for (double x : {allowance.protein, allowance.carbohydrate, allowance.calories})
@@ -159,25 +171,29 @@ bool Prepare(const Menu& menu, const MealAllowance& allowance, double ratio, Job
     if (!Reasonable(m.serving[r], kMostFigure)) return false;
     for (double v : m.label[r])
       if (!Reasonable(v, kMostFigure)) return false;
-    const double grams = std::max(1.0, std::trunc(now));
     if (!(m.serving[r] > 0)) {
       // Without a serving size the row shows its label whatever the grams: they only need to be
       // whole and at least 1.
-      job.start[r] = grams;
+      job.start[r] = std::max(1.0, std::trunc(now));
       for (int n = 0; n < kNutrientCount; ++n)
         lin.fixed[n] += RowNutrient(m.label[r][n], 1, kNutrientScale);
       continue;
     }
+    // From here on the row's grams count in steps of its scale.
+    const double units = unitsPerGram[r] > 1 ? unitsPerGram[r] : 1;
+    m.unitsPerGram[r] = units;
+    if (units > 1) m.steadyRatio = ratio;
     exact::FreeRow free;
     free.row = r;
-    free.current = now;
+    free.current = now * units;
     for (int n = 0; n < kNutrientCount; ++n) {
       const double a = std::max(0.0, m.label[r][n] / m.serving[r]);
       if (a > kMostPerGram) return false;
-      free.perGram[n] = a;
-      if (a > 0) free.showsFrom[n] = FirstGramShowing(m.label[r][n], m.serving[r], a);
+      free.perGram[n] = a / units;
+      if (a > 0)
+        free.showsFrom[n] = FirstStepShowing(m.label[r][n], m.serving[r], free.perGram[n], units);
     }
-    job.start[r] = grams;
+    job.start[r] = std::max(1.0, std::trunc(now * units));
     job.freeRows.push_back(r);
     lin.rows.push_back(free);
   }
@@ -189,17 +205,9 @@ void SetTargets(Job& job) {
   exact::LinearMenu& lin = job.linear;
   exact::Targets& t = job.targets;
   const double r = job.ratio;
-  // The ratio is shown in hundredths: find the lowest and highest that the tolerance accepts.
-  const long long centre = std::llround(r * 100);
-  const long long reach = static_cast<long long>(std::ceil(r * 100 * kBalanceTolerance)) + 2;
-  long long low = 0, high = -1;
-  for (long long k = std::max(1LL, centre - reach); k <= centre + reach; ++k) {
-    if (!Within(r, static_cast<double>(k) * 0.01)) continue;
-    if (high < low) low = k;
-    high = k;
-  }
-  t.ratioLow = static_cast<double>(low) / 100;
-  t.ratioHigh = static_cast<double>(high + 1) / 100;
+  const exact::RatioWindow window = exact::ShownRatioWindow(r);
+  t.ratioLow = window.low;
+  t.ratioHigh = window.high;
   const double e = job.allowance.calories;
   t.caloriesLow = e * (1 - kBalanceTolerance);
   t.caloriesHigh = e * (1 + kBalanceTolerance);
@@ -208,14 +216,15 @@ void SetTargets(Job& job) {
 
   const double negativeHeld = std::min(0.0, lin.fixed[kK]);
   for (exact::FreeRow& row : lin.rows) {
+    const double mostSteps = kMostGrams * job.menu.unitsPerGram[row.row];
     row.lower = 1;
-    row.upper = kMostGrams;
+    row.upper = mostSteps;
     const double a = row.perGram[kK];
     if (a > 0) {
       // Beyond this the row alone gives more calories than the meal may have, whatever the cut
       // takes off its value.
       const double most = std::floor((t.caloriesHigh - negativeHeld + 0.12) / a) + 1;
-      row.upper = std::clamp(most, 1.0, kMostGrams);
+      row.upper = std::clamp(most, 1.0, mostSteps);
     }
     // A value that first shows beyond the grams the row may have is 0 at every one of them, as
     // the row arithmetic gives it (a label value far below a hundredth of a gram): the model
@@ -290,7 +299,9 @@ Best SolveAndCheck(Job& job, bool& proven) {
 // Every whole gram the bounds leave, by the row arithmetic: what decides when the model could not.
 Best SearchEveryGram(const Job& job) {
   exact::SearchRegion region;
-  region.menu = &job.menu;
+  // The search that proves there are no grams must prune as on whole grams: steadiness, which
+  // no range of grams can bound, is looked at only for what it finds.
+  region.menu = &job.steadiless;
   region.allowance = job.allowance;
   region.ratio = job.ratio;
   region.start = job.start;
@@ -300,8 +311,10 @@ Best SearchEveryGram(const Job& job) {
     region.lower[row.row] = row.lower;
     region.upper[row.row] = row.upper;
   }
-  const std::optional<Preference> found = exact::SearchCompletely(region, *job.deadline);
+  std::optional<Preference> found = exact::SearchCompletely(region, *job.deadline);
   if (!found) return {};
+  if (job.menu.steadyRatio > 0)
+    found->unsteady = exact::Unsteady(job.menu, found->grams, job.freeRows) ? 1 : 0;
   return {true, *found};
 }
 
@@ -360,6 +373,7 @@ ExactBalanceResult Verdict(const Job& job, ExactOutcome outcome, const Grams& gr
 }
 
 ExactBalanceResult Solve(const Menu& menu, const MealAllowance& allowance, double ratio,
+                         const std::array<int, kRows>& unitsPerGram,
                          const exact::Deadline& deadline) {
   Job job;
   job.deadline = &deadline;
@@ -370,10 +384,12 @@ ExactBalanceResult Solve(const Menu& menu, const MealAllowance& allowance, doubl
   if (!anyFood) return Verdict(job, ExactOutcome::NoFoods, current);
   if (!(allowance.calories > 0)) return Verdict(job, ExactOutcome::NoAllowance, current);
   if (!(ratio > 0)) return Verdict(job, ExactOutcome::NoRatio, current);
-  if (!Prepare(menu, allowance, ratio, job))
+  if (!Prepare(menu, allowance, ratio, unitsPerGram, job))
     return Verdict(job, ExactOutcome::BeyondReason, current);
   if (menu.rows[0].empty()) return Verdict(job, ExactOutcome::FirstRowEmpty, current);
   SetTargets(job);
+  job.steadiless = job.menu;
+  job.steadiless.steadyRatio = 0;
   if (job.targets.ratioHigh <= job.targets.ratioLow)
     return Verdict(job, ExactOutcome::BeyondReason, current);
 
@@ -401,13 +417,14 @@ ExactBalanceResult Solve(const Menu& menu, const MealAllowance& allowance, doubl
     }
   }
 
-  // The grams as they stand, when whole and meeting the prescription, give way only to better
-  // figures: Balance Exactly on a menu it balanced finds that menu again.
+  // The grams as they stand, when on the scale and meeting the prescription, give way only to
+  // better figures: Balance Exactly on a menu it balanced finds that menu again.
   Grams now = job.start;
   bool whole = true;
   for (int r : job.freeRows) {
-    now[r] = menu.rows[r].grams;
-    whole = whole && now[r] >= 1 && now[r] == std::trunc(now[r]) && now[r] <= kMostGrams;
+    const double units = job.menu.unitsPerGram[r], grams = menu.rows[r].grams;
+    now[r] = std::round(grams * units);
+    whole = whole && now[r] >= 1 && now[r] / units == grams && now[r] <= kMostGrams * units;
   }
   if (whole) {
     Best stay;
@@ -419,13 +436,21 @@ ExactBalanceResult Solve(const Menu& menu, const MealAllowance& allowance, doubl
   // Short only by what the form can show: the allowance cut to hundredths as every figure is.
   const bool proteinShort =
       exact::Hundredths(totals.sum[kP]) < TruncateTo(allowance.protein, kNutrientScale);
-  return Verdict(job, proteinShort ? ExactOutcome::ProteinShort : ExactOutcome::Met,
-                 best.preference.grams, &totals);
+  Grams grams = best.preference.grams;
+  for (int r : job.freeRows) grams[r] /= job.menu.unitsPerGram[r];
+  return Verdict(job, proteinShort ? ExactOutcome::ProteinShort : ExactOutcome::Met, grams,
+                 &totals);
 }
 
 }  // namespace
 
 ExactBalanceResult SolveExactBalance(const Menu& menu, const MealAllowance& allowance, double ratio,
+                                     std::chrono::milliseconds timeLimit) {
+  return SolveExactBalance(menu, allowance, ratio, kWholeGrams, timeLimit);
+}
+
+ExactBalanceResult SolveExactBalance(const Menu& menu, const MealAllowance& allowance, double ratio,
+                                     const std::array<int, kRows>& unitsPerGram,
                                      std::chrono::milliseconds timeLimit) {
   const exact::Deadline deadline(timeLimit);
   auto unchanged = [&](ExactOutcome outcome) {
@@ -437,7 +462,7 @@ ExactBalanceResult SolveExactBalance(const Menu& menu, const MealAllowance& allo
     return Verdict(job, outcome, current);
   };
   try {
-    return Solve(menu, allowance, ratio, deadline);
+    return Solve(menu, allowance, ratio, unitsPerGram, deadline);
   } catch (const exact::SolverFailed&) {
     return unchanged(ExactOutcome::SolverFailed);
   } catch (const exact::OutOfTime&) {

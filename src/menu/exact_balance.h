@@ -58,6 +58,15 @@ inline constexpr std::chrono::milliseconds kExactBalanceTimeLimit{300};
 ExactBalanceResult SolveExactBalance(const Menu& menu, const MealAllowance& allowance, double ratio,
                                      std::chrono::milliseconds timeLimit = kExactBalanceTimeLimit);
 
+// On a finer scale: row r's grams in steps of 1 / unitsPerGram[r] g (1, 2 or 10), at least one
+// step. Among grams that meet the prescription it then prefers, before anything else, those
+// whose ratio stays within the tolerance when every food is off by one step of its scale, up or
+// down. Whole grams everywhere give what the call above gives.
+inline constexpr std::array<int, kRows> kWholeGrams{1, 1, 1, 1, 1, 1};
+ExactBalanceResult SolveExactBalance(const Menu& menu, const MealAllowance& allowance, double ratio,
+                                     const std::array<int, kRows>& unitsPerGram,
+                                     std::chrono::milliseconds timeLimit = kExactBalanceTimeLimit);
+
 // The grams into the menu: every filled row recomputed from its label, then the totals and the
 // actual ratio, exactly as a grams edit does.
 void ApplyExactGrams(Menu& menu, const std::array<double, kRows>& grams);

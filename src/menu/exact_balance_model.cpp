@@ -51,8 +51,6 @@ struct Layout {
   int Rows() const { return 8 + n; }
 };
 
-using Terms = std::vector<std::pair<int, double>>;
-
 // The straight lines the model uses, with what the cut may take off and rounding may add, for
 // the bounds asked for.
 struct Lines {
@@ -117,16 +115,7 @@ class Problem {
   Problem& operator=(const Problem&) = delete;
   glp_prob* Get() const { return lp_; }
 
-  void SetRow(int row, const Terms& terms) {
-    std::vector<int> index{0};
-    std::vector<double> value{0};
-    for (auto [column, coefficient] : terms) {
-      if (coefficient == 0) continue;
-      index.push_back(column);
-      value.push_back(coefficient);
-    }
-    glp_set_mat_row(lp_, row, static_cast<int>(index.size()) - 1, index.data(), value.data());
-  }
+  void SetRow(int row, const Terms& terms) { SetMatrixRow(lp_, row, terms); }
 
  private:
   glp_prob* lp_;
@@ -377,6 +366,17 @@ void SetObjective(glp_prob* lp, const Layout& l, const Terms& terms) {
 }
 
 }  // namespace
+
+void SetMatrixRow(glp_prob* lp, int row, const Terms& terms) {
+  std::vector<int> index{0};
+  std::vector<double> value{0};
+  for (auto [column, coefficient] : terms) {
+    if (coefficient == 0) continue;
+    index.push_back(column);
+    value.push_back(coefficient);
+  }
+  glp_set_mat_row(lp, row, static_cast<int>(index.size()) - 1, index.data(), value.data());
+}
 
 // Only GLPK's own frames, the callback and std::function's call (none holds anything to
 // destroy) lie between the setjmp here and the jump.

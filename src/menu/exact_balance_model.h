@@ -11,10 +11,13 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "domain/records.h"
 #include "menu/exact_rows.h"
+
+struct glp_prob;
 
 namespace dietorix::exact {
 
@@ -45,6 +48,10 @@ struct Targets {
 };
 
 enum class Bounds { Inner, Outer };
+
+// A row of a GLPK problem from (column, coefficient) pairs; zero coefficients are left out.
+using Terms = std::vector<std::pair<int, double>>;
+void SetMatrixRow(glp_prob* lp, int row, const Terms& terms);
 
 // Thrown by both solves when GLPK meets an internal error: the menu is then left to the user.
 struct SolverFailed {};

@@ -12,6 +12,7 @@
 namespace dietorix::exact {
 
 using Values = std::array<double, kNutrientCount>;
+// Grams of every row in steps of its scale: whole grams on a scale of whole grams.
 using Grams = std::array<double, kRows>;
 
 // Nutrients by index in the usual order: protein, fat, carbohydrate, calories.
@@ -22,6 +23,11 @@ struct ExactMenu {
   std::array<double, kRows> serving{};
   std::array<Values, kRows> label{}, held{};
   bool firstEmpty = true;
+  // Steps of each row's scale in one gram (1, 2 or 10).
+  std::array<double, kRows> unitsPerGram{1, 1, 1, 1, 1, 1};
+  // On a finer scale than whole grams: the prescribed ratio, which the ratio must stay within
+  // the tolerance of when every weighed row is off by one step. 0: no such preference.
+  double steadyRatio = 0;
 };
 
 struct Totals {
@@ -41,6 +47,12 @@ Totals TotalsOf(const ExactMenu& m, const RowTable& rows);
 // `value` within the balancing's tolerance of `target`.
 bool Within(double target, double value);
 bool Meets(const Totals& t, const MealAllowance& a, double ratio);
+// The ratio shown lies within the tolerance of `ratio` exactly when fat / (carbohydrate +
+// protein) lies in [low, high); high <= low when no ratio shown in hundredths does.
+struct RatioWindow {
+  double low = 0, high = 0;
+};
+RatioWindow ShownRatioWindow(double ratio);
 
 // The solver's order of preference between two sets of grams that both meet the tolerances:
 // protein at or above its allowance, then protein closest to it, then carbohydrate closest to
@@ -49,6 +61,7 @@ bool Meets(const Totals& t, const MealAllowance& a, double ratio);
 // the labels' typical values can tell, and a menu that meets the prescription must not move
 // for them.
 struct Preference {
+  long long unsteady = 0;  // 1 when one step of the scale on every food can leave the tolerance
   long long shortfall = 0, excess = 0, carbDistance = 0;
   double moved = 0;
   Grams grams{};
@@ -64,8 +77,12 @@ long long ShortfallOf(double protein, const MealAllowance& a);
 long long ExcessOf(double protein, const MealAllowance& a);
 long long CarbDistanceOf(double carbohydrate, const MealAllowance& a);
 
-Preference PreferenceOf(const Totals& t, const MealAllowance& a, const Grams& grams,
-                        const Grams& current, const std::vector<int>& freeRows);
+// `current` in grams: the grams moved count in grams whatever the scale.
+Preference PreferenceOf(const ExactMenu& m, const Totals& t, const MealAllowance& a,
+                        const Grams& grams, const Grams& current, const std::vector<int>& freeRows);
+// Whether one step of the scale on each free row, up or down, can take the ratio shown outside
+// the tolerance of the menu's steady ratio.
+bool Unsteady(const ExactMenu& m, const Grams& grams, const std::vector<int>& freeRows);
 
 // When a solve must give up: realistic menus end in milliseconds, and a menu no solver settles
 // must not hold the window or a command for longer than this.

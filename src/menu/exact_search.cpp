@@ -74,8 +74,9 @@ class Search {
             ? 0
             : std::min(CarbDistanceOf(g.least.sum[kC], a), CarbDistanceOf(g.most.sum[kC], a));
     for (int row : r_.freeRows) {
-      const double now = r_.current[row];
-      p.moved += now < g.lo[row] ? g.lo[row] - now : now > g.hi[row] ? now - g.hi[row] : 0;
+      const double now = r_.current[row], units = r_.menu->unitsPerGram[row];
+      const double lo = g.lo[row] / units, hi = g.hi[row] / units;
+      p.moved += now < lo ? lo - now : now > hi ? now - hi : 0;
     }
     p.grams = g.lo;
     return p;
@@ -94,7 +95,8 @@ class Search {
       }
     if (widest < 0) {
       if (Meets(g.least, r_.allowance, r_.ratio)) {
-        const Preference p = PreferenceOf(g.least, r_.allowance, g.lo, r_.current, r_.freeRows);
+        const Preference p =
+            PreferenceOf(*r_.menu, g.least, r_.allowance, g.lo, r_.current, r_.freeRows);
         if (!best_ || p < *best_) best_ = p;
       }
       return;

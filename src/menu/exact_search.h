@@ -16,7 +16,7 @@ struct SearchRegion {
   MealAllowance allowance;
   double ratio = 0;
   Grams start{};              // the grams of every row; the free rows' are replaced
-  Grams current{};            // the menu's grams, from which the fewest are moved
+  Grams current{};            // the menu's grams (in grams), from which the fewest are moved
   std::vector<int> freeRows;  // rows whose grams the search chooses
   Grams lower{}, upper{};     // whole grams of the free rows
 };

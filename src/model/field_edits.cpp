@@ -1,5 +1,6 @@
 #include "model/field_edits.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -11,10 +12,25 @@
 
 namespace dietorix {
 
+namespace {
+// The text without the blanks and tabs a field's number may have around it.
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+}  // namespace
+
 std::optional<double> NumberFromField(std::string_view text, std::string& refusal) {
   const std::optional<double> value = StrictTextToDouble(text);
   if (value && std::isfinite(*value)) return value;
   refusal = "Please enter a number.";
+  // A decimal comma, as many keyboards and countries write it: say what the field takes.
+  std::string pointed(text);
+  std::replace(pointed.begin(), pointed.end(), ',', '.');
+  if (pointed != text && StrictTextToDouble(pointed))
+    refusal += "\r\rA point separates the decimals: type " + std::string(Trimmed(pointed)) +
+               ", not " + std::string(Trimmed(text)) + ".";
   return std::nullopt;
 }
 
@@ -131,6 +147,20 @@ bool FallsBackToMetric(Planner& p, Measure measure) {
   if (!parts.conversion.converted) return false;
   SetMetricUnit(p, measure);
   return true;
+}
+
+Message MetricConversionQuestion(Planner& p, Measure measure) {
+  const MeasureParts parts = PartsOf(p, measure);
+  const bool height = measure == Measure::Height;
+  Message question{std::string("Convert the ") + (height ? "height " : "weight ") +
+                       ShownNumberText(parts.figure, 10) + (height ? " in" : " lbs") + " to " +
+                       ShownNumberText(ToMetric(parts.figure, parts.factor), 10) +
+                       (height ? " cm" : " kg") + "?",
+                   kApplicationCaption, MessageIcon::Question, MessageButtons::YesNo,
+                   MessageAnswer::Yes};
+  question.yesText = "Convert";
+  question.noText = height ? "Keep as Inches" : "Keep as Pounds";
+  return question;
 }
 
 void ConvertToMetric(Planner& p, Measure measure) {

@@ -13,6 +13,7 @@
 #include "diet/birth_date_check.h"
 #include "domain/records.h"
 #include "model/planner.h"
+#include "platform/prompter.h"
 
 namespace dietorix {
 
@@ -66,6 +67,9 @@ void SetMetricUnit(Planner& p, Measure measure);
 // figure that is still the result of the last conversion is not converted a second time; the
 // unit falls back to metric (true: nothing to ask).
 bool FallsBackToMetric(Planner& p, Measure measure);
+// The question between the two steps, with the figure before and after: "Convert the height 38 in
+// to 96.52 cm?", answered Convert (Yes) or Keep as Inches (No).
+Message MetricConversionQuestion(Planner& p, Measure measure);
 // Then the answer: the figure converted to the metric unit, or kept in the imperial one.
 void ConvertToMetric(Planner& p, Measure measure);
 void KeepImperialUnit(Planner& p, Measure measure);

@@ -64,6 +64,8 @@ const char* MenuStepName(MenuStepKind kind) {
     case MenuStepKind::BalanceExactly: return "Balance Exactly";
     case MenuStepKind::ResetMenu: return "Reset Menu";
     case MenuStepKind::ClearMenu: return "Clear Menu";
+    case MenuStepKind::PlanMenus: return "Plan Menus";
+    case MenuStepKind::ReplaceFood: return "Replace Food";
     case MenuStepKind::MenuName: break;
   }
   return "Menu Name";

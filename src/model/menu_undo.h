@@ -21,7 +21,9 @@ enum class MenuStepKind {
   BalanceExactly,
   ResetMenu,
   ClearMenu,
-  MenuName
+  MenuName,
+  PlanMenus,
+  ReplaceFood
 };
 // What Edit > Undo and Redo call the step: "Clear Menu" gives "Undo Clear Menu".
 const char* MenuStepName(MenuStepKind kind);

@@ -1,15 +1,23 @@
 #include "model/menu_verdict.h"
 
 #include "menu/prescription_check.h"
+#include "model/kind_check.h"
 
 namespace dietorix {
 
 MenuVerdict CurrentMenuVerdict(const Planner& p) {
+  if (const std::optional<KindCheck> kind = CurrentKindCheck(p)) return {kind->note, kind->met};
   const MenuDeviation d = DeviationFromPrescription(p.menu, p.allowance, p.prescription.ratio);
   return {DeviationNote(d), d.Within()};
 }
 
 std::string BalanceOutcomeText(const Planner& p, std::optional<ExactOutcome> known) {
+  if (const std::optional<KindCheck> kind = CurrentKindCheck(p)) {
+    if (!kind->measured) return {};
+    if (!kind->met) return kind->miss;
+    return "Menu " + std::to_string(p.menu.number) + " meets its " + KindName(p.kind.kind) +
+           " prescription.";
+  }
   const double ratio = p.prescription.ratio;
   if (!known) {
     const MenuDeviation d = DeviationFromPrescription(p.menu, p.allowance, ratio);
@@ -19,6 +27,8 @@ std::string BalanceOutcomeText(const Planner& p, std::optional<ExactOutcome> kno
 }
 
 std::string PrintQuestionText(const Planner& p) {
+  if (const std::optional<KindCheck> kind = CurrentKindCheck(p))
+    return kind->miss.empty() ? std::string() : kind->miss + " Print it anyway?";
   return PrintQuestion(p.menu, p.allowance, p.prescription.ratio);
 }
 
@@ -27,6 +37,7 @@ std::string PrintQuestionText(const Planner& p) {
 namespace dietorix {
 
 std::string PrintWarningText(const Planner& p) {
+  if (const std::optional<KindCheck> kind = CurrentKindCheck(p)) return kind->miss;
   return MissStatement(p.menu, p.allowance, p.prescription.ratio);
 }
 

@@ -13,6 +13,9 @@
 #include "menu/prescription_check.h"
 #include "menu/row_sums.h"
 #include "model/allowance_state.h"
+#include "model/kind_balance.h"
+#include "model/kind_check.h"
+#include "model/menu_verdict.h"
 #include "platform/control_ids.h"
 #include "settings/profile_store.h"
 
@@ -93,6 +96,7 @@ void ReadDocumentTexts(Planner& p) {
   p.allowance.fat = TextToDouble(doc.allowance.fat);
   p.allowance.carbohydrate = TextToDouble(doc.allowance.carbohydrate);
   p.allowance.calories = TextToDouble(doc.allowance.calories);
+  p.kind = KindOfDocument(doc);
 }
 
 }  // namespace
@@ -192,8 +196,10 @@ int LastMenuInUse(const Planner& p) {
 }
 
 void ScaleBalanceAndStore(Planner& p) {
-  ScaleMenuToCalories(p.menu, p.allowance);
-  const BalanceOutcome outcome = BalanceMenuWithOutcome(p.menu, p.allowance, p.prescription.ratio);
+  std::optional<BalanceOutcome> kind = BalanceForKind(p.menu, p.kind, PlanFiguresOf(p));
+  if (!kind) ScaleMenuToCalories(p.menu, p.allowance);
+  const BalanceOutcome outcome =
+      kind ? *kind : BalanceMenuWithOutcome(p.menu, p.allowance, p.prescription.ratio);
   p.balancePasses = outcome.passesLeft;
   p.balanceStoppedShort = outcome.budgetSpent;
   StoreCurrentMenu(p);
@@ -227,7 +233,10 @@ ExactBalanceRun BalanceExactly(Planner& p, std::chrono::milliseconds timeLimit) 
     for (int r = 0; r < kRows; ++r) run.result.grams[r] = p.menu.rows[r].grams;
     return run;
   }
-  run.result = SolveExactBalance(p.menu, p.allowance, p.prescription.ratio, timeLimit);
+  std::optional<ExactBalanceResult> kind =
+      SolveExactForKind(p.menu, p.kind, PlanFiguresOf(p), timeLimit);
+  run.result = kind ? std::move(*kind)
+                    : SolveExactBalance(p.menu, p.allowance, p.prescription.ratio, timeLimit);
   const ExactBalanceResult& result = run.result;
   if (result.outcome != ExactOutcome::Met) {
     const MessageIcon icon = result.Met() ? MessageIcon::Information : MessageIcon::Exclamation;
@@ -276,9 +285,12 @@ bool ApplyFoodSelections(Planner& p, const FoodSelections& foods) {
     return false;
   }
   ScaleBalanceAndStore(p);
-  if (p.exactAfterChoosing &&
-      !DeviationFromPrescription(p.menu, p.allowance, p.prescription.ratio).Within()) {
-    const ExactBalanceResult exact = SolveExactBalance(p.menu, p.allowance, p.prescription.ratio);
+  if (p.exactAfterChoosing && p.kind.kind != PrescriptionKind::ModifiedAtkins &&
+      !CurrentMenuVerdict(p).within) {
+    std::optional<ExactBalanceResult> kind =
+        SolveExactForKind(p.menu, p.kind, PlanFiguresOf(p), kExactBalanceTimeLimit);
+    const ExactBalanceResult exact =
+        kind ? std::move(*kind) : SolveExactBalance(p.menu, p.allowance, p.prescription.ratio);
     if (exact.Met()) {
       ApplyExactGrams(p.menu, exact.grams);
       StoreCurrentMenu(p);

@@ -18,6 +18,7 @@
 
 #include "diet/diet_plan.h"
 #include "diet/height_weight_table.h"
+#include "diet/prescription_kind.h"
 #include "document/dietorix_doc.h"
 #include "document/menu_record.h"
 #include "domain/records.h"
@@ -66,6 +67,9 @@ struct Planner final : WorkingCopy {
   ChildInfo child;
   DietPrescription prescription;
   MealAllowance allowance;
+  // The kind of diet and its figures; the allowance above stays the classic plan's, which the
+  // kind's targets divide (model/kind_check.h).
+  KindPrescription kind;
   Menu menu;
   HeightWeightTable boysWeights{}, girlsWeights{};
   RecordGrams recordGrams{};  // the menu record reader's grams, kept between reads

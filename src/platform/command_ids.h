@@ -20,7 +20,9 @@ inline constexpr int kFoodSelections = 32768, kPrinterFont = 32771, kPageSetup =
                      kUpgrade = 32790, kTechnicalSupport = 32791, kBalanceExactly = 32792,
                      kBalanceAllExactly = 32793, kViewWeek = 32794, kImportFoods = 32795;
 inline constexpr int kFilePrintWeek = 32810, kFileExportMenus = 32811;
-inline constexpr int kRecordVisit = 32820, kVisits = 32821;
+inline constexpr int kPlanMenus = 32820;
+inline constexpr int kFilePrintExchangeList = 32830, kFilePrintWeekExchanges = 32831;
+inline constexpr int kRecordVisit = 32840, kVisits = 32841;
 inline constexpr int kZoomIn = 32900, kZoomOut = 32901, kZoomToFit = 32902;
 inline constexpr int kEditUndo = 57643, kEditRedo = 57644;
 // Marks a separator in the toolbar's entry list.

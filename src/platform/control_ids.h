@@ -14,6 +14,8 @@ inline constexpr int kMenuNumber = 250, kMenuName = 249, kActualRatio = 248;
 // The note beside the actual ratio: how far the menu is from the prescription. Its check state
 // is the verdict (within both tolerances), which the form shows as a symbol beside the note.
 inline constexpr int kMenuVerdict = 251;
+// The read-only line of the prescription in dietary units, under the meal allowance.
+inline constexpr int kDietaryUnits = 252;
 inline constexpr int kTotalProtein = 247, kTotalFat = 246, kTotalCarb = 245, kTotalCalories = 244;
 
 inline constexpr std::array<int, 6> kFood{208, 214, 220, 230, 233, 242};

@@ -68,6 +68,27 @@ std::optional<std::string> TakeTyped(QLineEdit& edit, int maxChars, const QStrin
 
 QString ShownText(const std::string& ansi) { return QString::fromStdString(AnsiToUtf8(ansi)); }
 
+namespace {
+std::function<void(const QString&)>& GuideOpener() {
+  static std::function<void(const QString&)> opener;
+  return opener;
+}
+}  // namespace
+
+void SetGuideOpener(std::function<void(const QString& page)> opener) {
+  GuideOpener() = std::move(opener);
+}
+
+void OpenGuidePage(const QString& page) {
+  if (GuideOpener()) GuideOpener()(page);
+}
+
+void CoreDialogBase::ConnectHelp(int id) {
+  if (QPushButton* help = FindButton(id))
+    connect(help, &QPushButton::clicked, this,
+            [this] { OpenGuidePage(property("helpPage").toString()); });
+}
+
 CoreDialogBase::CoreDialogBase(const DialogFrame& frame, QWidget* parent)
     : QDialog(parent),
       marksFocusedText_(frame.marksFocusedText),

@@ -71,6 +71,11 @@ std::optional<std::string> TakeTyped(QLineEdit& edit, int maxChars, const QStrin
 // Windows-1252 text as Qt shows it.
 QString ShownText(const std::string& ansi);
 
+// Opens a page of the user guide ("general-settings.html"). The help layer makes it show the help
+// window when it installs the context help; before that, or with no guide, it does nothing.
+void SetGuideOpener(std::function<void(const QString& page)> opener);
+void OpenGuidePage(const QString& page);
+
 // How a dialog over its core presents itself.
 struct DialogFrame {
   const char* title;     // Latin-1
@@ -111,6 +116,8 @@ class CoreDialogBase : public QDialog {
     int left;
   };
   void AddButtonRow(const DialogUnits& du, std::initializer_list<PlacedButton> buttons, int top);
+  // The dialog's Help button: it opens the dialog's page of the guide.
+  void ConnectHelp(int id);
   // The buttons that end the dialog: `ok` runs accept(), `cancel` reject().
   void ConnectEnding(int ok, int cancel);
   // Tab goes from each widget to the next one.

@@ -16,6 +16,21 @@
 
 namespace dietorix {
 
+// The window manager draws the caption in its own font, often bold, beside the title bar's icon
+// and buttons. A box's own allowance for it (the caption in the box's font and 50 pixels) cut
+// a long caption short: a window is made at least as wide as the caption in a bold, slightly
+// larger font with room for the icon and three buttons.
+int CaptionWidth(const QWidget& window, const QString& caption) {
+  // What a title bar holds besides the caption: the window icon and three buttons with margins.
+  constexpr int kTitleBarRoom = 4 * 28 + 24;
+  QFont font = window.font();
+  font.setBold(true);
+  font.setPointSizeF(font.pointSizeF() * 1.15);
+  const int width = QFontMetrics(font).horizontalAdvance(caption) + kTitleBarRoom;
+  const QScreen* screen = window.screen();
+  return screen != nullptr ? std::min(width, screen->availableGeometry().width() * 9 / 10) : width;
+}
+
 QString MessageBoxText(const std::string& ansi) {
   QString text = QString::fromStdString(AnsiToUtf8(ansi));
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -24,9 +39,6 @@ QString MessageBoxText(const std::string& ansi) {
 }
 
 namespace {
-
-// What a title bar holds besides the caption: the window icon and three buttons with their margins.
-constexpr int kTitleBarRoom = 4 * 28 + 24;
 
 QMessageBox::Icon ToIcon(MessageIcon icon) {
   switch (icon) {
@@ -81,26 +93,14 @@ QWidget* OwnerWindow() {
   return nullptr;
 }
 
-// The window manager draws the caption in its own font, often bold, beside the title bar's icon
-// and buttons. The box's own allowance for it (the caption in the box's font and 50 pixels) cut
-// "DIETORIX Windows Application" to "DIETORIX...plication": the box is made at least as wide as
-// the caption in a bold, slightly larger font with room for the icon and three buttons.
-int CaptionWidth(const QMessageBox& box) {
-  QFont font = box.font();
-  font.setBold(true);
-  font.setPointSizeF(font.pointSizeF() * 1.15);
-  const int width = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
-  const QScreen* screen = box.screen();
-  return screen != nullptr ? std::min(width, screen->availableGeometry().width() * 9 / 10) : width;
-}
-
 // A spacer as wide as the caption needs, across the box's last row: QMessageBox sizes itself from
 // its layout whenever it is shown, so a minimum width set on the box would not hold. Added last,
 // since the box rebuilds its layout when its parts change.
 void MakeRoomForCaption(QMessageBox& box) {
   auto* grid = qobject_cast<QGridLayout*>(box.layout());
   if (grid == nullptr) return;
-  grid->addItem(new QSpacerItem(CaptionWidth(box), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+  grid->addItem(new QSpacerItem(CaptionWidth(box, box.windowTitle()), 0, QSizePolicy::Minimum,
+                                QSizePolicy::Fixed),
                 grid->rowCount(), 0, 1, grid->columnCount());
 }
 
@@ -114,8 +114,18 @@ MessageReply QtPrompter::AskWithCheckBox(const Message& message) {
 
 MessageReply QtPrompter::Show(const Message& message, bool withCheckBox) {
   const QPointer<QWidget> previous = OwnerWindow();
-  QMessageBox box(ToIcon(message.icon), QString::fromStdString(AnsiToUtf8(message.caption)),
-                  MessageBoxText(message.text), ToButtons(message.buttons), previous.data());
+  const QString caption = message.caption.empty()
+                              ? QString::fromLatin1(kApplicationName)
+                              : QString::fromStdString(AnsiToUtf8(message.caption));
+  QMessageBox box(ToIcon(message.icon), caption, MessageBoxText(message.text),
+                  ToButtons(message.buttons), previous.data());
+  if (!message.detail.empty()) box.setInformativeText(MessageBoxText(message.detail));
+  if (!message.yesText.empty())
+    if (QAbstractButton* yes = box.button(QMessageBox::Yes))
+      yes->setText(MessageBoxText(message.yesText));
+  if (!message.noText.empty())
+    if (QAbstractButton* no = box.button(QMessageBox::No))
+      no->setText(MessageBoxText(message.noText));
   box.setWindowModality(Qt::ApplicationModal);
   if (QAbstractButton* def = box.button(ToButton(message.defaultAnswer)))
     box.setDefaultButton(qobject_cast<QPushButton*>(def));

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class QWidget;
+
 #include "platform/prompter.h"
 
 namespace dietorix {
@@ -15,6 +17,9 @@ class QtPrompter : public Prompter {
  private:
   MessageReply Show(const Message& message, bool withCheckBox);
 };
+
+// The width a window needs for `caption` in its title bar, with the bar's icon and buttons.
+int CaptionWidth(const QWidget& window, const QString& caption);
 
 // Windows-1252 message text as the box shows it: Unicode, with "\r" (and "\r\n") as line breaks.
 QString MessageBoxText(const std::string& ansi);

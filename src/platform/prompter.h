@@ -6,9 +6,11 @@
 
 namespace dietorix {
 
-// The caption of the application's own messages (data exchange, files, the save question) and of
-// the form's validation messages.
-inline constexpr const char* kApplicationCaption = "DIETORIX Windows Application";
+// The program's name, which its windows and message boxes carry.
+inline constexpr const char* kApplicationName = "Dietorix";
+// The caption of the application's own messages (data exchange, files, the save question): none
+// of their own, so the box carries the program's name, as every Qt program's boxes do.
+inline constexpr const char* kApplicationCaption = "";
 inline constexpr const char* kStopCaption = "Stop!";
 
 enum class MessageIcon { None, Stop, Question, Exclamation, Information };
@@ -21,6 +23,13 @@ struct Message {
   MessageIcon icon = MessageIcon::None;
   MessageButtons buttons = MessageButtons::Ok;
   MessageAnswer defaultAnswer = MessageAnswer::Ok;
+  // A further line the message box shows under the text, in its own paragraph: the figures
+  // behind a question. Only a box shows it; the command-line companion reports `text` alone.
+  std::string detail = {};
+  // Captions of the Yes and No buttons where plain Yes and No would not say what happens
+  // ("Convert", "Keep as Inches"); empty for the standard captions.
+  std::string yesText = {};
+  std::string noText = {};
   // The text of a check box under the message, unchecked when the message comes up; empty for
   // none. Asked with AskWithCheckBox, which tells whether the user checked it.
   std::string checkBox = {};

@@ -40,6 +40,7 @@ std::optional<std::string> ReadAll(zip_source_t* source) {
 
 std::optional<std::string> ZipArchiveBytes(const std::vector<ZipEntry>& entries,
                                            std::string* error) {
+  if (!ZipLibraryLoaded(error)) return std::nullopt;
   zip_error_t zerror;
   zip_error_init(&zerror);
   const auto fail = [&](std::string message) -> std::optional<std::string> {
@@ -83,6 +84,7 @@ std::optional<std::string> ZipArchiveBytes(const std::vector<ZipEntry>& entries,
 }
 
 std::optional<std::vector<ZipEntry>> ReadZipArchive(const std::string& bytes) {
+  if (!ZipLibraryLoaded()) return std::nullopt;
   zip_error_t zerror;
   zip_error_init(&zerror);
   zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &zerror);

@@ -14,6 +14,9 @@ struct ZipEntry {
   bool stored = false;  // kept uncompressed (an OpenDocument "mimetype" must be)
 };
 
+// Opens the zip library, the first time; false with `error` set when it cannot be loaded.
+bool ZipLibraryLoaded(std::string* error = nullptr);
+
 // The archive's bytes, the entries in the given order; nullopt with `error` set when the zip
 // library fails.
 std::optional<std::string> ZipArchiveBytes(const std::vector<ZipEntry>& entries,

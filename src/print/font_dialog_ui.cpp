@@ -4,14 +4,21 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QStringListModel>
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
 
 #include "domain/ansi_text.h"
+#include "print/painter_canvas_ui.h"
 
 namespace dietorix {
 
@@ -47,12 +54,73 @@ void NameControls(QFontDialog& dialog) {
   // The size list is the one list no caption names.
   for (QListView* list : lists)
     if (list->objectName().isEmpty()) list->setObjectName(QStringLiteral("fontSize"));
+  // The edit and the list of a choice are read out under the choice's caption.
+  const struct {
+    const char* objectName;
+    const char* caption;
+  } kCaptions[] = {{"fontFamily", "Font"}, {"fontStyle", "Font style"}, {"fontSize", "Size"}};
+  for (const auto& [objectName, caption] : kCaptions)
+    for (QWidget* field : dialog.findChildren<QWidget*>(QString::fromLatin1(objectName)))
+      field->setAccessibleName(QString::fromLatin1(caption));
   if (auto* box = dialog.findChild<QDialogButtonBox*>()) {
     if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
       ok->setObjectName(QStringLiteral("fontOk"));
     if (QPushButton* cancel = box->button(QDialogButtonBox::Cancel))
       cancel->setObjectName(QStringLiteral("fontCancel"));
   }
+}
+
+// The sizes the dialog offers stop at the largest that prints the fullest page whole in the face
+// shown, and a size typed is held to it too: every size offered prints as chosen.
+void LimitSizes(QFontDialog& dialog) {
+  QListView* list = nullptr;
+  for (QListView* view : dialog.findChildren<QListView*>(QStringLiteral("fontSize"))) list = view;
+  auto* sizes = list ? qobject_cast<QStringListModel*>(list->model()) : nullptr;
+  QLineEdit* typed = dialog.findChild<QLineEdit*>(QStringLiteral("fontSize"));
+  QLineEdit* family = dialog.findChild<QLineEdit*>(QStringLiteral("fontFamily"));
+  if (!sizes || !typed || !family) return;
+  auto* validator = new QIntValidator(1, kMaxDialogHeight, typed);
+  typed->setValidator(validator);
+  auto trimming = std::make_shared<bool>(false);
+  const auto trim = [&dialog, sizes, family, validator, trimming] {
+    if (*trimming) return;
+    LogFont face;
+    face.faceName = Utf8ToAnsi(family->text().toStdString()).value_or(std::string());
+    const int largest = LargestWholePagePoints(face);
+    dialog.setProperty(kLargestPointsProperty, largest);
+    validator->setTop(largest);
+    QStringList offered = sizes->stringList();
+    // The list runs from the smallest size up: what goes is its end, so the rows the dialog
+    // selects next keep their numbers.
+    while (!offered.isEmpty() && offered.last().toInt() > largest) offered.removeLast();
+    if (offered.size() == sizes->rowCount()) return;
+    *trimming = true;
+    sizes->setStringList(offered);
+    *trimming = false;
+  };
+  QObject::connect(sizes, &QAbstractItemModel::modelReset, &dialog, trim);
+  trim();
+}
+
+// The face's style for a weight and a slant: the dialog matches a font to its list of styles by
+// name, and a regular font of a face whose upright style is "Book" would otherwise open as the
+// list's first style (an oblique one, which OK would then print in).
+QString StyleFor(const QString& family, int weight, bool italic) {
+  QString best;
+  int bestScore = 0;
+  for (const QString& style : QFontDatabase::styles(family)) {
+    int score = std::abs(QFontDatabase::weight(family, style) - weight);
+    // An oblique style slants as an italic one does (the database calls only the latter italic).
+    const bool slanted = QFontDatabase::font(family, style, 12).style() != QFont::StyleNormal;
+    if (slanted != italic) score += 10000;
+    for (const char* width : {"Condensed", "Expanded", "Narrow", "Wide"})
+      if (style.contains(QLatin1String(width), Qt::CaseInsensitive)) score += 1000;
+    if (best.isEmpty() || score < bestScore) {
+      best = style;
+      bestScore = score;
+    }
+  }
+  return best;
 }
 
 }  // namespace
@@ -68,6 +136,8 @@ QFont DialogQFont(const LogFont& dialogFont) {
   font.setItalic(dialogFont.italic != 0);
   font.setUnderline(dialogFont.underline != 0);
   font.setStrikeOut(dialogFont.strikeOut != 0);
+  const QString style = StyleFor(QFontInfo(font).family(), font.weight(), font.italic());
+  if (!style.isEmpty()) font.setStyleName(style);
   return font;
 }
 
@@ -95,11 +165,24 @@ std::optional<LogFont> ChooseFontInDialog(const LogFont& initial, QWidget* paren
   // The guide's section on the print font, for F1 and the What's This texts of the controls.
   dialog.setProperty("helpPage", QStringLiteral("printing.html#printer-font"));
   NameControls(dialog);
+  LimitSizes(dialog);
   // Face, style and size only: underline, strike-out and colour are no choice of the page's.
   for (QGroupBox* group : dialog.findChildren<QGroupBox*>())
     if (group->title().contains(QStringLiteral("Effects"))) group->hide();
+  // The sample keeps the room of the effects beside it, so that a line of the font chosen shows
+  // at every size the dialog offers.
+  if (auto* sample = dialog.findChild<QLineEdit*>(QStringLiteral("fontSample"))) {
+    const int largest = dialog.property(kLargestPointsProperty).toInt();
+    QFont big = sample->font();
+    big.setPointSize(std::max(largest, 12));
+    sample->setMinimumHeight(QFontMetrics(big).height() + 8);
+  }
   if (run(dialog) != QDialog::Accepted) return std::nullopt;
-  return DialogChoice(dialog.currentFont(), initial);
+  QFont chosen = dialog.currentFont();
+  // A size the dialog started with (from the profile) may lie above what it offers.
+  const int largest = dialog.property(kLargestPointsProperty).toInt();
+  if (largest > 0 && chosen.pointSizeF() > largest) chosen.setPointSize(largest);
+  return DialogChoice(chosen, initial);
 }
 
 }  // namespace dietorix

@@ -20,8 +20,11 @@ QFont DialogQFont(const LogFont& dialogFont);
 // not offer keep the values of `initial`.
 LogFont DialogChoice(const QFont& chosen, const LogFont& initial);
 
-// Shows the font dialog (face, style and size; no effects) starting from `initial`; nullopt for
-// Cancel. `run` runs the dialog modally (tests answer it without a modal loop).
+// The dialog's property that holds the largest size it offers, in points.
+inline constexpr char kLargestPointsProperty[] = "largestPoints";
+
+// Shows the font dialog (face, style and size up to the largest that prints the page whole at
+// that size; no effects) starting from `initial`; nullopt for Cancel. `run` runs the dialog modally (tests answer it without a modal loop).
 std::optional<LogFont> ChooseFontInDialog(
     const LogFont& initial, QWidget* parent,
     const std::function<int(QDialog&)>& run = [](QDialog& dialog) { return dialog.exec(); });

@@ -6,6 +6,7 @@
 
 #include "domain/number_text.h"
 #include "menu/row_sums.h"
+#include "model/kind_check.h"
 #include "model/planner.h"
 #include "print/print_text.h"
 #include "print/text_line.h"
@@ -26,6 +27,9 @@ MenuPageContent PageContentOf(const Planner& plan, Profile& profile, std::time_t
   page.allowance = plan.allowance;
   page.menu = plan.menu;
   page.now = now;
+  page.kindLines = KindTargetLines(plan.kind, PlanFiguresOf(plan));
+  if (const std::optional<KindCheck> check = CurrentKindCheck(plan); check && check->measured)
+    page.kindLines.push_back("This menu: " + check->note);
   return page;
 }
 
@@ -69,20 +73,41 @@ void Title(PrintCanvas& c, const Geometry& g, int y, int frameLeft, int gapEnd, 
 }
 
 std::string HeightText(const ChildInfo& child) {
-  std::string text = PrintNumberText(child.height);
+  std::string text = PrintFigureText(child.height);
   if (child.heightUnit == HeightUnit::Centimetres) text += " cm";
   if (child.heightUnit == HeightUnit::Inches) text += " in";
   return text;
 }
 
 std::string WeightText(const ChildInfo& child) {
-  std::string text = PrintNumberText(child.weight);
+  std::string text = PrintFigureText(child.weight);
   if (child.weightUnit == WeightUnit::Kilograms) text += " kgs";
   if (child.weightUnit == WeightUnit::Pounds) text += " lbs";
   return text;
 }
 
 std::string Hundredths(double value) { return PadToTwoDecimals(PrintNumberText(value)); }
+
+// A sentence in lines of at most `room` characters, broken between words (a word longer than a
+// line stands alone on its own).
+std::vector<std::string> WrapWords(const std::string& text, int room) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(start, end - start);
+    start = end + 1;
+    if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > room) {
+      lines.push_back(line);
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
 
 }  // namespace
 
@@ -210,6 +235,14 @@ int DrawMenuPage(PrintCanvas& canvas, const MenuPageContent& page) {
   TextLine(g.cw, y, 0, width - 1)
       .At(g.cL2, "Actual Ratio For This Menu: " + ActualRatioText(menu.actualRatio))
       .Draw(c);
+  const int room = std::max(1, (width - 1 - cw - g.cL2) / std::max(1, cw));
+  for (const std::string& line : page.kindLines) {
+    y += lh / 2;
+    for (const std::string& piece : WrapWords(line, room)) {
+      y += lh;
+      TextLine(g.cw, y, 0, width - 1).Free(g.cL2, width - 1 - g.cw, piece).Draw(c);
+    }
+  }
 
   TextLine(g.cw, g.height - lh, 0, width).Centred(kClosingLine).Draw(c);
   return y;
@@ -242,6 +275,13 @@ bool MenuPageFits(int width, int height, int lineHeight, int charWidth,
   if (g.gL < 0 || g.gR < 0) return false;
   const int lastLine = DrawMenuPage(canvas, page);
   return lastLine + lineHeight <= g.height - 2 * lineHeight;
+}
+
+MenuPageContent FullestMenuPage() {
+  MenuPageContent page;
+  page.header.fill("Header");
+  for (MenuRow& row : page.menu.rows) row.label.name = "Food";
+  return page;
 }
 
 }  // namespace dietorix

@@ -6,6 +6,7 @@
 #include <array>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "domain/records.h"
 #include "print/print_canvas.h"
@@ -25,6 +26,9 @@ struct MenuPageContent {
   MealAllowance allowance;
   Menu menu;
   std::time_t now = 0;  // the age is counted to this moment
+  // An MCT or modified Atkins document: the kind's targets and the menu's verdict under them,
+  // below the actual ratio. None for a classic document, whose page is as it always was.
+  std::vector<std::string> kindLines;
 };
 
 std::array<std::string, kHeaderLineCount> ReadHeaderLines(Profile& profile);
@@ -42,5 +46,9 @@ int DrawMenuPage(PrintCanvas& canvas, const MenuPageContent& page);
 // frame. A font too large for the page would otherwise lose foods or figures off its edges.
 bool MenuPageFits(int width, int height, int lineHeight, int charWidth,
                   const MenuPageContent& page);
+
+// The page that needs the most room: four header lines and six foods. A font that keeps it whole
+// keeps every page whole.
+MenuPageContent FullestMenuPage();
 
 }  // namespace dietorix

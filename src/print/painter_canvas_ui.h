@@ -8,13 +8,16 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLocale>
 #include <QMarginsF>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QRect>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -146,6 +149,31 @@ inline QFont FittedPrintFont(const LogFont& description, const QPaintDevice& dev
   return font;
 }
 
+// The largest size in points the font dialog offers for the face of `dialogFont`: the fullest
+// page prints whole at that size, as chosen, on the default paper. Larger sizes would leave the
+// page to shrink the font (FittedPrintFont) or lose its last lines.
+inline int LargestWholePagePoints(const LogFont& dialogFont) {
+  const QRect area =
+      QPageLayout(DefaultPageSize(), QPageLayout::Portrait, PageMargins(), QPageLayout::Millimeter)
+          .paintRectPixels(kPrintDpi);
+  QImage device(1, 1, QImage::Format_Mono);
+  const int dotsPerMeter = static_cast<int>(std::lround(kPrintDpi / 0.0254));
+  device.setDotsPerMeterX(dotsPerMeter);
+  device.setDotsPerMeterY(dotsPerMeter);
+  const MenuPageContent fullest = FullestMenuPage();
+  constexpr int kLargest = kMaxDialogHeight * 72 / kDialogDpi;
+  for (int points = kLargest; points > 1; --points) {
+    LogFont font = dialogFont;
+    font.height =
+        -static_cast<int>(std::lround(points * double(kDialogDpi) / 72)) * kPrintHeightFactor;
+    const QFontMetrics metrics(PrintQFont(font), &device);
+    if (MenuPageFits(area.width(), area.height(), metrics.height(), metrics.averageCharWidth(),
+                     fullest))
+      return points;
+  }
+  return 1;
+}
+
 // One page on a painter that is active on `device`.
 inline void PaintMenuPage(QPainter& painter, const QPaintDevice& device, const LogFont& font,
                           const MenuPageContent& page) {
@@ -155,6 +183,21 @@ inline void PaintMenuPage(QPainter& painter, const QPaintDevice& device, const L
 
 // The booklet on a painter that is active on `device`: the overview pages, every menu's page, then
 // the shopping list pages. False when the device refused a new page.
+// The pages of an exchange list; `afterPage`: a page is painted already, the list begins on a
+// new one.
+inline bool PaintExchangeList(QPainter& painter, QPagedPaintDevice& device, const LogFont& font,
+                              const ExchangeListContent& list, bool afterPage) {
+  const QFont face = PrintQFont(font);
+  int from = 0;
+  do {
+    if (afterPage && !device.newPage()) return false;
+    afterPage = true;
+    PainterCanvas canvas(painter, device, face);
+    from = DrawExchangeListPage(canvas, list, from);
+  } while (from != 0);
+  return true;
+}
+
 inline bool PaintBooklet(QPainter& painter, QPagedPaintDevice& device, const LogFont& font,
                          const BookletContent& booklet) {
   bool first = true;
@@ -176,9 +219,12 @@ inline bool PaintBooklet(QPainter& painter, QPagedPaintDevice& device, const Log
     return true;
   };
   if (!pagesOf(1, DrawWeekOverviewPage)) return false;
-  for (const MenuPageContent& page : booklet.menuPages) {
+  for (std::size_t i = 0; i < booklet.menuPages.size(); ++i) {
     if (!next()) return false;
-    PaintMenuPage(painter, device, font, page);
+    PaintMenuPage(painter, device, font, booklet.menuPages[i]);
+    if (i < booklet.exchangeLists.size() &&
+        !PaintExchangeList(painter, device, font, booklet.exchangeLists[i], true))
+      return false;
   }
   if (!pagesOf(0, DrawShoppingListPage)) return false;
   return true;

@@ -9,36 +9,6 @@ namespace dietorix {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The general-form text of `value` with `digits` significant digits, an exponent form written
-// out in full: "5.e-002" -> "0.05", "1.25e+010" -> "12500000000.".
-std::string PlainNumberText(double value, int digits) {
-  std::string text = NumberText(value, digits);
-  const std::size_t e = text.find('e');
-  if (e == std::string::npos) return text;
-
-  const bool negative = text[0] == '-';
-  std::string significand;  // the digits d1 d2 ... of d1.d2... x 10^exponent
-  for (std::size_t i = 0; i < e; ++i)
-    if (IsDigit(text[i])) significand += text[i];
-  int exponent = 0;
-  for (std::size_t i = e + 2; i < text.size(); ++i) exponent = exponent * 10 + (text[i] - '0');
-  if (text[e + 1] == '-') exponent = -exponent;
-
-  std::string out = negative ? "-" : "";
-  if (exponent < 0) {
-    out += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + significand;
-  } else {
-    const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
-    if (significand.size() <= whole)
-      out += significand + std::string(whole - significand.size(), '0') + ".";
-    else
-      out += significand.substr(0, whole) + "." + significand.substr(whole);
-  }
-  return out;
-}
-
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 bool IsCalendarDate(const std::string& text) {
@@ -52,6 +22,8 @@ bool IsCalendarDate(const std::string& text) {
 }  // namespace
 
 std::string PrintNumberText(double value) { return PlainNumberText(value, 10); }
+
+std::string PrintFigureText(double value) { return ShownNumberText(value, 10); }
 
 std::string WholePartText(double value) {
   const std::string text = PrintNumberText(value);
@@ -71,6 +43,8 @@ std::string RatioText(double ratio) {
   std::string text = PrintNumberText(ratio);
   if (text.size() == 2) text += "00";
   if (text.size() == 3) text += "0";
+  // A ratio of 100 or more has no fraction digits left to show.
+  if (text.back() == '.') text.pop_back();
   return text;
 }
 

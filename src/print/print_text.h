@@ -10,12 +10,14 @@ namespace dietorix {
 // fraction zeros removed), except that a value the number text would give in exponent form is
 // written out as a plain decimal: a family reads 0.05, not 5.e-002.
 std::string PrintNumberText(double value);
+// A figure standing on its own (height, weight): PrintNumberText without a bare point, "38".
+std::string PrintFigureText(double value);
 // The characters of PrintNumberText(value) before the decimal point: 12.5 -> "12".
 std::string WholePartText(double value);
 // Two fraction digits at least: "20." -> "20.00", "3.5" -> "3.50"; longer texts unchanged.
 std::string PadToTwoDecimals(std::string text);
 // The prescribed ratio: a text of two characters gets "00", of three "0": "4." -> "4.00",
-// "20." -> "20.0", "3.5" -> "3.50".
+// "20." -> "20.0", "3.5" -> "3.50"; a longer text keeps no bare point: "100." -> "100".
 std::string RatioText(double ratio);
 // The actual ratio cut to hundredths with two fraction digits: 3.987 -> "3.98", 4 -> "4.00".
 std::string ActualRatioText(double actualRatio);

@@ -15,23 +15,8 @@ namespace {
 
 std::string Hundredths(double value) { return PadToTwoDecimals(PrintNumberText(value)); }
 
-// The header lines and a title, centred; returns the top of the line after them.
 int DrawTop(PrintCanvas& c, const BookletContent& b, const std::string& title) {
-  const int lh = c.LineHeight(), cw = c.AverageCharWidth(), width = c.PageWidth();
-  int y = 0;
-  for (const std::string& line : b.header) {
-    if (line.empty()) continue;
-    TextLine(cw, y, 0, width).Centred(line).Draw(c);
-    y += lh;
-  }
-  y += lh / 2;
-  TextLine(cw, y, 0, width).Centred(title).Draw(c);
-  y += lh + lh / 2;
-  TextLine(cw, y, 0, width)
-      .At(0, "Name: " + b.child.name)
-      .EndingAt(width, "Printed: " + PrintedDate(b.now))
-      .Draw(c);
-  return y + lh;
+  return DrawPageTop(c, b.header, title, b.child.name, b.now);
 }
 
 void DrawClosing(PrintCanvas& c) {
@@ -137,6 +122,32 @@ BookletContent BookletContentOf(const Planner& plan, Profile& profile,
   }
   b.shopping = MakeShoppingList(b.week, categories);
   return b;
+}
+
+int DrawPageTop(PrintCanvas& c, const std::array<std::string, kHeaderLineCount>& header,
+                const std::string& title, const std::string& childName, std::time_t now) {
+  const int lh = c.LineHeight(), cw = c.AverageCharWidth(), width = c.PageWidth();
+  int y = 0;
+  for (const std::string& line : header) {
+    if (line.empty()) continue;
+    TextLine(cw, y, 0, width).Centred(line).Draw(c);
+    y += lh;
+  }
+  y += lh / 2;
+  TextLine(cw, y, 0, width).Centred(title).Draw(c);
+  y += lh + lh / 2;
+  TextLine(cw, y, 0, width)
+      .At(0, "Name: " + childName)
+      .EndingAt(width, "Printed: " + PrintedDate(now))
+      .Draw(c);
+  return y + lh;
+}
+
+void AddExchangeLists(BookletContent& b, const std::vector<ExchangeFood>& foods) {
+  b.exchangeLists.clear();
+  for (const MenuPageContent& page : b.menuPages)
+    b.exchangeLists.push_back(ExchangeListOf(page.menu, b.allowance, b.prescription.ratio, foods,
+                                             b.header, b.child.name, b.now));
 }
 
 int DrawWeekOverviewPage(PrintCanvas& c, const BookletContent& b, int fromDay) {

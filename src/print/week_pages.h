@@ -10,6 +10,7 @@
 
 #include "model/shopping_list.h"
 #include "model/week_plan.h"
+#include "print/exchange_pages.h"
 #include "print/menu_page.h"
 
 namespace dietorix {
@@ -21,6 +22,8 @@ struct BookletContent {
   MealAllowance allowance;
   Week week;
   std::vector<MenuPageContent> menuPages;  // the menus holding a food, in menu order
+  // On request, the exchange list of each menu page, in the same order; else none.
+  std::vector<ExchangeListContent> exchangeLists;
   ShoppingList shopping;
   std::time_t now = 0;  // the date printed, and the age on the menu pages
 };
@@ -30,6 +33,9 @@ struct BookletContent {
 BookletContent BookletContentOf(const Planner& plan, Profile& profile,
                                 const FoodCategoryIndex& categories, std::time_t now);
 
+// The exchange list of each menu page from the database's `foods`, into the booklet.
+void AddExchangeLists(BookletContent& booklet, const std::vector<ExchangeFood>& foods);
+
 // The overview page that begins with day `fromDay` (1 for the first page): as many days as the
 // page holds, at least one; the menus after the last whole day follow the last day. Returns the
 // day the next overview page begins with, or 0 when the overview is complete.
@@ -38,6 +44,11 @@ int DrawWeekOverviewPage(PrintCanvas& canvas, const BookletContent& booklet, int
 // The shopping list page that begins with item `fromItem` (0 for the first page). Returns the
 // item the next page begins with, or 0 when the list is complete.
 int DrawShoppingListPage(PrintCanvas& canvas, const BookletContent& booklet, int fromItem);
+
+// The top of a page: the header lines and `title`, centred, then the child's name and the date
+// printed. Returns the top of the line after them.
+int DrawPageTop(PrintCanvas& canvas, const std::array<std::string, kHeaderLineCount>& header,
+                const std::string& title, const std::string& childName, std::time_t now);
 
 // The date a page is printed on, as the form writes dates: "12/25/2026".
 std::string PrintedDate(std::time_t now);

@@ -28,7 +28,7 @@ void GeneralSettingsPresenter::Initialize() {
 
 void GeneralSettingsPresenter::ShowValues() {
   mealsText_ = DecimalText(startMeals_);
-  ratioText_ = FloatNumberText(static_cast<double>(startRatio_));
+  ratioText_ = ShownNumberText(static_cast<double>(startRatio_), 6);
 }
 
 bool GeneralSettingsPresenter::IsChecked(int radioId) const {
@@ -53,27 +53,24 @@ StartEntry GeneralSettingsPresenter::Entry() const {
   return e;
 }
 
-bool GeneralSettingsPresenter::UpdateData() {
-  std::string failure = ExchangeInteger(mealsText_, 1, 8, startMeals_);
-  int failedField = gsctl::kMeals;
-  if (failure.empty()) {
-    failure = ExchangeFloat(ratioText_, 1.0f, static_cast<float>(kLargestRatio), startRatio_);
-    failedField = gsctl::kRatio;
-  }
+bool GeneralSettingsPresenter::TakeField(int id) {
+  const std::string failure =
+      id == gsctl::kMeals
+          ? ExchangeInteger(mealsText_, 1, 8, startMeals_)
+          : ExchangeFloat(ratioText_, 1.0f, static_cast<float>(kLargestRatio), startRatio_);
   if (failure.empty()) return true;
   ShowExchangeFailure(prompter_, failure);
-  SetFocus(failedField);
+  SetFocus(id);
   return false;
 }
 
-void GeneralSettingsPresenter::MealsChanged(std::string text) {
-  mealsText_ = std::move(text);
-  UpdateData();
+bool GeneralSettingsPresenter::UpdateData() {
+  return TakeField(gsctl::kMeals) && TakeField(gsctl::kRatio);
 }
 
-void GeneralSettingsPresenter::RatioChanged(std::string text) {
-  ratioText_ = std::move(text);
-  UpdateData();
+bool GeneralSettingsPresenter::FieldLeft(int id) {
+  if (id != gsctl::kMeals && id != gsctl::kRatio) return true;
+  return TakeField(id);
 }
 
 void GeneralSettingsPresenter::Reset() {
@@ -83,10 +80,6 @@ void GeneralSettingsPresenter::Reset() {
   exactAfterFoods_ = true;
   ShowValues();
   SetFocus(gsctl::kSave);
-}
-
-void GeneralSettingsPresenter::Help() {
-  prompter_.Tell(kGeneralSettingsHelpText, kGeneralSettingsHelpCaption, MessageIcon::Stop);
 }
 
 bool GeneralSettingsPresenter::Accept() {

@@ -26,10 +26,6 @@ inline constexpr int kRatio = 188, kMeals = 189, kReset = 190, kHelp = 191;
 inline constexpr int kExactAfterFoods = 192;
 }  // namespace gsctl
 
-inline constexpr char kGeneralSettingsHelpText[] =
-    "Be Careful: If you don't know what you're doing, don't do it!";
-inline constexpr char kGeneralSettingsHelpCaption[] = "DANGER, Zorbin...";
-
 class GeneralSettingsPresenter : public DialogFocus {
  public:
   GeneralSettingsPresenter(Profile& profile, Prompter& prompter);
@@ -47,13 +43,15 @@ class GeneralSettingsPresenter : public DialogFocus {
   // "Balance exactly after choosing foods" (Settings/ExactAfterFoods).
   void ExactAfterFoodsClicked(bool checked) { exactAfterFoods_ = checked; }
   bool ExactAfterFoods() const { return exactAfterFoods_; }
-  // The user changed the text of Meals or Ratio (Windows-1252): both values are taken with their
-  // checks at once, so a message may appear while the user is still typing.
-  void MealsChanged(std::string text);
-  void RatioChanged(std::string text);
+  // The user changed the text of Meals or Ratio (Windows-1252). The text is checked when the
+  // field is left (FieldLeft) and at Save, never while the user is still typing.
+  void MealsChanged(std::string text) { mealsText_ = std::move(text); }
+  void RatioChanged(std::string text) { ratioText_ = std::move(text); }
+  // Meals or Ratio left: its text is taken with its check; false (message shown, the focus back
+  // on the field) when it fails.
+  bool FieldLeft(int id);
   // Reset's values shown; nothing is written until Save.
   void Reset();
-  void Help();
   // Save: false when a check failed or the write failed (message shown; the input stays).
   bool Accept();
 
@@ -71,6 +69,8 @@ class GeneralSettingsPresenter : public DialogFocus {
   // Takes both texts into the members, Meals first; false (message shown, focus on the field)
   // at the first that fails.
   bool UpdateData();
+  // One of them, with its check and message.
+  bool TakeField(int id);
   void ShowValues();
 
   Profile& profile_;

@@ -1,7 +1,9 @@
 #include "settings/general_settings_dlg_ui.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -9,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <utility>
 #include <vector>
@@ -93,7 +96,9 @@ void GeneralSettingsDialog::CreateControls() {
     dietRow->addWidget(e);
     dietRow->addSpacing(du.X(10));
     const int id = f.id;
-    // Only the user's typing runs the exchange; the dialog's own showing of a value does not.
+    // The user's typing reaches the core, the dialog's own showing of a value does not; the
+    // check follows when the field is left (eventFilter).
+    e->installEventFilter(this);
     connect(e, &QLineEdit::textEdited, this, [this, id](const QString& text) {
       const std::string typed = text.toStdString();  // not a number unless plain ASCII
       if (id == gsctl::kMeals)
@@ -125,7 +130,7 @@ void GeneralSettingsDialog::CreateControls() {
   FindButton(gsctl::kSave)->setDefault(true);
   ConnectEnding(gsctl::kSave, gsctl::kCancel);
   RunOnClick(FindButton(gsctl::kReset), &GeneralSettingsPresenter::Reset);
-  connect(FindButton(gsctl::kHelp), &QPushButton::clicked, this, [this] { core_.Help(); });
+  ConnectHelp(gsctl::kHelp);
 
   auto* left = new QVBoxLayout;
   left->addLayout(choices);
@@ -145,6 +150,31 @@ void GeneralSettingsDialog::CreateControls() {
                  gsctl::kReset, gsctl::kHelp, gsctl::kExactAfterFoods})
     order.push_back(Control(id));
   ChainTabs(order);
+}
+
+bool GeneralSettingsDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::FocusOut || checking_)
+    return CoreDialog::eventFilter(watched, event);
+  const auto reason = static_cast<QFocusEvent*>(event)->reason();
+  // A menu, another window or the check's own message box taking the keyboard is not the user
+  // leaving the field; nor is the way out through Save, which checks everything itself, or
+  // through Cancel or Reset, which drop what was typed.
+  const QWidget* next = QApplication::focusWidget();
+  if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
+  for (int button : {gsctl::kSave, gsctl::kCancel, gsctl::kReset})
+    if (next == FindButton(button)) return false;
+  for (int id : {gsctl::kMeals, gsctl::kRatio}) {
+    if (watched != Control(id)) continue;
+    // Checked once the focus has arrived where it goes, so that the check's message and its
+    // return of the focus to the field follow the move rather than cut into it.
+    QTimer::singleShot(0, this, [this, id] {
+      if (!isVisible()) return;
+      checking_ = true;
+      core_.FieldLeft(id);
+      checking_ = false;
+    });
+  }
+  return CoreDialog::eventFilter(watched, event);
 }
 
 void GeneralSettingsDialog::Reshow() {

@@ -24,11 +24,15 @@ class GeneralSettingsDialog : public CoreDialog<GeneralSettingsPresenter> {
   QRadioButton* Radio(int id) const;
   QLineEdit* Edit(int id) const;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void CreateControls();
   void Reshow() override;
 
   QButtonGroup* groups_[3] = {};
+  bool checking_ = false;  // a field's check is running: its message takes the focus
 };
 
 }  // namespace dietorix

@@ -52,7 +52,7 @@ void HeightWeightPresenter::ShowValues(TableSex table) {
   const HeightWeightTable& values = table == TableSex::Boys ? boys_ : girls_;
   auto& texts = table == TableSex::Boys ? boysText_ : girlsText_;
   for (int i = 0; i < kTableEntries; ++i)
-    texts[i] = FloatNumberText(static_cast<double>(values[i]));
+    texts[i] = ShownNumberText(static_cast<double>(values[i]), 6);
 }
 
 void HeightWeightPresenter::ResetBoys() {

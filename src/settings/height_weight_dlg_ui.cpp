@@ -60,6 +60,11 @@ void HeightWeightDialog::CreateControls() {
       label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       auto* e = Keep(HeightWeightPresenter::EditId(table, i), "edit", new QLineEdit(group));
       e->setFixedWidth(editWidth);
+      // The height stands beside the field and the table's sex above both columns.
+      e->setAccessibleName(
+          QStringLiteral("%1' weight at %2 cm")
+              .arg(table == TableSex::Boys ? QStringLiteral("Boys") : QStringLiteral("Girls"))
+              .arg(50 + 5 * i));
       grid->addWidget(label, row, column * 3);
       grid->addWidget(e, row, column * 3 + 1, Qt::AlignLeft);
       tabOrder.push_back(e);

@@ -50,11 +50,6 @@ DocumentWindow::DocumentWindow(DocumentEntry& entry, InputViewWidget* view, QWid
   area_->setWidget(view_);
   area_->viewport()->setBackgroundRole(QPalette::Window);
   area_->viewport()->setAutoFillBackground(true);
-  {
-    QPalette ground = area_->viewport()->palette();
-    ground.setColor(QPalette::Window, QColor(206, 226, 244));
-    area_->viewport()->setPalette(ground);
-  }
   area_->installEventFilter(this);
   // The week, when shown, takes the room beside the form.
   splitter_ = new QSplitter(Qt::Horizontal);

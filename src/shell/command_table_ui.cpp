@@ -98,6 +98,24 @@ const Command kCommands[] = {
            if (DocumentWindow* frame = w.ActiveFrame()) PrintWeekForm(w.Printing(), *frame->View());
          },
      .needsDocument = true},
+    {.id = kFilePrintExchangeList,
+     .text = "Print Exc&hange List...",
+     .statusTip = "Print, for each food of the menu, the foods that can take its place",
+     .run =
+         [](MainWindow& w) {
+           if (DocumentWindow* frame = w.ActiveFrame())
+             PrintExchangeListForm(w.Printing(), *frame->View());
+         },
+     .needsDocument = true},
+    {.id = kFilePrintWeekExchanges,
+     .text = "Print Week with Exchange &Lists...",
+     .statusTip = "Print the family's booklet with each menu's exchange list after its page",
+     .run =
+         [](MainWindow& w) {
+           if (DocumentWindow* frame = w.ActiveFrame())
+             PrintWeekForm(w.Printing(), *frame->View(), true);
+         },
+     .needsDocument = true},
     {.id = kFileExportMenus,
      .text = "&Export Menus...",
      .statusTip =
@@ -118,8 +136,8 @@ const Command kCommands[] = {
      .runOnForm = [](DocumentWindow& f) { f.View()->PrinterFontCommand(); },
      .needsDocument = true},
     {.id = kPageSetup,
-     .text = "Pa&ge Setup",
-     .statusTip = "Set page header information",
+     .text = "Pa&ge Header\u2026",  // UTF-8
+     .statusTip = "Page Setup: set page header information",
      .runOnForm = [](DocumentWindow& f) { f.View()->PageSetupCommand(); },
      .needsDocument = true},
     {.id = kImportFoods,
@@ -193,6 +211,15 @@ const Command kCommands[] = {
      .whatsThis = "Balance All Menus Exactly: runs Balance Exactly on every menu that holds a "
                   "food, then lists which menus meet the prescription and why the others "
                   "cannot. One Undo takes all of it back."},
+    {.id = kPlanMenus,
+     .text = "&Plan Menus...",
+     .statusTip = "Fill menus from the foods the child eats, each meeting the prescription",
+     .run = [](MainWindow& w) { w.PlanMenusCommand(); },
+     .needsDocument = true,
+     .whatsThis = "Plan Menus: fills the menus you name (every empty one at first) from the "
+                  "foods the child eats, each menu meeting the prescription as Balance Exactly "
+                  "checks it, with how often a food may appear and how many foods a menu holds "
+                  "as you set them. One Undo takes all of it back."},
     {.id = kResetMenu,
      .text = "Reset &Menu\tALT+R",
      .statusTip = "Reset the menu",
@@ -232,11 +259,10 @@ const Command kCommands[] = {
      .needsDocument = true,
      .whatsThis = "Notes: the document's free notes, kept with the child's file."},
     {.id = kFirstMenu,
-     .text = "&First Menu ",
+     .text = "&First Menu",
      .toolTip = "First Menu",
      .icon = ToolbarImage::First,
      .runOnForm = [](DocumentWindow& f) { f.View()->Form().FirstMenuCommand(); },
-     .check = Check::Fixed,
      .needsDocument = true,
      .whatsThis = "First Menu: shows menu 1."},
     {.id = kPreviousMenu,
@@ -433,13 +459,31 @@ const std::vector<MenuLayout>& DocumentMenus() {
   static const MenuLayout kZoom{"&Zoom", {kZoomIn, kZoomOut, kZoomToFit}};
   static const std::vector<MenuLayout> kMenus{
       {"&File",
-       {kFileNew, kFileOpen, kFileClose, kFileSave, kFileSaveAs, kSeparator, kFilePrint,
-        kFilePrintPreview, kFilePrintWeek, kFilePrintSetup, kPrinterFont, kPageSetup, kSeparator,
-        kFileExportMenus, kSeparator, kRecentFilesEntry, kImportFoods, kSeparator, kAppExit}},
+       {kFileNew,
+        kFileOpen,
+        kFileClose,
+        kFileSave,
+        kFileSaveAs,
+        kSeparator,
+        kFilePrint,
+        kFilePrintPreview,
+        kFilePrintWeek,
+        kFilePrintWeekExchanges,
+        kFilePrintExchangeList,
+        kFilePrintSetup,
+        kPrinterFont,
+        kPageSetup,
+        kSeparator,
+        kFileExportMenus,
+        kSeparator,
+        kRecentFilesEntry,
+        kImportFoods,
+        kSeparator,
+        kAppExit}},
       {"&Edit",
        {kEditUndo, kEditRedo, kSeparator, kFoodSelections, kRecalculateBalance, kBalanceExactly,
-        kBalanceAllExactly, kResetMenu, kClearMenu, kSeparator, kCalculateDietPlan, kSeparator,
-        kNotes}},
+        kBalanceAllExactly, kPlanMenus, kResetMenu, kClearMenu, kSeparator, kCalculateDietPlan,
+        kSeparator, kNotes}},
       {"Chil&d", {kRecordVisit, kVisits}},
       {"&View",
        {kViewToolbar, kViewStatusBar, kSeparator, kViewWeek, kSeparator, kFirstMenu, kPreviousMenu,

@@ -19,10 +19,10 @@ class MainWindow;
 struct Command {
   // A toggle starts checked (the bars are shown). A fixed mark stays checked whatever is chosen,
   // has no picture in the menu, and its toolbar button is a plain one, not a pressed one.
-  enum class Check { None, Toggle, Fixed };
+  enum class Check { None, Toggle };
 
   int id = 0;
-  const char* text = "";  // in the menu, with the accelerator's name after a tab
+  const char* text = "";  // UTF-8, in the menu, with the accelerator's name after a tab
   const char* statusTip = "";
   const char* toolTip = nullptr;      // none: Qt's own, made from the text
   std::array<const char*, 2> keys{};  // the shortcut, and one more where keyboards differ

@@ -17,14 +17,6 @@
 
 namespace dietorix {
 
-void SetDialogBkColor() {
-  QPalette palette = QApplication::palette();
-  palette.setColor(QPalette::Window, QColor(192, 192, 192));
-  palette.setColor(QPalette::WindowText, Qt::black);
-  QApplication::setPalette(palette, "QDialog");
-  QApplication::setPalette(palette, "QMessageBox");
-}
-
 DietorixApplication::DietorixApplication(Profile& profile, Prompter& prompter,
                                          FileNamePrompter& fileNames)
     : profile_(profile),
@@ -91,7 +83,6 @@ void DietorixApplication::ShowMainWindow() {
 }
 
 bool DietorixApplication::InitInstance(const std::string& commandLine) {
-  SetDialogBkColor();
   documents_->RecentFiles().Assign(ReadRecentFiles(profile_));
   childShowCommand = childShowCommandSaved = ReadShowCmd(profile_);
   mainFrame_ = std::make_unique<MainWindow>(*documents_, profile_, prompter_);

@@ -19,9 +19,6 @@ class FileNamePrompter;
 class Profile;
 struct WriteResult;
 
-// Light grey dialogs and message boxes with black text.
-void SetDialogBkColor();
-
 class DietorixApplication {
  public:
   DietorixApplication(Profile& profile, Prompter& prompter, FileNamePrompter& fileNames);

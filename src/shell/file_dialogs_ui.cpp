@@ -13,8 +13,9 @@ namespace {
 
 QString Filter() { return QString::fromLatin1(kFileFilter.data(), kFileFilter.size()); }
 
-// The user's documents folder (XDG_DOCUMENTS_DIR), where a document never saved is proposed and
-// Open starts, rather than the program's working folder; the home folder when it does not exist.
+// The user's documents folder (XDG_DOCUMENTS_DIR), where the first Open starts and a document
+// never saved is first proposed, rather than the program's working folder; the home folder when
+// it does not exist.
 QString DocumentsFolder() {
   QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
@@ -54,9 +55,14 @@ class NameOnlyIconProvider : public QFileIconProvider {
 
 }  // namespace
 
+QString QtFileNamePrompter::StartFolder() const {
+  if (!lastFolder_.isEmpty() && QFileInfo(lastFolder_).isDir()) return lastFolder_;
+  return DocumentsFolder();
+}
+
 std::optional<std::string> QtFileNamePrompter::OpenFileName() {
   NameOnlyIconProvider icons;
-  QFileDialog dialog(parent_, QStringLiteral("Open"), DocumentsFolder(), Filter());
+  QFileDialog dialog(parent_, QStringLiteral("Open"), StartFolder(), Filter());
   dialog.setIconProvider(&icons);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
@@ -65,6 +71,7 @@ std::optional<std::string> QtFileNamePrompter::OpenFileName() {
   if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   const QString name = dialog.selectedFiles().first();
   if (name.isEmpty()) return std::nullopt;
+  lastFolder_ = QFileInfo(name).absolutePath();
   return QFile::encodeName(name).toStdString();
 }
 
@@ -77,12 +84,13 @@ std::optional<std::string> QtFileNamePrompter::SaveFileName(const std::string& p
   dialog.setDefaultSuffix(QStringLiteral("dtx"));
   // A document saved before keeps its folder; a bare name goes to the documents folder.
   QString name = QFile::decodeName(QByteArray::fromStdString(proposed));
-  if (QFileInfo(name).isRelative()) name = QDir(DocumentsFolder()).filePath(name);
+  if (QFileInfo(name).isRelative()) name = QDir(StartFolder()).filePath(name);
   dialog.setDirectory(QFileInfo(name).absolutePath());
   dialog.selectFile(name);
   const int result = dialog.exec();
   GiveActivationBack(parent_);
   if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  lastFolder_ = QFileInfo(dialog.selectedFiles().first()).absolutePath();
   return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
 }
 

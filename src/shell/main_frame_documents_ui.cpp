@@ -52,6 +52,9 @@ DocumentWindow* MainWindow::CreateFrame(DocumentEntry& entry) {
     undo_->Push(entry, step, view);
   };
   documents_.AddView(entry);
+  entry.doc.SetModifiedListener([this, &entry] {
+    if (!closing_) ShowModified(entry);
+  });
   // The form's context menu: what is done with the child, where the child's figures are.
   view->setContextMenuPolicy(Qt::ActionsContextMenu);
   for (int id : {cmd::kRecordVisit, cmd::kVisits})

@@ -75,6 +75,7 @@ MainWindow::MainWindow(DocumentManager& documents, Profile& profile, Prompter& p
 MainWindow::~MainWindow() {
   closing_ = true;
   disconnect(mdiArea_, nullptr, this, nullptr);
+  for (const auto& entry : documents_.Documents()) entry->doc.SetModifiedListener(nullptr);
   // Document windows go before the rest of the frame, closed ones waiting for deletion
   // included; from now on their last act only releases their document.
   for (DocumentWindow* frame : findChildren<DocumentWindow*>()) {
@@ -86,7 +87,7 @@ MainWindow::~MainWindow() {
 }
 
 QAction* MainWindow::AddCommand(const Command& command) {
-  auto* action = new QAction(Latin(command.text), this);
+  auto* action = new QAction(QString::fromUtf8(command.text), this);
   action->setStatusTip(Latin(command.statusTip));
   if (command.toolTip) action->setToolTip(Latin(command.toolTip));
   QList<QKeySequence> keys;
@@ -99,10 +100,6 @@ QAction* MainWindow::AddCommand(const Command& command) {
     action->setChecked(true);
   }
   if (command.shownOn != nullptr) action->setCheckable(true);
-  if (command.check == Command::Check::Fixed) {
-    action->setIconVisibleInMenu(false);
-    connect(action, &QAction::toggled, action, [action] { action->setChecked(true); });
-  }
   if (command.toggled)
     connect(action, &QAction::toggled, this,
             [this, toggled = command.toggled](bool on) { toggled(*this, on); });
@@ -139,14 +136,7 @@ void MainWindow::CreateActions() {
   auto keyOf = [](int id) { return QKeySequence(Latin(FindCommand(id)->keys[0])); };
   InstallContextHelp(keyOf(cmd::kHelp), keyOf(cmd::kContextHelp));
   for (const Command& command : Commands()) {
-    QAction* action = AddCommand(command);
-    // A fixed check mark belongs to the menu: the toolbar has a plain button of its own.
-    QAction* button = action;
-    if (command.check == Command::Check::Fixed) {
-      button = AddFace(command, action->toolTip(), command.needsDocument);
-      button->setIcon(action->icon());
-    }
-    toolbarActions_.insert(command.id, button);
+    toolbarActions_.insert(command.id, AddCommand(command));
   }
   undo_->Bind(actions_.value(cmd::kEditUndo), actions_.value(cmd::kEditRedo));
 }
@@ -346,7 +336,9 @@ void MainWindow::UpdateMenus(const DocumentWindow* leaving) {
   for (const Command& command : Commands())
     if (command.shownOn != nullptr)
       actions_.value(command.id)->setChecked(active != nullptr && command.shownOn(*active));
-  // A maximized document window has no caption of its own: its title goes in brackets.
+  // A maximized document window has no caption of its own: its title goes in brackets, its
+  // mark of unsaved changes with it.
+  setWindowModified(active != nullptr && active->Entry().doc.IsModified());
   QString title = Latin(kMainWindowTitle);
   if (active && active->isMaximized())
     title += QStringLiteral(" - [") + active->windowTitle() + QLatin1Char(']');
@@ -355,13 +347,28 @@ void MainWindow::UpdateMenus(const DocumentWindow* leaving) {
   setWindowTitle(title);
 }
 
+void MainWindow::ShowModified(DocumentEntry& entry) {
+  for (DocumentWindow* frame : FramesOf(entry)) frame->setWindowModified(entry.doc.IsModified());
+  DocumentWindow* active = ActiveFrame();
+  if (active != nullptr && &active->Entry() == &entry) setWindowModified(entry.doc.IsModified());
+}
+
+QString MainWindow::ShownTitle(const QWidget& window) {
+  QString title = window.windowTitle();
+  return title.replace(QStringLiteral("[*]"),
+                       window.isWindowModified() ? QStringLiteral("*") : QString());
+}
+
 void MainWindow::UpdateTitles(const DocumentWindow* leaving) {
   for (const auto& entry : documents_.Documents()) {
     QList<DocumentWindow*> list = FramesOf(*entry);
     list.removeAll(const_cast<DocumentWindow*>(leaving));
-    for (int i = 0; i < list.size(); ++i)
+    for (int i = 0; i < list.size(); ++i) {
       list[i]->setWindowTitle(
-          FromUtf8(FrameTitle(entry->title, i + 1, static_cast<int>(list.size()))));
+          FromUtf8(FrameTitle(entry->title, i + 1, static_cast<int>(list.size()))) +
+          QStringLiteral("[*]"));
+      list[i]->setWindowModified(entry->doc.IsModified());
+    }
   }
   if (!closing_) UpdateMenus(leaving);
 }
@@ -400,7 +407,7 @@ void MainWindow::UpdateWindowMenu() {
   windowListActions_.append(windowMenu_->addSeparator());
   DocumentWindow* active = ActiveFrame();
   for (int i = 0; i < list.size(); ++i) {
-    QString title = list[i]->windowTitle();
+    QString title = ShownTitle(*list[i]);
     auto* a = windowMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(
         title.replace(QLatin1Char('&'), QStringLiteral("&&"))));
     a->setCheckable(true);

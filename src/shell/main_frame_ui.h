@@ -61,6 +61,9 @@ class MainWindow : public QMainWindow {
   MenuUndo& Undo() { return *undo_; }
   // Edit > Balance All Menus Exactly on the active document: one step for Undo.
   void BalanceAllMenusCommand();
+  // Edit > Plan Menus: the dialog, then the plan into the document as one undo step
+  // (shell/plan_menus_command_ui.cpp).
+  void PlanMenusCommand();
   // Child > Record Visit and Visits on the active document; each change of the visits is one
   // step for Undo.
   void RecordVisitCommand();
@@ -95,6 +98,9 @@ class MainWindow : public QMainWindow {
   QString IdleMessage() const;
   QStringList IndicatorTexts() const;
 
+  // A title as its window shows it, the mark of unsaved changes put in.
+  static QString ShownTitle(const QWidget& window);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -124,6 +130,9 @@ class MainWindow : public QMainWindow {
   void RouteToForm(void (*command)(DocumentWindow&));
   void UpdateMenus(const DocumentWindow* leaving = nullptr);
   void UpdateTitles(const DocumentWindow* leaving = nullptr);
+  // The document's windows, and the main window while one of them is in front, mark whether it
+  // has unsaved changes ("[*]" in their titles).
+  void ShowModified(DocumentEntry& entry);
   void UpdateRecentFileMenus();
   void UpdateWindowMenu();
   void UpdateIndicators();

@@ -9,6 +9,7 @@
 
 #include "food/starter_database.h"
 #include "platform/memory_profile.h"
+#include "platform/prompter.h"
 #include "settings/profile_store.h"
 #include "shell/dietorix_app_ui.h"
 #include "shell/drawn_style_ui.h"
@@ -23,8 +24,9 @@ int main(int argc, char** argv) {
   // is made; the first text the window lays out waits for it (Qt then finds it loaded).
   std::jthread fontConfiguration([] { FcInit(); });
   QApplication qapp(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Dietorix"));
-  QApplication::setStyle(new dietorix::DrawnIconStyle);
+  QApplication::setApplicationName(QString::fromLatin1(dietorix::kApplicationName));
+  QApplication::setApplicationVersion(QStringLiteral(DIETORIX_VERSION));
+  QApplication::setStyle(dietorix::DesktopStyle());
 
   // A program already running for this user and profile opens the file itself.
   const QString commandLine = QApplication::arguments().mid(1).join(QLatin1Char(' '));

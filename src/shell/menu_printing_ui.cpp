@@ -128,6 +128,14 @@ void MenuPrinting::PreviewBooklet(const BookletContent& booklet, const LogFont& 
   });
 }
 
+void MenuPrinting::PreviewExchangeList(const ExchangeListContent& list, const LogFont& font,
+                                       QWidget* owner) {
+  RunPreview(owner, QStringLiteral("Print Exchange List"),
+             [&](QPainter& painter, QPrinter& target) {
+               PaintExchangeList(painter, target, font, list, false);
+             });
+}
+
 bool MenuPrinting::Setup(QWidget* parent) {
   QPrintDialog dialog(&Printer(), parent);
   dialog.setWindowTitle(QStringLiteral("Printer Setup"));
@@ -157,13 +165,38 @@ void PreviewForm(MenuPrinting& printing, MenuFormWidget& view) {
   view.RunModal([&] { printing.Preview(page, FontOf(view), view.window()); });
 }
 
-void PrintWeekForm(MenuPrinting& printing, MenuFormWidget& view) {
+void PrintWeekForm(MenuPrinting& printing, MenuFormWidget& view, bool exchangeLists) {
   if (!view.LeaveFocusedField()) return;
-  const BookletContent booklet = view.Form().WeekBooklet();
+  BookletContent booklet = view.Form().WeekBooklet();
   bool confirmed = false;
   view.RunModal([&] { confirmed = view.Form().ConfirmPrintWeek(booklet); });
   if (!confirmed) return;
+  if (exchangeLists) {
+    const WaitCursor wait;
+    view.Form().AddExchangeListsTo(booklet);
+  }
   view.RunModal([&] { printing.PreviewBooklet(booklet, FontOf(view), view.window()); });
+}
+
+void PrintExchangeListForm(MenuPrinting& printing, MenuFormWidget& view) {
+  if (!view.LeaveFocusedField()) return;
+  InputForm& form = view.Form();
+  if (!HoldsFood(form.plan.menu)) {
+    view.RunModal([&] {
+      form.Services().prompter.Tell("This menu holds no food: there is no exchange list to print.",
+                                    kApplicationCaption, MessageIcon::Information);
+    });
+    return;
+  }
+  bool ready = false;
+  view.RunModal([&] { ready = form.CheckMealAllowance(); });
+  if (!ready) return;
+  std::optional<ExchangeListContent> list;
+  {
+    const WaitCursor wait;
+    list = form.ExchangeList();
+  }
+  view.RunModal([&] { printing.PreviewExchangeList(*list, FontOf(view), view.window()); });
 }
 
 }  // namespace dietorix

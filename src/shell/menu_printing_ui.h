@@ -43,6 +43,8 @@ class MenuPrinting {
   bool Setup(QWidget* parent);
   // The booklet in the print preview window over `owner`; its Print button prints every page.
   void PreviewBooklet(const BookletContent& booklet, const LogFont& font, QWidget* owner);
+  // A menu's exchange list in the print preview window over `owner`.
+  void PreviewExchangeList(const ExchangeListContent& list, const LogFont& font, QWidget* owner);
 
   // Runs a dialog modally and returns its result; tests answer without a modal loop.
   std::function<int(QDialog&)> runDialog = [](QDialog& dialog) { return dialog.exec(); };
@@ -67,7 +69,11 @@ void PreviewForm(MenuPrinting& printing, MenuFormWidget& view);
 
 // File > Print Week: the field in use left, the questions asked (a week without a food is told
 // instead), then the booklet of the form's document in the print preview.
-void PrintWeekForm(MenuPrinting& printing, MenuFormWidget& view);
+// `exchangeLists`: each menu page followed by its exchange list.
+void PrintWeekForm(MenuPrinting& printing, MenuFormWidget& view, bool exchangeLists = false);
+// File > Print Exchange List: the field in use left, then the current menu's exchange list in the
+// print preview; a menu without a food or without an allowance is told instead.
+void PrintExchangeListForm(MenuPrinting& printing, MenuFormWidget& view);
 
 // Paints one page on the printer; false when the printer could not be started or finished.
 bool PrintMenuPage(QPrinter& printer, const LogFont& font, const MenuPageContent& page);

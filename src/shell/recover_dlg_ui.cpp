@@ -25,6 +25,7 @@ void RecoverDialog::CreateControls() {
   intro->setGeometry(du.Rect(9, 7, 302, 18));
 
   list_ = Keep(recoverctl::kList, "control", new QTreeWidget(this));
+  list_->setAccessibleName(QStringLiteral("Documents left"));
   list_->setGeometry(du.Rect(9, 27, 302, 94));
   list_->setHeaderLabels(
       {QStringLiteral("Document"), QStringLiteral("Child"), QStringLiteral("Last change")});

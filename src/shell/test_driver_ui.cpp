@@ -74,7 +74,7 @@ void Run(const std::string& line) {
   } else if (command == "state") {
     DocumentWindow* frame = main ? main->ActiveFrame() : nullptr;
     if (frame == nullptr) return Answer("state none");
-    Answer("state " + frame->windowTitle().toStdString() + "|" +
+    Answer("state " + frame->windowTitle().remove(QStringLiteral("[*]")).toStdString() + "|" +
            (frame->Entry().doc.IsModified() ? "1" : "0") + "|" +
            frame->View()->Edit(ctl::kName)->text().toStdString());
   } else if (command == "save") {

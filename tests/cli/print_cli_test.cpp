@@ -83,7 +83,7 @@ TEST_F(PrintCli, TheMenuPageReadsInTheOrderOfThePrintedPage) {
                           "Sex: Girl",
                           "Age: ",
                           " years",
-                          "Weight: 20. kgs",
+                          "Weight: 20 kgs",
                           "Ketogenic Diet",
                           "Meal Allowance",
                           "Ratio Meals Calories/Kg Calories/Day Protein Fat Carbohydrate Calories",

@@ -92,7 +92,7 @@ struct Prompted {
   bool answer = true;
   DietPlanPrompts Prompts() {
     return DietPlanPrompts{[this] { ++outOfRange; },
-                           [this](const DietPlanInputs&) {
+                           [this](const DietPlanInputs&, double, double) {
                              ++asked;
                              return answer;
                            }};

@@ -42,7 +42,7 @@ TEST_F(KeptIdealWeightAnswer, TheQuestionOffersTheBoxAndAsksEveryTimeWhileItIsLe
   EXPECT_DOUBLE_EQ(plan_.dietWeight, 20);
   ASSERT_EQ(Asked(), 2u);
   for (const auto& record : prompter_.Records()) {
-    EXPECT_EQ(record.message.text, IdealWeightQuestion().text);
+    EXPECT_EQ(record.message.text, IdealWeightQuestion(0, 0).text);
     EXPECT_EQ(record.message.checkBox,
               "Do not ask again for this child while the height, weight and sex stay the same");
     EXPECT_FALSE(record.checked);

@@ -44,11 +44,19 @@ TEST(CommandLineTest, WholeTextDecides) {
 }
 
 TEST(DocumentNamesTest, TitlesAndExtensions) {
-  EXPECT_EQ(UntitledTitle(1), "Dieto  1");
-  EXPECT_EQ(UntitledTitle(12), "Dieto  12");
-  EXPECT_EQ(FrameTitle("Dieto  1", 1, 1), "Dieto  1");
-  EXPECT_EQ(FrameTitle("Dieto  1", 2, 2), "Dieto  1:2");
+  EXPECT_EQ(UntitledTitle(1), "Untitled 1");
+  EXPECT_EQ(UntitledTitle(12), "Untitled 12");
+  EXPECT_EQ(FrameTitle("Untitled 1", 1, 1), "Untitled 1");
+  EXPECT_EQ(FrameTitle("Untitled 1", 2, 2), "Untitled 1:2");
   EXPECT_EQ(FrameTitle("anna.dtx", 1, 3), "anna.dtx:1");
+
+  // Save As proposes the child's name; what cannot stand in a file name does not.
+  EXPECT_EQ(ProposedFileName("Lily Moss"), "Lily Moss.dtx");
+  EXPECT_EQ(ProposedFileName(""), "Untitled.dtx");
+  EXPECT_EQ(ProposedFileName("   "), "Untitled.dtx");
+  EXPECT_EQ(ProposedFileName(".."), "Untitled.dtx");
+  EXPECT_EQ(ProposedFileName(" Ann/Ben\t "), "Ann-Ben.dtx");
+  EXPECT_EQ(ProposedFileName("Zo\xEB"), "Zo\xC3\xAB.dtx");  // Windows-1252 to the UTF-8 of paths
 
   EXPECT_EQ(WithDefaultExtension("/tmp/anna"), "/tmp/anna.dtx");
   EXPECT_EQ(WithDefaultExtension("/tmp/anna.dtx"), "/tmp/anna.dtx");
@@ -88,12 +96,12 @@ class DocumentManagerTest : public ::testing::Test {
 };
 
 TEST_F(DocumentManagerTest, NewDocumentsAreNumberedOnwards) {
-  EXPECT_EQ(manager_.NewDocument().title, "Dieto  1");
+  EXPECT_EQ(manager_.NewDocument().title, "Untitled 1");
   DocumentEntry& second = manager_.NewDocument();
-  EXPECT_EQ(second.title, "Dieto  2");
+  EXPECT_EQ(second.title, "Untitled 2");
   manager_.AddView(second);
   EXPECT_TRUE(manager_.RemoveView(second));
-  EXPECT_EQ(manager_.NewDocument().title, "Dieto  3");
+  EXPECT_EQ(manager_.NewDocument().title, "Untitled 3");
   EXPECT_EQ(manager_.Documents().size(), 2u);
 }
 
@@ -112,8 +120,8 @@ TEST_F(DocumentManagerTest, SaveQuestionAnswers) {
   EXPECT_FALSE(manager_.SaveModified(entry));
   ASSERT_EQ(prompter_.Records().size(), 1u);
   const Message& question = prompter_.Records()[0].message;
-  EXPECT_EQ(question.text, "Save Changes to Dieto  1?");
-  EXPECT_EQ(question.caption, "DIETORIX Windows Application");
+  EXPECT_EQ(question.text, "Save Changes to Untitled 1?");
+  EXPECT_EQ(question.caption, kApplicationCaption);
   EXPECT_EQ(question.buttons, MessageButtons::YesNoCancel);
   EXPECT_EQ(question.icon, MessageIcon::Question);
   EXPECT_TRUE(entry.doc.IsModified());
@@ -127,7 +135,7 @@ TEST_F(DocumentManagerTest, SaveQuestionAnswers) {
   prompter_.Plan(MessageAnswer::Yes);
   EXPECT_FALSE(manager_.SaveModified(entry));
   EXPECT_EQ(fileNames_.saveAsked, 1);
-  EXPECT_EQ(fileNames_.lastProposed, "Dieto.dtx");
+  EXPECT_EQ(fileNames_.lastProposed, "Anna.dtx");  // the child's name
   EXPECT_TRUE(entry.doc.IsModified());
 }
 
@@ -176,7 +184,7 @@ TEST_F(DocumentManagerTest, FailedSaveKeepsModifiedAndTellsWhy) {
   EXPECT_FALSE(manager_.Save(entry));
   EXPECT_TRUE(entry.doc.IsModified());
   EXPECT_TRUE(entry.pathName.empty());
-  EXPECT_EQ(entry.title, "Dieto  1");
+  EXPECT_EQ(entry.title, "Untitled 1");
   ASSERT_EQ(prompter_.Records().size(), 1u);
   EXPECT_EQ(prompter_.Records()[0].message.icon, MessageIcon::Exclamation);
   EXPECT_FALSE(prompter_.Records()[0].message.text.empty());

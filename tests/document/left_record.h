@@ -1,6 +1,6 @@
 #pragma once
 // What a program that is gone leaves in a recovery folder: one record of a child named `name`,
-// for the document file `path` (empty: an untitled document, "Dieto  3"), changed at `time`,
+// for the document file `path` (empty: an untitled document, "Untitled 3"), changed at `time`,
 // with a section of its extension.
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ inline void LeaveRecord(const std::string& folder, const std::string& name, cons
   RecoveryFolder gone(folder);
   RecoveryRecord record;
   record.pathName = path;
-  record.title = path.empty() ? "Dieto  3" : FileTitle(path);
+  record.title = path.empty() ? "Untitled 3" : FileTitle(path);
   record.time = time;
   record.strings[0] = name;
   record.extension.Set("medicines", name + "\t0.3\n");

@@ -27,7 +27,7 @@ using testing::WriteBytes;
 RecoveryRecord Record(const std::string& name, std::int64_t time, const std::string& path = {}) {
   RecoveryRecord record;
   record.pathName = path;
-  record.title = path.empty() ? "Dieto  1" : std::filesystem::path(path).filename().string();
+  record.title = path.empty() ? "Untitled 1" : std::filesystem::path(path).filename().string();
   record.time = time;
   record.strings[0] = name;
   record.strings[3] = "101.6";

@@ -92,6 +92,35 @@ TEST(NumberText, FifteenAndSixDigits) {
   EXPECT_EQ(FloatNumberText(1234567), "1.23457e+006");
 }
 
+TEST(NumberText, ShownTextsHaveTheSameDigitsWithoutExponentOrBarePoint) {
+  struct Case {
+    double value;
+    int digits;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {4, 15, "4"},
+      {105, 15, "105"},
+      {19.5, 15, "19.5"},
+      {0.06, 15, "0.06"},
+      {0, 15, "0"},
+      {-0.0, 15, "0"},
+      {-2.5e-3, 15, "-0.0025"},
+      {1234567890123456.0, 15, "1234567890123460"},
+      {1.0 / 3, 15, "0.333333333333333"},
+      {0.01 * 10160, 15, "101.6"},
+      {4.0f, 6, "4"},
+      {1234567, 6, "1234570"},
+      {0.05, 10, "0.05"},
+  };
+  for (const Case& c : cases) {
+    const std::string shown = ShownNumberText(c.value, c.digits);
+    EXPECT_EQ(shown, c.shown) << c.value;
+    // Read back, the shown text and the number text are the same number.
+    EXPECT_EQ(TextToDouble(shown), TextToDouble(NumberText(c.value, c.digits))) << c.value;
+  }
+}
+
 TEST(NumberText, NonFiniteValuesNeverReachText) {
   EXPECT_EQ(NumberText(std::nan("")), "0.");
   EXPECT_EQ(NumberText(std::numeric_limits<double>::infinity()), "0.");

@@ -204,10 +204,25 @@ TEST_F(FoodSelectionDlgTest, ASeventhFoodIsRefused) {
   Open();
   for (const char* food : {"Butter", "Egg", "Heavy cream"}) Add("Dairy", food);
   for (const char* food : {"Tuna", "Cod", "salmon"}) Add("Fish", food);
+  EXPECT_TRUE(prompter_.Records().empty());
   Add("Fruit", "Apple");
   EXPECT_EQ(dlg_.Selected().size(), 6u);
   EXPECT_EQ(std::count(dlg_.Selected().begin(), dlg_.Selected().end(), "Apple"), 0);
-  EXPECT_TRUE(prompter_.Records().empty());
+  // The user is told why, and how to make room.
+  EXPECT_EQ(Only().text,
+            "A menu holds six foods at most, and Selections has six.\r\rRemove one of them (<<) "
+            "to add Apple.");
+}
+
+TEST_F(FoodSelectionDlgTest, DeletingAFoodNotOnTheMenuAsksWithoutTheMenuNote) {
+  Open();
+  Add("Fish", "salmon");
+  dlg_.ShowCategory("Dairy");
+  Choose("Butter");
+  dlg_.DeleteFood();
+  EXPECT_EQ(Only().text,
+            "Are you sure you want to delete\rButter from the\rDairy category?\r\r"
+            "You can't undo this operation.");
 }
 
 TEST_F(FoodSelectionDlgTest, DoneOrdersTheSelectionsAlphabetically) {
@@ -382,6 +397,7 @@ TEST_F(FoodSelectionDlgTest, DeleteAsksFirstAndKeepsLabelAndSelections) {
   const Message& m = prompter_.Records()[0].message;
   EXPECT_EQ(m.text,
             "Are you sure you want to delete\rsalmon from the\rFish category?\r\r"
+            "salmon is on the current menu, which keeps it.\r\r"
             "You can't undo this operation.");
   EXPECT_EQ(m.caption, "Confirm Delete");
   EXPECT_EQ(m.icon, MessageIcon::Question);
@@ -511,7 +527,7 @@ TEST_F(FoodSelectionDlgTest, ACutFoodThatCannotGoBackKeepsTheDialogOpenUnlessThe
     prompter_.Clear();
     dlg_.PasteFood();
     EXPECT_EQ(dlg_.Clipboard(), "Tuna,100,29.1,8.2,0.0,198");
-    EXPECT_EQ(Only().caption, "DIETORIX Windows Application");
+    EXPECT_EQ(Only().caption, kApplicationCaption);
 
     prompter_.Clear();
     prompter_.Plan(MessageAnswer::Ok);

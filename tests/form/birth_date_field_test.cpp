@@ -77,10 +77,24 @@ TEST_F(BirthDateTest, TheLatestYearIsTheCurrentOne) {
             std::vector<std::string>{"The year is out of range:\r\r1980 to 2030 only."});
 }
 
-TEST_F(BirthDateTest, DeletingTheLastCharacterShowsTheFormat) {
-  Type("0");
+TEST_F(BirthDateTest, AnEmptiedDateShowsTheFormatWhenLeftNotWhileTyping) {
+  Type("04/01/2020");
+  ASSERT_TRUE(form_.BirthDateLeft());
+  for (int i = 0; i < 10; ++i) Backspace();
+  EXPECT_EQ(Field(), "");
+  EXPECT_TRUE(prompter_.Records().empty());  // the user is about to type the date again
+  EXPECT_EQ(doc_.particulars.birthDate, "04/01/2020");
+  // Left empty: the format, the focus back in the field, and the date gone from the document.
+  form_.BirthDateLeft();
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{kFormat});
+  EXPECT_EQ(controls_.Focus(), ctl::kBirthDate);
+  EXPECT_EQ(doc_.particulars.birthDate, "");
+  // Leaving it empty once more says nothing again.
+  prompter_.Clear();
+  form_.BirthDateLeft();
   EXPECT_TRUE(prompter_.Records().empty());
-  Backspace();
+  // A wrong character is still refused where it is typed.
+  Type("x");
   EXPECT_EQ(Field(), "");
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{kFormat});
 }

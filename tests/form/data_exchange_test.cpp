@@ -1,17 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "domain/number_text.h"
 #include "form_fixture.h"
 
 namespace dietorix::testing {
 namespace {
 
-constexpr const char* kCaption = "DIETORIX Windows Application";
+constexpr const char* kCaption = kApplicationCaption;
 
 // The exchange order, field by field.
 const std::vector<int> kOrder = {
@@ -19,7 +21,6 @@ const std::vector<int> kOrder = {
     217, 223, 228, 235, 240, 209, 215, 221, 231, 232, 243, 213, 219, 225, 226, 237, 238, 208, 210,
     216, 222, 229, 234, 241, 135, 134, 139, 138, 137, 136, 133, 249, 132, 131, 130, 250};
 const std::set<int> kTextFields = {128, 129, 214, 220, 230, 233, 242, 208, 249};
-const std::set<int> kIntegerFields = {133, 250};
 
 TEST(DataExchange, ReadingAFieldTakesThatFieldAloneAndARefusalChangesNothing) {
   ASSERT_EQ(kOrder.size(), 55u);
@@ -47,9 +48,9 @@ TEST(DataExchange, ReadingAFieldTakesThatFieldAloneAndARefusalChangesNothing) {
       // Showing the model again tells what the read took: the field read, nothing else.
       form.ShowFields();
       for (const int id : kOrder) {
-        const bool text = kTextFields.count(id) != 0, integer = kIntegerFields.count(id) != 0;
-        std::string expected = text ? "" : id == ctl::kMenuNumber ? "1" : integer ? "0" : "0.";
-        if (id == readId && !bad) expected = text ? "x" : integer ? "7" : "7.";
+        const bool text = kTextFields.count(id) != 0;
+        std::string expected = text ? "" : id == ctl::kMenuNumber ? "1" : "0";
+        if (id == readId && !bad) expected = text ? "x" : "7";
         EXPECT_EQ(controls.GetText(id), expected) << "field " << id;
       }
     }
@@ -58,7 +59,7 @@ TEST(DataExchange, ReadingAFieldTakesThatFieldAloneAndARefusalChangesNothing) {
 
 class DataExchangeTest : public FormTest {};
 
-TEST_F(DataExchangeTest, ShowsDoublesWithFifteenDigitsAndIntegersAsDecimals) {
+TEST_F(DataExchangeTest, ShowsDoublesWithFifteenDigitsNoExponentAndIntegersAsDecimals) {
   form_.plan.child.height = 101.6;
   form_.plan.child.weight = 1.0 / 3.0;
   form_.plan.prescription.ratio = 0;
@@ -69,8 +70,8 @@ TEST_F(DataExchangeTest, ShowsDoublesWithFifteenDigitsAndIntegersAsDecimals) {
   Show();
   EXPECT_EQ(controls_.GetText(ctl::kHeight), "101.6");
   EXPECT_EQ(controls_.GetText(ctl::kWeight), "0.333333333333333");
-  EXPECT_EQ(controls_.GetText(ctl::kRatio), "0.");
-  EXPECT_EQ(controls_.GetText(243), "1.5e+020");
+  EXPECT_EQ(controls_.GetText(ctl::kRatio), "0");
+  EXPECT_EQ(controls_.GetText(243), "150000000000000000000");
   EXPECT_EQ(controls_.GetText(ctl::kMeals), "-2");
   EXPECT_EQ(controls_.GetText(ctl::kMenuNumber), "21");
   EXPECT_EQ(controls_.GetText(ctl::kName), "Ann");
@@ -82,6 +83,62 @@ TEST_F(DataExchangeTest, ShowsDoublesWithFifteenDigitsAndIntegersAsDecimals) {
   EXPECT_EQ(form_.plan.menu.number, 21);
   EXPECT_TRUE(prompter_.Records().empty());
 }
+
+// What a document stores, what its field shows, and what leaving the field unchanged stores.
+struct Shown {
+  const char* stored;
+  const char* shown;
+};
+
+class NumberDisplayTest : public FormTest, public ::testing::WithParamInterface<Shown> {};
+
+TEST_P(NumberDisplayTest, AFigureShowsAsWrittenAndLeftUnchangedKeepsItsStoredText) {
+  const Shown& c = GetParam();
+  doc_.particulars.height = c.stored;
+  doc_.particulars.heightUnit = "0";
+  doc_.particulars.weight = c.stored;
+  doc_.prescription.ratio = c.stored;
+  doc_.prescription.caloriesPerKg = c.stored;
+  doc_.prescription.caloriesPerDay = c.stored;
+  doc_.allowance.protein = c.stored;
+  form_.InitializeForm();
+  const ChildDocument before = doc_;
+  for (int id : {ctl::kHeight, ctl::kWeight, ctl::kRatio, ctl::kCaloriesPerKg, ctl::kCaloriesPerDay,
+                 ctl::kMealProtein})
+    EXPECT_EQ(controls_.GetText(id), c.shown) << "field " << id;
+  // Each field left as it shows: nothing reaches the
+  // document, and the figures read from the shown texts are the stored ones.
+  EXPECT_TRUE(form_.HeightLeft());
+  EXPECT_TRUE(form_.WeightLeft());
+  EXPECT_TRUE(form_.RatioLeft());
+  EXPECT_TRUE(form_.CaloriesPerKgLeft());
+  EXPECT_TRUE(form_.CaloriesPerDayLeft());
+  EXPECT_EQ(doc_.particulars, before.particulars);
+  EXPECT_EQ(doc_.prescription, before.prescription);
+  EXPECT_EQ(doc_.allowance, before.allowance);
+  EXPECT_FALSE(doc_.IsModified());
+  for (int id : {ctl::kHeight, ctl::kRatio}) {
+    ASSERT_TRUE(form_.ReadField(id));
+  }
+  EXPECT_EQ(form_.plan.child.height, TextToDouble(c.stored));
+  EXPECT_EQ(form_.plan.prescription.ratio, TextToDouble(c.stored));
+  EXPECT_TRUE(prompter_.Records().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, NumberDisplayTest,
+                         ::testing::Values(Shown{"4.", "4"}, Shown{"105.", "105"},
+                                           Shown{"19.5", "19.5"}, Shown{"6.e-002", "0.06"},
+                                           Shown{"1.78e-015", "0.00000000000000178"},
+                                           Shown{"1.5e+020", "150000000000000000000"},
+                                           Shown{"0.", "0"}, Shown{"-2.5", "-2.5"},
+                                           Shown{"101.6", "101.6"},
+                                           Shown{"0.3333333333", "0.3333333333"}),
+                         [](const auto& info) {
+                           std::string name;
+                           for (const char* p = info.param.stored; *p; ++p)
+                             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                           return name;
+                         });
 
 TEST_F(DataExchangeTest, ShowingTheModelWritesOnlyTheFieldsThatDifferInTheExchangeOrder) {
   Show();
@@ -172,6 +229,12 @@ TEST_F(DataExchangeTest, DoubleFieldsTakeOnlyOneFiniteNumber) {
     EXPECT_EQ(form_.ReadField(ctl::kRatio), accepted);
     if (!accepted) {
       EXPECT_EQ(form_.plan.prescription.ratio, 4);
+      // A decimal comma is named as such, with the figure as the field takes it.
+      EXPECT_EQ(MessageTexts(),
+                std::vector<std::string>{
+                    text == "1,5" ? "Please enter a number.\r\rA point separates the decimals: "
+                                    "type 1.5, not 1,5."
+                                  : "Please enter a number."});
     }
     EXPECT_TRUE(std::isfinite(form_.plan.prescription.ratio));
   }

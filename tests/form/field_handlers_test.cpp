@@ -57,8 +57,10 @@ TEST_F(FieldHandlersTest, PoundsConvertedOnYesAndNotConvertedTwice) {
   form_.PoundsClicked();
   ASSERT_EQ(prompter_.Records().size(), 1u);
   const Message& question = prompter_.Records()[0].message;
-  EXPECT_EQ(question.text, "Change To Kilograms?");
-  EXPECT_EQ(question.caption, "Metric Conversion Utility 1.1");
+  EXPECT_EQ(question.text, "Convert the weight 44 lbs to 19.95 kg?");
+  EXPECT_EQ(question.caption, kApplicationCaption);
+  EXPECT_EQ(question.yesText, "Convert");
+  EXPECT_EQ(question.noText, "Keep as Pounds");
   EXPECT_EQ(question.icon, MessageIcon::Question);
   EXPECT_EQ(question.buttons, MessageButtons::YesNo);
   EXPECT_DOUBLE_EQ(form_.plan.child.weight, 19.95);
@@ -95,7 +97,7 @@ TEST_F(FieldHandlersTest, PoundsKeptOnNo) {
   prompter_.Plan(MessageAnswer::No);
   form_.PoundsClicked();
   EXPECT_EQ(form_.plan.child.weight, 44);
-  EXPECT_EQ(controls_.GetText(ctl::kWeight), "44.");
+  EXPECT_EQ(controls_.GetText(ctl::kWeight), "44");
   EXPECT_EQ(form_.plan.child.weightUnit, WeightUnit::Pounds);
   EXPECT_EQ(doc_.particulars.weightUnit, "1");
   EXPECT_EQ(doc_.particulars.weight, "");
@@ -111,8 +113,8 @@ TEST_F(FieldHandlersTest, InchesConvertedToCentimetresOnYes) {
   prompter_.Plan(MessageAnswer::Yes);
   form_.InchesClicked();
   ASSERT_EQ(prompter_.Records().size(), 1u);
-  EXPECT_EQ(prompter_.Records()[0].message.text, "Change To Centimeters?");
-  EXPECT_EQ(prompter_.Records()[0].message.caption, "Metric Conversion Utility 1.1");
+  EXPECT_EQ(prompter_.Records()[0].message.text, "Convert the height 40 in to 101.6 cm?");
+  EXPECT_EQ(prompter_.Records()[0].message.noText, "Keep as Inches");
   EXPECT_NEAR(form_.plan.child.height, 101.6, 1e-12);
   EXPECT_EQ(doc_.particulars.height, "101.6");
   EXPECT_EQ(doc_.particulars.heightUnit, "0");
@@ -227,10 +229,10 @@ TEST_F(FieldHandlersTest, RatioIsAtLeastOneAndCutToHundredths) {
   struct Case {
     std::string typed, stored, shown;
   };
-  const Case cases[] = {{"0.5", "1.", "1."},
+  const Case cases[] = {{"0.5", "1.", "1"},
                         {"4.257", "4.25", "4.25"},
                         {"3", "3.", "3"},
-                        {"-2", "1.", "1."},
+                        {"-2", "1.", "1"},
                         {"4.999", "4.99", "4.99"}};
   for (const Case& c : cases) {
     SCOPED_TRACE("ratio " + c.typed);
@@ -269,8 +271,12 @@ TEST_F(FieldHandlersTest, MealsStoreTheMenuAndAreAtLeastOne) {
   EXPECT_EQ(form_.plans.size(), 2u);
   EXPECT_TRUE(prompter_.Records().empty());
 
-  // An emptied field cannot be read: the figure in force stays.
+  // An emptied field is being typed in: nothing is said until it is left, and then it cannot
+  // be read, so the figure in force stays and shows again.
   controls_.UserEdit(ctl::kMeals, "");
+  EXPECT_TRUE(prompter_.Records().empty());
+  EXPECT_EQ(form_.plans.size(), 2u);
+  EXPECT_FALSE(form_.MealsLeft());
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Please enter an integer."});
   EXPECT_EQ(controls_.Focus(), ctl::kMeals);
   EXPECT_EQ(form_.plan.prescription.mealsPerDay, 1);
@@ -280,11 +286,11 @@ TEST_F(FieldHandlersTest, MealsStoreTheMenuAndAreAtLeastOne) {
 TEST_F(FieldHandlersTest, CaloriesPerDayBecomeCaloriesPerKgBeforeThePlanRuns) {
   MakeComplete();
   Show();
-  controls_.SetText(ctl::kCaloriesPerDay, "1000");
+  controls_.SetText(ctl::kCaloriesPerDay, "1200");
   form_.CaloriesPerDayLeft();
   ASSERT_EQ(form_.plans.size(), 1u);
-  EXPECT_EQ(form_.plans[0].caloriesPerKg, 50);
-  EXPECT_EQ(form_.plans[0].caloriesPerDay, 1000);
+  EXPECT_EQ(form_.plans[0].caloriesPerKg, 60);
+  EXPECT_EQ(form_.plans[0].caloriesPerDay, 1200);
   EXPECT_TRUE(form_.plans[0].caloriesEdited);
   EXPECT_TRUE(doc_.IsModified());
 
@@ -326,8 +332,8 @@ TEST_F(FieldHandlersTest, CaloriesTypedWithIncompleteParticularsAreDiscarded) {
   form_.CaloriesPerKgLeft();
   controls_.SetText(ctl::kCaloriesPerDay, "1000");
   form_.CaloriesPerDayLeft();
-  EXPECT_EQ(controls_.GetText(ctl::kCaloriesPerKg), "80.");
-  EXPECT_EQ(controls_.GetText(ctl::kCaloriesPerDay), "1600.");
+  EXPECT_EQ(controls_.GetText(ctl::kCaloriesPerKg), "80");
+  EXPECT_EQ(controls_.GetText(ctl::kCaloriesPerDay), "1600");
   EXPECT_FALSE(form_.plan.prescription.caloriesEdited);
   EXPECT_TRUE(form_.plans.empty());
   EXPECT_FALSE(doc_.IsModified());
@@ -398,7 +404,7 @@ TEST_F(FieldHandlersTest, ARefusedRatioShowsTheRatioInForceAgain) {
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_NE(MessageTexts()[0].find("The largest ratio this child's figures allow is 5.00:1."),
             std::string::npos);
-  EXPECT_EQ(controls_.GetText(ctl::kRatio), "4.");
+  EXPECT_EQ(controls_.GetText(ctl::kRatio), "4");
   EXPECT_EQ(controls_.Focus(), ctl::kRatio);
   EXPECT_TRUE(form_.plans.empty());  // no diet plan for a refused ratio
   EXPECT_TRUE(form_.RatioLeft());    // left again as it now shows, nothing more is said

@@ -55,7 +55,7 @@ TEST_F(FormDietPlan, TheControlsShowTheNewFigures) {
       {ctl::kMealCarb, 4.13},       {ctl::kMealCalories, 415.56},
       {ctl::kWeight, 20},           {ctl::kHeight, 110}};
   for (const auto& [id, value] : shown) {
-    EXPECT_EQ(controls_.GetText(id), ControlNumberText(value)) << "control " << id;
+    EXPECT_EQ(controls_.GetText(id), ShownNumberText(value)) << "control " << id;
   }
 }
 

@@ -31,7 +31,7 @@ TEST_F(FormInitTest, NewDocumentTakesTheStartDefaultsWithoutBeingModified) {
   EXPECT_EQ(form_.plan.prescription.mealsPerDay, 3);
   EXPECT_EQ(form_.plan.prescription.ratio, 4);
   EXPECT_EQ(controls_.GetText(ctl::kMeals), "3");
-  EXPECT_EQ(controls_.GetText(ctl::kRatio), "4.");
+  EXPECT_EQ(controls_.GetText(ctl::kRatio), "4");
   EXPECT_EQ(doc_.particulars.sex, "0");
   EXPECT_EQ(doc_.particulars.heightUnit, "1");
   EXPECT_EQ(doc_.particulars.weightUnit, "0");
@@ -42,7 +42,7 @@ TEST_F(FormInitTest, NewDocumentTakesTheStartDefaultsWithoutBeingModified) {
   EXPECT_TRUE(form_.plan.initialized);
   EXPECT_EQ(form_.plan.menu.number, 1);
   EXPECT_EQ(controls_.GetText(ctl::kMenuNumber), "1");
-  EXPECT_EQ(controls_.GetText(ctl::kTotalCalories), "0.");
+  EXPECT_EQ(controls_.GetText(ctl::kTotalCalories), "0");
   EXPECT_TRUE(prompter_.Records().empty());
 }
 
@@ -168,7 +168,7 @@ TEST_F(FormInitTest, NeverStoredMenuOneIsNotRead) {
   // Nothing is read: the menu and the selections stay as they were.
   EXPECT_EQ(form_.plan.menu.name, "Unsaved");
   for (const FoodLabel& selection : form_.plan.selections) EXPECT_EQ(selection, FoodLabel{});
-  EXPECT_EQ(controls_.GetText(ctl::kActualRatio), "0.");
+  EXPECT_EQ(controls_.GetText(ctl::kActualRatio), "0");
   EXPECT_EQ(controls_.GetText(ctl::kFood[0]), "");
   EXPECT_TRUE(form_.stores.empty());
 }

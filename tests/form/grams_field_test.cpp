@@ -77,7 +77,7 @@ TEST(GramsLeft, EmptyRowKeepsNoGramsAndReportsABadText) {
   EXPECT_TRUE(rig.form.GramsLeft(4));
   EXPECT_EQ(MenuNumbers(rig.menu), before);
   EXPECT_FALSE(rig.doc.IsModified());
-  EXPECT_EQ(rig.controls.GetText(ctl::kGrams[3]), "0.");  // a row without a food holds none
+  EXPECT_EQ(rig.controls.GetText(ctl::kGrams[3]), "0");  // a row without a food holds none
   EXPECT_TRUE(rig.prompter.Records().empty());
 
   rig.controls.SetText(ctl::kGrams[3], "abc");

@@ -67,9 +67,12 @@ TEST_F(InputViewTest, TheNextKeyReplacesTheTextOfARefusedField) {
   meals->setFocus(Qt::MouseFocusReason);
   meals->end(false);
   QTest::keyClick(meals, Qt::Key_Backspace);
+  EXPECT_TRUE(Texts().empty());  // being typed in: checked when left
+  // Left empty, the field is refused: nothing taken, nothing recalculated.
+  Edit(ctl::kName)->setFocus(Qt::TabFocusReason);
   ASSERT_FALSE(Texts().empty());
   EXPECT_EQ(Texts().front(), "Please enter an integer.");
-  EXPECT_EQ(meals->text(), "");  // refused: nothing taken, nothing recalculated
+  EXPECT_EQ(meals->text(), "");
   EXPECT_EQ(view_->Form().plan.prescription.mealsPerDay, 3);
   QTest::keyClicks(meals, "4");
   EXPECT_EQ(meals->text(), "4");

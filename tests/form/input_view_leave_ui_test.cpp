@@ -121,7 +121,7 @@ TEST_F(InputViewTest, EveryWindowOfTheDocumentShowsWhatAnotherOneChanged) {
   Type(ctl::kRatio, "3");
   LeaveTo(ctl::kMeals);
   EXPECT_EQ(doc_.prescription.ratio, "3.");
-  EXPECT_EQ(other.Edit(ctl::kRatio)->text(), QStringLiteral("3."));
+  EXPECT_EQ(other.Edit(ctl::kRatio)->text(), QStringLiteral("3"));
   EXPECT_EQ(other.Edit(ctl::kMealFat)->text(), Text(ctl::kMealFat));  // the new allowance
   view_->CheckBox(ctl::kGirl)->click();
   EXPECT_TRUE(other.CheckBox(ctl::kGirl)->isChecked());
@@ -131,7 +131,7 @@ TEST_F(InputViewTest, EveryWindowOfTheDocumentShowsWhatAnotherOneChanged) {
   LeaveTo(ctl::kMenuName);
   Type(ctl::kMenuName, "Lunch");  // stores the menu
   EXPECT_EQ(other.Edit(ctl::kMenuName)->text(), QStringLiteral("Lunch"));
-  EXPECT_EQ(other.Edit(ctl::kGrams[0])->text(), QStringLiteral("80."));
+  EXPECT_EQ(other.Edit(ctl::kGrams[0])->text(), QStringLiteral("80"));
   EXPECT_EQ(other.Form().plan.menu.rows[0].grams, 80);
 }
 

@@ -136,7 +136,7 @@ TEST_F(InputViewTest, SpaceOnABoxActsAsAClick) {
   ASSERT_EQ(Focus(), view_->Control(ctl::kPounds));
   prompter_.Plan(MessageAnswer::Yes);
   QTest::keyClick(Focus(), Qt::Key_Space);
-  EXPECT_EQ(Texts(), std::vector<std::string>{"Change To Kilograms?"});
+  EXPECT_EQ(Texts(), std::vector<std::string>{"Convert the weight 44 lbs to 19.95 kg?"});
   EXPECT_TRUE(view_->CheckBox(ctl::kKilograms)->isChecked());
   EXPECT_EQ(Text(ctl::kWeight), "19.95");
 }
@@ -197,6 +197,24 @@ TEST_F(InputViewTest, TheVerdictBesideTheRatioShowsASymbolAndWordsAndFollowsTheG
   EXPECT_EQ(verdict->text(), QString());
 }
 
+TEST_F(InputViewTest, TheDietaryUnitsLineFitsBetweenTheBlocksClearOfEveryField) {
+  doc_.prescription = {"4.", "3", "66.49", "1329.8"};
+  doc_.allowance = {"6.66", "44.32", "4.42", "443.26"};
+  Show();
+  auto* units = view_->findChild<QLabel*>(QStringLiteral("control%1").arg(ctl::kDietaryUnits));
+  ASSERT_NE(units, nullptr);
+  EXPECT_TRUE(units->isVisible());
+  EXPECT_EQ(units->text().toStdString(),
+            "Dietary unit 40 kcal: 33.24 a day, 11.08 a meal; a day 132.96 g fat, 19.98 g "
+            "protein, 13.26 g carbohydrate");
+  const QRect place = units->geometry();
+  for (const ControlPlace& control : FormControlPlaces())
+    EXPECT_FALSE(place.intersects(view_->Control(control.id)->geometry())) << control.id;
+  EXPECT_LE(units->fontMetrics().horizontalAdvance(units->text()), place.width());
+  if (const char* folder = std::getenv("DIETORIX_TEST_SHOTS"))
+    view_->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/form-units.png"));
+}
+
 TEST_F(InputViewTest, OpenedDocumentShowsItsContentWithoutBeingMarkedModified) {
   doc_.particulars.name = "Ann Lee";
   doc_.particulars.sex = "1";
@@ -242,7 +260,7 @@ TEST_F(InputViewTest, TypingAChildAndLeavingTheFieldsGivesTheMealAllowance) {
   typeAndTab(ctl::kBirthDate, "04/01/2019");
   typeAndTab(ctl::kHeight, "101.6");
   typeAndTab(ctl::kWeight, "15.2");
-  typeAndTab(ctl::kRatio, "4");
+  typeAndTab(ctl::kRatio, "3.5");  // a ratio other than the one shown
   EXPECT_EQ(Texts(), std::vector<std::string>{});
   EXPECT_EQ(doc_.particulars.name, "Sam Hill");
   EXPECT_EQ(doc_.particulars.birthDate, "04/01/2019");
@@ -269,7 +287,7 @@ TEST_F(InputViewTest, TypingAChildAndLeavingTheFieldsGivesTheMealAllowance) {
   ref.HeightLeft();
   controls.SetText(ctl::kWeight, "15.2");
   ref.WeightLeft();
-  controls.SetText(ctl::kRatio, "4");
+  controls.SetText(ctl::kRatio, "3.5");
   ref.RatioLeft();
   ASSERT_GT(ref.plan.allowance.calories, 0) << "CalculateDietPlan gives no allowance yet";
 
@@ -444,14 +462,13 @@ TEST_F(InputViewTest, AClickOnAUnitBoxIsDecidedByItsHandler) {
   QCheckBox* kilograms = view_->CheckBox(ctl::kKilograms);
   QCheckBox* pounds = view_->CheckBox(ctl::kPounds);
 
-  prompter_.Plan(MessageAnswer::No);  // "Change To Kilograms?" - No: the weight is in pounds
+  prompter_.Plan(MessageAnswer::No);  // Keep as Pounds: the weight is in pounds
   QTest::mouseClick(pounds, Qt::LeftButton);
   ASSERT_EQ(prompter_.Records().size(), 1u);
-  EXPECT_EQ(prompter_.Records()[0].message.text, "Change To Kilograms?");
-  EXPECT_EQ(prompter_.Records()[0].message.caption, "Metric Conversion Utility 1.1");
+  EXPECT_EQ(prompter_.Records()[0].message.text, "Convert the weight 44 lbs to 19.95 kg?");
   EXPECT_TRUE(pounds->isChecked());
   EXPECT_FALSE(kilograms->isChecked());
-  EXPECT_EQ(Text(ctl::kWeight), "44.");
+  EXPECT_EQ(Text(ctl::kWeight), "44");
   // The click took the focus, so the weight field was left (and stored) before the handler ran.
   EXPECT_EQ(Focus(), pounds);
   EXPECT_EQ(doc_.particulars.weight, "44.");

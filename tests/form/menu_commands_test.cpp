@@ -150,8 +150,8 @@ TEST_F(MenuCommandsTest, ClearMenuEmptiesTheMenuAndCountsAsAnEdit) {
   EXPECT_EQ(form_.plan.menu.rows[0].label.calories, 140);
   EXPECT_EQ(form_.plan.menu.rows[0].reserved, 7);
   EXPECT_EQ(controls_.GetText(ctl::kFood[0]), "");
-  EXPECT_EQ(controls_.GetText(ctl::kGrams[0]), "0.");
-  EXPECT_EQ(controls_.GetText(ctl::kTotalCalories), "0.");
+  EXPECT_EQ(controls_.GetText(ctl::kGrams[0]), "0");
+  EXPECT_EQ(controls_.GetText(ctl::kTotalCalories), "0");
   EXPECT_TRUE(doc_.IsModified());
   EXPECT_TRUE(form_.stores.empty());  // the record changes when the menu is next stored
 }

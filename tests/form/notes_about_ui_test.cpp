@@ -185,7 +185,7 @@ TEST_F(AboutUiTest, TheIconSitsInAShadowedFrameAndEnterOrEscapeEndsTheDialog) {
       EXPECT_EQ(dialog.windowTitle(), "Dietorix - The Ketogenic Diet Menu Planner");
       QStringList texts;
       for (const QLabel* l : dialog.findChildren<QLabel*>()) texts << l->text();
-      EXPECT_TRUE(texts.contains("Dietorix Windows Version 1.1.2"));
+      EXPECT_TRUE(texts.contains("Version " DIETORIX_VERSION));
       EXPECT_TRUE(dialog.findChildren<QPushButton*>().isEmpty());
 
       DrawnIconButton* icon = dialog.IconButton();

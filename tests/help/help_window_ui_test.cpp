@@ -27,6 +27,7 @@
 #include "form/about_dlg_ui.h"
 #include "form/notes_dlg.h"
 #include "form/notes_dlg_ui.h"
+#include "help/dialogs_fixture.h"
 #include "help/help_window_ui.h"
 #include "platform/command_ids.h"
 #include "print/font_dialog_ui.h"
@@ -81,8 +82,8 @@ TEST(Guide, EveryLinkLeadsToAPageOfTheGuide) {
   for (const QString& page : pages) EXPECT_TRUE(reached.contains(page)) << page.toStdString();
 }
 
-// The dialogs F1 and What's This know, each made over the main window with its core.
-class DialogsHelpTest : public AppTest {
+// The dialogs F1 and What's This know.
+class DialogsHelpTest : public testing::DialogsTest {
  protected:
   struct Case {
     const char* dialog;
@@ -91,41 +92,6 @@ class DialogsHelpTest : public AppTest {
     const char* control;   // a control clicked in What's This mode
     const char* text;      // how its text begins
   };
-
-  // Runs `check` on the dialog shown modally over the main window.
-  void WithDialog(const std::string& which, const std::function<void(QDialog&)>& check) {
-    QWidget* owner = &Frame();
-    auto shown = [&](QDialog& dialog) {
-      dialog.setModal(true);
-      dialog.show();
-      check(dialog);
-    };
-    if (which == "Font") {
-      ChooseFontInDialog(LogFont{}, owner, [&](QDialog& dialog) {
-        shown(dialog);
-        return int(QDialog::Rejected);
-      });
-      return;
-    }
-    FoodDatabase db(Path("sr.dat"));
-    FoodSelectionPresenter food{db, prompter_};
-    GeneralSettingsPresenter general(profile_, prompter_);
-    HeightWeightPresenter heights(profile_, prompter_);
-    PageHeaderPresenter header(profile_, prompter_);
-    NotesPresenter notes(prompter_);
-    AboutPresenter about(Path("sr.dat"));
-    std::unique_ptr<QDialog> dialog;
-    if (which == "Food Selection") dialog = std::make_unique<FoodSelectionDialog>(food, owner);
-    if (which == "General Settings")
-      dialog = std::make_unique<GeneralSettingsDialog>(general, owner);
-    if (which == "Height-Weight Table")
-      dialog = std::make_unique<HeightWeightDialog>(heights, owner);
-    if (which == "Page Header") dialog = std::make_unique<PageHeaderDialog>(header, owner);
-    if (which == "Notes") dialog = std::make_unique<NotesDialog>(notes, owner);
-    if (which == "About") dialog = std::make_unique<AboutDialog>(about, owner);
-    ASSERT_NE(dialog, nullptr) << which;
-    shown(*dialog);
-  }
 
   static QWidget* KeyTarget(QDialog& dialog) {
     return QApplication::focusWidget() ? QApplication::focusWidget() : &dialog;

@@ -98,15 +98,19 @@ inline MenuCase SlowMenu(Draw& draw) {
   return m;
 }
 
+// `count` draws of `make` from one seed, in order.
+template <class Make>
+auto DrawMany(std::uint32_t seed, int count, Make make) {
+  Draw draw(seed);
+  std::vector<decltype(make(draw))> v;
+  v.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) v.push_back(make(draw));
+  return v;
+}
+
 // The benchmark's set: 1,000 realistic menus.
 inline const std::vector<MenuCase>& BenchMenus() {
-  static const std::vector<MenuCase> kMenus = [] {
-    Draw draw(20261222);
-    std::vector<MenuCase> v;
-    v.reserve(1000);
-    for (int i = 0; i < 1000; ++i) v.push_back(RealisticMenu(draw));
-    return v;
-  }();
+  static const std::vector<MenuCase> kMenus = DrawMany(20261222, 1000, RealisticMenu);
   return kMenus;
 }
 
@@ -116,20 +120,23 @@ struct LoadedMenu {
   double ratio = 0;
 };
 
+// Row `row` (0..5) holds one serving of the food, as Food Selections puts it there.
+inline void Put(Menu& menu, int row, const Food& f) {
+  MenuRow& r = menu.rows[row];
+  r.label = {f.name, f.serving, f.protein, f.fat, f.carb, f.calories};
+  r.grams = f.serving;
+  r.protein = f.protein;
+  r.fat = f.fat;
+  r.carbohydrate = f.carb;
+  r.calories = f.calories;
+}
+
 // The menu as Food Selections leaves it (every food at one serving, the totals), and the
 // allowance of its diet plan.
 inline LoadedMenu Load(const MenuCase& m) {
   LoadedMenu out;
-  for (std::size_t i = 0; i < m.foods.size(); ++i) {
-    const Food& f = kFoods[m.foods[i]];
-    MenuRow& row = out.menu.rows[i];
-    row.label = {f.name, f.serving, f.protein, f.fat, f.carb, f.calories};
-    row.grams = f.serving;
-    row.protein = f.protein;
-    row.fat = f.fat;
-    row.carbohydrate = f.carb;
-    row.calories = f.calories;
-  }
+  for (std::size_t i = 0; i < m.foods.size(); ++i)
+    Put(out.menu, static_cast<int>(i), kFoods[m.foods[i]]);
   UpdateMenuTotals(out.menu);
   const double units = m.calories / (9 * m.ratio + 4);
   out.ratio = m.ratio;

@@ -304,7 +304,7 @@ TEST(MenuCommands, BalancingStoresAndShowsTheMenuWithTheWaitCursorAround) {
   UpdateMenuTotals(rig.plan.menu);
   rig.form.RecalculateBalanceCommand();
   EXPECT_EQ(GramsOf(rig.plan.menu), (RowValues{50, 25, 0, 0, 0, 0}));
-  EXPECT_EQ(rig.controls.GetText(ctl::kGrams[1]), "25.");
+  EXPECT_EQ(rig.controls.GetText(ctl::kGrams[1]), "25");
 }
 
 TEST(MenuCommands, SingleFoodIsNeitherResetNorBalanced) {

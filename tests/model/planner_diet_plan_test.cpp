@@ -2,6 +2,8 @@
 // the document texts it writes.
 #include <gtest/gtest.h>
 
+#include "domain/number_text.h"
+
 #include <cstddef>
 #include <ctime>
 #include <string>
@@ -56,6 +58,10 @@ TEST_F(PlannerDietPlan, AsksTheAdvisoryQuestionWithCancelAsDefault) {
             "The actual weight you entered, exceeds the ideal weight\rfrom the height-weight "
             "table.\r\rClick OK to use the ideal weight for diet calculations.");
   EXPECT_EQ(m.caption, "Height-Weight Table Advisory");
+  // Under it, for the one who answers, the two weights the choice is between.
+  ASSERT_EQ(plan_.child.weightUnit, WeightUnit::Kilograms);
+  EXPECT_EQ(m.detail, "Ideal weight from the table: 18.75 kg.\rThe child's weight: " +
+                          ShownNumberText(plan_.child.weight, 10) + " kg.");
   EXPECT_EQ(m.icon, MessageIcon::Question);
   EXPECT_EQ(m.buttons, MessageButtons::OkCancel);
   EXPECT_EQ(m.defaultAnswer, MessageAnswer::Cancel);

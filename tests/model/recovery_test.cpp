@@ -81,7 +81,7 @@ TEST_F(RecoveryTest, WrittenAFewSecondsAfterTheLastChange) {
   EXPECT_EQ(kept->strings[0], "Anna Keller");
   EXPECT_EQ(kept->time, 1004) << "the time of the change, not of the writing";
   EXPECT_EQ(kept->pathName, "");
-  EXPECT_EQ(kept->title, "Dieto  1");
+  EXPECT_EQ(kept->title, "Untitled 1");
 }
 
 TEST_F(RecoveryTest, ChangesThatNeverPauseAreKeptWithinTwoMinutes) {
@@ -187,7 +187,7 @@ TEST_F(OfferTest, RecoverOpensEachModifiedUnderItsNameAndTouchesNoFile) {
   EXPECT_EQ(rows_[0].document, anna);
   EXPECT_EQ(rows_[0].child, "Anna");
   EXPECT_EQ(rows_[0].changed, LocalTimeText(200));
-  EXPECT_EQ(rows_[1].document, "Dieto  3");
+  EXPECT_EQ(rows_[1].document, "Untitled 3");
   EXPECT_EQ(rows_[1].child, "Zo\u00EB");
 
   ASSERT_EQ(recovered.size(), 2u);
@@ -199,7 +199,7 @@ TEST_F(OfferTest, RecoverOpensEachModifiedUnderItsNameAndTouchesNoFile) {
   EXPECT_EQ(*named.doc.extension.Find("medicines"), "Anna\t0.3\n");
   EXPECT_TRUE(named.doc.IsModified());
   EXPECT_EQ(untitled.pathName, "");
-  EXPECT_EQ(untitled.title, "Dieto  1");
+  EXPECT_EQ(untitled.title, "Untitled 1");
   EXPECT_EQ(untitled.doc.particulars.name, "Zo\xEB");
   EXPECT_TRUE(untitled.doc.IsModified());
   EXPECT_EQ(ReadBytes(anna), std::string(37, '\0')) << "the document's file was replaced";

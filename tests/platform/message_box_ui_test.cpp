@@ -63,7 +63,7 @@ TEST(QtPrompter, StopMessagesAndTheirAnswers) {
                       }),
             MessageAnswer::Ok);
   // Closed without a button (Escape, the window's close box): the answer that changes nothing.
-  const Message question{"Change To Kilograms?", "Metric Conversion Utility 1.1",
+  const Message question{"Convert the weight 44 lbs to 19.95 kg?", "Dietorix",
                          MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::Yes};
   EXPECT_EQ(AskAndAct(question, [](QMessageBox& box) { box.reject(); }), MessageAnswer::No);
   const Message okCancel{"Go on?", "Dietorix", MessageIcon::Exclamation, MessageButtons::OkCancel,
@@ -103,8 +103,8 @@ TEST(QtPrompter, ACheckBoxUnderTheMessageStartsUncheckedAndItsStateComesBack) {
 // The window manager draws the caption bold, beside the title bar's icon and buttons: the box
 // leaves room for all of it, even when its text is short.
 TEST(QtPrompter, TheBoxIsWideEnoughForItsWholeCaption) {
-  for (const char* caption : {"DIETORIX Windows Application", "Height-Weight Table Advisory",
-                              "Metric Conversion Utility 1.1"}) {
+  for (const char* caption :
+       {"Dietorix - The Ketogenic Diet Menu Planner", "Height-Weight Table Advisory", "Dietorix"}) {
     SCOPED_TRACE(caption);
     AskAndAct(Message{"Please enter a number.", caption, MessageIcon::Exclamation,
                       MessageButtons::Ok, MessageAnswer::Ok},
@@ -117,6 +117,25 @@ TEST(QtPrompter, TheBoxIsWideEnoughForItsWholeCaption) {
                 box.button(QMessageBox::Ok)->click();
               });
   }
+}
+
+// A message without a caption of its own carries the program's name; a question whose Yes and
+// No would not say what happens names its buttons, and its figures stand under the text.
+TEST(QtPrompter, TheProgramsNameNamedButtonsAndTheDetailLine) {
+  Message question{"Convert the height 38 in to 96.52 cm?", kApplicationCaption,
+                   MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::Yes};
+  question.yesText = "Convert";
+  question.noText = "Keep as Inches";
+  question.detail = "Nothing else changes.";
+  EXPECT_EQ(AskAndAct(question,
+                      [](QMessageBox& box) {
+                        EXPECT_EQ(box.windowTitle(), "Dietorix");
+                        EXPECT_EQ(box.button(QMessageBox::Yes)->text(), "Convert");
+                        EXPECT_EQ(box.button(QMessageBox::No)->text(), "Keep as Inches");
+                        EXPECT_EQ(box.informativeText(), "Nothing else changes.");
+                        box.button(QMessageBox::No)->click();
+                      }),
+            MessageAnswer::No);
 }
 
 TEST(QtPrompter, MessageTextTurnsCarriageReturnsIntoLineBreaks) {
@@ -156,8 +175,8 @@ TEST(QtPrompter, ABoxBetweenTwoWindowsGivesTheActivationToTheMainWindow) {
   dialog.hide();
   QApplication::processEvents();
   ASSERT_EQ(QApplication::activeWindow(), nullptr);
-  AskAndAct(Message{"Unexpected file format.", "DIETORIX Windows Application",
-                    MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok},
+  AskAndAct(Message{"Unexpected file format.", kApplicationCaption, MessageIcon::Exclamation,
+                    MessageButtons::Ok, MessageAnswer::Ok},
             [&window](QMessageBox& box) {
               EXPECT_EQ(box.parentWidget(), &window);
               box.button(QMessageBox::Ok)->click();

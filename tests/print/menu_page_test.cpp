@@ -149,7 +149,7 @@ TEST_F(MenuPageTest, DrawsTheWholePageWhereTheLayoutPutsIt) {
       {kT, 1118, 285, "Age:"},
       {kT, 1213, 285, "7 years"},
       {kT, 2009, 285, "Weight:"},
-      {kT, 2161, 285, "20. kgs"},
+      {kT, 2161, 285, "20 kgs"},
       {kT, 38, 473, "Ketogenic Diet"},
       {kT, 1251, 473, "Meal Allowance"},
       {kL, 0, 500, 19, 500},
@@ -313,10 +313,10 @@ struct ParticularsCase {
 
 const ParticularsCase kParticulars[] = {
     {"GirlMetric", Sex::Girl, HeightUnit::Centimetres, WeightUnit::Kilograms, 105.5, 20, "Girl",
-     "105.5 cm", "20. kgs"},
+     "105.5 cm", "20 kgs"},
     {"BoyImperial", Sex::Boy, HeightUnit::Inches, WeightUnit::Pounds, 41.5, 44.25, "Boy", "41.5 in",
      "44.25 lbs"},
-    {"NothingChosen", Sex::NotSet, HeightUnit::NotSet, WeightUnit::NotSet, 100, 18.5, "Boy", "100.",
+    {"NothingChosen", Sex::NotSet, HeightUnit::NotSet, WeightUnit::NotSet, 100, 18.5, "Boy", "100",
      "18.5"},
 };
 
@@ -385,6 +385,54 @@ TEST_F(MenuPageTest, NoTextsRoomReachesIntoItsNeighboursOrAcrossAFrame) {
   EXPECT_GT(canvas_.Find("Protein")->minX, 1213);
 }
 
+// At every size from 8 to 24 points the fullest page either keeps every text clear of every other
+// one (two texts whose lines meet have rooms apart) and inside the page, or is told too large for
+// the font (the font dialog then does not offer that size). The metrics are DejaVu Sans at 384 to
+// the inch; the pages A4 and Letter less half-inch margins.
+TEST(MenuPageFits, AtEverySizeTheTextsKeepClearOfEachOtherOrThePageIsTooSmall) {
+  const struct {
+    int points, lh, cw;
+  } sizes[] = {{8, 50, 22},   {9, 56, 24},   {10, 62, 27},  {11, 69, 30},  {12, 74, 32},
+               {13, 80, 35},  {14, 88, 38},  {15, 93, 41},  {16, 99, 43},  {17, 105, 46},
+               {18, 112, 49}, {19, 118, 51}, {20, 124, 54}, {21, 130, 57}, {22, 137, 59},
+               {23, 143, 62}, {24, 149, 65}};
+  MenuPageContent page = FullestMenuPage();
+  page.child = Breakfast().child;
+  page.child.name = std::string(35, 'W');
+  page.menu.name = std::string(40, 'B');
+  for (MenuRow& row : page.menu.rows)
+    row = Row(std::string(35, 'M'), 999, 100, 99.9, 99.9, 99.9, 999, 99.99, 99.99, 99.99, 9999);
+  const struct {
+    const char* paper;
+    int w, h;
+    int largestFitting;
+  } papers[] = {{"A4", 2791, 4105, 14}, {"Letter", 2880, 3840, 13}};
+  for (const auto& paper : papers) {
+    for (const auto& size : sizes) {
+      SCOPED_TRACE(std::string(paper.paper) + " " + std::to_string(size.points) + " points");
+      const bool fits = MenuPageFits(paper.w, paper.h, size.lh, size.cw, page);
+      EXPECT_EQ(fits, size.points <= paper.largestFitting);
+      if (!fits) continue;
+      RecordingCanvas canvas(paper.w, paper.h, size.lh, size.cw);
+      DrawMenuPage(canvas, page);
+      const std::vector<Call> texts = canvas.Texts();
+      for (std::size_t i = 0; i < texts.size(); ++i) {
+        const Call& a = texts[i];
+        EXPECT_GE(a.minX, 0) << a.text;
+        EXPECT_LE(a.maxX, paper.w) << a.text;
+        EXPECT_LE(a.y + size.lh, paper.h) << a.text;
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+          const Call& b = texts[j];
+          const bool linesMeet = a.y < b.y + size.lh && b.y < a.y + size.lh;
+          if (linesMeet) {
+            EXPECT_TRUE(a.maxX < b.minX || b.maxX < a.minX) << a.text << " / " << b.text;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(MenuPageFits, TooLargeAFontForThePageIsTold) {
   MenuPageContent page = Breakfast();
   // A4 less half-inch margins at 384 to the inch: a 10-point and a 14-point sans-serif fit.
@@ -397,6 +445,26 @@ TEST(MenuPageFits, TooLargeAFontForThePageIsTold) {
   for (MenuRow& row : page.menu.rows) row = page.menu.rows[0];
   EXPECT_TRUE(MenuPageFits(2791, 4105, 87, 38, page));
   EXPECT_FALSE(MenuPageFits(2791, 4105, 95, 38, page));
+}
+
+TEST(MenuPage, AKindsLinesFollowTheRatioBrokenBetweenWords) {
+  MenuPageContent page = Breakfast();
+  const std::string mct =
+      "MCT diet: 40 % of 1200 calories a day from MCT oil, 480 calories (57.8 g of oil at 8.3 "
+      "kcal/g), 19 g a meal.";  // 108 characters, one more than the 107 the frame leaves
+  page.kindLines = {mct, "This menu: MCT oil 19 g as prescribed"};
+  RecordingCanvas canvas;
+  DrawMenuPage(canvas, page);
+  const Call* ratio = canvas.Find("Actual Ratio For This Menu: 3.92");
+  ASSERT_TRUE(ratio);
+  const std::vector<Call> texts = canvas.Texts();
+  const std::vector<Call> after(texts.end() - 4, texts.end() - 1);  // the closing line is last
+  EXPECT_EQ(after, (std::vector<Call>{
+                       {Call::T, 321, 1584 + 23 + 47, mct.substr(0, mct.rfind(' '))},
+                       {Call::T, 321, 1584 + 23 + 94, "meal."},
+                       {Call::T, 321, 1584 + 46 + 141, "This menu: MCT oil 19 g as prescribed"},
+                   }));
+  EXPECT_EQ(texts.back().text, kClosingLine);
 }
 
 }  // namespace

@@ -7,9 +7,13 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QImage>
+#include <QLineEdit>
+#include <QListView>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <cmath>
+#include <string>
 
 #include "print/painter_canvas_ui.h"
 
@@ -86,6 +90,77 @@ TEST(FontDialog, OkGivesTheDialogsFontAndCancelNothing) {
   EXPECT_EQ(ok->height, -16);
   EXPECT_FALSE(
       ChooseFontInDialog(LogFont{}, nullptr, [](QDialog&) { return int(QDialog::Rejected); }));
+}
+
+// The dialog opens in the description's own style, so OK without a change keeps it (DejaVu Sans
+// lists an oblique style first and calls its upright one "Book"), and its sample shows a line.
+TEST(FontDialog, OpensInTheDescriptionsStyleWithItsSampleShown) {
+  const struct {
+    int weight;
+    unsigned char italic;
+  } cases[] = {{400, 0}, {700, 0}, {400, 1}, {700, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.weight) + (c.italic ? " italic" : ""));
+    int sampleHeight = 0, sampleLine = 1;
+    const auto ok = ChooseFontInDialog(Description(-16, "DejaVu Sans", c.weight, c.italic), nullptr,
+                                       [&](QDialog& dialog) {
+                                         dialog.show();
+                                         auto* sample = dialog.findChild<QLineEdit*>("fontSample");
+                                         if (sample) {
+                                           sampleHeight = sample->height();
+                                           sampleLine = sample->fontMetrics().height();
+                                         }
+                                         return int(QDialog::Accepted);
+                                       });
+    ASSERT_TRUE(ok.has_value());
+    EXPECT_EQ(ok->weight, c.weight);
+    EXPECT_EQ(ok->italic, c.italic);
+    EXPECT_GE(sampleHeight, sampleLine);
+  }
+}
+
+// Every size the dialog offers prints the fullest page whole at that very size; a larger size,
+// typed or brought from the profile, is held to the largest offered.
+TEST(FontDialog, OffersOnlySizesThatPrintAsChosen) {
+  QTemporaryDir dir;
+  QPdfWriter writer(dir.filePath(QStringLiteral("sizes.pdf")));
+  writer.setResolution(kPrintDpi);
+  writer.setPageSize(DefaultPageSize());
+  writer.setPageMargins(PageMargins(), QPageLayout::Millimeter);
+  const MenuPageContent fullest = FullestMenuPage();
+  for (const char* face : {"DejaVu Sans", "DejaVu Serif"}) {
+    SCOPED_TRACE(face);
+    const int largest = LargestWholePagePoints(Description(0, face));
+    EXPECT_GE(largest, 12);  // the usual sizes stay
+    EXPECT_LT(largest, 24);  // 24 points leave room for no more than half the page
+    QStringList offered;
+    const auto ok = ChooseFontInDialog(Description(-160, face), nullptr, [&](QDialog& dialog) {
+      auto* sizes = dialog.findChild<QListView*>(QStringLiteral("fontSize"));
+      for (int row = 0; sizes && row < sizes->model()->rowCount(); ++row)
+        offered << sizes->model()->index(row, 0).data().toString();
+      auto* typed = dialog.findChild<QLineEdit*>(QStringLiteral("fontSize"));
+      if (typed) {
+        typed->setText(QString::number(largest + 1));
+        EXPECT_FALSE(typed->hasAcceptableInput());
+        typed->setText(QString::number(largest));
+        EXPECT_TRUE(typed->hasAcceptableInput());
+      }
+      return int(QDialog::Accepted);
+    });
+    ASSERT_FALSE(offered.isEmpty());
+    EXPECT_EQ(offered.last().toInt(), largest);
+    for (const QString& size : offered) {
+      QFont dialogFont(QString::fromLatin1(face));
+      dialogFont.setPointSize(size.toInt());
+      LogFont print = DialogChoice(dialogFont, LogFont{});
+      print.height *= kPrintHeightFactor;
+      EXPECT_EQ(FittedPrintFont(print, writer, fullest).pixelSize(), PrintQFont(print).pixelSize())
+          << size.toStdString() << " points";
+    }
+    // The dialog started at 40 points (a profile's height of -160) and gives the largest size.
+    ASSERT_TRUE(ok.has_value());
+    EXPECT_EQ(ok->height, -static_cast<int>(std::lround(largest * 96.0 / 72)));
+  }
 }
 
 // Columns of `image` that hold ink.

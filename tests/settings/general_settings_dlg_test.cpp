@@ -78,7 +78,7 @@ TEST_P(GeneralSettingsOpenTest, ShowsTheEntryAndSavesItBackUnchanged) {
 INSTANTIATE_TEST_SUITE_P(
     Entries, GeneralSettingsOpenTest,
     ::testing::Values(
-        OpenCase{"Fresh", "[Settings]\nStart=0,0,0,3,4.00\n", {}, "3", "4.", "0,0,0,3,4.00"},
+        OpenCase{"Fresh", "[Settings]\nStart=0,0,0,3,4.00\n", {}, "3", "4", "0,0,0,3,4.00"},
         OpenCase{"GirlCmPounds",
                  "[Settings]\nStart=2,1,2,5,3.5\n",
                  {gsctl::kGirl, gsctl::kCentimeters, gsctl::kPounds},
@@ -90,17 +90,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "[Settings]\nStart=3,1,1,3,4\n",
                  {gsctl::kCentimeters, gsctl::kKilograms},
                  "3",
-                 "4.",
+                 "4",
                  "3,1,1,3,4.00"},
         // Missing or unreadable: Reset's values, as a new form takes them then.
-        OpenCase{"Missing", "", {}, "3", "4.", "0,0,0,3,4.00"},
-        OpenCase{"NoNumber", "[Settings]\nStart=boy\n", {}, "3", "4.", "0,0,0,3,4.00"},
+        OpenCase{"Missing", "", {}, "3", "4", "0,0,0,3,4.00"},
+        OpenCase{"NoNumber", "[Settings]\nStart=boy\n", {}, "3", "4", "0,0,0,3,4.00"},
         // What scans is taken, the rest keeps Reset's values.
         OpenCase{"Partial",
                  "[Settings]\nStart=1,2\n",
                  {gsctl::kBoy, gsctl::kInches},
                  "3",
-                 "4.",
+                 "4",
                  "1,2,0,3,4.00"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -115,16 +115,24 @@ struct Refusal {
 class GeneralSettingsRefusalTest : public GeneralSettingsDlgTest,
                                    public ::testing::WithParamInterface<Refusal> {};
 
-TEST_P(GeneralSettingsRefusalTest, RefusesWhileTypingAndOnSaveWritingNothing) {
+TEST_P(GeneralSettingsRefusalTest, RefusesWhenLeftAndOnSaveWritingNothing) {
   const Refusal& r = GetParam();
   const std::string before = "[Settings]\nStart=1,1,1,3,4.00\n";
   Open(before);
   dlg_.MealsChanged(r.meals);
   dlg_.RatioChanged(r.ratio);
-  ASSERT_FALSE(prompter_.Records().empty());
-  const Message& typed = prompter_.Records().back().message;
-  EXPECT_EQ(typed.text, r.message);
-  EXPECT_EQ(typed.caption, kApplicationCaption);
+  EXPECT_TRUE(prompter_.Records().empty());  // nothing interrupts the typing
+  // Leaving the other field checks that one alone (in BothWrong it is wrong too).
+  const int other = r.focus == gsctl::kMeals ? gsctl::kRatio : gsctl::kMeals;
+  if (r.focus != gsctl::kMeals || std::string(r.ratio) == "4") {
+    EXPECT_TRUE(dlg_.FieldLeft(other));
+    EXPECT_TRUE(prompter_.Records().empty());
+  }
+  EXPECT_FALSE(dlg_.FieldLeft(r.focus));
+  ASSERT_EQ(prompter_.Records().size(), 1u);
+  const Message& left = prompter_.Records().back().message;
+  EXPECT_EQ(left.text, r.message);
+  EXPECT_EQ(left.caption, kApplicationCaption);
   EXPECT_EQ(dlg_.FocusedControl(), r.focus);
 
   prompter_.Clear();
@@ -176,22 +184,11 @@ TEST_F(GeneralSettingsDlgTest, ResetShowsTheDefaultsAndSaveWritesThem) {
   dlg_.Reset();
   EXPECT_TRUE(Checked().empty());
   EXPECT_EQ(dlg_.MealsText(), "3");
-  EXPECT_EQ(dlg_.RatioText(), "4.");
+  EXPECT_EQ(dlg_.RatioText(), "4");
   EXPECT_EQ(dlg_.FocusedControl(), gsctl::kSave);
   EXPECT_EQ(profile_->GetProfileString("Settings", "Start"), "2,2,2,6,2.5");  // not yet
   ASSERT_TRUE(dlg_.Accept());
   EXPECT_EQ(profile_->GetProfileString("Settings", "Start"), "0,0,0,3,4.00");
-}
-
-TEST_F(GeneralSettingsDlgTest, HelpWarnsWithTheStopIcon) {
-  Open("");
-  dlg_.Help();
-  ASSERT_EQ(prompter_.Records().size(), 1u);
-  const Message& m = prompter_.Records()[0].message;
-  EXPECT_EQ(m.text, "Be Careful: If you don't know what you're doing, don't do it!");
-  EXPECT_EQ(m.caption, "DANGER, Zorbin...");
-  EXPECT_EQ(m.icon, MessageIcon::Stop);
-  EXPECT_EQ(m.buttons, MessageButtons::Ok);
 }
 
 TEST_F(GeneralSettingsDlgTest, AFailedWriteIsReportedAndTheInputStays) {

@@ -44,7 +44,7 @@ TEST_F(HeightWeightDlgTest, OpensOnTheStoredTablesWritingNothing) {
   dlg_.Initialize();
   EXPECT_EQ(dlg_.EntryText(TableSex::Boys, 0), "3.25");
   EXPECT_EQ(dlg_.EntryText(TableSex::Boys, 1), "4.35");
-  EXPECT_EQ(dlg_.EntryText(TableSex::Girls, k150cm), "41.");
+  EXPECT_EQ(dlg_.EntryText(TableSex::Girls, k150cm), "41");
   EXPECT_EQ(dlg_.FocusedControl(), hwctl::kCancel);
   EXPECT_EQ(ReadBytes(path_), before);
 }
@@ -128,9 +128,9 @@ TEST_F(HeightWeightDlgTest, AMissingTableIsWrittenWithItsDefaultsAndTheOtherKept
   WriteBytes(path_, "[Settings]\nBoys=" + custom + "\n");
   dlg_.Initialize();
   // The customised boys' table is shown as stored, its missing entries as defaults.
-  EXPECT_EQ(dlg_.EntryText(TableSex::Boys, 0), "3.");
-  EXPECT_EQ(dlg_.EntryText(TableSex::Boys, 2), "5.");
-  EXPECT_EQ(dlg_.EntryText(TableSex::Boys, 3), "7.");
+  EXPECT_EQ(dlg_.EntryText(TableSex::Boys, 0), "3");
+  EXPECT_EQ(dlg_.EntryText(TableSex::Boys, 2), "5");
+  EXPECT_EQ(dlg_.EntryText(TableSex::Boys, 3), "7");
   EXPECT_EQ(Boys(), custom);
   EXPECT_EQ(Girls(), FormatHeightWeightTable(DefaultGirlsTable(), 6));
   EXPECT_EQ(Girls().substr(0, 9), "3.500000,");
@@ -165,7 +165,7 @@ TEST_F(HeightWeightDlgTest, FormsCreatedAfterSaveUseTheNewTable) {
     p.child.weight = 14;
     p.child.weightUnit = WeightUnit::Kilograms;
   };
-  const DietPlanPrompts prompts{[] {}, [](const DietPlanInputs&) { return true; }};
+  const DietPlanPrompts prompts{[] {}, [](const DietPlanInputs&, double, double) { return true; }};
   constexpr std::time_t kMid2026 = 1782907200;
 
   ChildDocument before, after;

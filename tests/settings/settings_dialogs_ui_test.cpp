@@ -161,17 +161,35 @@ TEST_F(GeneralSettingsUiTest, TheExactBalanceCheckBoxIsOnByDefaultAndSavedWhenCh
   EXPECT_TRUE(prompter_.Records().empty());
 }
 
-TEST_F(GeneralSettingsUiTest, ARatioOfFiveAndAHalfIsRefusedAsItIsTypedAndOnSave) {
+TEST_F(GeneralSettingsUiTest, ARatioOfFiveAndAHalfIsRefusedWhenLeftAndOnSave) {
   Open();
   const std::string before = ReadBytes(path_);
   QLineEdit* ratio = dialog_->Edit(gsctl::kRatio);
+  QLineEdit* meals = dialog_->Edit(gsctl::kMeals);
+  // Emptying Meals to type another figure says nothing until the field is left.
+  meals->setFocus(Qt::MouseFocusReason);
+  meals->selectAll();
+  QTest::keyClick(meals, Qt::Key_Backspace);
+  EXPECT_TRUE(prompter_.Records().empty());
   Type(ratio, "5.5");
-  ASSERT_EQ(prompter_.Records().size(), 1u);  // at the second 5, not before
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !prompter_.Records().empty(); }, 5000));
+  EXPECT_EQ(prompter_.Records()[0].message.text, "Please enter an integer.");
+  EXPECT_EQ(Focus(), meals);
+  prompter_.Clear();
+  Type(meals, "4");
+  ratio->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(ratio, Qt::Key_Tab);  // to Save, which checks on its own
+  QTest::qWait(50);
+  EXPECT_TRUE(prompter_.Records().empty());
+  ratio->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(ratio, Qt::Key_Backtab);  // back to Meals: Ratio is left
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !prompter_.Records().empty(); }, 5000));
+  ASSERT_EQ(prompter_.Records().size(), 1u);
   EXPECT_EQ(prompter_.Records()[0].message.text, "Please enter a number between 1 and 5.");
   EXPECT_EQ(Focus(), ratio);
   EXPECT_EQ(ratio->selectedText(), "5.5");  // the next key replaces it
   Click(dialog_->FindButton(gsctl::kSave));
-  EXPECT_EQ(prompter_.Records().size(), 2u);
+  EXPECT_EQ(prompter_.Records().size(), 2u);  // Save's own check, and no second one on leaving
   EXPECT_TRUE(dialog_->isVisible());
   EXPECT_EQ(ReadBytes(path_), before);
 }
@@ -219,11 +237,16 @@ TEST_F(GeneralSettingsUiTest, KeyboardFocusMnemonicsAndTabOrder) {
   QTest::keyClick(dialog_.get(), Qt::Key_E, Qt::AltModifier);
   EXPECT_TRUE(QTest::qWaitFor([&] { return Focus() == dialog_->FindButton(gsctl::kSave); }, 5000));
   EXPECT_FALSE(dialog_->Radio(gsctl::kGirl)->isChecked());
-  EXPECT_EQ(dialog_->Edit(gsctl::kRatio)->text(), "4.");
+  EXPECT_EQ(dialog_->Edit(gsctl::kRatio)->text(), "4");
 
+  // Help opens the dialog's page of the guide, and asks nothing.
+  QStringList opened;
+  SetGuideOpener([&opened](const QString& page) { opened << page; });
   QTest::keyClick(dialog_.get(), Qt::Key_H, Qt::AltModifier);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !prompter_.Records().empty(); }, 5000));
-  EXPECT_EQ(prompter_.Records()[0].message.caption, "DANGER, Zorbin...");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 5000));
+  SetGuideOpener(nullptr);
+  EXPECT_EQ(opened, QStringList{QStringLiteral("general-settings.html")});
+  EXPECT_TRUE(prompter_.Records().empty());
   // Enter in a field saves: Save is the default button.
   dialog_->Edit(gsctl::kMeals)->setFocus(Qt::MouseFocusReason);
   EXPECT_TRUE(dialog_->FindButton(gsctl::kSave)->isDefault());
@@ -256,7 +279,7 @@ TEST_F(HeightWeightUiTest, ShowsBothTablesAndSavesWhatIsTyped) {
   ExpectCentredOnOwner(*dialog_);
   EXPECT_EQ(Focus(), dialog_->FindButton(hwctl::kCancel));
   EXPECT_EQ(dialog_->Edit(TableSex::Boys, 0)->text(), "3.25");
-  EXPECT_EQ(dialog_->Edit(TableSex::Girls, 20)->text(), "41.");
+  EXPECT_EQ(dialog_->Edit(TableSex::Girls, 20)->text(), "41");
   EXPECT_EQ(dialog_->findChildren<QLineEdit*>().size(), 42);
   QStringList texts;
   for (const QLabel* l : dialog_->findChildren<QLabel*>()) texts << l->text();
@@ -293,7 +316,7 @@ TEST_F(HeightWeightUiTest, ResetRestoresOneColumnAndEnterInAnEntryCancels) {
   Type(dialog_->Edit(TableSex::Boys, 3), "8");
   Type(dialog_->Edit(TableSex::Girls, 3), "9");
   Click(dialog_->FindButton(hwctl::kResetBoys));
-  EXPECT_EQ(dialog_->Edit(TableSex::Boys, 3)->text(), "7.");
+  EXPECT_EQ(dialog_->Edit(TableSex::Boys, 3)->text(), "7");
   EXPECT_EQ(dialog_->Edit(TableSex::Girls, 3)->text(), "9");
   // Cancel is the template's default button: Enter in an entry saves nothing.
   dialog_->Edit(TableSex::Girls, 3)->setFocus(Qt::MouseFocusReason);

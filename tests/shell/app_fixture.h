@@ -36,7 +36,7 @@ class AppTest : public ShellTest {
   }
   QStringList Titles() {
     QStringList titles;
-    for (DocumentWindow* f : Frame().Frames()) titles << f->windowTitle();
+    for (DocumentWindow* f : Frame().Frames()) titles << MainWindow::ShownTitle(*f);
     return titles;
   }
 

@@ -124,12 +124,28 @@ TEST(QtFileNamePrompter, ANewDocumentIsProposedInTheDocumentsFolder) {
   inspect();
   prompter.SaveFileName(QFile::encodeName(saved).toStdString());
 
+  // A file opened from another folder: the next dialog, a Save As of a new document, starts
+  // where that one ended.
+  {
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    dialog->selectFile(saved);
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  EXPECT_TRUE(prompter.OpenFileName().has_value());
+  inspect();
+  prompter.SaveFileName("Lily Moss.dtx");
+
   if (hadConfig)
     qputenv("XDG_CONFIG_HOME", savedConfig);
   else
     qunsetenv("XDG_CONFIG_HOME");
   const QString canonical = QFileInfo(documents).canonicalFilePath();
-  ASSERT_EQ(directories.size(), 3);
+  ASSERT_EQ(directories.size(), 4);
   EXPECT_EQ(directories[0], canonical);
   EXPECT_EQ(QFileInfo(selected[0]).fileName(), QStringLiteral("Dieto.dtx"));
   EXPECT_EQ(QFileInfo(QFileInfo(selected[0]).absolutePath()).canonicalFilePath(), canonical);
@@ -137,6 +153,8 @@ TEST(QtFileNamePrompter, ANewDocumentIsProposedInTheDocumentsFolder) {
   EXPECT_EQ(directories[2],
             QFileInfo(home.filePath(QStringLiteral("elsewhere"))).canonicalFilePath());
   EXPECT_EQ(QFileInfo(selected[2]).fileName(), QStringLiteral("anna.dtx"));
+  EXPECT_EQ(directories[3], directories[2]);
+  EXPECT_EQ(QFileInfo(selected[3]).fileName(), QStringLiteral("Lily Moss.dtx"));
 }
 
 }  // namespace

@@ -44,10 +44,10 @@ TEST_F(AppTest, SavedDocumentReopensWithItsContent) {
   ASSERT_EQ(Titles(), QStringList{QStringLiteral("anna.dtx")})
       << ::testing::PrintToString(Messages());
   EXPECT_FALSE(window->Entry().doc.IsModified());
-  EXPECT_EQ(Frame().windowTitle(),
+  EXPECT_EQ(MainWindow::ShownTitle(Frame()),
             QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner - [anna.dtx]"));
   EXPECT_EQ(app_->Documents().RecentFiles().Files(), std::vector<std::string>{Path("anna.dtx")});
-  EXPECT_EQ(Frame().MenuItems("&File").at(15), QString::fromStdString("&1 " + Path("anna.dtx")));
+  EXPECT_EQ(Frame().MenuItems("&File").at(17), QString::fromStdString("&1 " + Path("anna.dtx")));
 
   Trigger(cmd::kFileClose);
   EXPECT_TRUE(Titles().isEmpty());
@@ -83,8 +83,8 @@ TEST_F(AppTest, ClosingAModifiedDocumentAsks) {
   prompter_.Plan(MessageAnswer::Cancel);
   window->close();
   FlushDeletes();
-  ASSERT_EQ(Messages(), std::vector<std::string>{"Save Changes to Dieto  1?"});
-  ASSERT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
+  ASSERT_EQ(Messages(), std::vector<std::string>{"Save Changes to Untitled 1?"});
+  ASSERT_EQ(Titles(), QStringList{QStringLiteral("Untitled 1*")});
 
   prompter_.Plan(MessageAnswer::Yes);
   fileNames_.PlanSave(Path("ben.dtx"));
@@ -99,7 +99,7 @@ TEST_F(AppTest, ClosingAModifiedDocumentAsks) {
   prompter_.Plan(MessageAnswer::No);
   Trigger(cmd::kFileClose);
   EXPECT_TRUE(Titles().isEmpty());
-  EXPECT_EQ(prompter_.Records().back().message.text, "Save Changes to Dieto  2?");
+  EXPECT_EQ(prompter_.Records().back().message.text, "Save Changes to Untitled 2?");
   EXPECT_EQ(fileNames_.saveAsked, 1);
   EXPECT_EQ(prompter_.Unplanned(), 0);
 }
@@ -110,7 +110,7 @@ TEST_F(AppTest, FailedSaveOnCloseKeepsTheWindow) {
   prompter_.Plan(MessageAnswer::Yes);
   fileNames_.PlanSave(Path("no-such-folder/x.dtx"));
   Trigger(cmd::kFileClose);
-  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
+  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Untitled 1*")});
   EXPECT_TRUE(Frame().ActiveFrame()->Entry().doc.IsModified());
   ASSERT_EQ(prompter_.Records().size(), 2u);
   EXPECT_EQ(prompter_.Records()[1].message.icon, MessageIcon::Exclamation);
@@ -127,7 +127,7 @@ TEST_F(AppTest, SecondWindowOnTheSameDocument) {
   Start("");
   DocumentEntry* entry = &Frame().ActiveFrame()->Entry();
   Trigger(cmd::kWindowNew);
-  EXPECT_EQ(Titles(), (QStringList{"Dieto  1:1", "Dieto  1:2"}));
+  EXPECT_EQ(Titles(), (QStringList{"Untitled 1:1", "Untitled 1:2"}));
   EXPECT_EQ(&Frame().ActiveFrame()->Entry(), entry);
   EXPECT_EQ(&Frame().Frames()[1]->View()->Document(), &entry->doc);
 
@@ -135,7 +135,7 @@ TEST_F(AppTest, SecondWindowOnTheSameDocument) {
   entry->doc.SetModifiedFlag();
   Frame().Frames()[0]->close();
   FlushDeletes();
-  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
+  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Untitled 1*")});
   EXPECT_TRUE(prompter_.Records().empty());
   EXPECT_EQ(app_->Documents().Documents().size(), 1u);
 
@@ -177,7 +177,7 @@ TEST_F(AppTest, ClosingTheProgramAsksForEachModifiedDocument) {
   prompter_.Plan(MessageAnswer::Cancel);
   EXPECT_FALSE(Frame().close());
   EXPECT_EQ(Titles().size(), 2);
-  EXPECT_EQ(Messages(), std::vector<std::string>{"Save Changes to Dieto  2?"});
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Save Changes to Untitled 2?"});
   // The placement is stored even though the closing was stopped.
   WindowPlacement placement;
   EXPECT_TRUE(ReadWindowPos(profile_, placement));
@@ -322,8 +322,8 @@ TEST_F(AppTest, ClosingWhileGramsAreBeingTypedAsks) {
 
   prompter_.Plan(MessageAnswer::Cancel);
   EXPECT_FALSE(Frame().close());
-  EXPECT_EQ(Messages(), std::vector<std::string>{"Save Changes to Dieto  1?"});
-  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Save Changes to Untitled 1?"});
+  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Untitled 1*")});
 }
 
 TEST_F(AppTest, RecentFilesTooLongForTheProfileAreNotKept) {

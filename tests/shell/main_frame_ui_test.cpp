@@ -5,18 +5,21 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QToolBar>
 #include <functional>
+#include <initializer_list>
 
 #include "form/input_form.h"
 #include "platform/command_ids.h"
@@ -32,17 +35,17 @@ using testing::WriteBytes;
 
 TEST_F(AppTest, EmptyCommandLineOpensOneNewDocument) {
   Start("");
-  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
+  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Untitled 1")});
   EXPECT_TRUE(Frame().isMaximized());
   // A maximized document window gives its title to the main window's.
-  EXPECT_EQ(Frame().windowTitle(),
-            QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner - [Dieto  1]"));
+  EXPECT_EQ(MainWindow::ShownTitle(Frame()),
+            QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner - [Untitled 1]"));
   Frame().ActiveFrame()->showNormal();
-  EXPECT_EQ(Frame().windowTitle(),
-            QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner - Dieto  1"));
+  EXPECT_EQ(MainWindow::ShownTitle(Frame()),
+            QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner - Untitled 1"));
   Frame().ActiveFrame()->showMaximized();
-  EXPECT_EQ(Frame().windowTitle(),
-            QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner - [Dieto  1]"));
+  EXPECT_EQ(MainWindow::ShownTitle(Frame()),
+            QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner - [Untitled 1]"));
 }
 
 // The window's first picture is the full one: when it is shown, its menus, toolbar, status bar
@@ -59,7 +62,7 @@ TEST_F(AppTest, TheMainWindowIsShownOnceItIsWhole) {
   whenShown.seen = [&] {
     ++shows;
     ASSERT_NE(Frame().ToolBar(), nullptr);
-    EXPECT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
+    EXPECT_EQ(Titles(), QStringList{QStringLiteral("Untitled 1")});
     EXPECT_EQ(Frame().MenuTitles(),
               (QStringList{"&File", "&Edit", "Chil&d", "&View", "&Window", "&Help"}));
     EXPECT_EQ(Frame().IdleMessage(), QStringLiteral("For Help, press F1"));
@@ -93,7 +96,8 @@ TEST_F(AppTest, AMessageOfTheStartComesUpOverTheShownWindow) {
 TEST_F(AppTest, SlashEOpensNothing) {
   Start("/E");
   EXPECT_TRUE(Titles().isEmpty());
-  EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner"));
+  EXPECT_EQ(MainWindow::ShownTitle(Frame()),
+            QStringLiteral("Dietorix - The Ketogenic Diet Menu Planner"));
   EXPECT_TRUE(prompter_.Records().empty());
 }
 
@@ -140,9 +144,11 @@ TEST_F(AppTest, MenusFollowTheDocumentWindows) {
                                                      "&Print...\tCtrl+P",
                                                      "Print Pre&view",
                                                      "Print &Week...",
+                                                     "Print Week with Exchange &Lists...",
+                                                     "Print Exc&hange List...",
                                                      "P&rinter Setup",
                                                      "Printer &Font",
-                                                     "Pa&ge Setup",
+                                                     QString::fromUtf8("Pa&ge Header\u2026"),
                                                      "-",
                                                      "&Export Menus...",
                                                      "-",
@@ -154,17 +160,19 @@ TEST_F(AppTest, MenusFollowTheDocumentWindows) {
   EXPECT_EQ(Frame().MenuItems("&Edit"),
             (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Shift+Z", "-", "&Food Selections\tCtrl+F",
                          "&Recalculate Balance\tCtrl+R", "Balance E&xactly\tCtrl+Shift+R",
-                         "Balance &All Menus Exactly", "Reset &Menu\tALT+R", "C&lear Menu\tALT+C",
-                         "-", "Calculate &Diet Plan\tCtrl+D", "-", "&Notes\tCtrl+W"}));
+                         "Balance &All Menus Exactly", "&Plan Menus...", "Reset &Menu\tALT+R",
+                         "C&lear Menu\tALT+C", "-", "Calculate &Diet Plan\tCtrl+D", "-",
+                         "&Notes\tCtrl+W"}));
   EXPECT_EQ(Frame().MenuItems("&View"),
-            (QStringList{"&Toolbar", "&Status Bar", "-", "&Week\tCtrl+Shift+E", "-", "&First Menu ",
+            (QStringList{"&Toolbar", "&Status Bar", "-", "&Week\tCtrl+Shift+E", "-", "&First Menu",
                          "&Previous Menu", "&Next Menu", "&Last Menu", "-", "&Zoom"}));
   EXPECT_EQ(Frame().MenuItems("&Window"),
             (QStringList{"&New Window", "&Cascade", "&Tile", "&Arrange Icons"}));
   EXPECT_EQ(Frame().MenuItems("&Help"),
             (QStringList{"&Index", "&Using Help", "-", "&About Dietorix...", "-",
                          "&Dietorix Home Page", "U&pgrade", "&Technical Support"}));
-  EXPECT_TRUE(Frame().Action(cmd::kFirstMenu)->isChecked());
+  // First Menu is a command, not a state: no check mark.
+  EXPECT_FALSE(Frame().Action(cmd::kFirstMenu)->isCheckable());
   EXPECT_TRUE(Frame().Action(cmd::kFileSave)->isEnabled());
 
   Trigger(cmd::kFileClose);
@@ -254,7 +262,7 @@ TEST_F(AppTest, AcceleratorsAndPrompts) {
       {cmd::kNotes, "Ctrl+W", "Enter notes about child or diet"},
       {cmd::kHelp, "F1", "Display help for current task or command"},
       {cmd::kContextHelp, "Shift+F1", "Display help for clicked on buttons, menus and windows"},
-      {cmd::kPageSetup, "", "Set page header information"},
+      {cmd::kPageSetup, "", "Page Setup: set page header information"},
       {cmd::kHelpIndex, "", "List Help topics"},
       {cmd::kHomePage, "", "Visit the Dietorix web site"},
       {cmd::kUpgrade, "", "Upgrade to latest version of Dietorix"},
@@ -427,7 +435,7 @@ TEST_F(AppTest, RefusedProfileWritesAreReported) {
   ReadOnlyProfile readOnly;
   app_ = std::make_unique<DietorixApplication>(readOnly, prompter_, fileNames_);
   ASSERT_TRUE(app_->InitInstance(""));
-  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Dieto  1")});
+  EXPECT_EQ(Titles(), QStringList{QStringLiteral("Untitled 1")});
   prompter_.Clear();
   Frame().close();
   FlushDeletes();
@@ -439,17 +447,37 @@ TEST_F(AppTest, RefusedProfileWritesAreReported) {
   }
 }
 
-TEST_F(AppTest, DialogsAndMessageBoxesAreLightGrey) {
-  Start("/e");
+// A dark theme reaches the dialogs, the message boxes and the form's picture: nothing keeps a
+// colour of its own against the desktop's palette.
+TEST_F(AppTest, DialogsMessageBoxesAndTheFormTakeTheDesktopsPalette) {
+  const struct Restore {
+    QPalette saved = QApplication::palette();
+    ~Restore() { QApplication::setPalette(saved); }
+  } restore;
+  QPalette dark = restore.saved;
+  dark.setColor(QPalette::Window, QColor(40, 42, 46));
+  dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+  dark.setColor(QPalette::Base, QColor(24, 24, 26));
+  QApplication::setPalette(dark);
+  Start("");
   QMessageBox box;
   QDialog dialog;
   box.ensurePolished();
   dialog.ensurePolished();
-  Frame().ensurePolished();
-  EXPECT_EQ(box.palette().color(QPalette::Window), QColor(192, 192, 192));
-  EXPECT_EQ(box.palette().color(QPalette::WindowText), QColor(Qt::black));
-  EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(192, 192, 192));
-  EXPECT_NE(Frame().palette().color(QPalette::Window), QColor(192, 192, 192));
+  for (QWidget* w : std::initializer_list<QWidget*>{&box, &dialog, &Frame()}) {
+    EXPECT_EQ(w->palette().color(QPalette::Window), dark.color(QPalette::Window));
+    EXPECT_EQ(w->palette().color(QPalette::WindowText), dark.color(QPalette::WindowText));
+  }
+  ASSERT_NE(Frame().ActiveFrame(), nullptr);
+  QWidget* name = Frame().ActiveFrame()->findChild<QWidget*>(QStringLiteral("control128"));
+  ASSERT_NE(name, nullptr);
+  QWidget* form = name->parentWidget();
+  const QImage picture = form->grab().toImage();
+  const QPoint corner(2, 2), field = name->geometry().center();
+  EXPECT_EQ(QColor(picture.pixel(corner)), dark.color(QPalette::Window));
+  EXPECT_EQ(name->palette().color(QPalette::Base), dark.color(QPalette::Base));
+  EXPECT_EQ(QColor(picture.pixel(field.x(), name->geometry().top() + 1)),
+            dark.color(QPalette::Base));
 }
 
 TEST_F(AppTest, ArrangeIconsLinesUpMinimizedWindowsAtTheBottom) {

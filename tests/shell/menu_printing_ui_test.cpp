@@ -78,6 +78,15 @@ class MenuPrintingTest : public ::testing::Test {
   }
   void TearDown() override { view_.reset(); }
 
+  // The pages a print preview shows, once it has painted them; the preview then closed.
+  static int PreviewPages(QDialog& dialog) {
+    auto& preview = dynamic_cast<QPrintPreviewDialog&>(dialog);
+    preview.show();
+    QApplication::processEvents();
+    const auto* widget = preview.findChild<QPrintPreviewWidget*>();
+    preview.reject();
+    return widget ? widget->pageCount() : 0;
+  }
   static bool IsPrintQuestion(const Message& m) {
     return m.text.size() > 17 && m.text.substr(m.text.size() - 17) == " Print it anyway?";
   }
@@ -132,7 +141,7 @@ TEST_F(MenuPrintingTest, PreviewShowsOnePageAndLeavesTheFormWithItsUnstoredEdit)
   EXPECT_EQ(pages, 1);
   // The edit typed before the preview is what the form shows and holds afterwards.
   const Menu& menu = view_->Form().plan.menu;
-  EXPECT_EQ(view_->Edit(ctl::kGrams[0])->text(), QStringLiteral("45."));
+  EXPECT_EQ(view_->Edit(ctl::kGrams[0])->text(), QStringLiteral("45"));
   EXPECT_EQ(menu.rows[0].grams, 45);
   EXPECT_EQ(menu.rows[0].protein, 5.67);
   EXPECT_EQ(menu.rows[1].grams, 90);
@@ -367,6 +376,38 @@ TEST_F(PrintCommandsTest, FileCommandsRouteToTheActiveForm) {
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(view.Form().printFont->height, -76);
   EXPECT_EQ(profile_.GetProfileString("Font", "Height"), "-76");
+}
+
+}  // namespace
+}  // namespace dietorix
+
+namespace dietorix {
+namespace {
+
+TEST_F(MenuPrintingTest, ExchangeListsInTheirPreviewAndAfterEachMenuOfTheWeek) {
+  prompter_.SetFallback([](const Message& m) {
+    return m.buttons == MessageButtons::YesNo ? MessageAnswer::Yes : m.defaultAnswer;
+  });
+  QString title;
+  int pages = 0;
+  printing_.runDialog = [&](QDialog& dialog) {
+    title = dialog.windowTitle();
+    pages = PreviewPages(dialog);
+    return int(QDialog::Rejected);
+  };
+  PrintExchangeListForm(printing_, *view_);
+  EXPECT_EQ(title, QStringLiteral("Print Exchange List"));
+  EXPECT_EQ(pages, 1);
+  PrintWeekForm(printing_, *view_, true);
+  EXPECT_EQ(title, QStringLiteral("Print Week"));
+  EXPECT_EQ(pages, 4);  // the overview, the breakfast's page and its exchange list, the shopping
+
+  // A menu without a food has no list: said, and nothing previewed.
+  title.clear();
+  view_->Form().ClearMenuCommand();
+  PrintExchangeListForm(printing_, *view_);
+  EXPECT_TRUE(title.isEmpty());
+  EXPECT_EQ(Told().back(), "This menu holds no food: there is no exchange list to print.");
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST_F(RecoverDialogTest, ListsWhatWasLeftAndRecoverOpensItInPlaceOfANewDocument
       EXPECT_EQ(list->topLevelItem(0)->text(1), "Anna");
       EXPECT_EQ(list->topLevelItem(0)->text(2),
                 QString::fromStdString(LocalTimeText(2'000'000'000)));
-      EXPECT_EQ(list->topLevelItem(1)->text(0), "Dieto  3");
+      EXPECT_EQ(list->topLevelItem(1)->text(0), "Untitled 3");
     }
     EXPECT_TRUE(dialog.FindButton(recoverctl::kRecover)->isDefault());
     if (const char* out = std::getenv("DIETORIX_SCREENSHOTS"))
@@ -67,7 +67,7 @@ TEST_F(RecoverDialogTest, ListsWhatWasLeftAndRecoverOpensItInPlaceOfANewDocument
   EXPECT_EQ(prompter_.Records()[0].message.text.rfind("Discard the unsaved changes", 0), 0u);
 
   // The newest in front; no empty document beside them.
-  EXPECT_EQ(Titles(), (QStringList{"Dieto  1", "anna.dtx"}));
+  EXPECT_EQ(Titles(), (QStringList{"Untitled 1*", "anna.dtx*"}));  // both unsaved
   DocumentWindow* front = Frame().ActiveFrame();
   ASSERT_NE(front, nullptr);
   EXPECT_EQ(front->Entry().pathName, anna);
@@ -94,7 +94,7 @@ TEST_F(RecoverDialogTest, LaterOpensNothingAndLeavesTheStartAsItWas) {
     return core.Choice();
   };
   ASSERT_TRUE(app_->InitInstance(""));
-  EXPECT_EQ(Titles(), QStringList{"Dieto  1"});
+  EXPECT_EQ(Titles(), QStringList{"Untitled 1"});
   EXPECT_EQ(Frame().ActiveFrame()->View()->Edit(ctl::kName)->text(), "");
 }
 

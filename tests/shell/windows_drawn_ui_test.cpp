@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
+#include <QProxyStyle>
 #include <QStatusBar>
 #include <QStyle>
 #include <cstdlib>
@@ -101,6 +103,32 @@ TEST(DrawnIcons, TheStyleDrawsTheIconsAWindowShowsFromTheStart) {
   }
   // The others are the platform style's own.
   EXPECT_FALSE(style.standardIcon(QStyle::SP_MessageBoxWarning).isNull());
+}
+
+// The arrows it reads itself are the platform style's, pixel for pixel, in every state and at
+// the sizes between its pictures, both ways round.
+TEST(DrawnIcons, TheArrowsAreThePlatformStylesOwnPictures) {
+  const bool aware = QGuiApplication::desktopSettingsAware();
+  const Qt::LayoutDirection direction = QGuiApplication::layoutDirection();
+  QGuiApplication::setDesktopSettingsAware(false);
+  for (Qt::LayoutDirection way : {Qt::LeftToRight, Qt::RightToLeft}) {
+    QGuiApplication::setLayoutDirection(way);
+    DrawnIconStyle style;
+    QProxyStyle platform;
+    for (QStyle::StandardPixmap arrow : {QStyle::SP_ArrowBack, QStyle::SP_ArrowForward,
+                                         QStyle::SP_ArrowLeft, QStyle::SP_ArrowRight}) {
+      const QIcon read = style.standardIcon(arrow), own = platform.standardIcon(arrow);
+      EXPECT_EQ(read.availableSizes(), own.availableSizes()) << arrow;
+      for (int side : {16, 24, 32, 48})
+        for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active}) {
+          const QImage picture = read.pixmap(side, mode).toImage();
+          ASSERT_FALSE(picture.isNull());
+          EXPECT_EQ(picture, own.pixmap(side, mode).toImage()) << arrow << " " << side;
+        }
+    }
+  }
+  QGuiApplication::setLayoutDirection(direction);
+  QGuiApplication::setDesktopSettingsAware(aware);
 }
 
 }  // namespace

@@ -1,0 +1,96 @@
+#include "form/kind_dlg_ui.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace dietorix {
+
+namespace {
+
+struct ChoicePlace {
+  PrescriptionKind kind;
+  int id;
+  const char* caption;
+  int top;
+};
+constexpr ChoicePlace kChoices[] = {
+    {PrescriptionKind::Classic, kindctl::kClassic, "&Classic (the ratio of the diet plan)", 9},
+    {PrescriptionKind::Mct, kindctl::kMct, "&MCT oil", 27},
+    {PrescriptionKind::ModifiedAtkins, kindctl::kAtkins, "Modified &Atkins", 63},
+};
+
+struct FieldPlace {
+  int id;
+  const char* label;
+  int top;
+};
+constexpr FieldPlace kFields[] = {
+    {kindctl::kMctPercent, "Share of the day's energy (30 to 60 %):", 43},
+    {kindctl::kAtkinsCarb, "Net carbohydrate a day (g, 10 to 20 to start):", 79},
+    {kindctl::kAtkinsFat, "Least energy from fat (%):", 95},
+};
+
+}  // namespace
+
+KindDialog::KindDialog(KindPresenter& core, QWidget* parent)
+    : CoreDialog(core, {"Prescription Kind", "mct-diet.html"}, parent) {
+  CreateControls();
+  Open();
+}
+
+void KindDialog::CreateControls() {
+  const DialogUnits du(font());
+  setFixedSize(du.X(230), du.Y(136));
+  auto* group = new QButtonGroup(this);
+  std::vector<QWidget*> order;
+  for (const ChoicePlace& c : kChoices) {
+    auto* button = Keep(c.id, "control", new QRadioButton(QString::fromLatin1(c.caption), this));
+    button->setGeometry(du.Rect(9, c.top, 210, 12));
+    group->addButton(button);
+    connect(button, &QRadioButton::toggled, this, [this, kind = c.kind](bool on) {
+      if (on) Run([kind](KindPresenter& p) { p.Choose(kind); });
+    });
+    order.push_back(button);
+    for (const FieldPlace& f : kFields) {
+      if (f.top < c.top || (&c + 1 != std::end(kChoices) && f.top > (&c + 1)->top)) continue;
+      auto* label = new QLabel(QString::fromLatin1(f.label), this);
+      label->setGeometry(du.Rect(21, f.top + 2, 160, 10));
+      auto* edit = Keep(f.id, "edit", new QLineEdit(this));
+      edit->setGeometry(du.Rect(183, f.top, 36, 13));
+      label->setBuddy(edit);
+      connect(edit, &QLineEdit::textEdited, this, [this, id = f.id](const QString& text) {
+        core_.TextChanged(id, text.toStdString());
+      });
+      order.push_back(edit);
+    }
+  }
+  AddButtonRow(du, {{kindctl::kOk, "OK", 58}, {kindctl::kCancel, "Cancel", 122}}, 115);
+  FindButton(kindctl::kOk)->setDefault(true);
+  ConnectEnding(kindctl::kOk, kindctl::kCancel);
+  order.push_back(FindButton(kindctl::kOk));
+  order.push_back(FindButton(kindctl::kCancel));
+  ChainTabs(order);
+}
+
+QRadioButton* KindDialog::Choice(PrescriptionKind kind) const {
+  for (const ChoicePlace& c : kChoices)
+    if (c.kind == kind) return static_cast<QRadioButton*>(Control(c.id));
+  return nullptr;
+}
+
+QLineEdit* KindDialog::Field(int id) const { return static_cast<QLineEdit*>(Control(id)); }
+
+void KindDialog::Reshow() {
+  if (QRadioButton* chosen = Choice(core_.Chosen()); !chosen->isChecked()) chosen->setChecked(true);
+  for (const FieldPlace& f : kFields) {
+    QLineEdit* edit = Field(f.id);
+    const QString text = QString::fromStdString(core_.Text(f.id));
+    if (edit->text() != text) edit->setText(text);
+    edit->setEnabled(core_.FieldEnabled(f.id));
+  }
+}
+
+}  // namespace dietorix

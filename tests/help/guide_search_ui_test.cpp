@@ -1,0 +1,120 @@
+// The search through the guide: which pages a query finds, in which order, and the help window
+// that lists them, marks the words and says when nothing is found.
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <string>
+#include <vector>
+
+#include "help/guide_search_ui.h"
+#include "help/help_window_ui.h"
+
+namespace dietorix {
+namespace {
+
+// A small guide of three pages, each showing one thing the search must tell apart.
+class SmallGuide : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    Write("a.html", "Page A", "<p>Balance Exactly finds whole grams.</p>");
+    // The words apart, and one of them twice: more places, but not the phrase.
+    Write("b.html", "Page B",
+          "<p>To balance a menu, press the button.</p><p>Exactly so; balance it again.</p>");
+    // The phrase across a line break of the HTML, and a word inside another word.
+    Write("c.html", "Page C", "<h1>Crème</h1><p>balance\n<b>exactly</b></p><p>unbalanced</p>");
+  }
+  void Write(const char* name, const char* title, const char* body) {
+    QFile file(dir_.filePath(QString::fromLatin1(name)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("<html><head><title>") + title + "</title></head><body>" + body +
+               "</body></html>");
+  }
+  std::vector<std::string> Pages(const QString& query) {
+    std::vector<std::string> pages;
+    for (const GuideHit& hit : index_.Search(query)) pages.push_back(hit.page.toStdString());
+    return pages;
+  }
+
+  QTemporaryDir dir_;
+  GuideIndex index_{dir_.path()};
+};
+
+TEST_F(SmallGuide, FindsThePagesThatHoldEveryWordThePhraseFirst) {
+  const struct {
+    const char* query;
+    std::vector<std::string> pages;
+  } cases[] = {
+      {"balance exactly", {"a.html", "c.html", "b.html"}},       // b has more places but no phrase
+      {"  EXACTLY,  Balance ", {"b.html", "a.html", "c.html"}},  // no phrase: most places first
+      {"whole grams", {"a.html"}},
+      {"balanc", {"b.html", "a.html", "c.html"}},  // the start of a word
+      {"balanced", {}},                            // "unbalanced" does not start with it
+      {"creme", {"c.html"}},                       // accents aside
+      {"balance pineapple", {}},                   // every word must be there
+      {"", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Pages(QString::fromUtf8(c.query)), c.pages) << c.query;
+}
+
+TEST_F(SmallGuide, ReadsThePagesOnlyAtTheFirstSearchAndNamesThemByTheirTitles) {
+  EXPECT_FALSE(index_.Read());
+  const std::vector<GuideHit> hits = index_.Search(QStringLiteral("whole"));
+  EXPECT_TRUE(index_.Read());
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].title, QStringLiteral("Page A"));
+  EXPECT_EQ(hits[0].places, 1);
+}
+
+TEST(HelpWindowSearch, ListsThePagesFoundMarksTheWordsAndSaysWhenNothingIsFound) {
+  HelpWindow help;
+  help.ShowPage(QStringLiteral("general-settings.html"));
+  help.SearchField()->setText(QStringLiteral("balance exactly"));
+  QTest::keyClick(help.SearchField(), Qt::Key_Return);
+  QListWidget* results = help.Results();
+  ASSERT_GE(results->count(), 3);
+  EXPECT_TRUE(results->isVisibleTo(&help));
+  EXPECT_EQ(results->item(0)->data(Qt::UserRole).toString(), QStringLiteral("balancing.html"));
+  EXPECT_EQ(help.Browser()->source().fileName(), QStringLiteral("balancing.html"));
+  // Every mark on the page is one of the words, and both words are marked.
+  const QList<QTextEdit::ExtraSelection> marks = help.Browser()->extraSelections();
+  bool balance = false, exactly = false;
+  for (const QTextEdit::ExtraSelection& mark : marks) {
+    const QString word = mark.cursor.selectedText().toLower();
+    EXPECT_TRUE(word == QLatin1String("balance") || word == QLatin1String("exactly"))
+        << word.toStdString();
+    balance = balance || word == QLatin1String("balance");
+    exactly = exactly || word == QLatin1String("exactly");
+  }
+  EXPECT_TRUE(balance && exactly);
+
+  // Another page of the list opens with its own words marked.
+  results->setCurrentRow(1);
+  EXPECT_EQ(help.Browser()->source().fileName(), results->item(1)->data(Qt::UserRole).toString());
+  EXPECT_FALSE(help.Browser()->extraSelections().isEmpty());
+
+  help.SearchField()->setText(QStringLiteral("pineapple unicorn"));
+  EXPECT_EQ(help.SearchGuide(), 0);
+  EXPECT_EQ(results->count(), 0);
+  EXPECT_EQ(help.ResultNote()->text(),
+            QStringLiteral("No page of the guide holds \"pineapple unicorn\"."));
+}
+
+TEST(HelpWindowSearch, EscapeClosesTheHelpWindow) {
+  HelpWindow help;
+  help.ShowPage(QStringLiteral("index.html"));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+  help.activateWindow();
+  QTest::keyClick(help.SearchField(), Qt::Key_Escape);
+  EXPECT_FALSE(help.isVisible());
+}
+
+}  // namespace
+}  // namespace dietorix
