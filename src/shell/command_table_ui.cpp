@@ -288,6 +288,22 @@ const Command kCommands[] = {
      .whatsThis = "Last Menu: moves on from this menu to the first one not yet used (menu 21 at "
                   "most)."},
 
+    // Child: the child over time
+    {.id = kRecordVisit,
+     .text = "Record &Visit",
+     .statusTip = "Record today's height, weight and prescription as a visit",
+     .run = [](MainWindow& w) { w.RecordVisitCommand(); },
+     .needsDocument = true,
+     .whatsThis = "Record Visit: keeps today's height and weight (in cm and kg) and the "
+                  "prescription in force as a dated visit of the child. Undo takes it back."},
+    {.id = kVisits,
+     .text = "V&isits...",
+     .statusTip = "List the child's visits, to edit or remove one",
+     .run = [](MainWindow& w) { w.VisitsCommand(); },
+     .needsDocument = true,
+     .whatsThis = "Visits: the child's recorded visits by date; Edit changes one, Remove takes it "
+                  "away."},
+
     // View and Window
     {.id = kViewWeek,
      .text = "&Week\tCtrl+Shift+E",
@@ -468,6 +484,7 @@ const std::vector<MenuLayout>& DocumentMenus() {
        {kEditUndo, kEditRedo, kSeparator, kFoodSelections, kRecalculateBalance, kBalanceExactly,
         kBalanceAllExactly, kPlanMenus, kResetMenu, kClearMenu, kSeparator, kCalculateDietPlan,
         kSeparator, kNotes}},
+      {"Chil&d", {kRecordVisit, kVisits}},
       {"&View",
        {kViewToolbar, kViewStatusBar, kSeparator, kViewWeek, kSeparator, kFirstMenu, kPreviousMenu,
         kNextMenu, kLastMenu, kSeparator, kZoom}},

@@ -10,6 +10,7 @@
 #include "food/food_import_dlg_ui.h"
 #include "form/form_picture_ui.h"
 #include "form/input_form.h"
+#include "platform/command_ids.h"
 #include "settings/general_settings_dlg.h"
 #include "settings/general_settings_dlg_ui.h"
 #include "settings/height_weight_dlg.h"
@@ -54,6 +55,10 @@ DocumentWindow* MainWindow::CreateFrame(DocumentEntry& entry) {
   entry.doc.SetModifiedListener([this, &entry] {
     if (!closing_) ShowModified(entry);
   });
+  // The form's context menu: what is done with the child, where the child's figures are.
+  view->setContextMenuPolicy(Qt::ActionsContextMenu);
+  for (int id : {cmd::kRecordVisit, cmd::kVisits})
+    if (QAction* action = Action(id)) view->addAction(action);
   frame->canClose = [this](DocumentWindow& f) { return CanCloseFrame(f); };
   frame->balanceAll = [this, frame] {
     mdiArea_->setActiveSubWindow(frame);

@@ -64,6 +64,10 @@ class MainWindow : public QMainWindow {
   // Edit > Plan Menus: the dialog, then the plan into the document as one undo step
   // (shell/plan_menus_command_ui.cpp).
   void PlanMenusCommand();
+  // Child > Record Visit and Visits on the active document; each change of the visits is one
+  // step for Undo.
+  void RecordVisitCommand();
+  void VisitsCommand();
   // View > Zoom on the active document window: one step larger (+1), smaller (-1), or the largest
   // zoom that fits (0); the choice is kept in the profile for the windows opened next.
   void ZoomBy(int direction);

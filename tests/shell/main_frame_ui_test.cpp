@@ -63,7 +63,8 @@ TEST_F(AppTest, TheMainWindowIsShownOnceItIsWhole) {
     ++shows;
     ASSERT_NE(Frame().ToolBar(), nullptr);
     EXPECT_EQ(Titles(), QStringList{QStringLiteral("Untitled 1")});
-    EXPECT_EQ(Frame().MenuTitles(), (QStringList{"&File", "&Edit", "&View", "&Window", "&Help"}));
+    EXPECT_EQ(Frame().MenuTitles(),
+              (QStringList{"&File", "&Edit", "Chil&d", "&View", "&Window", "&Help"}));
     EXPECT_EQ(Frame().IdleMessage(), QStringLiteral("For Help, press F1"));
   };
   qApp->installEventFilter(&whenShown);
@@ -132,7 +133,8 @@ TEST_F(AppTest, MenusFollowTheDocumentWindows) {
   EXPECT_FALSE(Frame().Action(cmd::kRecalculateBalance)->isEnabled());
 
   Trigger(cmd::kFileNew);
-  EXPECT_EQ(Frame().MenuTitles(), (QStringList{"&File", "&Edit", "&View", "&Window", "&Help"}));
+  EXPECT_EQ(Frame().MenuTitles(),
+            (QStringList{"&File", "&Edit", "Chil&d", "&View", "&Window", "&Help"}));
   EXPECT_EQ(Frame().MenuItems("&File"), (QStringList{"&New\tCtrl+N",
                                                      "&Open...\tCtrl+O",
                                                      "&Close",
