@@ -8,6 +8,7 @@
 
 #include "domain/csv_rows.h"
 #include "domain/number_text.h"
+#include "model/menu_export.h"
 
 namespace dietorix {
 
@@ -265,17 +266,15 @@ DiaryImport ImportDiaryCsv(std::string_view text, std::string_view today) {
 }
 
 std::string DiaryCsv(const std::vector<DiaryDay>& days) {
-  const auto cell = [](const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted + "\"";
-  };
-  std::string csv = "date,ketones,seizures,weight,note\r\n";
+  // Every cell as text: a figure is written as it was typed, not as its number.
+  const auto text = [](std::string cell) { return ExportCell{std::move(cell), std::nullopt}; };
+  ExportTable table = {
+      {text("date"), text("ketones"), text("seizures"), text("weight"), text("note")}};
+  table.reserve(days.size() + 1);
   for (const DiaryDay& d : days)
-    csv += d.date + "," + cell(d.ketones) + "," + cell(d.seizures) + "," + cell(d.weight) + "," +
-           cell(d.note) + "\r\n";
-  return csv;
+    table.push_back(
+        {text(d.date), text(d.ketones), text(d.seizures), text(d.weight), text(d.note)});
+  return CsvLines(table);
 }
 
 }  // namespace dietorix

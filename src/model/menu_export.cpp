@@ -94,8 +94,10 @@ ExportTable ShoppingListTable(const ShoppingList& list) {
   return table;
 }
 
-std::string ExportCsv(const ExportTable& table) {
-  std::string csv = "\xEF\xBB\xBF";
+std::string ExportCsv(const ExportTable& table) { return "\xEF\xBB\xBF" + CsvLines(table); }
+
+std::string CsvLines(const ExportTable& table) {
+  std::string csv;
   for (const auto& row : table) {
     for (std::size_t i = 0; i < row.size(); ++i) {
       if (i > 0) csv += ',';

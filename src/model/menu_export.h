@@ -34,6 +34,8 @@ ExportTable ShoppingListTable(const ShoppingList& list);
 // field quoted when it holds a comma, a quote or a line break; numbers in the shortest form that
 // reads back to the same figure.
 std::string ExportCsv(const ExportTable& table);
+// The same lines without the byte-order mark, for a file whose texts keep their own encoding.
+std::string CsvLines(const ExportTable& table);
 
 // The files of an OpenDocument spreadsheet holding the table, in archive order ("mimetype" first
 // and stored uncompressed, as readers of the format look for it).
