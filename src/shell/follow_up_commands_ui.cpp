@@ -7,8 +7,8 @@
 #include <QTime>
 #include <QUndoStack>
 
-#include "document/document_manager.h"
 #include "diet/diet_plan.h"
+#include "document/document_manager.h"
 #include "model/prescription_steps.h"
 #include "model/visit_record.h"
 #include "platform/prompter.h"
@@ -87,7 +87,7 @@ void MainWindow::ApplyStep(DocumentWindow& frame, std::size_t index) {
     prompter_.Tell(applied.refusal, "Apply Step", MessageIcon::Exclamation);
     return;
   }
-  undo_->StackOf(entry).push(new DocumentStep(entry.doc, QStringLiteral("Apply Step"), before));
+  undo_->StackOf(entry).push(new WholeDocumentStep(entry.doc, QStringLiteral("Apply Step"), before));
   entry.doc.UpdateAllViews(nullptr);
   UpdateTitles();
   const std::string summary = AppliedStepSummary(step, applied);
@@ -96,8 +96,7 @@ void MainWindow::ApplyStep(DocumentWindow& frame, std::size_t index) {
                       MessageAnswer::Yes};
   if (prompter_.Ask(offer) != MessageAnswer::Yes) return;
   const QDate date = QDate::fromString(QString::fromStdString(step.date), Qt::ISODate);
-  PrintWeekForm(Printing(), *frame.View(), false,
-                QDateTime(date, QTime(12, 0)).toSecsSinceEpoch());
+  PrintWeekForm(Printing(), *frame.View(), false, QDateTime(date, QTime(12, 0)).toSecsSinceEpoch());
 }
 
 }  // namespace dietorix

@@ -22,8 +22,8 @@ namespace dietorix {
 namespace {
 
 // What a message calls each column's field, in the order of the columns.
-const char* const kFieldNames[] = {"date",    "ratio",   "meals", "calories per kg",
-                                   "calories per day", "applied", "note"};
+const char* const kFieldNames[] = {
+    "date", "ratio", "meals", "calories per kg", "calories per day", "applied", "note"};
 
 std::vector<std::string*> FieldsOf(PrescriptionStep& s) {
   return {&s.date, &s.ratio, &s.meals, &s.caloriesPerKg, &s.caloriesPerDay, &s.applied, &s.note};
@@ -33,18 +33,18 @@ QString Shown(const std::string& text) { return QString::fromStdString(AnsiToUtf
 
 }  // namespace
 
-DocumentStep::DocumentStep(ChildDocument& doc, const QString& text, ChildDocument before)
+WholeDocumentStep::WholeDocumentStep(ChildDocument& doc, const QString& text, ChildDocument before)
     : QUndoCommand(text), doc_(doc), before_(std::move(before)), after_(doc) {}
 
-void DocumentStep::PutBack(const ChildDocument& state) {
+void WholeDocumentStep::PutBack(const ChildDocument& state) {
   doc_ = state;
   doc_.SetModifiedFlag(true);
   doc_.UpdateAllViews(nullptr);
 }
 
-void DocumentStep::undo() { PutBack(before_); }
+void WholeDocumentStep::undo() { PutBack(before_); }
 
-void DocumentStep::redo() {
+void WholeDocumentStep::redo() {
   // Pushing the step redoes it: the command did that already.
   if (std::exchange(done_, false)) return;
   PutBack(after_);
@@ -189,14 +189,14 @@ void StepsDialog::ApplySelected() {
   Fill();
 }
 
-StepEditor::StepEditor(PrescriptionStep& step, std::size_t row, Prompter& prompter,
-                       QWidget* parent)
+StepEditor::StepEditor(PrescriptionStep& step, std::size_t row, Prompter& prompter, QWidget* parent)
     : QDialog(parent), step_(step), row_(row), prompter_(prompter) {
   setWindowTitle(tr("Prescription Step"));
   setProperty("helpPage", QStringLiteral("prescription-steps.html"));
   auto* form = new QFormLayout;
-  const QString labels[] = {tr("&Date (YYYY-MM-DD):"), tr("&Ratio:"), tr("&Meals a day:"),
-                            tr("Calories per &kg:"), tr("Calories per d&ay:"), tr("&Note:")};
+  const QString labels[] = {tr("&Date (YYYY-MM-DD):"), tr("&Ratio:"),
+                            tr("&Meals a day:"),       tr("Calories per &kg:"),
+                            tr("Calories per d&ay:"),  tr("&Note:")};
   const std::string* texts[] = {&step.date,          &step.ratio,          &step.meals,
                                 &step.caloriesPerKg, &step.caloriesPerDay, &step.note};
   for (std::size_t i = 0; i < std::size(labels); ++i) {
@@ -244,8 +244,8 @@ ScheduleEditor::ScheduleEditor(std::vector<PrescriptionStep>& steps, Prompter& p
   setWindowTitle(tr("Schedule"));
   setProperty("helpPage", QStringLiteral("prescription-steps.html"));
   kind = new QComboBox(this);
-  kind->addItems({tr("Start the diet (a step every few days)"),
-                  tr("Wean (a step every few months)")});
+  kind->addItems(
+      {tr("Start the diet (a step every few days)"), tr("Wean (a step every few months)")});
   firstDate = new QLineEdit(today, this);
   fromRatio = new QLineEdit(QStringLiteral("2"), this);
   toRatio = new QLineEdit(QStringLiteral("4"), this);

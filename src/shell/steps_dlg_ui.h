@@ -3,8 +3,8 @@
 // for the usual schedules (starting the diet, weaning) and applied one at a time.
 
 #include <QDialog>
-#include <QUndoCommand>
 #include <QString>
+#include <QUndoCommand>
 #include <cstddef>
 #include <functional>
 #include <vector>
@@ -25,9 +25,9 @@ class Prompter;
 // A command that changed the whole document (Apply Step: the prescription, the allowance, every
 // menu, the visits): undo puts back the document as it was before, redo as it was after, and
 // every window of it reads it again. The command ran before the step is pushed.
-class DocumentStep : public QUndoCommand {
+class WholeDocumentStep : public QUndoCommand {
  public:
-  DocumentStep(ChildDocument& doc, const QString& text, ChildDocument before);
+  WholeDocumentStep(ChildDocument& doc, const QString& text, ChildDocument before);
   void undo() override;
   void redo() override;
 

@@ -96,8 +96,7 @@ TEST_F(AppTest, ApplyStepRefitsTheMenusRecordsAVisitAndIsOneUndoStep) {
     RecordGrams grams{};
     DecodeMenuRecord(doc.MenuRecord(k), menu, grams);
     UpdateMenuTotals(menu);
-    EXPECT_NEAR(ActualRatioOf(menu.totalFat, menu.totalCarbohydrate, menu.totalProtein), 3.0,
-                0.06)
+    EXPECT_NEAR(ActualRatioOf(menu.totalFat, menu.totalCarbohydrate, menu.totalProtein), 3.0, 0.06)
         << k;
   }
   ASSERT_EQ(VisitsOf(doc.extension).size(), 1U);
@@ -121,8 +120,7 @@ TEST_F(AppTest, AStepThatCannotBeThePrescriptionChangesNothing) {
   Child(doc);
   Trigger(cmd::kCalculateDietPlan);
   // 40 kcal a day cannot hold a ratio of 5 with the child's protein: the ratio field refuses.
-  doc.extension.Set(std::string(kStepsTag),
-                    StepsPayload({{kToday, "5", "3", "", "40", "", ""}}));
+  doc.extension.Set(std::string(kStepsTag), StepsPayload({{kToday, "5", "3", "", "40", "", ""}}));
   const Texts before = TextsOf(doc);
   Frame().runDialog = [&](QDialog& dialog) {
     auto& steps = dynamic_cast<StepsDialog&>(dialog);
