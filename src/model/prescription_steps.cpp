@@ -99,9 +99,8 @@ std::optional<FollowUpProblem> CheckStep(const PrescriptionStep& step, std::size
     return Problem(row, "date", Quoted(step.date) + " is not a date (YYYY-MM-DD).");
   const std::optional<double> ratio = StrictTextToDouble(step.ratio);
   if (!ratio || *ratio < 1 || *ratio > kLargestRatio)
-    return Problem(
-        row, "ratio",
-        Quoted(step.ratio) + " is not a ratio (1 to " + Plain(kLargestRatio) + ").");
+    return Problem(row, "ratio",
+                   Quoted(step.ratio) + " is not a ratio (1 to " + Plain(kLargestRatio) + ").");
   const std::optional<long> meals = StrictTextToInteger(step.meals);
   if (!meals || *meals < 1 || *meals > kMostMeals)
     return Problem(row, "meals",
@@ -139,6 +138,7 @@ std::string StepsPayload(std::vector<PrescriptionStep> steps) {
   std::stable_sort(steps.begin(), steps.end(),
                    [](const auto& a, const auto& b) { return a.date < b.date; });
   std::vector<std::vector<std::string>> rows;
+  rows.reserve(steps.size());
   for (const PrescriptionStep& s : steps)
     rows.push_back(
         {s.date, s.ratio, s.meals, s.caloriesPerKg, s.caloriesPerDay, s.applied, s.note});

@@ -73,7 +73,7 @@ void MainWindow::ApplyStep(DocumentWindow& frame, std::size_t index) {
   InputForm& form = frame.View()->Form();
   const std::vector<PrescriptionStep> steps = StepsOf(entry.doc.extension);
   if (index >= steps.size()) return;
-  const PrescriptionStep step = steps[index];
+  const PrescriptionStep& step = steps[index];
   ChildDocument before = entry.doc;
   AppliedStep applied;
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -87,7 +87,8 @@ void MainWindow::ApplyStep(DocumentWindow& frame, std::size_t index) {
     prompter_.Tell(applied.refusal, "Apply Step", MessageIcon::Exclamation);
     return;
   }
-  undo_->StackOf(entry).push(new WholeDocumentStep(entry.doc, QStringLiteral("Apply Step"), before));
+  undo_->StackOf(entry).push(
+      new WholeDocumentStep(entry.doc, QStringLiteral("Apply Step"), before));
   entry.doc.UpdateAllViews(nullptr);
   UpdateTitles();
   const std::string summary = AppliedStepSummary(step, applied);

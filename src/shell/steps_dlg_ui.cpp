@@ -33,8 +33,9 @@ QString Shown(const std::string& text) { return QString::fromStdString(AnsiToUtf
 
 }  // namespace
 
-WholeDocumentStep::WholeDocumentStep(ChildDocument& doc, const QString& text, ChildDocument before)
-    : QUndoCommand(text), doc_(doc), before_(std::move(before)), after_(doc) {}
+WholeDocumentStep::WholeDocumentStep(ChildDocument& doc, const QString& text,
+                                     const ChildDocument& before)
+    : QUndoCommand(text), doc_(doc), before_(before), after_(doc) {}
 
 void WholeDocumentStep::PutBack(const ChildDocument& state) {
   doc_ = state;
@@ -239,7 +240,7 @@ void StepEditor::accept() {
 }
 
 ScheduleEditor::ScheduleEditor(std::vector<PrescriptionStep>& steps, Prompter& prompter,
-                               QString today, QWidget* parent)
+                               const QString& today, QWidget* parent)
     : QDialog(parent), steps_(steps), prompter_(prompter) {
   setWindowTitle(tr("Schedule"));
   setProperty("helpPage", QStringLiteral("prescription-steps.html"));

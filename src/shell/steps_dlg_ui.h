@@ -27,7 +27,7 @@ class Prompter;
 // every window of it reads it again. The command ran before the step is pushed.
 class WholeDocumentStep : public QUndoCommand {
  public:
-  WholeDocumentStep(ChildDocument& doc, const QString& text, ChildDocument before);
+  WholeDocumentStep(ChildDocument& doc, const QString& text, const ChildDocument& before);
   void undo() override;
   void redo() override;
 
@@ -97,7 +97,7 @@ class ScheduleEditor : public QDialog {
   Q_OBJECT
 
  public:
-  ScheduleEditor(std::vector<PrescriptionStep>& steps, Prompter& prompter, QString today,
+  ScheduleEditor(std::vector<PrescriptionStep>& steps, Prompter& prompter, const QString& today,
                  QWidget* parent = nullptr);
   void accept() override;
   QComboBox* kind = nullptr;  // 0: start the diet, 1: wean

@@ -25,6 +25,7 @@ using namespace diet_plan_fixture;
 
 std::vector<std::string> Dates(const std::vector<PrescriptionStep>& steps) {
   std::vector<std::string> dates;
+  dates.reserve(steps.size());
   for (const PrescriptionStep& s : steps) dates.push_back(s.date + " " + s.ratio);
   return dates;
 }
