@@ -144,6 +144,15 @@ std::string DescribeProblem(const FollowUpProblem& problem, std::string_view row
 
 bool IsIsoDate(std::string_view date) { return DateOf(date).has_value(); }
 
+std::optional<std::vector<std::vector<std::string>>> SectionRows(const std::string* payload,
+                                                                 std::size_t columns) {
+  return RowsOf(payload, columns);
+}
+
+std::string SectionPayload(const std::vector<std::vector<std::string>>& rows) {
+  return Payload(rows);
+}
+
 std::optional<long> DaysBetween(std::string_view a, std::string_view b) {
   const auto from = DateOf(a), to = DateOf(b);
   if (!from || !to) return std::nullopt;

@@ -75,6 +75,13 @@ std::string VisitsPayload(const std::vector<Visit>& visits);
 std::string DiaryPayload(const std::vector<DiaryDay>& days);
 void StoreVisits(DocumentExtension& extension, const std::vector<Visit>& visits);
 void StoreDiary(DocumentExtension& extension, const std::vector<DiaryDay>& days);
+// The tab-separated rows of `columns` cells that a follow-up section holds after its version
+// line; nothing when the section is of another version or a row has another number of cells.
+// Other per-document schedules store their rows the same way.
+std::optional<std::vector<std::vector<std::string>>> SectionRows(const std::string* payload,
+                                                                 std::size_t columns);
+std::string SectionPayload(const std::vector<std::vector<std::string>>& rows);
+
 // Kept sorted by date: a new day replaces the one of the same date.
 void AddDiaryDay(std::vector<DiaryDay>& days, DiaryDay day);
 

@@ -303,6 +303,14 @@ const Command kCommands[] = {
      .needsDocument = true,
      .whatsThis = "Visits: the child's recorded visits by date; Edit changes one, Remove takes it "
                   "away."},
+    {.id = kPrescriptionSteps,
+     .text = "Prescription &Steps...",
+     .statusTip = "Plan the prescription's steps by date and apply the one due",
+     .run = [](MainWindow& w) { w.PrescriptionStepsCommand(); },
+     .needsDocument = true,
+     .whatsThis = "Prescription Steps: a schedule of dated prescriptions (starting the diet, "
+                  "weaning, new calories). Apply Step makes one the prescription, balances every "
+                  "menu exactly for it and records a visit, as one step for Undo."},
 
     // View and Window
     {.id = kViewWeek,
@@ -484,7 +492,7 @@ const std::vector<MenuLayout>& DocumentMenus() {
        {kEditUndo, kEditRedo, kSeparator, kFoodSelections, kRecalculateBalance, kBalanceExactly,
         kBalanceAllExactly, kPlanMenus, kResetMenu, kClearMenu, kSeparator, kCalculateDietPlan,
         kSeparator, kNotes}},
-      {"Chil&d", {kRecordVisit, kVisits}},
+      {"Chil&d", {kRecordVisit, kVisits, kPrescriptionSteps}},
       {"&View",
        {kViewToolbar, kViewStatusBar, kSeparator, kViewWeek, kSeparator, kFirstMenu, kPreviousMenu,
         kNextMenu, kLastMenu, kSeparator, kZoom}},

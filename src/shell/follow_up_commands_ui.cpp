@@ -1,13 +1,22 @@
-// The main window's commands of the child over time: Record Visit and the Visits dialog.
+// The main window's commands of the child over time: Record Visit, the Visits dialog and the
+// prescription steps.
 
+#include <QApplication>
 #include <QDate>
+#include <QDateTime>
+#include <QTime>
 #include <QUndoStack>
 
+#include "diet/diet_plan.h"
 #include "document/document_manager.h"
+#include "model/prescription_steps.h"
 #include "model/visit_record.h"
+#include "platform/prompter.h"
 #include "shell/child_frame_ui.h"
 #include "shell/main_frame_ui.h"
+#include "shell/menu_printing_ui.h"
 #include "shell/menu_undo_ui.h"
+#include "shell/steps_dlg_ui.h"
 #include "shell/visits_dlg_ui.h"
 
 namespace dietorix {
@@ -42,6 +51,53 @@ void MainWindow::VisitsCommand() {
                       },
                       prompter_, Today(), this);
   runDialog(dialog);
+}
+
+void MainWindow::PrescriptionStepsCommand() {
+  DocumentWindow* frame = ActiveFrame();
+  if (frame == nullptr || !LeaveFocusedField()) return;
+  DocumentEntry& entry = frame->Entry();
+  StepsDialog dialog(
+      [&entry] { return StepsOf(entry.doc.extension); },
+      [this, &entry](const QString& step, const std::vector<PrescriptionStep>& steps) {
+        undo_->StackOf(entry).push(
+            new FollowUpStep(entry.doc, step, kStepsTag, StepsPayload(steps)));
+        UpdateTitles();
+      },
+      [this, frame](std::size_t index) { ApplyStep(*frame, index); }, prompter_, Today(), this);
+  runDialog(dialog);
+}
+
+void MainWindow::ApplyStep(DocumentWindow& frame, std::size_t index) {
+  DocumentEntry& entry = frame.Entry();
+  InputForm& form = frame.View()->Form();
+  const std::vector<PrescriptionStep> steps = StepsOf(entry.doc.extension);
+  if (index >= steps.size()) return;
+  const PrescriptionStep& step = steps[index];
+  ChildDocument before = entry.doc;
+  AppliedStep applied;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  applied = ApplyPrescriptionStep(form.plan, index, Today().toStdString(), form.Services().now(),
+                                  AskingPrompts(form.Services().prompter, entry.doc));
+  QApplication::restoreOverrideCursor();
+  if (!applied.refusal.empty()) {
+    // The field rules may have taken part of the step: the document goes back as it was.
+    entry.doc = before;
+    entry.doc.UpdateAllViews(nullptr);
+    prompter_.Tell(applied.refusal, "Apply Step", MessageIcon::Exclamation);
+    return;
+  }
+  undo_->StackOf(entry).push(
+      new WholeDocumentStep(entry.doc, QStringLiteral("Apply Step"), before));
+  entry.doc.UpdateAllViews(nullptr);
+  UpdateTitles();
+  const std::string summary = AppliedStepSummary(step, applied);
+  const Message offer{summary + "\r\n\r\nPrint the week booklet dated " + step.date + "?",
+                      "Apply Step", MessageIcon::Question, MessageButtons::YesNo,
+                      MessageAnswer::Yes};
+  if (prompter_.Ask(offer) != MessageAnswer::Yes) return;
+  const QDate date = QDate::fromString(QString::fromStdString(step.date), Qt::ISODate);
+  PrintWeekForm(Printing(), *frame.View(), false, QDateTime(date, QTime(12, 0)).toSecsSinceEpoch());
 }
 
 }  // namespace dietorix

@@ -165,9 +165,11 @@ void PreviewForm(MenuPrinting& printing, MenuFormWidget& view) {
   view.RunModal([&] { printing.Preview(page, FontOf(view), view.window()); });
 }
 
-void PrintWeekForm(MenuPrinting& printing, MenuFormWidget& view, bool exchangeLists) {
+void PrintWeekForm(MenuPrinting& printing, MenuFormWidget& view, bool exchangeLists,
+                   std::optional<std::time_t> dated) {
   if (!view.LeaveFocusedField()) return;
   BookletContent booklet = view.Form().WeekBooklet();
+  if (dated) booklet.now = *dated;
   bool confirmed = false;
   view.RunModal([&] { confirmed = view.Form().ConfirmPrintWeek(booklet); });
   if (!confirmed) return;

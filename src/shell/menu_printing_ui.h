@@ -5,8 +5,10 @@
 // prompter it is given; PrintForm and PreviewForm hand it what a form shows.
 
 #include <QDialog>
+#include <ctime>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "print/menu_page.h"
 #include "print/print_font.h"
@@ -70,7 +72,9 @@ void PreviewForm(MenuPrinting& printing, MenuFormWidget& view);
 // File > Print Week: the field in use left, the questions asked (a week without a food is told
 // instead), then the booklet of the form's document in the print preview.
 // `exchangeLists`: each menu page followed by its exchange list.
-void PrintWeekForm(MenuPrinting& printing, MenuFormWidget& view, bool exchangeLists = false);
+// `dated`: the day the booklet is dated with (a prescription step's), instead of today.
+void PrintWeekForm(MenuPrinting& printing, MenuFormWidget& view, bool exchangeLists = false,
+                   std::optional<std::time_t> dated = std::nullopt);
 // File > Print Exchange List: the field in use left, then the current menu's exchange list in the
 // print preview; a menu without a food or without an allowance is told instead.
 void PrintExchangeListForm(MenuPrinting& printing, MenuFormWidget& view);
