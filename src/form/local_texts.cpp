@@ -25,7 +25,7 @@ bool IsSentenceField(int id) { return id == ctl::kDietaryUnits || id == ctl::kMe
 }  // namespace
 
 std::string LocalizedControls::GetText(int id) const {
-  const std::string shown = shown_.GetText(id);
+  std::string shown = shown_.GetText(id);
   const bool decimal = IsDecimalField(id), sentence = IsSentenceField(id);
   if (!decimal && !sentence && id != ctl::kBirthDate) return shown;
   // What was set and is still shown reads as exactly the text that was set.

@@ -38,7 +38,7 @@ GuideIndex::GuideIndex(QString root, QString language)
 
 QString GuideFile(const QString& root, const QString& language, const QString& page) {
   if (!language.isEmpty()) {
-    const QString own = root + QLatin1Char('/') + language + QLatin1Char('/') + page;
+    QString own = root + QLatin1Char('/') + language + QLatin1Char('/') + page;
     if (QFile::exists(own)) return own;
   }
   return root + QLatin1Char('/') + page;
