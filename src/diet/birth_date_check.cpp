@@ -163,8 +163,7 @@ BirthDateCheck CheckTypedText(std::string typed, const CalendarDate& today) {
 
   const bool tooLong = l() > 10;
   std::string& message = result.message;
-  if (status == 0 || tooLong)
-    message = "Date must be in the form mm/dd/yyyy:\r\r04/01/1995, 06.30.2000 or 10-25-2001";
+  if (status == 0 || tooLong) message = DateFormMessage(false);
   if (status == 2)
     message = "The year is out of range:\r\r" + std::to_string(kFirstBirthYear) + " to " +
               std::to_string(lastBirthYear) + " only.";
@@ -178,6 +177,11 @@ BirthDateCheck CheckTypedText(std::string typed, const CalendarDate& today) {
 }
 
 }  // namespace
+
+std::string DateFormMessage(bool dayFirst) {
+  return dayFirst ? "Date must be in the form dd.mm.yyyy:\r\r01.04.1995, 30.06.2000 or 25.10.2001"
+                  : "Date must be in the form mm/dd/yyyy:\r\r04/01/1995, 06.30.2000 or 10-25-2001";
+}
 
 std::string ExpandOneDigitParts(const std::string& typed) {
   std::string s = typed;

@@ -21,6 +21,10 @@ struct CalendarDate {
 // A one-digit month or day ("4/1/2019") is taken as the date it stands for.
 BirthDateCheck CheckTypedBirthDate(std::string typed, const CalendarDate& today);
 
+// What the check says of a text that is no date: the form to type, month first (as documents
+// store the date) or day first (as the user's language may write it).
+std::string DateFormMessage(bool dayFirst);
+
 // "4/1/2019" as "04/01/2019": a month or day of one digit with its separator gets its zero;
 // anything else stays as it is.
 std::string ExpandOneDigitParts(const std::string& typed);

@@ -15,8 +15,10 @@
 #include <functional>
 
 #include "domain/ansi_text.h"
+#include "domain/local_number_text.h"
 #include "food/usda_table_loader_ui.h"
 #include "platform/dialog_support_ui.h"
+#include "platform/ui_language_ui.h"
 
 namespace dietorix {
 
@@ -257,7 +259,7 @@ void FoodSelectionDialog::Reshow() {
 void FoodSelectionDialog::ReshowLabel() {
   for (std::size_t k = 0; k < label_.size(); ++k) {
     QLineEdit* edit = label_[k];
-    const QString text = Shown(core_.GetLabelField(static_cast<LabelField>(k)));
+    const QString text = LabelShown(static_cast<LabelField>(k));
     if (edit->text() == text) continue;
     // A longer text from the file is shown whole; it may be shortened, never lengthened.
     edit->setMaxLength(std::max<int>(MaxChars(static_cast<LabelField>(k)), text.size()));
@@ -266,11 +268,19 @@ void FoodSelectionDialog::ReshowLabel() {
   }
 }
 
+// The figures of the label in the user's language: "0,4" in German; sr.dat keeps "0.4", whose
+// lines a comma would split.
+QString FoodSelectionDialog::LabelShown(LabelField field) const {
+  const std::string& text = core_.GetLabelField(field);
+  return Shown(field == LabelField::Name ? text : ShownNumber(text, UiTextLocale()));
+}
+
 void FoodSelectionDialog::LabelTyped(LabelField field) {
   if (std::optional<std::string> ansi =
-          TakeTyped(*LabelEdit(field), MaxChars(field), Shown(core_.GetLabelField(field)),
-                    core_.GetPrompter(), "the food database"))
-    core_.EditLabel(field, std::move(*ansi));
+          TakeTyped(*LabelEdit(field), MaxChars(field), LabelShown(field), core_.GetPrompter(),
+                    "the food database"))
+    core_.EditLabel(
+        field, field == LabelField::Name ? std::move(*ansi) : StoredNumber(*ansi, UiTextLocale()));
 }
 
 }  // namespace dietorix

@@ -56,6 +56,7 @@ class FoodSelectionDialog : public CoreDialog<FoodSelectionPresenter> {
   void ReshowFound();
   void ReshowTableFood();
   void LabelTyped(LabelField field);
+  QString LabelShown(LabelField field) const;
 
   QListWidget* choices_ = nullptr;
   QListWidget* selections_ = nullptr;

@@ -119,6 +119,9 @@ void InputForm::NameChanged() {
 }
 
 void InputForm::BirthDateChanged() {
+  // Day first, the beginning of a date does not tell its month: the date is checked whole, when
+  // the field is left.
+  if (Services().locale.dayFirst) return;
   const std::string typed = Services().controls.GetText(ctl::kBirthDate);
   const BirthDateCheck check = TypeBirthDate(plan, typed, Today(Services()));
   // A field emptied is being typed in again: whether a date is missing is said when it is left.
@@ -133,8 +136,12 @@ bool InputForm::BirthDateLeft() {
   // The model follows every key; what was stored tells whether the date changed.
   const std::string text = Services().controls.GetText(ctl::kBirthDate);
   if (IsStoredBirthDate(plan, text)) return true;
+  if (Services().locale.dayFirst && !text.empty() && !DayFirstDateTaken(text)) return false;
   SetBirthDate(plan, text);
   ShowFields();
+  // "1.6.2019" and "01.06.2019" are one stored date: the field shows it in the locale's form.
+  if (Services().locale.dayFirst)
+    Services().controls.SetText(ctl::kBirthDate, plan.child.birthDate);
   if (text.empty()) {
     // The date was emptied and left so: the format it takes, and the field to type it in. The
     // date stays empty, so leaving the field again asks nothing more.
@@ -144,6 +151,26 @@ bool InputForm::BirthDateLeft() {
   }
   CalculateDietPlan();
   return true;
+}
+
+bool InputForm::DayFirstDateTaken(const std::string& text) {
+  // The controls give a whole date in the stored order; anything else is still as typed.
+  std::string message = DateFormMessage(true);
+  if (IsWholeStoredDate(text)) {
+    // Checked as if typed key by key, so that the month and the separators are looked at too.
+    std::size_t n = 1;
+    BirthDateCheck check;
+    for (; n <= text.size(); ++n) {
+      check = CheckTypedBirthDate(text.substr(0, n), Today(Services()));
+      if (!check.message.empty() || check.text.size() != n) break;
+    }
+    if (n > text.size()) return true;
+    if (!check.message.empty() && check.message != DateFormMessage(false)) message = check.message;
+  }
+  Services().prompter.Tell(message, kStopCaption, MessageIcon::Stop);
+  Services().controls.SetFocus(ctl::kBirthDate);
+  Services().controls.SelectAllText(ctl::kBirthDate);
+  return false;
 }
 
 bool InputForm::HeightLeft() { return LeaveFigure(*this, ctl::kHeight, Measure::Height); }

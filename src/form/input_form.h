@@ -13,6 +13,7 @@
 #include <string>
 #include <utility>
 
+#include "form/local_texts.h"
 #include "menu/exchange_search.h"
 #include "menu/menu_planner.h"
 #include "model/field_edits.h"
@@ -63,6 +64,9 @@ struct FormServices {
   std::function<void(const MenuStep& step)> menuStep = [](const MenuStep&) {};
   // What the Prescription dialog changed in the document, for Edit > Undo.
   std::function<void(const DocumentStep& step)> documentStep = [](const DocumentStep&) {};
+  // How the user's language writes figures and dates; `controls` shows them so (a
+  // LocalizedControls) and reads them back as the document stores them.
+  TextLocale locale{};
 };
 
 class InputForm {
@@ -118,6 +122,9 @@ class InputForm {
   // recalculation, no modified flag). false: the field's text was refused (its message shown, the
   // focus back in the field), so a command that left the field must not go on.
   bool BirthDateLeft();
+  // A date typed day first and left: the whole date checked; false (its message shown, the
+  // focus back in the field) when it is none.
+  bool DayFirstDateTaken(const std::string& text);
   bool MealsLeft();
   bool HeightLeft();
   bool WeightLeft();

@@ -21,9 +21,11 @@
 #include "domain/ansi_text.h"
 #include "food/food_selection_dlg.h"
 #include "food/food_selection_dlg_ui.h"
+#include "form/form_locale_ui.h"
 #include "form/form_picture_ui.h"
 #include "platform/control_ids.h"
 #include "platform/dialog_support_ui.h"
+#include "platform/ui_language_ui.h"
 #include "print/font_dialog_ui.h"
 
 namespace dietorix {
@@ -167,8 +169,10 @@ MenuFormWidget::MenuFormWidget(ChildDocument& doc, Profile& profile, Prompter& p
     : QWidget(parent),
       doc_(doc),
       prompter_(prompter, *this),
-      form_(doc, FormServices{prompter_, *this, profile}) {
+      localized_(*this, UiTextLocale()),
+      form_(doc, FormServices{prompter_, localized_, profile}) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  form_.Services().locale = localized_.Locale();
   form_.Services().waitCursor = [](bool on) {
     if (on)
       QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -190,6 +194,7 @@ MenuFormWidget::MenuFormWidget(ChildDocument& doc, Profile& profile, Prompter& p
   };
   InstallDialogs();
   CreateControls();
+  ShowBirthDateHint(Edit(ctl::kBirthDate), localized_.Locale());
   doc_.AddView(this);
   SetZoom(kActualSize);
   // The neutral values of a form just constructed; the real content comes at the first showing.

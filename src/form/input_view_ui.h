@@ -33,6 +33,7 @@
 #include "food/usda_table_loader_ui.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
+#include "form/local_texts.h"
 #include "platform/prompter.h"
 
 class QCheckBox;
@@ -169,6 +170,8 @@ class MenuFormWidget : public QWidget, public FormControls, public DocumentView 
 
   ChildDocument& doc_;
   GuardedPrompter prompter_;
+  // The core reads and writes the fields through this: figures and dates in the user's language.
+  LocalizedControls localized_;
   InputForm form_;
 
   std::map<int, QLineEdit*> edits_;

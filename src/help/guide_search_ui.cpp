@@ -5,9 +5,11 @@
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "help/help_window_ui.h"
+#include "platform/ui_language_ui.h"
 
 namespace dietorix {
 namespace {
@@ -31,7 +33,23 @@ int Places(const QString& text, const QString& word) {
 
 }  // namespace
 
-GuideIndex::GuideIndex(QString root) : root_(std::move(root)) {}
+GuideIndex::GuideIndex(QString root, QString language)
+    : root_(std::move(root)), language_(std::move(language)) {}
+
+QString GuideFile(const QString& root, const QString& language, const QString& page) {
+  if (!language.isEmpty()) {
+    QString own = root + QLatin1Char('/') + language + QLatin1Char('/') + page;
+    if (QFile::exists(own)) return own;
+  }
+  return root + QLatin1Char('/') + page;
+}
+
+QString GuideLanguage() {
+  const QString language = UiLanguage();
+  if (language == QLatin1String("en")) return {};
+  LoadGuide();
+  return QDir(QStringLiteral(":/help/") + language).exists() ? language : QString();
+}
 
 QStringList GuideIndex::Words(const QString& query) {
   static const QRegularExpression kBetweenWords(QStringLiteral("[^\\w]+"));
@@ -41,8 +59,14 @@ QStringList GuideIndex::Words(const QString& query) {
 void GuideIndex::ReadPages() {
   read_ = true;
   const QDir folder(root_);
-  for (const QString& file : folder.entryList({QStringLiteral("*.html")}, QDir::Files)) {
-    QFile html(folder.filePath(file));
+  QStringList files = folder.entryList({QStringLiteral("*.html")}, QDir::Files);
+  if (!language_.isEmpty()) {
+    const QDir own(folder.filePath(language_));
+    for (const QString& file : own.entryList({QStringLiteral("*.html")}, QDir::Files))
+      if (!files.contains(file)) files.push_back(file);
+  }
+  for (const QString& file : files) {
+    QFile html(GuideFile(root_, language_, file));
     if (!html.open(QIODevice::ReadOnly)) continue;
     const QTextDocumentFragment fragment =
         QTextDocumentFragment::fromHtml(QString::fromUtf8(html.readAll()));
@@ -91,8 +115,13 @@ std::vector<GuideHit> GuideIndex::Search(const QString& query) {
 
 GuideIndex& TheGuideIndex() {
   LoadGuide();
-  static GuideIndex index(QStringLiteral(":/help"));
-  return index;
+  // One index per language: the language can change under a running program only in tests.
+  static std::map<QString, GuideIndex> indexes;
+  const QString language = GuideLanguage();
+  auto it = indexes.find(language);
+  if (it == indexes.end())
+    it = indexes.emplace(language, GuideIndex(QStringLiteral(":/help"), language)).first;
+  return it->second;
 }
 
 }  // namespace dietorix

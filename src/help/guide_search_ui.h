@@ -17,8 +17,9 @@ struct GuideHit {
 
 class GuideIndex {
  public:
-  // The pages under `root` (a resource or a folder, "*.html"), read on the first search.
-  explicit GuideIndex(QString root);
+  // The pages under `root` (a resource or a folder, "*.html"), read on the first search; with a
+  // `language`, the pages of its folder under `root`, and the English pages it lacks.
+  explicit GuideIndex(QString root, QString language = {});
 
   // The pages that hold every word of `query` (case and accents aside), those that hold the
   // words as typed, one after the other, first, then the ones with the most places. A word is
@@ -34,12 +35,20 @@ class GuideIndex {
   };
   void ReadPages();
 
-  QString root_;
+  QString root_, language_;
   std::vector<Page> pages_;
   bool read_ = false;
 };
 
-// The guide's one index in the program, over the pages built into it.
+// The guide's one index in the program, over the pages built into it in the program's language.
 GuideIndex& TheGuideIndex();
+
+// The file that serves `page` ("form.html", "images/form.png") of the guide under `root` in
+// `language`: the language's own when it has one, else the English one. The guide's languages
+// are folders beside the English pages ("de/form.html").
+QString GuideFile(const QString& root, const QString& language, const QString& page);
+// The language whose pages the program's guide shows: the program's language when the guide has
+// a folder for it, else English (empty).
+QString GuideLanguage();
 
 }  // namespace dietorix

@@ -16,6 +16,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
@@ -26,6 +27,35 @@
 static void InitGuideResources() { Q_INIT_RESOURCE(resources); }
 
 namespace dietorix {
+namespace {
+
+// The guide's pages in the program's language, each page and picture the language lacks shown
+// from the English guide: links and pictures of a translated page resolve in its folder.
+class GuideBrowser : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+  QVariant loadResource(int type, const QUrl& name) override {
+    const QString language = GuideLanguage();
+    const QString folder = QStringLiteral("/help/") + language + QLatin1Char('/');
+    if (language.isEmpty() || name.scheme() != QLatin1String("qrc") ||
+        !name.path().startsWith(folder))
+      return QTextBrowser::loadResource(type, name);
+    // ":/help/de/form.html" or, when the language lacks it, ":/help/form.html".
+    const QString file =
+        GuideFile(QStringLiteral(":/help"), language, name.path().mid(folder.size()));
+    QUrl served(name);
+    served.setPath(file.mid(1));
+    return QTextBrowser::loadResource(type, served);
+  }
+};
+
+}  // namespace
+
+QUrl GuideUrl(const QString& page) {
+  const QString language = GuideLanguage();
+  return QUrl(QString::fromLatin1(kGuideRoot) +
+              (language.isEmpty() ? page : language + QLatin1Char('/') + page));
+}
 
 void LoadGuide() {
   static const bool kLoaded = (InitGuideResources(), true);
@@ -46,7 +76,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   searchCaption->setBuddy(search_);
   auto* searchAll = new QPushButton(QStringLiteral("Search &Guide"), this);
   auto* find = new QPushButton(QStringLiteral("Find &Next"), this);
-  browser_ = new QTextBrowser(this);
+  browser_ = new GuideBrowser(this);
   browser_->setAccessibleName(QStringLiteral("Help page"));
   browser_->setOpenLinks(true);
   // Pages of the guide open here; a link out of it goes to the desktop's browser.
@@ -122,7 +152,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void HelpWindow::ShowPage(const QString& page) {
-  browser_->setSource(QUrl(QString::fromLatin1(kGuideRoot) + page));
+  browser_->setSource(GuideUrl(page));
   show();
   raise();
   activateWindow();
@@ -166,7 +196,7 @@ int HelpWindow::SearchGuide() {
 void HelpWindow::OpenResult(int row) {
   QListWidgetItem* item = results_->item(row);
   if (!item) return;
-  const QUrl page(QString::fromLatin1(kGuideRoot) + item->data(Qt::UserRole).toString());
+  const QUrl page = GuideUrl(item->data(Qt::UserRole).toString());
   if (browser_->source() == page)
     MarkWords();
   else

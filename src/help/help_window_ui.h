@@ -4,6 +4,7 @@
 // words on them, and Find Next on the page shown. Escape closes it.
 
 #include <QKeySequence>
+#include <QUrl>
 #include <QWidget>
 
 class QLabel;
@@ -47,6 +48,9 @@ class HelpWindow : public QWidget {
 void LoadGuide();
 // Where the guide's pages are kept as resources.
 inline constexpr const char* kGuideRoot = "qrc:/help/";
+// The address of a page of the guide ("form.html#rows") in the program's language: its folder
+// under kGuideRoot, or the English pages.
+QUrl GuideUrl(const QString& page);
 
 // The one help window of the program, made on first use. A modal dialog blocks every other
 // window, so while one is open the help window belongs to it (and goes with it).

@@ -16,7 +16,9 @@
 #include <utility>
 #include <vector>
 
+#include "domain/local_number_text.h"
 #include "platform/dialog_support_ui.h"
+#include "platform/ui_language_ui.h"
 
 namespace dietorix {
 
@@ -104,7 +106,7 @@ void GeneralSettingsDialog::CreateControls() {
       if (id == gsctl::kMeals)
         core_.MealsChanged(typed);
       else
-        core_.RatioChanged(typed);
+        core_.RatioChanged(StoredNumber(typed, UiTextLocale()));
     });
   }
   dietRow->addStretch(1);
@@ -187,7 +189,9 @@ void GeneralSettingsDialog::Reshow() {
   for (auto [id, text] : {std::pair{gsctl::kMeals, &core_.MealsText()},
                           std::pair{gsctl::kRatio, &core_.RatioText()}}) {
     QLineEdit* e = Edit(id);
-    const QString shown = ShownText(*text);
+    // The ratio in the user's language ("2,5" in German); the profile keeps "2.5".
+    const QString shown =
+        ShownText(id == gsctl::kRatio ? ShownNumber(*text, UiTextLocale()) : *text);
     if (e->text() != shown) e->setText(shown);
   }
   if (auto* exact = qobject_cast<QCheckBox*>(Control(gsctl::kExactAfterFoods)))

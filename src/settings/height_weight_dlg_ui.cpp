@@ -9,7 +9,9 @@
 #include <QVBoxLayout>
 #include <vector>
 
+#include "domain/local_number_text.h"
 #include "platform/dialog_support_ui.h"
+#include "platform/ui_language_ui.h"
 
 namespace dietorix {
 
@@ -69,7 +71,8 @@ void HeightWeightDialog::CreateControls() {
       grid->addWidget(e, row, column * 3 + 1, Qt::AlignLeft);
       tabOrder.push_back(e);
       connect(e, &QLineEdit::textEdited, this, [this, table, i](const QString& text) {
-        core_.EditEntry(table, i, text.toStdString());  // not a number unless plain ASCII
+        // Not a number unless plain ASCII; a decimal comma of the user's language read as a point.
+        core_.EditEntry(table, i, StoredNumber(text.toStdString(), UiTextLocale()));
       });
     }
     QPushButton* reset = makeButton(resetId, QString::fromLatin1(resetCaption));
@@ -117,7 +120,7 @@ void HeightWeightDialog::Reshow() {
   for (TableSex table : {TableSex::Boys, TableSex::Girls})
     for (int i = 0; i < kTableEntries; ++i) {
       QLineEdit* e = Edit(table, i);
-      const QString text = ShownText(core_.EntryText(table, i));
+      const QString text = ShownText(ShownNumber(core_.EntryText(table, i), UiTextLocale()));
       if (e->text() != text) e->setText(text);
     }
 }

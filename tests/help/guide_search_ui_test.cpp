@@ -7,9 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
 #include <string>
 #include <vector>
 
@@ -105,6 +108,71 @@ TEST(HelpWindowSearch, ListsThePagesFoundMarksTheWordsAndSaysWhenNothingIsFound)
   EXPECT_EQ(results->count(), 0);
   EXPECT_EQ(help.ResultNote()->text(),
             QStringLiteral("No page of the guide holds \"pineapple unicorn\"."));
+}
+
+// The program in German for the length of a test.
+class InGerman : public ::testing::Test {
+ protected:
+  void SetUp() override { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+  void TearDown() override { QLocale::setDefault(QLocale::c()); }
+};
+
+// A guide with a German folder that lacks a page: that page is read, found and served in English.
+TEST(GuideLanguages, APageMissingInALanguageComesFromTheEnglishGuide) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid() && QDir(dir.path()).mkdir(QStringLiteral("de")));
+  auto write = [&dir](const QString& name, const QByteArray& title, const QByteArray& body) {
+    QFile file(dir.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<html><head><title>" + title + "</title></head><body>" + body + "</body></html>");
+  };
+  write(QStringLiteral("a.html"), "Balancing", "<p>The ratio of a menu.</p>");
+  write(QStringLiteral("b.html"), "Notes", "<p>Free notes about the child.</p>");
+  write(QStringLiteral("de/a.html"), "Ausgleich",
+        "<p>Das Verh\xc3\xa4ltnis eines Men\xc3\xbcs.</p>");
+
+  EXPECT_EQ(GuideFile(dir.path(), QStringLiteral("de"), QStringLiteral("a.html")),
+            dir.filePath(QStringLiteral("de/a.html")));
+  EXPECT_EQ(GuideFile(dir.path(), QStringLiteral("de"), QStringLiteral("b.html")),
+            dir.filePath(QStringLiteral("b.html")));
+  EXPECT_EQ(GuideFile(dir.path(), QString(), QStringLiteral("a.html")),
+            dir.filePath(QStringLiteral("a.html")));
+
+  GuideIndex german(dir.path(), QStringLiteral("de"));
+  const std::vector<GuideHit> ratio = german.Search(QStringLiteral("verhaltnis"));
+  ASSERT_EQ(ratio.size(), 1u);
+  EXPECT_EQ(ratio[0].page, QStringLiteral("a.html"));
+  EXPECT_EQ(ratio[0].title, QStringLiteral("Ausgleich"));
+  // The English text of a translated page is not searched; the untranslated page is.
+  EXPECT_TRUE(german.Search(QStringLiteral("ratio")).empty());
+  ASSERT_EQ(german.Search(QStringLiteral("notes")).size(), 1u);
+  EXPECT_EQ(german.Search(QStringLiteral("notes"))[0].page, QStringLiteral("b.html"));
+}
+
+TEST_F(InGerman, TheHelpWindowShowsAndSearchesTheGermanGuide) {
+  HelpWindow help;
+  help.ShowPage(QStringLiteral("index.html"));
+  EXPECT_EQ(help.Browser()->documentTitle(), QStringLiteral("Dietorix Benutzerhandbuch"));
+  EXPECT_EQ(help.Browser()->source().path(), QStringLiteral("/help/de/index.html"));
+  // A link of a German page leads to the German page.
+  help.ShowPage(QStringLiteral("getting-started.html"));
+  EXPECT_TRUE(help.Browser()->toPlainText().contains(QStringLiteral("Nahrungsmittelauswahl")));
+  // The picture the German pages share with the English guide comes from it.
+  EXPECT_FALSE(help.Browser()
+                   ->loadResource(QTextDocument::ImageResource,
+                                  QUrl(QStringLiteral("qrc:/help/de/images/form.png")))
+                   .isNull());
+
+  help.SearchField()->setText(QStringLiteral("exakt ausgleichen"));
+  ASSERT_GE(help.SearchGuide(), 2);
+  EXPECT_EQ(help.Results()->item(0)->data(Qt::UserRole).toString(),
+            QStringLiteral("balancing.html"));
+  EXPECT_EQ(help.Browser()->source().path(), QStringLiteral("/help/de/balancing.html"));
+  EXPECT_EQ(help.Results()->item(0)->text(),
+            QStringLiteral("Wie der Ausgleich arbeitet und was er nicht kann"));
+  // English words find nothing in the German guide.
+  help.SearchField()->setText(QStringLiteral("recalculate balance"));
+  EXPECT_EQ(help.SearchGuide(), 0);
 }
 
 TEST(HelpWindowSearch, EscapeClosesTheHelpWindow) {

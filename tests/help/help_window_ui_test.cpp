@@ -28,6 +28,7 @@
 #include "form/notes_dlg.h"
 #include "form/notes_dlg_ui.h"
 #include "help/dialogs_fixture.h"
+#include "help/guide_search_ui.h"
 #include "help/help_window_ui.h"
 #include "platform/command_ids.h"
 #include "print/font_dialog_ui.h"
@@ -51,35 +52,44 @@ QString Read(const QString& path) {
 
 TEST(Guide, EveryLinkLeadsToAPageOfTheGuide) {
   LoadGuide();
-  const QStringList pages = QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")});
+  const QStringList english = QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")});
   for (const char* needed : {"index.html", "using-help.html", "food-selection.html", "form.html",
                              "safety.html", "general-settings.html", "height-weight.html",
                              "page-header.html", "notes.html", "about.html", "printing.html"})
-    EXPECT_TRUE(pages.contains(QString::fromLatin1(needed))) << needed;
+    EXPECT_TRUE(english.contains(QString::fromLatin1(needed))) << needed;
   static const QRegularExpression kLink(QStringLiteral("(?:href|src)=\"([^\"]*)\""));
-  QSet<QString> reached{QStringLiteral("index.html")};
-  for (const QString& page : pages) {
-    const QString html = Read(QStringLiteral(":/help/") + page);
-    ASSERT_FALSE(html.isEmpty()) << page.toStdString();
-    for (auto m = kLink.globalMatch(html); m.hasNext();) {
-      const QString target = m.next().captured(1);
-      const std::string where = page.toStdString() + " -> " + target.toStdString();
-      if (target.startsWith(QLatin1String("http")) || target.startsWith(QLatin1String("mailto:")))
-        continue;
-      const QString file = target.section(QLatin1Char('#'), 0, 0);
-      const QString anchor = target.section(QLatin1Char('#'), 1);
-      const QString targetFile = file.isEmpty() ? page : file;
-      EXPECT_TRUE(QFile::exists(QStringLiteral(":/help/") + targetFile)) << where;
-      if (!anchor.isEmpty()) {
-        EXPECT_TRUE(Read(QStringLiteral(":/help/") + targetFile)
-                        .contains(QStringLiteral("id=\"%1\"").arg(anchor)))
-            << where;
+  // A translation's links lead to its own pages or, where it lacks one, to the English page.
+  for (const QString& language : {QString(), QStringLiteral("de")}) {
+    SCOPED_TRACE(language.toStdString());
+    const QString folder =
+        language.isEmpty() ? QStringLiteral(":/help") : QStringLiteral(":/help/") + language;
+    const QStringList pages = QDir(folder).entryList({QStringLiteral("*.html")});
+    EXPECT_FALSE(pages.isEmpty());
+    QSet<QString> reached{QStringLiteral("index.html")};
+    for (const QString& page : pages) {
+      // Every translated page stands for an English one: F1 and the contents name those.
+      EXPECT_TRUE(english.contains(page)) << page.toStdString();
+      const QString html = Read(folder + QLatin1Char('/') + page);
+      ASSERT_FALSE(html.isEmpty()) << page.toStdString();
+      for (auto m = kLink.globalMatch(html); m.hasNext();) {
+        const QString target = m.next().captured(1);
+        const std::string where = page.toStdString() + " -> " + target.toStdString();
+        if (target.startsWith(QLatin1String("http")) || target.startsWith(QLatin1String("mailto:")))
+          continue;
+        const QString file = target.section(QLatin1Char('#'), 0, 0);
+        const QString anchor = target.section(QLatin1Char('#'), 1);
+        const QString targetFile = file.isEmpty() ? page : file;
+        const QString served = GuideFile(QStringLiteral(":/help"), language, targetFile);
+        EXPECT_TRUE(QFile::exists(served)) << where;
+        if (!anchor.isEmpty()) {
+          EXPECT_TRUE(Read(served).contains(QStringLiteral("id=\"%1\"").arg(anchor))) << where;
+        }
+        reached.insert(targetFile);
       }
-      reached.insert(targetFile);
     }
+    // No page is an orphan: each is reached from some page.
+    for (const QString& page : pages) EXPECT_TRUE(reached.contains(page)) << page.toStdString();
   }
-  // No page is an orphan: each is reached from some page.
-  for (const QString& page : pages) EXPECT_TRUE(reached.contains(page)) << page.toStdString();
 }
 
 // The dialogs F1 and What's This know.
