@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QRegularExpression>
 #include <QToolButton>
 #include <QWhatsThis>
 #include <vector>
@@ -163,9 +162,14 @@ QString WhatsThisFor(const QWidget* widget) {
     if (widget->objectName().isEmpty()) return {};
     return DialogControlText(page, widget->objectName());
   }
-  static const QRegularExpression kNamed(QStringLiteral("^control(\\d+)$"));
-  const auto match = kNamed.match(widget->objectName());
-  return match.hasMatch() ? FormTexts().value(match.captured(1).toInt()) : QString();
+  // Read by hand, not by a regular expression: this runs for every widget the first window
+  // polishes, and the expression engine would be loaded for it alone.
+  const QString name = widget->objectName();
+  const QLatin1StringView prefix("control");
+  if (!name.startsWith(prefix) || name.size() == prefix.size()) return {};
+  for (qsizetype i = prefix.size(); i < name.size(); ++i)
+    if (name[i] < QLatin1Char('0') || name[i] > QLatin1Char('9')) return {};
+  return FormTexts().value(QStringView(name).mid(prefix.size()).toInt());
 }
 
 void DescribeForScreenReaders(QWidget* widget) {

@@ -1,10 +1,11 @@
 #include "platform/icon_cache.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 namespace dietorix {
@@ -65,6 +66,28 @@ bool Modified(const std::string& path, timespec& when) {
   return true;
 }
 
+// The whole file, read without a stream: the first window asks this for its toolbar, and a stream
+// would set up the C++ library's locales for it alone. Empty when it cannot be read.
+std::string ReadAll(const std::string& path) {
+  std::string bytes;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return bytes;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && info.st_size > 0)
+    bytes.resize(static_cast<std::size_t>(info.st_size));
+  std::size_t got = 0;
+  for (;;) {
+    if (got == bytes.size()) bytes.resize(got + 4096);
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  bytes.resize(got);
+  return bytes;
+}
+
 bool Later(const timespec& a, const timespec& b) {
   return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec > b.tv_nsec;
 }
@@ -76,8 +99,7 @@ bool IconCacheMayHold(const std::string& themeDir, const std::vector<std::string
   timespec cacheTime{}, dirTime{};
   if (!Modified(path, cacheTime) || !Modified(themeDir, dirTime) || Later(dirTime, cacheTime))
     return true;
-  std::ifstream in(path, std::ios::binary);
-  const CacheFile cache(std::string(std::istreambuf_iterator<char>(in), {}));
+  const CacheFile cache(ReadAll(path));
   std::uint32_t major = 0, hashOffset = 0, dirListOffset = 0, dirCount = 0, buckets = 0;
   if (!cache.Read16(0, major) || major != 1 || !cache.Read32(4, hashOffset) ||
       !cache.Read32(8, dirListOffset) || !cache.Read32(dirListOffset, dirCount) ||
