@@ -6,6 +6,7 @@
 #include "document/document_manager.h"
 #include "model/visit_record.h"
 #include "shell/child_frame_ui.h"
+#include "shell/follow_up_view_ui.h"
 #include "shell/main_frame_ui.h"
 #include "shell/menu_undo_ui.h"
 #include "shell/visits_dlg_ui.h"
@@ -42,6 +43,20 @@ void MainWindow::VisitsCommand() {
                       },
                       prompter_, Today(), this);
   runDialog(dialog);
+}
+
+void MainWindow::FollowUpCommand() {
+  DocumentWindow* frame = ActiveFrame();
+  if (frame == nullptr) return;
+  DocumentEntry& entry = frame->Entry();
+  frame->ShowFollowUp(!frame->FollowUpShown(), [this, &entry] {
+    auto* view = new FollowUpView(entry.doc, profile_, *printing_, prompter_);
+    // A visit or a diary day recorded, undone or redone is a step of the document's stack.
+    connect(&undo_->StackOf(entry), &QUndoStack::indexChanged, view,
+            [view] { view->DocumentChanged(); });
+    return view;
+  });
+  UpdateMenus();
 }
 
 }  // namespace dietorix
