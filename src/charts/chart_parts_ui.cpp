@@ -22,7 +22,7 @@ std::unique_ptr<QChart> NewChart(const QString& title, const QString& note) {
                                        QStringLiteral("<br><span style=\"font-weight:normal; "
                                                       "font-size:small; color:#a03020\">") +
                                        note.toHtmlEscaped() + QStringLiteral("</span>"));
-  chart->legend()->setAlignment(Qt::AlignRight);
+  chart->legend()->setAlignment(Qt::AlignBottom);
   chart->legend()->setShowToolTips(true);
   chart->setMargins(QMargins(4, 4, 4, 4));
   return chart;
@@ -38,8 +38,7 @@ QDateTimeAxis* TimeAxis(QChart& chart, const FollowUpPictures& pictures) {
                      static_cast<qint64>(ChartTime(pictures.firstDay - margin))),
                  QDateTime::fromMSecsSinceEpoch(
                      static_cast<qint64>(ChartTime(pictures.lastDay + margin))));
-  axis->setTickCount(7);
-  axis->setLabelsAngle(-30);
+  axis->setTickCount(6);
   chart.addAxis(axis, Qt::AlignBottom);
   return axis;
 }

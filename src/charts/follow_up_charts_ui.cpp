@@ -28,11 +28,11 @@ namespace {
 QString Tr(const char* text) { return QCoreApplication::translate("FollowUpCharts", text); }
 
 const char* const kCurveNames[] = {
-    QT_TRANSLATE_NOOP("FollowUpCharts", "3rd percentile"),
-    QT_TRANSLATE_NOOP("FollowUpCharts", "15th percentile"),
-    QT_TRANSLATE_NOOP("FollowUpCharts", "50th percentile (median)"),
-    QT_TRANSLATE_NOOP("FollowUpCharts", "85th percentile"),
-    QT_TRANSLATE_NOOP("FollowUpCharts", "97th percentile"),
+    QT_TRANSLATE_NOOP("FollowUpCharts", "3rd"),
+    QT_TRANSLATE_NOOP("FollowUpCharts", "15th"),
+    QT_TRANSLATE_NOOP("FollowUpCharts", "50th (median)"),
+    QT_TRANSLATE_NOOP("FollowUpCharts", "85th"),
+    QT_TRANSLATE_NOOP("FollowUpCharts", "97th"),
 };
 
 // The outer curves light, the median darkest, so that the child's points stand out.
@@ -61,7 +61,8 @@ QString GapNote(const GrowthPicture& picture, const char* tables) {
 std::unique_ptr<QChart> GrowthChart(const FollowUpPictures& pictures, FollowUpPlot plot) {
   const bool weight = plot == FollowUpPlot::Weight;
   const GrowthPicture& picture = weight ? pictures.weight : pictures.height;
-  auto chart = NewChart(weight ? Tr("Weight for age") : Tr("Height for age"),
+  auto chart = NewChart(weight ? Tr("Weight for age, WHO percentiles")
+                               : Tr("Height for age, WHO percentiles"),
                         GapNote(picture, weight ? QT_TRANSLATE_NOOP("FollowUpCharts", "weight-for-age")
                                                 : QT_TRANSLATE_NOOP("FollowUpCharts",
                                                                     "height-for-age")));
@@ -108,7 +109,7 @@ std::unique_ptr<QChart> KetoneChart(const FollowUpPictures& pictures) {
   const KetonePicture& ketones = pictures.ketones;
   auto chart = NewChart(Tr("Ketones"), {});
   QDateTimeAxis* time = TimeAxis(*chart, pictures);
-  QValueAxis* blood = ValueAxis(*chart, Tr("Blood ketones (mmol/L)"), Qt::AlignLeft);
+  QValueAxis* blood = ValueAxis(*chart, Tr("Blood (mmol/L)"), Qt::AlignLeft);
   // The target band: an area between its two levels across the whole axis.
   auto* low = new QLineSeries;
   auto* high = new QLineSeries;
@@ -218,7 +219,7 @@ class Charts : public FollowUpCharts {
     for (int k = 0; k < kFollowUpPlotCount; ++k) {
       views_[k] = new QChartView(widget_);
       views_[k]->setRenderHint(QPainter::Antialiasing);
-      views_[k]->setMinimumHeight(220);
+      views_[k]->setMinimumHeight(330);
       views_[k]->setContextMenuPolicy(Qt::CustomContextMenu);
       layout->addWidget(views_[k], 1);
     }

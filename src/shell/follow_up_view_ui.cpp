@@ -110,7 +110,7 @@ FollowUpView::FollowUpView(ChildDocument& document, Profile& profile, MenuPrinti
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    charts_->Widget()->setMinimumHeight(4 * 240);
+    charts_->Widget()->setMinimumHeight(4 * 340);
     scroll->setWidget(charts_->Widget());
     pages_->addWidget(scroll);
     for (FollowUpPlot plot : kPlots) {

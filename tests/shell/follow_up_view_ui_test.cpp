@@ -97,8 +97,7 @@ TEST_F(FollowUpViewTest, GrowthPlotsHoldTheChildsPointsAndTheWhoCurves) {
     const std::vector<PlotPoint> shown = PointsOf(SeriesNamed(chart, "Visits"));
     EXPECT_EQ(shown, expected);
     // Each curve holds, at every age it is drawn for, the table's measurement at its percentile.
-    const char* const names[] = {"3rd percentile", "15th percentile", "50th percentile (median)",
-                                 "85th percentile", "97th percentile"};
+    const char* const names[] = {"3rd", "15th", "50th (median)", "85th", "97th"};
     std::map<double, std::vector<double>> curvesAt;  // the curves' values at each visit's day
     for (std::size_t c = 0; c < kGrowthCurveCount; ++c) {
       const std::vector<PlotPoint> curve = PointsOf(SeriesNamed(chart, names[c]));
@@ -251,11 +250,16 @@ TEST_F(FollowUpViewTest, EachPlotExportsAsPngAndPdfAndPrintsOnAPageOfItsOwn) {
 
   const QString pdf = QString::fromStdString(Path("seizures.pdf"));
   ASSERT_TRUE(view.ExportPdf(FollowUpPlot::Seizures, pdf));
+  if (const char* folder = std::getenv("DIETORIX_SCREENSHOTS")) {
+    QFile::copy(png, QString::fromUtf8(folder) + "/exported_weight.png");
+    QFile::copy(pdf, QString::fromUtf8(folder) + "/exported_seizures.pdf");
+  }
   QProcess text;
   text.start("pdftotext", {pdf, "-"});
   ASSERT_TRUE(text.waitForFinished(20000));
   const QString words = QString::fromUtf8(text.readAllStandardOutput());
   EXPECT_TRUE(words.contains("Seizures and the prescribed ratio")) << words.toStdString();
+  EXPECT_TRUE(words.contains(QRegularExpression("2022-\\d\\d-\\d\\d")));  // dates on the axis
   EXPECT_TRUE(words.contains("Prescribed ratio"));
 
   // A folder where the file should go is refused with the save's message; nothing is written.
