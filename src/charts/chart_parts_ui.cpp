@@ -34,10 +34,9 @@ QDateTimeAxis* TimeAxis(QChart& chart, const FollowUpPictures& pictures) {
   axis->setFormat(QStringLiteral("yyyy-MM-dd"));
   const double span = std::max(pictures.lastDay - pictures.firstDay, 1.0);
   const double margin = std::max(3.0, span / 40);
-  axis->setRange(QDateTime::fromMSecsSinceEpoch(
-                     static_cast<qint64>(ChartTime(pictures.firstDay - margin))),
-                 QDateTime::fromMSecsSinceEpoch(
-                     static_cast<qint64>(ChartTime(pictures.lastDay + margin))));
+  axis->setRange(
+      QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ChartTime(pictures.firstDay - margin))),
+      QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ChartTime(pictures.lastDay + margin))));
   axis->setTickCount(6);
   chart.addAxis(axis, Qt::AlignBottom);
   return axis;

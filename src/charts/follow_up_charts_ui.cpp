@@ -12,8 +12,8 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QScatterSeries>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -46,8 +46,7 @@ QColor CurveColor(std::size_t curve) {
 QString GapNote(const GrowthPicture& picture, const char* tables) {
   switch (picture.gap) {
     case CurveGap::None: return {};
-    case CurveGap::NoChild:
-      return Tr("No WHO curves: the child's sex and birth date are needed.");
+    case CurveGap::NoChild: return Tr("No WHO curves: the child's sex and birth date are needed.");
     case CurveGap::PastTables:
     case CurveGap::AllPastTables:
       return Tr("The WHO %1 tables end at %2 years (%3): no curves after that.")
@@ -61,14 +60,13 @@ QString GapNote(const GrowthPicture& picture, const char* tables) {
 std::unique_ptr<QChart> GrowthChart(const FollowUpPictures& pictures, FollowUpPlot plot) {
   const bool weight = plot == FollowUpPlot::Weight;
   const GrowthPicture& picture = weight ? pictures.weight : pictures.height;
-  auto chart = NewChart(weight ? Tr("Weight for age, WHO percentiles")
-                               : Tr("Height for age, WHO percentiles"),
-                        GapNote(picture, weight ? QT_TRANSLATE_NOOP("FollowUpCharts", "weight-for-age")
-                                                : QT_TRANSLATE_NOOP("FollowUpCharts",
-                                                                    "height-for-age")));
+  auto chart = NewChart(
+      weight ? Tr("Weight for age, WHO percentiles") : Tr("Height for age, WHO percentiles"),
+      GapNote(picture, weight ? QT_TRANSLATE_NOOP("FollowUpCharts", "weight-for-age")
+                              : QT_TRANSLATE_NOOP("FollowUpCharts", "height-for-age")));
   QDateTimeAxis* time = TimeAxis(*chart, pictures);
-  QValueAxis* values = ValueAxis(*chart, weight ? Tr("Weight (kg)") : Tr("Height (cm)"),
-                                 Qt::AlignLeft);
+  QValueAxis* values =
+      ValueAxis(*chart, weight ? Tr("Weight (kg)") : Tr("Height (cm)"), Qt::AlignLeft);
   std::vector<double> all;
   for (std::size_t c = 0; c < picture.curves.size(); ++c) {
     auto* curve = new QLineSeries;
@@ -99,8 +97,7 @@ std::unique_ptr<QChart> GrowthChart(const FollowUpPictures& pictures, FollowUpPl
   if (weight)
     marks(picture.diary, Tr("Diary weights"), QScatterSeries::MarkerShapeRectangle,
           QColor(240, 160, 60), 7);
-  marks(picture.visits, Tr("Visits"), QScatterSeries::MarkerShapeCircle, QColor(200, 40, 40),
-        11);
+  marks(picture.visits, Tr("Visits"), QScatterSeries::MarkerShapeCircle, QColor(200, 40, 40), 11);
   FitValues(*values, all, 0);
   return chart;
 }
@@ -118,6 +115,9 @@ std::unique_ptr<QChart> KetoneChart(const FollowUpPictures& pictures) {
     high->append(ChartTime(day), ketones.band.high);
   }
   auto* band = new QAreaSeries(high, low);
+  // An area series does not own its lines.
+  high->setParent(band);
+  low->setParent(band);
   band->setName(Tr("Target band %1 to %2 mmol/L")
                     .arg(QLocale().toString(ketones.band.low))
                     .arg(QLocale().toString(ketones.band.high)));
@@ -178,6 +178,7 @@ std::unique_ptr<QChart> SeizureChart(const FollowUpPictures& pictures) {
     most = std::max(most, static_cast<double>(week.seizures));
   }
   auto* bars = new QAreaSeries(outline);
+  outline->setParent(bars);
   bars->setName(Tr("Seizures per week (Monday to Sunday)"));
   bars->setColor(QColor(240, 170, 80, 200));
   bars->setBorderColor(QColor(190, 110, 30));

@@ -107,6 +107,7 @@ std::vector<SeizureWeek> SeizuresPerWeek(const std::vector<DiaryDay>& days) {
     weeks[MondayOf(*date)] += *count;
   }
   std::vector<SeizureWeek> out;
+  out.reserve(weeks.size());
   for (const auto& [monday, seizures] : weeks)
     out.push_back({static_cast<double>(monday), seizures});
   return out;
@@ -145,11 +146,9 @@ FollowUpPictures FollowUpPicturesOf(const ChildDocument& doc, const KetoneBand& 
     if (!day) continue;
     const double at = static_cast<double>(*day);
     if (const auto weight = Figure(visit.weight))
-      pictures.weight.visits.push_back(
-          Mark(GrowthMeasure::WeightForAge, sex, birth, at, *weight));
+      pictures.weight.visits.push_back(Mark(GrowthMeasure::WeightForAge, sex, birth, at, *weight));
     if (const auto height = Figure(visit.height))
-      pictures.height.visits.push_back(
-          Mark(GrowthMeasure::HeightForAge, sex, birth, at, *height));
+      pictures.height.visits.push_back(Mark(GrowthMeasure::HeightForAge, sex, birth, at, *height));
     const std::optional<double> ratio = RatioOf(visit.prescription.ratio);
     if (ratio && ratio != lastRatio) pictures.ratioSteps.push_back({at, *ratio});
     if (ratio) lastRatio = ratio;
@@ -158,7 +157,8 @@ FollowUpPictures FollowUpPicturesOf(const ChildDocument& doc, const KetoneBand& 
   // visit's was changed since, on a day no visit tells, so its step is drawn there.
   const std::optional<double> current = RatioOf(doc.prescription.ratio);
   if (current) lastRatio = current;
-  if (lastRatio && (pictures.ratioSteps.empty() || pictures.ratioSteps.back().day < pictures.lastDay))
+  if (lastRatio &&
+      (pictures.ratioSteps.empty() || pictures.ratioSteps.back().day < pictures.lastDay))
     pictures.ratioSteps.push_back({pictures.lastDay, *lastRatio});
 
   for (const DiaryDay& entry : diary) {
@@ -194,8 +194,8 @@ KetoneBand ReadKetoneBand(Profile& profile) {
 }
 
 WriteResult WriteKetoneBand(Profile& profile, const KetoneBand& band) {
-  return profile.WriteProfileStrings(
-      kSettings, {{kKetoneLowKey, ShortestText(band.low)}, {kKetoneHighKey, ShortestText(band.high)}});
+  return profile.WriteProfileStrings(kSettings, {{kKetoneLowKey, ShortestText(band.low)},
+                                                 {kKetoneHighKey, ShortestText(band.high)}});
 }
 
 }  // namespace dietorix

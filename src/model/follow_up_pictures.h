@@ -18,7 +18,6 @@
 
 namespace dietorix {
 
-
 struct PlotPoint {
   double day = 0;  // days since 1970-01-01
   double value = 0;
@@ -39,9 +38,9 @@ inline constexpr std::size_t kGrowthCurveCount = std::size(kGrowthPercentiles);
 // Why the curves do not cover the whole time axis.
 enum class CurveGap {
   None,
-  NoChild,         // the sex or the birth date is not set: no curve at all
-  PastTables,      // the tables end at `tablesEndDay`, inside the axis
-  AllPastTables,   // the whole axis lies past the tables
+  NoChild,        // the sex or the birth date is not set: no curve at all
+  PastTables,     // the tables end at `tablesEndDay`, inside the axis
+  AllPastTables,  // the whole axis lies past the tables
 };
 
 struct GrowthPicture {
@@ -72,7 +71,7 @@ struct SeizureWeek {
 };
 
 struct FollowUpPictures {
-  bool empty = true;  // no visit and no diary day: nothing to draw
+  bool empty = true;                 // no visit and no diary day: nothing to draw
   double firstDay = 0, lastDay = 0;  // the shared time axis
   GrowthPicture weight, height;
   KetonePicture ketones;

@@ -119,8 +119,8 @@ FollowUpView::FollowUpView(ChildDocument& document, Profile& profile, MenuPrinti
               [this, plot, widget](const QPoint& at) { PlotMenu(plot, widget->mapToGlobal(at)); });
     }
   } else {
-    note_->setText(tr("The plots cannot be shown: the charts module could not be opened (%1).")
-                       .arg(why));
+    note_->setText(
+        tr("The plots cannot be shown: the charts module could not be opened (%1).").arg(why));
     print_->setEnabled(false);
   }
   auto* layout = new QVBoxLayout(this);
@@ -161,11 +161,11 @@ void FollowUpView::showEvent(QShowEvent* event) {
 void FollowUpView::Rebuild() {
   stale_ = false;
   if (!charts_) return;
-  const FollowUpPictures pictures =
-      FollowUpPicturesOf(document_, ReadKetoneBand(profile_));
+  const FollowUpPictures pictures = FollowUpPicturesOf(document_, ReadKetoneBand(profile_));
   if (pictures.empty) {
-    note_->setText(tr("No visits and no diary days yet. Child > Record Visit keeps today's height, "
-                      "weight and prescription; the diary holds the days between visits."));
+    note_->setText(
+        tr("No visits and no diary days yet. Child > Record Visit keeps today's height, "
+           "weight and prescription; the diary holds the days between visits."));
     pages_->setCurrentIndex(0);
     print_->setEnabled(false);
     return;
@@ -202,7 +202,8 @@ void FollowUpView::PlotMenu(FollowUpPlot plot, const QPoint& at) {
 }
 
 void FollowUpView::AskAndExport(FollowUpPlot plot, bool pdf) {
-  const QString proposed = charts_->Title(plot) + (pdf ? QStringLiteral(".pdf") : QStringLiteral(".png"));
+  const QString proposed =
+      charts_->Title(plot) + (pdf ? QStringLiteral(".pdf") : QStringLiteral(".png"));
   const QString path = askFileName(pdf ? tr("Export PDF") : tr("Export PNG"), proposed,
                                    pdf ? tr("PDF files (*.pdf)") : tr("PNG images (*.png)"));
   if (path.isEmpty()) return;
@@ -214,8 +215,8 @@ void FollowUpView::AskAndExport(FollowUpPlot plot, bool pdf) {
 
 bool FollowUpView::WriteExport(const QString& path, const QByteArray& bytes) {
   const std::string file = QFile::encodeName(path).toStdString();
-  const AtomicWriteResult written =
-      AtomicWriteFile(file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  const AtomicWriteResult written = AtomicWriteFile(
+      file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   if (written) return true;
   prompter_.Tell(WriteFailureMessage(written, file), "Dietorix", MessageIcon::Exclamation);
   return false;

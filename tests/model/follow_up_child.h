@@ -35,8 +35,8 @@ inline ChildDocument FollowUpChild() {
   ChildDocument doc;
   doc.particulars = {"Maya", "1", "03/10/2021", "80.6", "0", "10.2", "0"};
   doc.prescription = {"4", "3", "80", "816"};
-  const auto visit = [](const char* date, const char* height, const char* weight,
-                        const char* ratio, const char* note) {
+  const auto visit = [](const char* date, const char* height, const char* weight, const char* ratio,
+                        const char* note) {
     return Visit{date, height, weight, {"classic", ratio, "3", "80", "700"}, note};
   };
   StoreVisits(doc.extension, {visit("2022-01-10", "71", "8.4", "3", "Start of the diet"),
@@ -64,8 +64,9 @@ inline ChildDocument FollowUpChild() {
     if (k % 9 != 8) entry.seizures = std::to_string(day < change ? 2 + k % 3 : k % 4 == 0 ? 1 : 0);
     if (!entry.seizures.empty() && entry.seizures != "0") entry.seizureType = "absence";
     if (k % 7 == 3) {
+      const long week = k / 7;
       char weight[16];
-      std::snprintf(weight, sizeof weight, "%.1f", 8.6 + 0.05 * static_cast<double>(k / 7));
+      std::snprintf(weight, sizeof weight, "%.1f", 8.6 + 0.05 * static_cast<double>(week));
       entry.weight = weight;
     }
     days.push_back(entry);

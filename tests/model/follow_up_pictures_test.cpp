@@ -42,8 +42,7 @@ TEST(FollowUpPictures, TheChildsPointsSitOnTheirPercentilesBetweenTheDrawnCurves
       // The curves at the mark's day, found among the curve's weekly points or between two.
       for (std::size_t c = 0; c < kGrowthCurveCount; ++c) {
         const double z = ZScoreOfPercentile(kGrowthPercentiles[c]);
-        const double onCurve =
-            GrowthValueAt(*LmsAt(plot.measure, Sex::Girl, mark.day - born), z);
+        const double onCurve = GrowthValueAt(*LmsAt(plot.measure, Sex::Girl, mark.day - born), z);
         if (kGrowthPercentiles[c] < expected) {
           EXPECT_GT(mark.value, onCurve);
         } else {
@@ -137,13 +136,13 @@ TEST(FollowUpPictures, TheRatioStepsAtTheVisitsThatChangeItAndHoldsToTheAxisEnd)
 TEST(FollowUpPictures, CurvesStopWhereTheTablesDoAndNeedTheSexAndBirthDate) {
   ChildDocument doc;
   doc.particulars = {"Sam", "0", "01/15/2013", "", "", "", ""};
-  const auto measured = [&doc](std::vector<Visit> visits) {
+  const auto measured = [&doc](const std::vector<Visit>& visits) {
     StoreVisits(doc.extension, visits);
     return FollowUpPicturesOf(doc, {});
   };
   // From 9 1/2 to 10 1/2 years: weight's curves end at 10 years, height's go on.
-  FollowUpPictures pictures = measured({{"2022-07-15", "135", "30", {}, ""},
-                                        {"2023-07-15", "140", "33", {}, ""}});
+  FollowUpPictures pictures =
+      measured({{"2022-07-15", "135", "30", {}, ""}, {"2023-07-15", "140", "33", {}, ""}});
   EXPECT_EQ(pictures.weight.gap, CurveGap::PastTables);
   EXPECT_EQ(pictures.weight.tablesEndYears, 10);
   ASSERT_EQ(pictures.weight.curves.size(), kGrowthCurveCount);

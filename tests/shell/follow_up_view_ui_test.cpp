@@ -92,8 +92,10 @@ TEST_F(FollowUpViewTest, GrowthPlotsHoldTheChildsPointsAndTheWhoCurves) {
     QChart* chart = ChartOf(view, plot.plot);
     ASSERT_NE(chart, nullptr);
     std::vector<PlotPoint> expected;
+    expected.reserve(visits.size());
     for (const Visit& visit : visits)
-      expected.push_back({static_cast<double>(*DayNumber(visit.date)), std::stod(visit.*plot.field)});
+      expected.push_back(
+          {static_cast<double>(*DayNumber(visit.date)), std::stod(visit.*plot.field)});
     const std::vector<PlotPoint> shown = PointsOf(SeriesNamed(chart, "Visits"));
     EXPECT_EQ(shown, expected);
     // Each curve holds, at every age it is drawn for, the table's measurement at its percentile.
@@ -147,7 +149,8 @@ TEST_F(FollowUpViewTest, SeizureBarsAreIsoWeeksAndTheRatioStepsAtTheVisits) {
   for (const DiaryDay& day : DiaryOf(doc.extension)) {
     if (day.seizures.empty()) continue;
     int year = 0;
-    const int week = QDate::fromString(QString::fromStdString(day.date), Qt::ISODate).weekNumber(&year);
+    const int week =
+        QDate::fromString(QString::fromStdString(day.date), Qt::ISODate).weekNumber(&year);
     weeks[{year, week}] += std::stod(day.seizures);
   }
   QChart* chart = ChartOf(view, FollowUpPlot::Seizures);
@@ -208,7 +211,8 @@ TEST_F(FollowUpViewTest, KetonesShowTheBandFromTheProfileAndFollowItsChange) {
   EXPECT_EQ(ReadKetoneBand(profile_), (KetoneBand{1.5, 5}));
   EXPECT_EQ(view.BandHigh()->value(), 5);
   ASSERT_FALSE(prompter_.Records().empty());
-  EXPECT_NE(prompter_.Records().back().message.text.find("below its upper level"), std::string::npos);
+  EXPECT_NE(prompter_.Records().back().message.text.find("below its upper level"),
+            std::string::npos);
 }
 
 TEST_F(FollowUpViewTest, ARecordedVisitRedrawsTheViewAndUndoTakesItBack) {
@@ -273,13 +277,14 @@ TEST_F(FollowUpViewTest, EachPlotExportsAsPngAndPdfAndPrintsOnAPageOfItsOwn) {
   printing.Printer().setOutputFileName(printed);
   const QPageLayout::Orientation before = printing.Printer().pageLayout().orientation();
   printing.runDialog = [](QDialog&) { return int(QDialog::Accepted); };
-  ASSERT_TRUE(view.Print({FollowUpPlot::Weight, FollowUpPlot::Height, FollowUpPlot::Ketones,
-                          FollowUpPlot::Seizures}));
+  ASSERT_TRUE(view.Print(
+      {FollowUpPlot::Weight, FollowUpPlot::Height, FollowUpPlot::Ketones, FollowUpPlot::Seizures}));
   EXPECT_EQ(printing.Printer().pageLayout().orientation(), before);
   QProcess info;
   info.start("pdfinfo", {printed});
   ASSERT_TRUE(info.waitForFinished(20000));
-  EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+4\\n")));
+  EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
+                  .contains(QRegularExpression("Pages:\\s+4\\n")));
 }
 
 }  // namespace

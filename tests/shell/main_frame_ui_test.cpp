@@ -164,7 +164,7 @@ TEST_F(AppTest, MenusFollowTheDocumentWindows) {
                          "C&lear Menu\tALT+C", "-", "Calculate &Diet Plan\tCtrl+D", "-",
                          "&Notes\tCtrl+W"}));
   EXPECT_EQ(Frame().MenuItems("&View"),
-            (QStringList{"&Toolbar", "&Status Bar", "-", "&Week\tCtrl+Shift+E", "-", "&First Menu",
+            (QStringList{"&Toolbar", "&Status Bar", "-", "&Week\tCtrl+Shift+E", "&Follow-up", "-", "&First Menu",
                          "&Previous Menu", "&Next Menu", "&Last Menu", "-", "&Zoom"}));
   EXPECT_EQ(Frame().MenuItems("&Window"),
             (QStringList{"&New Window", "&Cascade", "&Tile", "&Arrange Icons"}));
