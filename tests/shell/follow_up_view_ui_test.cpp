@@ -238,6 +238,24 @@ TEST_F(FollowUpViewTest, ARecordedVisitRedrawsTheViewAndUndoTakesItBack) {
   EXPECT_FALSE(window->FollowUpShown());
 }
 
+TEST_F(FollowUpViewTest, PastTheTablesAgeThePlotSaysSoInsteadOfDrawingCurves) {
+  FollowUpView& view = Open();
+  ASSERT_NE(view.Charts(), nullptr);
+  ChildDocument& doc = Frame().ActiveFrame()->Entry().doc;
+  doc.particulars.birthDate = "01/15/2013";
+  StoreVisits(doc.extension,
+              {{"2022-07-15", "135", "30", {}, ""}, {"2023-07-15", "140", "33", {}, ""}});
+  view.DocumentChanged();
+  QChart* weight = ChartOf(view, FollowUpPlot::Weight);
+  EXPECT_TRUE(weight->title().contains("end at 10 years (2023-01-15)"))
+      << weight->title().toStdString();
+  const std::vector<PlotPoint> median = PointsOf(SeriesNamed(weight, "50th (median)"));
+  ASSERT_FALSE(median.empty());
+  EXPECT_EQ(DateOfDay(median.back().day), QDate(2023, 1, 15));
+  EXPECT_FALSE(ChartOf(view, FollowUpPlot::Height)->title().contains("end at"));
+  Screenshot(*view.Charts()->PlotWidget(FollowUpPlot::Weight), "follow_up_past_tables.png");
+}
+
 TEST_F(FollowUpViewTest, EachPlotExportsAsPngAndPdfAndPrintsOnAPageOfItsOwn) {
   FollowUpView& view = Open();
   ASSERT_NE(view.Charts(), nullptr);
