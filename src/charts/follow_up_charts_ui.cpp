@@ -7,11 +7,14 @@
 #include <QChart>
 #include <QChartView>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDateTimeAxis>
 #include <QGraphicsScene>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPainter>
 #include <QScatterSeries>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
@@ -57,6 +60,21 @@ QString GapNote(const GrowthPicture& picture, const char* tables) {
   return {};
 }
 
+// "2022-04-11: 8.9 kg, 38th percentile" for the mark at `point`.
+QString MarkText(const std::vector<GrowthMark>& marks, const QPointF& point, const QString& unit) {
+  const auto nearest = std::min_element(
+      marks.begin(), marks.end(), [&point](const GrowthMark& a, const GrowthMark& b) {
+        return std::abs(ChartTime(a.day) - point.x()) < std::abs(ChartTime(b.day) - point.x());
+      });
+  if (nearest == marks.end()) return {};
+  QString text = Tr("%1: %2 %3")
+                     .arg(DateOfDay(nearest->day).toString(Qt::ISODate),
+                          QLocale().toString(nearest->value), unit);
+  if (nearest->percentile)
+    text += Tr(", percentile %1").arg(QLocale().toString(*nearest->percentile, 'f', 0));
+  return text;
+}
+
 std::unique_ptr<QChart> GrowthChart(const FollowUpPictures& pictures, FollowUpPlot plot) {
   const bool weight = plot == FollowUpPlot::Weight;
   const GrowthPicture& picture = weight ? pictures.weight : pictures.height;
@@ -93,6 +111,13 @@ std::unique_ptr<QChart> GrowthChart(const FollowUpPictures& pictures, FollowUpPl
       all.push_back(mark.value);
     }
     Attach(*chart, series, time, values);
+    // A point pointed at says its date, its figure and where it stands on the table.
+    const QString unit = weight ? Tr("kg") : Tr("cm");
+    QObject::connect(series, &QScatterSeries::hovered, series,
+                     [list, unit](const QPointF& point, bool entered) {
+                       if (!entered) return QToolTip::hideText();
+                       QToolTip::showText(QCursor::pos(), MarkText(list, point, unit));
+                     });
   };
   if (weight)
     marks(picture.diary, Tr("Diary weights"), QScatterSeries::MarkerShapeRectangle,

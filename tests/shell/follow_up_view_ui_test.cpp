@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScatterSeries>
+#include <QToolTip>
 #include <cstdlib>
 #include <map>
 
@@ -135,6 +136,16 @@ TEST_F(FollowUpViewTest, GrowthPlotsHoldTheChildsPointsAndTheWhoCurves) {
       diaryWeights.push_back({static_cast<double>(*DayNumber(day.date)), std::stod(day.weight)});
   EXPECT_EQ(PointsOf(SeriesNamed(ChartOf(view, FollowUpPlot::Weight), "Diary weights")),
             diaryWeights);
+  // A visit pointed at says its percentile, as the table gives it.
+  auto* visitMarks =
+      qobject_cast<QScatterSeries*>(SeriesNamed(ChartOf(view, FollowUpPlot::Weight), "Visits"));
+  ASSERT_NE(visitMarks, nullptr);
+  const Lms first = *LmsAt(GrowthMeasure::WeightForAge, Sex::Girl, 306);  // 2022-01-10
+  const double percentile =
+      GrowthPercentile(*GrowthZScore(GrowthMeasure::WeightForAge, first, 8.4));
+  emit visitMarks->hovered(visitMarks->at(0), true);
+  EXPECT_EQ(QToolTip::text(),
+            QString("2022-01-10: 8.4 kg, percentile %1").arg(std::lround(percentile)));
   Screenshot(*Frame().ActiveFrame(), "follow_up_window.png");
   Screenshot(*view.Charts()->PlotWidget(FollowUpPlot::Weight), "follow_up_weight.png");
   Screenshot(*view.Charts()->PlotWidget(FollowUpPlot::Height), "follow_up_height.png");
