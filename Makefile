@@ -1,7 +1,7 @@
 # The two commands of the README: `make run` and `make test`. Both set up what a fresh Debian 12
 # machine lacks (only what is missing), configure and build; then start the program or run every test.
 
-PACKAGES := cmake ninja-build g++ lld qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev libgmock-dev \
+PACKAGES := cmake ninja-build g++ lld qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev libgtest-dev libgmock-dev \
             libbenchmark-dev libglpk-dev libzip-dev pkg-config libxcb1-dev libxcb-damage0-dev libfontconfig-dev xvfb xauth fonts-dejavu-core poppler-utils \
             desktop-file-utils shared-mime-info xdg-utils python3 appstream groff-base
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

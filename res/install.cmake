@@ -4,6 +4,8 @@
 include(GNUInstallDirs)
 
 install(TARGETS dietorix dietorix-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The Follow-up view's plots, opened from there when the view is first shown.
+install(TARGETS dietorix_charts LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/dietorix)
 install(FILES ${PROJECT_SOURCE_DIR}/res/desktop/org.dietorix.Dietorix.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/res/desktop/dietorix-mime.xml

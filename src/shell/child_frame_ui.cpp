@@ -16,6 +16,7 @@
 #include "document/document_manager.h"
 #include "form/form_picture_ui.h"
 #include "settings/profile_store.h"
+#include "shell/follow_up_view_ui.h"
 #include "shell/toolbar_icons_ui.h"
 #include "shell/week_view_ui.h"
 
@@ -123,17 +124,46 @@ void DocumentWindow::ShowWeek(bool show) {
   week_->setVisible(show);
   if (!show) return;
   week_->Rebuild();
-  // A window of the form's own size grows to show the week beside it, as far as the work area
-  // allows; a maximized one has the room already. The week takes half of it at least.
+  MakeRoomFor(week_);
+  week_->Table()->setFocus();
+}
+
+bool DocumentWindow::FollowUpShown() const {
+  return followUp_ != nullptr && !followUp_->isHidden();
+}
+
+void DocumentWindow::ShowFollowUp(bool show, const std::function<FollowUpView*()>& make) {
+  if (show == FollowUpShown()) return;
+  if (followUp_ == nullptr) {
+    if (!show || !make) return;
+    followUp_ = make();
+    splitter_->addWidget(followUp_);
+    splitter_->setStretchFactor(splitter_->indexOf(followUp_), 1);
+  }
+  followUp_->setVisible(show);
+  if (!show) return;
+  MakeRoomFor(followUp_);
+  followUp_->setFocus();
+}
+
+void DocumentWindow::MakeRoomFor(QWidget* pane) {
+  // A window of the form's own size grows to show the pane beside it, as far as the work area
+  // allows; a maximized one has the room already.
   if (!isMaximized() && !isMinimized() && mdiArea() != nullptr) {
     const int room = mdiArea()->viewport()->width() - x();
-    resize(std::min(room, width() + week_->sizeHint().width()), height());
+    resize(std::min(room, width() + pane->sizeHint().width()), height());
   }
-  // The form keeps its actual size while that leaves the week two fifths of the room or more.
+  // The form keeps its actual size while that leaves the panes two fifths of the room or more;
+  // the panes shown share the rest.
   const int total = splitter_->width();
   const int formWidth = std::min(area_->sizeHint().width(), total * 3 / 5);
-  splitter_->setSizes({formWidth, total - formWidth});
-  week_->Table()->setFocus();
+  QList<int> sizes{formWidth};
+  int panes = 0;
+  for (int k = 1; k < splitter_->count(); ++k)
+    if (!splitter_->widget(k)->isHidden()) ++panes;
+  for (int k = 1; k < splitter_->count(); ++k)
+    sizes.append(splitter_->widget(k)->isHidden() ? 0 : (total - formWidth) / std::max(panes, 1));
+  splitter_->setSizes(sizes);
 }
 
 void DocumentWindow::FitZoom() {
@@ -154,6 +184,8 @@ DocumentWindow::~DocumentWindow() {
   disconnect(qApp, nullptr, this, nullptr);
   delete week_;
   week_ = nullptr;
+  delete followUp_;
+  followUp_ = nullptr;
   delete view_;
   view_ = nullptr;
   if (viewClosed) viewClosed(entry_);

@@ -16,6 +16,7 @@ namespace dietorix {
 
 struct DocumentEntry;
 class WeekView;
+class FollowUpView;
 
 // Show command for new document windows: 1 normal, 3 maximized.
 extern int childShowCommand;
@@ -57,6 +58,10 @@ class DocumentWindow : public QMdiSubWindow {
   void ShowWeek(bool show);
   bool WeekShown() const;
   WeekView* Week() const { return week_; }
+  // View > Follow-up: the child over time beside the form, made by `make` when first shown.
+  void ShowFollowUp(bool show, const std::function<FollowUpView*()>& make = {});
+  bool FollowUpShown() const;
+  FollowUpView* FollowUp() const { return followUp_; }
   // The week view's offer to re-fit the menus that miss the prescription.
   std::function<void()> balanceAll;
 
@@ -77,12 +82,15 @@ class DocumentWindow : public QMdiSubWindow {
   void RestoreStandardPlacement();
   void HookSystemMenu();
   void FitZoom();
+  // The pane just shown beside the form gets its share of the room.
+  void MakeRoomFor(QWidget* pane);
 
   DocumentEntry& entry_;
   InputViewWidget* view_;
   QScrollArea* area_ = nullptr;
   QSplitter* splitter_ = nullptr;
   WeekView* week_ = nullptr;
+  FollowUpView* followUp_ = nullptr;
   int zoomSetting_ = 0;  // kFitZoom
 };
 

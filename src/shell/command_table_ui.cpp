@@ -326,6 +326,17 @@ const Command kCommands[] = {
                   "totals against the daily allowance. Double-click a menu or press Enter to "
                   "open it on the form.",
      .shownOn = [](DocumentWindow& f) { return f.WeekShown(); }},
+    {.id = kViewFollowUp,
+     .text = "&Follow-up",
+     .statusTip = "Show or hide the child over time: growth, ketones, seizures and the ratio",
+     .toolTip = "Follow-up",
+     .run = [](MainWindow& w) { w.FollowUpCommand(); },
+     .needsDocument = true,
+     .whatsThis = "Follow-up: shows beside the form the child's weight and height against the "
+                  "WHO percentile curves, the ketones against their target band, and the "
+                  "seizures per week against the prescribed ratio, on one time axis. Right-click "
+                  "a plot to export it as PNG or PDF or to print it.",
+     .shownOn = [](DocumentWindow& f) { return f.FollowUpShown(); }},
     {.id = kViewToolbar,
      .text = "&Toolbar",
      .statusTip = "Show or hide the toolbar",
@@ -494,8 +505,8 @@ const std::vector<MenuLayout>& DocumentMenus() {
         kSeparator, kNotes}},
       {"Chil&d", {kRecordVisit, kVisits, kPrescriptionSteps}},
       {"&View",
-       {kViewToolbar, kViewStatusBar, kSeparator, kViewWeek, kSeparator, kFirstMenu, kPreviousMenu,
-        kNextMenu, kLastMenu, kSeparator, kZoom}},
+       {kViewToolbar, kViewStatusBar, kSeparator, kViewWeek, kViewFollowUp, kSeparator, kFirstMenu,
+        kPreviousMenu, kNextMenu, kLastMenu, kSeparator, kZoom}},
       {"&Window", {kWindowNew, kWindowCascade, kWindowTile, kWindowArrange, kWindowListEntry}},
       {"&Help",
        {kHelpIndex, kHelpUsing, kSeparator, kAppAbout, kSeparator, kHomePage, kUpgrade,

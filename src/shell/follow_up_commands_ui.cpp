@@ -13,6 +13,7 @@
 #include "model/visit_record.h"
 #include "platform/prompter.h"
 #include "shell/child_frame_ui.h"
+#include "shell/follow_up_view_ui.h"
 #include "shell/main_frame_ui.h"
 #include "shell/menu_printing_ui.h"
 #include "shell/menu_undo_ui.h"
@@ -98,6 +99,20 @@ void MainWindow::ApplyStep(DocumentWindow& frame, std::size_t index) {
   if (prompter_.Ask(offer) != MessageAnswer::Yes) return;
   const QDate date = QDate::fromString(QString::fromStdString(step.date), Qt::ISODate);
   PrintWeekForm(Printing(), *frame.View(), false, QDateTime(date, QTime(12, 0)).toSecsSinceEpoch());
+}
+
+void MainWindow::FollowUpCommand() {
+  DocumentWindow* frame = ActiveFrame();
+  if (frame == nullptr) return;
+  DocumentEntry& entry = frame->Entry();
+  frame->ShowFollowUp(!frame->FollowUpShown(), [this, &entry] {
+    auto* view = new FollowUpView(entry.doc, profile_, *printing_, prompter_);
+    // A visit or a diary day recorded, undone or redone is a step of the document's stack.
+    connect(&undo_->StackOf(entry), &QUndoStack::indexChanged, view,
+            [view] { view->DocumentChanged(); });
+    return view;
+  });
+  UpdateMenus();
 }
 
 }  // namespace dietorix

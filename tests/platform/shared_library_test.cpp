@@ -23,11 +23,11 @@ std::string NeededLibraries(const std::string& program) {
   return output;
 }
 
-TEST(SharedLibrary, TheProgramsMapNeitherTheSolverNorTheZipLibraryAtTheStart) {
+TEST(SharedLibrary, TheProgramsMapNeitherTheSolverNorTheZipLibraryNorQtChartsAtTheStart) {
   for (const char* program : {DIETORIX_GUI, DIETORIX_CLI}) {
     const std::string needed = NeededLibraries(program);
     ASSERT_NE(needed.find("(NEEDED)"), std::string::npos) << program << "\n" << needed;
-    for (const char* library : {"libglpk", "libzip", "libcrypto"})
+    for (const char* library : {"libglpk", "libzip", "libcrypto", "libQt6Charts", "libQt6OpenGL"})
       EXPECT_EQ(needed.find(library), std::string::npos) << program << " needs " << library;
   }
 }

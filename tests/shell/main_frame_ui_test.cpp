@@ -163,9 +163,10 @@ TEST_F(AppTest, MenusFollowTheDocumentWindows) {
                          "Balance &All Menus Exactly", "&Plan Menus...", "Reset &Menu\tALT+R",
                          "C&lear Menu\tALT+C", "-", "Calculate &Diet Plan\tCtrl+D", "-",
                          "&Notes\tCtrl+W"}));
-  EXPECT_EQ(Frame().MenuItems("&View"),
-            (QStringList{"&Toolbar", "&Status Bar", "-", "&Week\tCtrl+Shift+E", "-", "&First Menu",
-                         "&Previous Menu", "&Next Menu", "&Last Menu", "-", "&Zoom"}));
+  EXPECT_EQ(
+      Frame().MenuItems("&View"),
+      (QStringList{"&Toolbar", "&Status Bar", "-", "&Week\tCtrl+Shift+E", "&Follow-up", "-",
+                   "&First Menu", "&Previous Menu", "&Next Menu", "&Last Menu", "-", "&Zoom"}));
   EXPECT_EQ(Frame().MenuItems("&Window"),
             (QStringList{"&New Window", "&Cascade", "&Tile", "&Arrange Icons"}));
   EXPECT_EQ(Frame().MenuItems("&Help"),
