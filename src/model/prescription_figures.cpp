@@ -19,21 +19,20 @@ std::optional<double> ProteinFloorOfDocument(const ChildDocument& document) {
 
 double ProteinFloorOf(const Planner& p) { return p.proteinFloor.value_or(p.profileProteinFloor); }
 
-double ProteinFloorWeight(const Planner& p) {
-  const std::optional<double> weight = AllowanceWeightKg(p);
-  return weight ? *weight : ChildWeightKg(p);
-}
+std::optional<double> ProteinFloorWeight(const Planner& p) { return AllowanceWeightKg(p); }
 
 std::optional<ProteinShortfall> AllowanceProteinShortfall(const Planner& p) {
-  if (!p.initialized || !HasMealAllowance(p)) return std::nullopt;
-  return ProteinBelowFloor(p.allowance.protein, ProteinFloorOf(p), ProteinFloorWeight(p),
+  const std::optional<double> weight = ProteinFloorWeight(p);
+  if (!p.initialized || !HasMealAllowance(p) || !weight) return std::nullopt;
+  return ProteinBelowFloor(p.allowance.protein, ProteinFloorOf(p), *weight,
                            p.prescription.mealsPerDay);
 }
 
 MealAllowance ExactBalanceAllowance(const Planner& p) {
   MealAllowance allowance = p.allowance;
-  const double floor =
-      ProteinFloorPerMeal(ProteinFloorOf(p), ProteinFloorWeight(p), p.prescription.mealsPerDay);
+  const std::optional<double> weight = ProteinFloorWeight(p);
+  if (!weight) return allowance;
+  const double floor = ProteinFloorPerMeal(ProteinFloorOf(p), *weight, p.prescription.mealsPerDay);
   if (floor > allowance.protein) allowance.protein = floor;
   return allowance;
 }

@@ -26,8 +26,10 @@ std::optional<double> ProteinFloorOfDocument(const ChildDocument& document);
 // The floor in force: the document's, else the profile's.
 double ProteinFloorOf(const Planner& p);
 // The weight in kilograms the floor is counted on: the weight the meal allowance was calculated
-// for (the child's, or the ideal weight of the table when the plan took it), else the child's.
-double ProteinFloorWeight(const Planner& p);
+// for (the child's, or the ideal weight of the table when the plan took it). None for an
+// allowance no such weight gives (typed, or out of date): the floor is checked once the diet plan
+// has run, and until then changes nothing.
+std::optional<double> ProteinFloorWeight(const Planner& p);
 // How far the allowance's protein lies under the floor; none while it does not, or there is no
 // allowance.
 std::optional<ProteinShortfall> AllowanceProteinShortfall(const Planner& p);
