@@ -128,7 +128,9 @@ DietPlanResult ComputeDietPlan(const DietPlanInputs& in, std::time_t now,
   r.unitsPerMeal = StoreAsDouble(X(r.caloriesPerDay) / ((X(ratio) * 9 + 4) * X(n)));
   r.mealProtein = CutScaledProduct(X(w) / X(n) * 100, 100);
   r.mealFat = CutScaledProduct(X(ratio) * X(r.unitsPerMeal) * 100, 100);
-  r.mealCarb = CutScaledProduct((X(r.unitsPerMeal) - X(r.mealProtein)) * 100, 100);
+  // x - 0 is x exactly: without medicines the carbohydrate is the plan's to the last bit.
+  r.mealCarb = CutScaledProduct(
+      (X(r.unitsPerMeal) - X(r.mealProtein) - X(in.medicineCarbPerDay) / X(n)) * 100, 100);
   r.mealCalories = CutScaledProduct(X(r.caloriesPerDay) / X(n) * 100, 100);
   return r;
 }

@@ -46,6 +46,9 @@ struct DietPlanInputs {
   std::int16_t meals = 0;
   double caloriesPerKg = 0;  // used as given while caloriesEdited is set
   bool caloriesEdited = false;
+  // The carbohydrate of the child's medicines, g a day: taken off the meal carbohydrate as
+  // m / N (diet/medicines.h). 0 leaves the plan's figure exactly as it was.
+  double medicineCarbPerDay = 0;
   const HeightWeightTable* boys = nullptr;
   const HeightWeightTable* girls = nullptr;
 };

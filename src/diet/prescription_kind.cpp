@@ -128,7 +128,8 @@ std::optional<MctTargets> ComputeMctTargets(double mctPercent, const PlanFigures
   const long double units = X(t.restCaloriesPerDay) / ((X(plan.ratio) * 9 + 4) * n);
   t.rest.protein = plan.mealProtein;
   t.rest.fat = CutScaledProduct(X(plan.ratio) * units * 100, 100);
-  t.rest.carbohydrate = CutScaledProduct((units - X(plan.mealProtein)) * 100, 100);
+  t.rest.carbohydrate =
+      CutScaledProduct((units - X(plan.mealProtein) - X(plan.medicineCarbPerDay) / n) * 100, 100);
   t.rest.calories = CutScaledProduct(X(t.restCaloriesPerDay) / n * 100, 100);
   return t;
 }
@@ -139,11 +140,15 @@ double OilGramsFor(double calories, double caloriesPerGram) {
   return std::max(1.0, std::round(calories / caloriesPerGram));
 }
 
-std::optional<AtkinsTargets> ComputeAtkinsTargets(const KindPrescription& kind, int meals) {
+std::optional<AtkinsTargets> ComputeAtkinsTargets(const KindPrescription& kind, int meals,
+                                                  double medicineCarbPerDay) {
   if (meals < 1) return std::nullopt;
   AtkinsTargets t;
-  t.carbPerDay = kind.atkinsCarbPerDay;
-  t.carbPerMeal = CutScaledProduct(X(kind.atkinsCarbPerDay) / meals * 100, 100);
+  // Medicines of 0 g leave the limit exactly as prescribed.
+  t.carbPerDay =
+      medicineCarbPerDay == 0 ? kind.atkinsCarbPerDay : kind.atkinsCarbPerDay - medicineCarbPerDay;
+  t.medicineCarbPerDay = medicineCarbPerDay;
+  t.carbPerMeal = CutScaledProduct(X(t.carbPerDay) / meals * 100, 100);
   t.fatPercent = kind.atkinsFatPercent;
   return t;
 }

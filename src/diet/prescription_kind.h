@@ -61,6 +61,8 @@ struct PlanFigures {
   double ratio = 0;           // R
   int meals = 0;              // N
   double mealProtein = 0;     // P, the child's protein a meal
+  // The carbohydrate of the child's medicines, g a day: the foods' carbohydrate is what it leaves.
+  double medicineCarbPerDay = 0;
 };
 
 struct MctTargets {
@@ -81,10 +83,13 @@ std::optional<MctTargets> ComputeMctTargets(double mctPercent, const PlanFigures
 double OilGramsFor(double calories, double caloriesPerGram);
 
 struct AtkinsTargets {
+  // The foods' net carbohydrate a day: the prescribed limit less the medicines' carbohydrate.
   double carbPerDay = 0;
+  double medicineCarbPerDay = 0;
   double carbPerMeal = 0;  // cut to hundredths
   double fatPercent = 0;
 };
-std::optional<AtkinsTargets> ComputeAtkinsTargets(const KindPrescription& kind, int meals);
+std::optional<AtkinsTargets> ComputeAtkinsTargets(const KindPrescription& kind, int meals,
+                                                  double medicineCarbPerDay = 0);
 
 }  // namespace dietorix

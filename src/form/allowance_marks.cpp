@@ -5,6 +5,7 @@
 #include "form/input_form.h"
 #include "model/allowance_state.h"
 #include "model/kind_check.h"
+#include "model/prescription_figures.h"
 #include "model/week_plan.h"
 #include "model/week_table.h"
 #include "platform/prompter.h"
@@ -18,6 +19,9 @@ void InputForm::ShowAllowanceMarks() {
                     outOfDate ? AllowanceOutOfDateTip(plan) : "");
   const KindMark kind = KindMarkOf(plan);
   controls.ShowMark(FormMark::PrescriptionKind, kind.text, kind.tooltip);
+  const std::optional<ProteinShortfall> shortfall = AllowanceProteinShortfall(plan);
+  controls.ShowMark(FormMark::ProteinBelowFloor, shortfall ? ProteinShortfallMark(*shortfall) : "",
+                    shortfall ? ProteinShortfallLine(*shortfall, ProteinFloorOf(plan)) : "");
   const bool oldMenu = plan.initialized && CurrentMenuBalancedForOldAllowance(plan);
   controls.ShowMark(FormMark::MenuForOldAllowance, oldMenu ? "Old allowance" : "",
                     oldMenu ? "This menu was balanced for the meal allowance before the diet plan "

@@ -12,6 +12,7 @@
 #include "form/input_form.h"
 #include "model/field_edits.h"
 #include "model/menu_verdict.h"
+#include "model/prescription_figures.h"
 #include "platform/control_ids.h"
 #include "platform/prompter.h"
 
@@ -128,6 +129,9 @@ void InputForm::ShowFields() {
   const std::string units =
       plan.initialized ? DietaryUnitsLine(DietaryUnitsOf(plan.prescription, plan.allowance)) : "";
   if (controls.GetText(ctl::kDietaryUnits) != units) controls.SetText(ctl::kDietaryUnits, units);
+  const std::string medicines = plan.initialized ? MedicinesLine(plan.medicines) : "";
+  if (controls.GetText(ctl::kMedicinesLine) != medicines)
+    controls.SetText(ctl::kMedicinesLine, medicines);
   ShowAllowanceMarks();
 }
 

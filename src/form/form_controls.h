@@ -12,7 +12,8 @@ namespace dietorix {
 enum class FormMark {
   AllowanceOutOfDate,   // beside Meal Allowance: the particulars changed since it was calculated
   MenuForOldAllowance,  // beside the menu: it was balanced for an allowance since changed
-  PrescriptionKind      // beside Ketogenic Diet: an MCT or modified Atkins prescription
+  PrescriptionKind,     // beside Ketogenic Diet: an MCT or modified Atkins prescription
+  ProteinBelowFloor     // under the allowance's protein: how far it lies under the protein floor
 };
 
 class FormControls {

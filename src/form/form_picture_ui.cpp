@@ -300,6 +300,8 @@ QString FormControlName(int id) {
         {ctl::kMenuVerdict, QStringLiteral("Menu verdict")},
         {ctl::kDietaryUnits, QStringLiteral("Dietary units")},
         {ctl::kPrescriptionButton, QStringLiteral("Prescription")},
+        {ctl::kProteinFloorNote, QStringLiteral("Protein floor")},
+        {ctl::kMedicinesLine, QStringLiteral("Carbohydrate from medicines")},
         {ctl::kTotalProtein, QStringLiteral("Total protein")},
         {ctl::kTotalFat, QStringLiteral("Total fat")},
         {ctl::kTotalCarb, QStringLiteral("Total carb")},

@@ -359,7 +359,8 @@ bool MenuFormWidget::LeaveFocusedField() {
 
 std::string MenuFormWidget::GetText(int id) const {
   if (id == ctl::kMenuVerdict) return verdictText_;
-  if (id == ctl::kDietaryUnits) return units_->text().toStdString();  // ASCII
+  if (id == ctl::kDietaryUnits) return units_->text().toStdString();     // ASCII
+  if (const QLabel* note = Note(id)) return note->text().toStdString();  // ASCII
   const QLineEdit* e = Edit(id);
   if (e == nullptr) return {};
   if (auto ansi = Utf8ToStorableAnsi(e->text().toStdString())) return *ansi;
@@ -372,6 +373,7 @@ std::string MenuFormWidget::GetText(int id) const {
 
 void MenuFormWidget::SetText(int id, const std::string& text) {
   if (id == ctl::kDietaryUnits) return units_->setText(QString::fromStdString(AnsiToUtf8(text)));
+  if (QLabel* note = Note(id)) return ShowNote(*note, text);
   if (id == ctl::kMenuVerdict) {
     verdictText_ = text;
     ShowVerdict();

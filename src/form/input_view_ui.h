@@ -184,6 +184,14 @@ class MenuFormWidget : public QWidget, public FormControls, public DocumentView 
   bool verdictWithin_ = false;
   void ShowVerdict();
   std::map<FormMark, QLabel*> marks_;
+  // On the Meal Allowance block's lower frame (form/form_marks_ui.cpp): ctl::kProteinFloorNote
+  // and ctl::kMedicinesLine, shown only while they hold a text.
+  std::map<int, QLabel*> notes_;
+  QLabel* Note(int id) const;
+  void ShowNote(QLabel& note, const std::string& text);
+  void CreateNotes();
+  // The notes and the protein floor's mark share the frame's line: alone, each takes all of it.
+  void PlaceNotes();
   // On the Ketogenic Diet block: the Prescription dialog (ctl::kPrescriptionButton).
   QPushButton* prescriptionButton_ = nullptr;
   void CreatePrescriptionButton();

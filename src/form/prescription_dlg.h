@@ -1,7 +1,11 @@
 #pragma once
 // The Prescription dialog without its widgets: the document's prescription beyond the diet
 // plan's figures, one group of the dialog each. The prescription kind comes first (its own core,
-// kind_dlg.h); the groups other features add follow it.
+// kind_dlg.h), then the protein floor and the medicines; the groups other features add follow.
+//
+// The medicines are a list of rows (name, carbohydrate a day) edited one row at a time: a row is
+// taken only when MedicineProblem finds nothing wrong with it. OK refuses medicines that give
+// more carbohydrate than the day holds under the kind chosen, naming the row where they pass it.
 //
 // Adding a group (the dialog's seam): a feature writes
 //   - a PrescriptionGroup (GUI-free): its figures, its check at OK and the write of its extension
@@ -15,8 +19,11 @@
 // Cancel.
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "diet/medicines.h"
 #include "form/kind_dlg.h"
 #include "settings/dialog_exchange.h"
 
@@ -34,10 +41,33 @@ class PrescriptionGroup {
   virtual void Apply(Planner& p) = 0;
 };
 
+namespace rxctl {
+// The dialog's own controls after the kind's (kindctl, 301..306).
+inline constexpr int kProteinFloor = 311, kMedicines = 312, kAdd = 313, kEdit = 314, kRemove = 315;
+}  // namespace rxctl
+
 class PrescriptionPresenter : public DialogFocus {
  public:
   PrescriptionPresenter(Prompter& prompter, const Planner& p);
 
+  // The protein floor's field: the document's floor, else the profile's.
+  const std::string& FloorText() const { return floorText_; }
+  void FloorChanged(std::string text) { floorText_ = std::move(text); }
+  // What a floor of the profile's own figure means: none of the document's own.
+  double ProfileFloor() const { return profileFloor_; }
+
+  const std::vector<Medicine>& Medicines() const { return medicines_; }
+  // The row the list has selected (0-based); -1 for none.
+  int Selected() const { return selected_; }
+  void Select(int row);
+  // Row `row` takes `medicine` (row == the count adds it), which becomes the selected row; false,
+  // with the message shown, when the row is refused.
+  bool PutMedicine(std::size_t row, Medicine medicine);
+  void RemoveSelected();
+  // "of which 1.2 g a day from medicines" for the list as it stands.
+  std::string MedicinesSum() const { return MedicinesLine(medicines_); }
+
+  Prompter& GetPrompter() { return prompter_; }
   KindPresenter& Kind() { return kind_; }
   const KindPresenter& Kind() const { return kind_; }
 
@@ -53,11 +83,19 @@ class PrescriptionPresenter : public DialogFocus {
   bool Accept();
   void Cancel() {}
   // What OK took, into the working copy and the document. The caller makes it one undo step.
-  void Apply(Planner& p) const;
+  // true when the medicines changed, so that the diet plan runs again.
+  bool Apply(Planner& p) const;
 
  private:
   Prompter& prompter_;
   KindPresenter kind_;
+  std::optional<double> documentFloor_;
+  double profileFloor_;
+  std::string floorText_;
+  std::optional<double> floor_;  // what OK took
+  std::vector<Medicine> medicines_;
+  int selected_ = -1;
+  PlanFigures plan_;  // the day's carbohydrate the medicines are checked against
   std::vector<std::unique_ptr<PrescriptionGroup>> groups_;
 };
 

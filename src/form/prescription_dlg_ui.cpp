@@ -62,6 +62,8 @@ void PrescriptionDialog::CreateControls() {
   groups_ = new QVBoxLayout;
   layout->addLayout(groups_);
   groups_->addWidget(CreateKindGroup());
+  groups_->addWidget(CreateFloorGroup());
+  groups_->addWidget(CreateMedicinesGroup());
   layout->addStretch(1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
@@ -73,6 +75,7 @@ void PrescriptionDialog::CreateControls() {
   ConnectEnding(kIdOk, kIdCancel);
   ConnectHelp(kHelp);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  AddGroup(nullptr);  // the tab order through the groups
 }
 
 QGroupBox* PrescriptionDialog::CreateKindGroup() {
@@ -105,8 +108,10 @@ QGroupBox* PrescriptionDialog::CreateKindGroup() {
 }
 
 void PrescriptionDialog::AddGroup(QGroupBox* group, std::function<void()> reshow) {
-  group->setParent(this);
-  groups_->addWidget(group);
+  if (group != nullptr) {
+    group->setParent(this);
+    groups_->addWidget(group);
+  }
   // Tab goes through the groups from the top, then to the buttons.
   std::vector<QWidget*> order;
   for (int i = 0; i < groups_->count(); ++i)
@@ -138,6 +143,10 @@ void PrescriptionDialog::Reshow() {
     if (edit->text() != text) edit->setText(text);
     edit->setEnabled(kind.FieldEnabled(f.id));
   }
+  auto* floor = static_cast<QLineEdit*>(Control(rxctl::kProteinFloor));
+  if (const QString text = QString::fromStdString(core_.FloorText()); floor->text() != text)
+    floor->setText(text);
+  ReshowMedicines();
   for (const std::function<void()>& reshow : reshows_) reshow();
 }
 

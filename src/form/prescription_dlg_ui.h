@@ -13,6 +13,8 @@
 #include "platform/dialog_support_ui.h"
 
 class QGroupBox;
+class QLabel;
+class QTableWidget;
 class QLineEdit;
 class QRadioButton;
 class QVBoxLayout;
@@ -29,15 +31,29 @@ class PrescriptionDialog : public CoreDialog<PrescriptionPresenter> {
   // control follows the last one of the group above in the tab order.
   void AddGroup(QGroupBox* group, std::function<void()> reshow = {});
 
+  // Add and Edit run the medicine's own small dialog: exec() unless a test fills it in.
+  std::function<bool(QDialog& editor)> runEditor;
+  void AddMedicine();
+  void EditMedicine();
+  void RemoveMedicine();
+
  private:
   void CreateControls();
   QGroupBox* CreateKindGroup();
+  // The protein floor and the medicines (form/prescription_groups_ui.cpp).
+  QGroupBox* CreateFloorGroup();
+  QGroupBox* CreateMedicinesGroup();
+  void ReshowMedicines();
+  // The medicine's dialog over row `row` (the count: a new row); true when OK took it.
+  bool RunMedicineEditor(std::size_t row);
   void Reshow() override;
 
   QRadioButton* Choice(PrescriptionKind kind) const;
   QLineEdit* Field(int id) const;
 
   QVBoxLayout* groups_ = nullptr;
+  QTableWidget* medicines_ = nullptr;
+  QLabel* medicinesSum_ = nullptr;
   std::vector<std::function<void()>> reshows_;
 };
 

@@ -69,6 +69,10 @@ const QHash<int, QString>& FormTexts() {
          "Opens the Prescription dialog: the prescription kind (classic, MCT oil or modified "
          "Atkins), the protein floor and the carbohydrate the child takes in medicines and "
          "supplements."},
+        {{ctl::kMedicinesLine},
+         "The carbohydrate a day of the child's medicines and supplements, listed in the "
+         "Prescription dialog: it is taken off the day's carbohydrate before the meal allowance "
+         "is divided by the meals."},
         {{ctl::kTotalProtein, ctl::kTotalFat, ctl::kTotalCarb, ctl::kTotalCalories},
          "The menu's totals over its six rows."},
         {{ctl::kFood.begin(), ctl::kFood.end()},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <string_view>
 
 #include "diet/diet_plan.h"
@@ -34,14 +35,18 @@ void AddChange(std::vector<std::string>& changes, std::string_view what, const s
 // Every particular but the height and the weight runs the diet plan when it changes, so a saved
 // allowance can only be behind these two. Protein, 1 g per kg of diet weight and meal, shows
 // which weight the plan took: as entered, in kilograms, or the ideal weight for the height.
-bool SavedAllowanceFollows(const Planner& p) {
+// The weight that gives the allowance's protein, and whether it is the figure as entered.
+struct AllowanceWeight {
+  double weight = 0;
+  bool asEntered = false;
+};
+std::optional<AllowanceWeight> FindAllowanceWeight(const Planner& p) {
   const ChildInfo& c = p.child;
   const DietPrescription& rx = p.prescription;
-  if (!(c.weight > 0) || !(rx.ratio > 0) || rx.mealsPerDay < 1) return false;
+  if (!(c.weight > 0) || !(rx.ratio > 0) || rx.mealsPerDay < 1) return std::nullopt;
   std::vector<double> weights{c.weight};
-  const bool pounds = c.weightUnit == WeightUnit::Pounds;
-  const double kilograms = pounds ? PoundsToKilograms(c.weight) : c.weight;
-  if (pounds) weights.push_back(kilograms);
+  const double kilograms = ChildWeightKg(p);
+  if (c.weightUnit == WeightUnit::Pounds) weights.push_back(kilograms);
   const double height =
       c.heightUnit == HeightUnit::Inches ? InchesToCentimetres(c.height) : c.height;
   double ideal = 0;
@@ -58,12 +63,26 @@ bool SavedAllowanceFollows(const Planner& p) {
   for (const double w : weights) {
     in.weight = w;
     const DietPlanResult r = ComputeDietPlan(in, 0, {});
-    if (r.mealProtein == p.allowance.protein) return true;
+    if (r.mealProtein == p.allowance.protein) return AllowanceWeight{w, w == weights.front()};
   }
-  return false;
+  return std::nullopt;
 }
 
+bool SavedAllowanceFollows(const Planner& p) { return FindAllowanceWeight(p).has_value(); }
+
 }  // namespace
+
+double ChildWeightKg(const Planner& p) {
+  const ChildInfo& c = p.child;
+  return c.weightUnit == WeightUnit::Pounds ? PoundsToKilograms(c.weight) : c.weight;
+}
+
+std::optional<double> AllowanceWeightKg(const Planner& p) {
+  const std::optional<AllowanceWeight> found = FindAllowanceWeight(p);
+  if (!found) return std::nullopt;
+  // A plan on the pound figure itself (calories typed in) still fed a child of so many kg.
+  return found->asEntered ? ChildWeightKg(p) : found->weight;
+}
 
 AllowanceBasis CurrentAllowanceBasis(const Planner& p) {
   const ChildInfo& c = p.child;

@@ -17,6 +17,12 @@
 
 namespace dietorix {
 
+// The child's weight in kilograms (pounds converted as the diet plan converts them).
+double ChildWeightKg(const Planner& p);
+// The weight in kilograms the meal allowance's protein was calculated for: the child's, or the
+// ideal weight of the table when the plan took it; none when no such weight gives it.
+std::optional<double> AllowanceWeightKg(const Planner& p);
+
 // The figures the allowance is calculated from, as the working copy holds them now.
 AllowanceBasis CurrentAllowanceBasis(const Planner& p);
 

@@ -182,7 +182,7 @@ AtkinsDay CheckAtkinsDay(const std::vector<Menu>& meals, const AtkinsTargets& t)
 
 PlanFigures PlanFiguresOf(const Planner& p) {
   return {p.prescription.caloriesPerDay, p.prescription.ratio, p.prescription.mealsPerDay,
-          p.allowance.protein};
+          p.allowance.protein, MedicineCarbPerDay(p.medicines)};
 }
 
 std::vector<std::string> KindTargetLines(const KindPrescription& kind, const PlanFigures& plan) {
@@ -201,11 +201,17 @@ std::vector<std::string> KindTargetLines(const KindPrescription& kind, const Pla
                   Grams(r.carbohydrate) + ", " + SentenceFigure(r.calories) + " calories"};
     }
     case PrescriptionKind::ModifiedAtkins: {
-      const std::optional<AtkinsTargets> t = ComputeAtkinsTargets(kind, plan.meals);
+      const std::optional<AtkinsTargets> t =
+          ComputeAtkinsTargets(kind, plan.meals, plan.medicineCarbPerDay);
       if (!t) return {};
+      const std::string medicines = t->medicineCarbPerDay == 0
+                                        ? std::string()
+                                        : " from food (the prescribed " +
+                                              Grams(kind.atkinsCarbPerDay) + " less " +
+                                              Grams(t->medicineCarbPerDay) + " from medicines)";
       return {"Modified Atkins diet: at most " + Grams(t->carbPerDay) +
-              " of net carbohydrate a day (" + Grams(t->carbPerMeal) + " a meal), at least " +
-              SentenceFigure(t->fatPercent) +
+              " of net carbohydrate a day (" + Grams(t->carbPerMeal) + " a meal)" + medicines +
+              ", at least " + SentenceFigure(t->fatPercent) +
               " % of the energy from fat; no calorie or ratio "
               "target"};
     }
@@ -223,7 +229,8 @@ std::optional<KindCheck> KindCheckOf(const Menu& menu, const KindPrescription& k
       return CheckMctMenu(menu, *t, plan.ratio);
     }
     case PrescriptionKind::ModifiedAtkins: {
-      const std::optional<AtkinsTargets> t = ComputeAtkinsTargets(kind, plan.meals);
+      const std::optional<AtkinsTargets> t =
+          ComputeAtkinsTargets(kind, plan.meals, plan.medicineCarbPerDay);
       if (!t) return KindCheck{};
       return CheckAtkinsMenu(menu, *t);
     }

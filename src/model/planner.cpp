@@ -16,6 +16,7 @@
 #include "model/kind_balance.h"
 #include "model/kind_check.h"
 #include "model/menu_verdict.h"
+#include "model/prescription_figures.h"
 #include "platform/control_ids.h"
 #include "settings/profile_store.h"
 
@@ -97,6 +98,8 @@ void ReadDocumentTexts(Planner& p) {
   p.allowance.carbohydrate = TextToDouble(doc.allowance.carbohydrate);
   p.allowance.calories = TextToDouble(doc.allowance.calories);
   p.kind = KindOfDocument(doc);
+  p.medicines = MedicinesOfDocument(doc);
+  p.proteinFloor = ProteinFloorOfDocument(doc);
 }
 
 }  // namespace
@@ -117,6 +120,7 @@ void InitializeFromDocument(Planner& p, Profile& profile) {
 
   LoadHeightWeightTables(profile, p.boysWeights, p.girlsWeights);
   p.exactAfterChoosing = ReadExactAfterFoods(profile);
+  p.profileProteinFloor = ReadProteinFloor(profile);
 
   ReadDocumentTexts(p);
 
@@ -235,8 +239,9 @@ ExactBalanceRun BalanceExactly(Planner& p, std::chrono::milliseconds timeLimit) 
   }
   std::optional<ExactBalanceResult> kind =
       SolveExactForKind(p.menu, p.kind, PlanFiguresOf(p), timeLimit);
-  run.result = kind ? std::move(*kind)
-                    : SolveExactBalance(p.menu, p.allowance, p.prescription.ratio, timeLimit);
+  run.result =
+      kind ? std::move(*kind)
+           : SolveExactBalance(p.menu, ExactBalanceAllowance(p), p.prescription.ratio, timeLimit);
   const ExactBalanceResult& result = run.result;
   if (result.outcome != ExactOutcome::Met) {
     const MessageIcon icon = result.Met() ? MessageIcon::Information : MessageIcon::Exclamation;
@@ -290,7 +295,8 @@ bool ApplyFoodSelections(Planner& p, const FoodSelections& foods) {
     std::optional<ExactBalanceResult> kind =
         SolveExactForKind(p.menu, p.kind, PlanFiguresOf(p), kExactBalanceTimeLimit);
     const ExactBalanceResult exact =
-        kind ? std::move(*kind) : SolveExactBalance(p.menu, p.allowance, p.prescription.ratio);
+        kind ? std::move(*kind)
+             : SolveExactBalance(p.menu, ExactBalanceAllowance(p), p.prescription.ratio);
     if (exact.Met()) {
       ApplyExactGrams(p.menu, exact.grams);
       StoreCurrentMenu(p);
@@ -319,6 +325,7 @@ DietPlanInputs DietPlanInputsOf(const Planner& p) {
   in.meals = p.prescription.mealsPerDay;
   in.caloriesPerKg = p.prescription.caloriesPerKg;
   in.caloriesEdited = p.prescription.caloriesEdited;
+  in.medicineCarbPerDay = MedicineCarbPerDay(p.medicines);
   in.boys = &p.boysWeights;
   in.girls = &p.girlsWeights;
   return in;

@@ -15,10 +15,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "diet/diet_plan.h"
 #include "diet/height_weight_table.h"
+#include "diet/medicines.h"
 #include "diet/prescription_kind.h"
+#include "diet/protein_floor.h"
 #include "document/dietorix_doc.h"
 #include "document/menu_record.h"
 #include "domain/records.h"
@@ -70,6 +73,13 @@ struct Planner final : WorkingCopy {
   // The kind of diet and its figures; the allowance above stays the classic plan's, which the
   // kind's targets divide (model/kind_check.h).
   KindPrescription kind;
+  // The medicines and supplements the child takes, with their carbohydrate a day, which the diet
+  // plan takes off the day's carbohydrate (diet/medicines.h).
+  std::vector<Medicine> medicines;
+  // The document's own protein floor, g per kg a day; none: the profile's (model/
+  // prescription_figures.h).
+  std::optional<double> proteinFloor;
+  double profileProteinFloor = kDefaultProteinFloor;
   Menu menu;
   HeightWeightTable boysWeights{}, girlsWeights{};
   RecordGrams recordGrams{};  // the menu record reader's grams, kept between reads

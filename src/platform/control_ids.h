@@ -18,6 +18,9 @@ inline constexpr int kMenuVerdict = 251;
 inline constexpr int kDietaryUnits = 252;
 // The Ketogenic Diet block's button that opens the Prescription dialog.
 inline constexpr int kPrescriptionButton = 260;
+// On the Meal Allowance block's lower frame: the mark of a protein allowance under the protein
+// floor, and the day's carbohydrate from medicines ("of which 1.2 g a day from medicines").
+inline constexpr int kProteinFloorNote = 261, kMedicinesLine = 262;
 inline constexpr int kTotalProtein = 247, kTotalFat = 246, kTotalCarb = 245, kTotalCalories = 244;
 
 inline constexpr std::array<int, 6> kFood{208, 214, 220, 230, 233, 242};

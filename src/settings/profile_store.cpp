@@ -13,6 +13,8 @@
 #include <unistd.h>
 
 #include "diet/height_weight_table.h"
+#include "diet/protein_floor.h"
+#include "domain/number_text.h"
 #include "platform/private_profile.h"
 
 namespace dietorix {
@@ -245,6 +247,12 @@ WriteResult WriteZoom(Profile& profile, int percent) {
 
 bool ReadExactAfterFoods(Profile& profile) {
   return profile.GetProfileInt(kSettings, kExactAfterFoodsKey, 1) != 0;
+}
+
+double ReadProteinFloor(Profile& profile) {
+  const std::optional<double> floor =
+      StrictTextToDouble(profile.GetProfileString(kSettings, kProteinFloorKey));
+  return floor && ProteinFloorProblem(*floor).empty() ? *floor : kDefaultProteinFloor;
 }
 
 std::vector<std::string> ReadRecentFiles(Profile& profile) {

@@ -57,6 +57,11 @@ WriteResult WriteZoom(Profile& profile, int percent);
 bool ReadExactAfterFoods(Profile& profile);
 inline constexpr char kExactAfterFoodsKey[] = "ExactAfterFoods";
 
+// Settings/ProteinFloor: the least protein, g per kg of the child's weight a day, of a document
+// that sets none of its own; 1.0 when missing or outside 0.5 to 4.
+double ReadProteinFloor(Profile& profile);
+inline constexpr char kProteinFloorKey[] = "ProteinFloor";
+
 // Recent File List/File1..File4, most recent first; empty entries skipped. The four keys are
 // written together: a failed write leaves the list on disk as it was.
 std::vector<std::string> ReadRecentFiles(Profile& profile);
