@@ -303,6 +303,14 @@ const Command kCommands[] = {
      .needsDocument = true,
      .whatsThis = "Visits: the child's recorded visits by date; Edit changes one, Remove takes it "
                   "away."},
+    {.id = kDiary,
+     .text = "&Diary...",
+     .statusTip = "The family's diary: ketones, seizures and weight day by day",
+     .run = [](MainWindow& w) { w.DiaryCommand(); },
+     .needsDocument = true,
+     .whatsThis = "Diary: the child's days in a table, one row a day: ketones, seizures and their "
+                  "type, weight and a note. Type into a cell, paste rows copied from a "
+                  "spreadsheet or import a CSV file; Undo takes each change back."},
 
     // View and Window
     {.id = kViewWeek,
@@ -484,7 +492,7 @@ const std::vector<MenuLayout>& DocumentMenus() {
        {kEditUndo, kEditRedo, kSeparator, kFoodSelections, kRecalculateBalance, kBalanceExactly,
         kBalanceAllExactly, kPlanMenus, kResetMenu, kClearMenu, kSeparator, kCalculateDietPlan,
         kSeparator, kNotes}},
-      {"Chil&d", {kRecordVisit, kVisits}},
+      {"Chil&d", {kRecordVisit, kVisits, kDiary}},
       {"&View",
        {kViewToolbar, kViewStatusBar, kSeparator, kViewWeek, kSeparator, kFirstMenu, kPreviousMenu,
         kNextMenu, kLastMenu, kSeparator, kZoom}},
