@@ -36,8 +36,7 @@ const char* const kHeaders[kDiaryColumns] = {QT_TRANSLATE_NOOP("DiaryTableModel"
 const char* const kHeaderTips[kDiaryColumns] = {
     QT_TRANSLATE_NOOP("DiaryTableModel", "The day, as YYYY-MM-DD or as your locale writes dates"),
     QT_TRANSLATE_NOOP("DiaryTableModel",
-                      "Blood ketones in mmol/L, or a urine strip's level: negative, trace, "
-                      "small, moderate, large"),
+                      "Blood ketones in mmol/L, or a urine strip's level (negative to large)"),
     QT_TRANSLATE_NOOP("DiaryTableModel", "The number of seizures that day"),
     QT_TRANSLATE_NOOP("DiaryTableModel",
                       "The kind of seizures, from the list or typed (it then joins the list)"),
