@@ -219,5 +219,24 @@ TEST_F(DiaryTest, PasteAndImportAddTheGoodRowsAndNameTheBadOnes) {
   EXPECT_EQ(DiaryOf(Frame().ActiveFrame()->Entry().doc.extension), days);
 }
 
+TEST_F(DiaryTest, TheLocalesDatesAndDecimalCommasAreRead) {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  Start("");
+  const QDate day = QDate::currentDate().addDays(-4);
+  WithDialog([&](DiaryDialog& d) {
+    // Calc in German copies "22.12.26" (a two-digit year) and "18,4".
+    const QString shortDate = QLocale().toString(day, QLocale::ShortFormat);
+    d.PasteText(shortDate + "\t3,5\t1\t\t18,4\t\n");
+    ASSERT_EQ(d.Model().rowCount(), 1) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(Cell(d, 0, DiaryColumn::Date), day.toString(Qt::ISODate)) << shortDate.toStdString();
+    EXPECT_EQ(Cell(d, 0, DiaryColumn::Ketones), "3.5");
+    EXPECT_EQ(Cell(d, 0, DiaryColumn::Weight), "18.4");
+    TypeInto(d, 0, DiaryColumn::Date, QLocale().toString(day.addDays(-1), "dd.MM.yyyy"));
+    EXPECT_EQ(Cell(d, 0, DiaryColumn::Date), day.addDays(-1).toString(Qt::ISODate));
+  });
+  QLocale::setDefault(before);
+}
+
 }  // namespace
 }  // namespace dietorix
