@@ -299,6 +299,7 @@ QString FormControlName(int id) {
         {ctl::kActualRatio, QStringLiteral("Actual ratio")},
         {ctl::kMenuVerdict, QStringLiteral("Menu verdict")},
         {ctl::kDietaryUnits, QStringLiteral("Dietary units")},
+        {ctl::kPrescriptionButton, QStringLiteral("Prescription")},
         {ctl::kTotalProtein, QStringLiteral("Total protein")},
         {ctl::kTotalFat, QStringLiteral("Total fat")},
         {ctl::kTotalCarb, QStringLiteral("Total carb")},

@@ -66,6 +66,10 @@ const QHash<int, QString>& FormTexts() {
          "The prescription in dietary units: the calories of one unit (9 times the ratio plus "
          "4), the units of the day and of one meal, and the day's fat, protein and carbohydrate. "
          "It shows the meal allowance another way and changes nothing."},
+        {{ctl::kPrescriptionButton},
+         "Opens the Prescription dialog: the prescription kind (classic, MCT oil or modified "
+         "Atkins), the protein floor and the carbohydrate the child takes in medicines and "
+         "supplements."},
         {{ctl::kTotalProtein, ctl::kTotalFat, ctl::kTotalCarb, ctl::kTotalCalories},
          "The menu's totals over its six rows."},
         {{ctl::kFood.begin(), ctl::kFood.end()},
