@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "domain/ansi_text.h"
 #include "domain/csv_rows.h"
 #include "domain/number_text.h"
 #include "model/menu_export.h"
@@ -250,6 +251,7 @@ void AddDiaryDay(std::vector<DiaryDay>& days, DiaryDay day) {
 DiaryImport ImportDiaryCsv(std::string_view text, std::string_view today) {
   DiaryImport result;
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  const bool utf8 = IsValidUtf8(text);
   const std::vector<CsvRow> rows = CsvRows(text, ',');
   const std::vector<std::string> header = {"date", "ketones", "seizures", "weight", "note"};
   if (rows.empty() || rows.front().cells != header) {
@@ -264,7 +266,20 @@ DiaryImport ImportDiaryCsv(std::string_view text, std::string_view today) {
                   "it has " + std::to_string(row.cells.size()) + " cells, not the header's 5."));
       continue;
     }
-    DiaryDay day{row.cells[0], row.cells[1], row.cells[2], "", row.cells[3], row.cells[4]};
+    // A spreadsheet saves its CSV in UTF-8 (the document keeps Windows-1252) or in the code page
+    // itself; either way no cell may bring a character the document cannot keep.
+    std::vector<std::string> cells;
+    for (std::size_t c = 0; c < header.size() && cells.size() == c; ++c) {
+      const std::string& cell = row.cells[c];
+      std::optional<std::string> kept = utf8 ? Utf8ToStorableAnsi(cell) : std::optional(cell);
+      if (kept && !HoldsRefusedControl(*kept)) cells.push_back(std::move(*kept));
+    }
+    if (cells.size() != header.size()) {
+      result.refused.push_back(
+          Problem(row.line, header[cells.size()], "holds a character the document cannot keep."));
+      continue;
+    }
+    DiaryDay day{cells[0], cells[1], cells[2], "", cells[3], cells[4]};
     if (auto problem = CheckDiaryDay(day, row.line, today)) {
       result.refused.push_back(*problem);
       continue;

@@ -25,6 +25,7 @@ inline constexpr int kFilePrintExchangeList = 32830, kFilePrintWeekExchanges = 3
 inline constexpr int kRecordVisit = 32840, kVisits = 32841;
 inline constexpr int kPrescriptionSteps = 32890;
 inline constexpr int kViewFollowUp = 32880;
+inline constexpr int kDiary = 32870;
 inline constexpr int kZoomIn = 32900, kZoomOut = 32901, kZoomToFit = 32902;
 inline constexpr int kEditUndo = 57643, kEditRedo = 57644;
 // Marks a separator in the toolbar's entry list.

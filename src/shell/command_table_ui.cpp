@@ -311,6 +311,14 @@ const Command kCommands[] = {
      .whatsThis = "Prescription Steps: a schedule of dated prescriptions (starting the diet, "
                   "weaning, new calories). Apply Step makes one the prescription, balances every "
                   "menu exactly for it and records a visit, as one step for Undo."},
+    {.id = kDiary,
+     .text = "&Diary...",
+     .statusTip = "The family's diary: ketones, seizures and weight day by day",
+     .run = [](MainWindow& w) { w.DiaryCommand(); },
+     .needsDocument = true,
+     .whatsThis = "Diary: the child's days in a table, one row a day: ketones, seizures and their "
+                  "type, weight and a note. Type into a cell, paste rows copied from a "
+                  "spreadsheet or import a CSV file; Undo takes each change back."},
 
     // View and Window
     {.id = kViewWeek,
@@ -503,7 +511,7 @@ const std::vector<MenuLayout>& DocumentMenus() {
        {kEditUndo, kEditRedo, kSeparator, kFoodSelections, kRecalculateBalance, kBalanceExactly,
         kBalanceAllExactly, kPlanMenus, kResetMenu, kClearMenu, kSeparator, kCalculateDietPlan,
         kSeparator, kNotes}},
-      {"Chil&d", {kRecordVisit, kVisits, kPrescriptionSteps}},
+      {"Chil&d", {kRecordVisit, kVisits, kDiary, kPrescriptionSteps}},
       {"&View",
        {kViewToolbar, kViewStatusBar, kSeparator, kViewWeek, kViewFollowUp, kSeparator, kFirstMenu,
         kPreviousMenu, kNextMenu, kLastMenu, kSeparator, kZoom}},

@@ -1,5 +1,5 @@
-// The main window's commands of the child over time: Record Visit, the Visits dialog and the
-// prescription steps.
+// The main window's commands of the child over time: Record Visit, the Visits and the Diary
+// dialogs, the prescription steps and the Follow-up view.
 
 #include <QApplication>
 #include <QDate>
@@ -9,10 +9,12 @@
 
 #include "diet/diet_plan.h"
 #include "document/document_manager.h"
+#include "domain/ansi_text.h"
 #include "model/prescription_steps.h"
 #include "model/visit_record.h"
 #include "platform/prompter.h"
 #include "shell/child_frame_ui.h"
+#include "shell/diary_dlg_ui.h"
 #include "shell/follow_up_view_ui.h"
 #include "shell/main_frame_ui.h"
 #include "shell/menu_printing_ui.h"
@@ -113,6 +115,34 @@ void MainWindow::FollowUpCommand() {
     return view;
   });
   UpdateMenus();
+}
+
+void MainWindow::DiaryCommand() {
+  DocumentWindow* frame = ActiveFrame();
+  if (frame == nullptr || !LeaveFocusedField()) return;
+  DocumentEntry& entry = frame->Entry();
+  // A diary this version cannot read (a later one wrote it) is kept as it is: a change here
+  // would write over the days it holds.
+  const std::string* stored = entry.doc.extension.Find(kDiaryTag);
+  if (stored && !stored->empty() && DiaryOf(entry.doc.extension).empty()) {
+    const QString text =
+        tr("This document's diary is in a form this version of Dietorix cannot read (a later "
+           "version may have written it). It is kept as it is, but cannot be shown or changed "
+           "here.");
+    prompter_.Tell(Utf8ToAnsi(text.toStdString()).value_or(text.toStdString()),
+                   Utf8ToAnsi(tr("Diary").toStdString()).value_or("Diary"),
+                   MessageIcon::Exclamation);
+    return;
+  }
+  QUndoStack& stack = undo_->StackOf(entry);
+  DiaryDialog dialog(
+      [&entry] { return DiaryOf(entry.doc.extension); },
+      [this, &entry, &stack](const QString& step, const std::vector<DiaryDay>& days) {
+        stack.push(new FollowUpStep(entry.doc, step, kDiaryTag, DiaryPayload(days)));
+        UpdateTitles();
+      },
+      stack, profile_, prompter_, Today(), this);
+  runDialog(dialog);
 }
 
 }  // namespace dietorix

@@ -60,7 +60,7 @@ DocumentWindow* MainWindow::CreateFrame(DocumentEntry& entry) {
   });
   // The form's context menu: what is done with the child, where the child's figures are.
   view->setContextMenuPolicy(Qt::ActionsContextMenu);
-  for (int id : {cmd::kRecordVisit, cmd::kVisits})
+  for (int id : {cmd::kRecordVisit, cmd::kVisits, cmd::kDiary})
     if (QAction* action = Action(id)) view->addAction(action);
   frame->canClose = [this](DocumentWindow& f) { return CanCloseFrame(f); };
   frame->balanceAll = [this, frame] {

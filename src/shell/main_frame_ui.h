@@ -73,6 +73,8 @@ class MainWindow : public QMainWindow {
   void ApplyStep(DocumentWindow& frame, std::size_t index);
   // View > Follow-up: shows or hides the child over time beside the active window's form.
   void FollowUpCommand();
+  // Child > Diary: the diary's table; each edit, paste, import or removal one step for Undo.
+  void DiaryCommand();
   // View > Zoom on the active document window: one step larger (+1), smaller (-1), or the largest
   // zoom that fits (0); the choice is kept in the profile for the windows opened next.
   void ZoomBy(int direction);

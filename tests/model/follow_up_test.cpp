@@ -105,6 +105,23 @@ TEST(FollowUp, ImportKeepsTheGoodRowsAndNamesEachBadLine) {
   const DiaryImport again = ImportDiaryCsv(DiaryCsv(imported.days), kToday);
   EXPECT_TRUE(again.refused.empty());
   EXPECT_EQ(again.days, imported.days);
+
+  // A UTF-8 file's note comes in as the document's code page, a file in the code page as it is;
+  // a character the document cannot keep refuses its row by field.
+  const char kHeader[] = "date,ketones,seizures,weight,note\n";
+  const DiaryImport utf8 = ImportDiaryCsv(
+      std::string(kHeader) + "2026-03-01,,,,caf\xC3\xA9\n2026-03-02,,,,\xE2\x9C\x93\n", kToday);
+  ASSERT_EQ(utf8.days.size(), 1u);
+  EXPECT_EQ(utf8.days[0].note, "caf\xE9");
+  ASSERT_EQ(utf8.refused.size(), 1u);
+  EXPECT_EQ(utf8.refused[0].row, 3u);
+  EXPECT_EQ(utf8.refused[0].field, "note");
+  const DiaryImport ansi =
+      ImportDiaryCsv(std::string(kHeader) + "2026-03-01,,,,caf\xE9\n2026-03-02,,,,\x01\n", kToday);
+  ASSERT_EQ(ansi.days.size(), 1u);
+  EXPECT_EQ(ansi.days[0].note, "caf\xE9");
+  ASSERT_EQ(ansi.refused.size(), 1u);
+  EXPECT_EQ(ansi.refused[0].field, "note");
 }
 
 TEST(FollowUp, ADayAddedTakesItsPlaceByDate) {
