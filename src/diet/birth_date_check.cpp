@@ -1,6 +1,7 @@
 #include "diet/birth_date_check.h"
 
 #include <utility>
+#include "domain/ui_text.h"
 
 namespace dietorix {
 namespace {
@@ -164,15 +165,16 @@ BirthDateCheck CheckTypedText(std::string typed, const CalendarDate& today) {
   const bool tooLong = l() > 10;
   std::string& message = result.message;
   if (status == 0 || tooLong)
-    message = "Date must be in the form mm/dd/yyyy:\r\r04/01/1995, 06.30.2000 or 10-25-2001";
+    message = Tr("BirthDate",
+                 "Date must be in the form mm/dd/yyyy:\r\r04/01/1995, 06.30.2000 or 10-25-2001");
   if (status == 2)
-    message = "The year is out of range:\r\r" + std::to_string(kFirstBirthYear) + " to " +
-              std::to_string(lastBirthYear) + " only.";
-  if (status == 3) message = "The month is out of range:\r\r01 to 12 only.";
-  if (status == 4) message = "The day is out of range:\r\r01 to 31 only.";
-  if (status == 5) message = "The day is out of range:\r\r01 to 30 only.";
-  if (status == 6) message = "The day is out of range:\r\r01 to 29 only.";
-  if (status == 7) message = "The birth date is after today.";
+    message = FormatText(Tr("BirthDate", "The year is out of range:\r\r%1 to %2 only."),
+                         {std::to_string(kFirstBirthYear), std::to_string(lastBirthYear)});
+  if (status == 3) message = Tr("BirthDate", "The month is out of range:\r\r01 to 12 only.");
+  if (status == 4) message = Tr("BirthDate", "The day is out of range:\r\r01 to 31 only.");
+  if (status == 5) message = Tr("BirthDate", "The day is out of range:\r\r01 to 30 only.");
+  if (status == 6) message = Tr("BirthDate", "The day is out of range:\r\r01 to 29 only.");
+  if (status == 7) message = Tr("BirthDate", "The birth date is after today.");
 
   return result;
 }

@@ -1,6 +1,7 @@
 // The form's marks: a word and a sign in a framed box beside the block they speak of, readable
 // without colour, with the reason in their tooltip.
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -68,10 +69,10 @@ void MenuFormWidget::ShowMark(FormMark mark, const std::string& text, const std:
 }
 
 void MenuFormWidget::CreateKindButton() {
-  kindButton_ = new QPushButton(QStringLiteral("Kind..."), this);
+  kindButton_ = new QPushButton(QCoreApplication::translate("Form", "Kind..."), this);
   kindButton_->setObjectName(QStringLiteral("kindButton"));
-  kindButton_->setToolTip(
-      QStringLiteral("The prescription kind: classic, MCT oil or modified Atkins"));
+  kindButton_->setToolTip(QCoreApplication::translate(
+      "Form", "The prescription kind: classic, MCT oil or modified Atkins"));
   kindButton_->setFocusPolicy(Qt::ClickFocus);
   connect(kindButton_, &QPushButton::clicked, this, [this] { PrescriptionKindCommand(); });
 }

@@ -17,9 +17,11 @@ struct ChoicePlace {
   int top;
 };
 constexpr ChoicePlace kChoices[] = {
-    {PrescriptionKind::Classic, kindctl::kClassic, "&Classic (the ratio of the diet plan)", 9},
-    {PrescriptionKind::Mct, kindctl::kMct, "&MCT oil", 27},
-    {PrescriptionKind::ModifiedAtkins, kindctl::kAtkins, "Modified &Atkins", 63},
+    {PrescriptionKind::Classic, kindctl::kClassic,
+     QT_TRANSLATE_NOOP("Dialog", "&Classic (the ratio of the diet plan)"), 9},
+    {PrescriptionKind::Mct, kindctl::kMct, QT_TRANSLATE_NOOP("Dialog", "&MCT oil"), 27},
+    {PrescriptionKind::ModifiedAtkins, kindctl::kAtkins,
+     QT_TRANSLATE_NOOP("Dialog", "Modified &Atkins"), 63},
 };
 
 struct FieldPlace {
@@ -28,15 +30,18 @@ struct FieldPlace {
   int top;
 };
 constexpr FieldPlace kFields[] = {
-    {kindctl::kMctPercent, "Share of the day's energy (30 to 60 %):", 43},
-    {kindctl::kAtkinsCarb, "Net carbohydrate a day (g, 10 to 20 to start):", 79},
-    {kindctl::kAtkinsFat, "Least energy from fat (%):", 95},
+    {kindctl::kMctPercent, QT_TRANSLATE_NOOP("Dialog", "Share of the day's energy (30 to 60 %):"),
+     43},
+    {kindctl::kAtkinsCarb,
+     QT_TRANSLATE_NOOP("Dialog", "Net carbohydrate a day (g, 10 to 20 to start):"), 79},
+    {kindctl::kAtkinsFat, QT_TRANSLATE_NOOP("Dialog", "Least energy from fat (%):"), 95},
 };
 
 }  // namespace
 
 KindDialog::KindDialog(KindPresenter& core, QWidget* parent)
-    : CoreDialog(core, {"Prescription Kind", "mct-diet.html"}, parent) {
+    : CoreDialog(core, {QT_TRANSLATE_NOOP("Dialog", "Prescription Kind"), "mct-diet.html"},
+                 parent) {
   CreateControls();
   Open();
 }
@@ -47,7 +52,7 @@ void KindDialog::CreateControls() {
   auto* group = new QButtonGroup(this);
   std::vector<QWidget*> order;
   for (const ChoicePlace& c : kChoices) {
-    auto* button = Keep(c.id, "control", new QRadioButton(QString::fromLatin1(c.caption), this));
+    auto* button = Keep(c.id, "control", new QRadioButton(DialogText(c.caption), this));
     button->setGeometry(du.Rect(9, c.top, 210, 12));
     group->addButton(button);
     connect(button, &QRadioButton::toggled, this, [this, kind = c.kind](bool on) {
@@ -56,7 +61,7 @@ void KindDialog::CreateControls() {
     order.push_back(button);
     for (const FieldPlace& f : kFields) {
       if (f.top < c.top || (&c + 1 != std::end(kChoices) && f.top > (&c + 1)->top)) continue;
-      auto* label = new QLabel(QString::fromLatin1(f.label), this);
+      auto* label = new QLabel(DialogText(f.label), this);
       label->setGeometry(du.Rect(21, f.top + 2, 160, 10));
       auto* edit = Keep(f.id, "edit", new QLineEdit(this));
       edit->setGeometry(du.Rect(183, f.top, 36, 13));
@@ -67,7 +72,10 @@ void KindDialog::CreateControls() {
       order.push_back(edit);
     }
   }
-  AddButtonRow(du, {{kindctl::kOk, "OK", 58}, {kindctl::kCancel, "Cancel", 122}}, 115);
+  AddButtonRow(du,
+               {{kindctl::kOk, QT_TRANSLATE_NOOP("Dialog", "OK"), 58},
+                {kindctl::kCancel, QT_TRANSLATE_NOOP("Dialog", "Cancel"), 122}},
+               115);
   FindButton(kindctl::kOk)->setDefault(true);
   ConnectEnding(kindctl::kOk, kindctl::kCancel);
   order.push_back(FindButton(kindctl::kOk));

@@ -1,5 +1,6 @@
 // The main window's commands of the child over time: Record Visit and the Visits dialog.
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QUndoStack>
 
@@ -25,8 +26,8 @@ void MainWindow::RecordVisitCommand() {
   std::vector<Visit> visits = VisitsOf(doc.extension);
   visits.push_back(VisitOfToday(doc, Today().toStdString()));
   undo_->StackOf(frame->Entry())
-      .push(
-          new FollowUpStep(doc, QStringLiteral("Record Visit"), kVisitsTag, VisitsPayload(visits)));
+      .push(new FollowUpStep(doc, QCoreApplication::translate("Command", "Record Visit"),
+                             kVisitsTag, VisitsPayload(visits)));
   UpdateTitles();
 }
 
