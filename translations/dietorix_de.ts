@@ -902,38 +902,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Classic (the ratio of the diet plan)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;MCT oil</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modified &amp;Atkins</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Share of the day&apos;s energy (30 to 60 %):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Net carbohydrate a day (g, 10 to 20 to start):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Least energy from fat (%):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prescription Kind</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1055,6 +1023,10 @@
     </message>
     <message>
         <source>&amp;Later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prescription</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1270,14 +1242,6 @@ Please verify that the correct path and file name are given.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Kind...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The prescription kind: classic, MCT oil or modified Atkins</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1455,6 +1419,10 @@ Please verify that the correct path and file name are given.</source>
     </message>
     <message>
         <source>The settings file could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prescription</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1804,6 +1772,10 @@ Please verify that the correct path and file name are given.</source>
         <source>The web browser could not be started for %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Opens the Prescription dialog: the prescription kind (classic, MCT oil or modified Atkins), the protein floor and the carbohydrate the child takes in medicines and supplements.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -2003,6 +1975,33 @@ Please verify that the correct path and file name are given.</source>
     </message>
     <message>
         <source>Enter the meals per day first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrescriptionDialog</name>
+    <message>
+        <source>&amp;Classic (the ratio of the diet plan)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;MCT oil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modified &amp;Atkins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share of the day&apos;s energy (30 to 60 %):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net carbohydrate a day (g, 10 to 20 to start):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Least energy from fat (%):</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2750,6 +2749,21 @@ must first be saved in order to take effect.</source>
         <source>Plan Menus</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Prescription</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dietorix::MenuFormWidget</name>
+    <message>
+        <source>Prescription...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The prescription kind (classic, MCT oil or modified Atkins), the protein floor and the carbohydrate from medicines</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>dietorix::NotesDialog</name>
@@ -2837,6 +2851,29 @@ must first be saved in order to take effect.</source>
     </message>
     <message>
         <source>Cancelling...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dietorix::PrescriptionDialog</name>
+    <message>
+        <source>Prescription</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prescription kind</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -304,6 +304,7 @@ QString FormControlName(int id) {
         {ctl::kActualRatio, {QT_TRANSLATE_NOOP("Form", "Actual ratio")}},
         {ctl::kMenuVerdict, {QT_TRANSLATE_NOOP("Form", "Menu verdict")}},
         {ctl::kDietaryUnits, {QT_TRANSLATE_NOOP("Form", "Dietary units")}},
+        {ctl::kPrescriptionButton, {QT_TRANSLATE_NOOP("Form", "Prescription")}},
         {ctl::kTotalProtein, {QT_TRANSLATE_NOOP("Form", "Total protein")}},
         {ctl::kTotalFat, {QT_TRANSLATE_NOOP("Form", "Total fat")}},
         {ctl::kTotalCarb, {QT_TRANSLATE_NOOP("Form", "Total carb")}},

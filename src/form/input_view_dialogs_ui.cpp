@@ -9,9 +9,9 @@
 #include "form/about_dlg_ui.h"
 #include "form/exchange_dlg_ui.h"
 #include "form/input_view_ui.h"
-#include "form/kind_dlg_ui.h"
 #include "form/notes_dlg.h"
 #include "form/notes_dlg_ui.h"
+#include "form/prescription_dlg_ui.h"
 #include "settings/page_header_dlg.h"
 #include "settings/page_header_dlg_ui.h"
 
@@ -23,8 +23,8 @@ void MenuFormWidget::InstallDialogs() {
     NotesDialog dialog(core, window());
     RunModal(dialog);
   };
-  form_.Services().runKind = [this](KindPresenter& core) {
-    KindDialog dialog(core, window());
+  form_.Services().runPrescription = [this](PrescriptionPresenter& core) {
+    PrescriptionDialog dialog(core, window());
     RunModal(dialog);
     return dialog.result() == QDialog::Accepted;
   };
@@ -42,9 +42,10 @@ void MenuFormWidget::RunModal(QDialog& dialog) {
 
 void MenuFormWidget::NotesCommand() { form_.NotesCommand(); }
 
-void MenuFormWidget::PrescriptionKindCommand() {
-  form_.PrescriptionKindCommand();
-  NotifyOtherViews();  // the other windows of the document show the kind too
+void MenuFormWidget::PrescriptionCommand() {
+  if (!LeaveFocusedField()) return;
+  form_.PrescriptionCommand();
+  NotifyOtherViews();  // the other windows of the document show it too
 }
 
 void MenuFormWidget::AboutCommand() {

@@ -85,6 +85,11 @@ const QHash<int, const char*>& FormTexts() {
              "4), the units of the day and of one meal, and the day's fat, protein and "
              "carbohydrate. "
              "It shows the meal allowance another way and changes nothing.")},
+        {{ctl::kPrescriptionButton},
+         QT_TRANSLATE_NOOP("Help",
+                           "Opens the Prescription dialog: the prescription kind (classic, MCT oil "
+                           "or modified Atkins), the protein floor and the carbohydrate the child "
+                           "takes in medicines and supplements.")},
         {{ctl::kTotalProtein, ctl::kTotalFat, ctl::kTotalCarb, ctl::kTotalCalories},
          QT_TRANSLATE_NOOP("Help", "The menu's totals over its six rows.")},
         {{ctl::kFood.begin(), ctl::kFood.end()},

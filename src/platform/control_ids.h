@@ -16,6 +16,8 @@ inline constexpr int kMenuNumber = 250, kMenuName = 249, kActualRatio = 248;
 inline constexpr int kMenuVerdict = 251;
 // The read-only line of the prescription in dietary units, under the meal allowance.
 inline constexpr int kDietaryUnits = 252;
+// The Ketogenic Diet block's button that opens the Prescription dialog.
+inline constexpr int kPrescriptionButton = 260;
 inline constexpr int kTotalProtein = 247, kTotalFat = 246, kTotalCarb = 245, kTotalCalories = 244;
 
 inline constexpr std::array<int, 6> kFood{208, 214, 220, 230, 233, 242};

@@ -51,6 +51,9 @@ DocumentWindow* MainWindow::CreateFrame(DocumentEntry& entry) {
   view->Form().Services().menuStep = [this, &entry, view](const MenuStep& step) {
     undo_->Push(entry, step, view);
   };
+  view->Form().Services().documentStep = [this, &entry](const DocumentStep& step) {
+    undo_->PushDocumentStep(entry, tr("Prescription"), step);
+  };
   documents_.AddView(entry);
   entry.doc.SetModifiedListener([this, &entry] {
     if (!closing_) ShowModified(entry);
