@@ -3,11 +3,13 @@
 
 PACKAGES := cmake ninja-build g++ lld qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev libgtest-dev libgmock-dev \
             libbenchmark-dev libglpk-dev libzip-dev pkg-config libxcb1-dev libxcb-damage0-dev libfontconfig-dev xvfb xauth fonts-dejavu-core poppler-utils \
-            desktop-file-utils shared-mime-info xdg-utils python3 appstream groff-base
+            desktop-file-utils shared-mime-info xdg-utils python3 appstream groff-base \
+            qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 RUN_DIR := $(CURDIR)/run
 
-.PHONY: run test lint bench deps build-release build-dev clean fuzz fuzz-deps package
+.PHONY: run test lint bench deps build-release build-dev clean fuzz fuzz-deps package \
+        translations-update
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -54,6 +56,12 @@ package: deps
 	appstreamcli validate --no-net build/package/package/org.dietorix.Dietorix.metainfo.xml
 	lintian --fail-on error,warning build/package/dietorix_*.deb
 	@ls build/package/dietorix_*.deb
+
+# Refreshes translations/*.ts from the sources (lupdate): new texts come in unfinished, texts no
+# longer in the sources go.
+translations-update: deps
+	cmake --preset dev
+	cmake --build --preset dev --target update_translations
 
 bench: build-release
 	@for b in build/release/bench/*_bench; do [ -x "$$b" ] && "$$b"; done

@@ -1,6 +1,7 @@
 #include "diet/birth_date_check.h"
 
 #include <utility>
+#include "domain/ui_text.h"
 
 namespace dietorix {
 namespace {
@@ -165,13 +166,13 @@ BirthDateCheck CheckTypedText(std::string typed, const CalendarDate& today) {
   std::string& message = result.message;
   if (status == 0 || tooLong) message = DateFormMessage(false);
   if (status == 2)
-    message = "The year is out of range:\r\r" + std::to_string(kFirstBirthYear) + " to " +
-              std::to_string(lastBirthYear) + " only.";
-  if (status == 3) message = "The month is out of range:\r\r01 to 12 only.";
-  if (status == 4) message = "The day is out of range:\r\r01 to 31 only.";
-  if (status == 5) message = "The day is out of range:\r\r01 to 30 only.";
-  if (status == 6) message = "The day is out of range:\r\r01 to 29 only.";
-  if (status == 7) message = "The birth date is after today.";
+    message = FormatText(Tr("BirthDate", "The year is out of range:\r\r%1 to %2 only."),
+                         {std::to_string(kFirstBirthYear), std::to_string(lastBirthYear)});
+  if (status == 3) message = Tr("BirthDate", "The month is out of range:\r\r01 to 12 only.");
+  if (status == 4) message = Tr("BirthDate", "The day is out of range:\r\r01 to 31 only.");
+  if (status == 5) message = Tr("BirthDate", "The day is out of range:\r\r01 to 30 only.");
+  if (status == 6) message = Tr("BirthDate", "The day is out of range:\r\r01 to 29 only.");
+  if (status == 7) message = Tr("BirthDate", "The birth date is after today.");
 
   return result;
 }
@@ -179,8 +180,11 @@ BirthDateCheck CheckTypedText(std::string typed, const CalendarDate& today) {
 }  // namespace
 
 std::string DateFormMessage(bool dayFirst) {
-  return dayFirst ? "Date must be in the form dd.mm.yyyy:\r\r01.04.1995, 30.06.2000 or 25.10.2001"
-                  : "Date must be in the form mm/dd/yyyy:\r\r04/01/1995, 06.30.2000 or 10-25-2001";
+  return dayFirst
+             ? Tr("BirthDate",
+                  "Date must be in the form dd.mm.yyyy:\r\r01.04.1995, 30.06.2000 or 25.10.2001")
+             : Tr("BirthDate",
+                  "Date must be in the form mm/dd/yyyy:\r\r04/01/1995, 06.30.2000 or 10-25-2001");
 }
 
 std::string ExpandOneDigitParts(const std::string& typed) {

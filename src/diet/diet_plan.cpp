@@ -6,6 +6,7 @@
 #include "document/dietorix_doc.h"
 #include "domain/number_text.h"
 #include "domain/records.h"
+#include "domain/ui_text.h"
 
 namespace dietorix {
 
@@ -137,21 +138,24 @@ DietPlanResult ComputeDietPlan(const DietPlanInputs& in, std::time_t now,
 
 Message HeightOutOfRangeMessage() {
   return Message{
-      "The height you entered is out of range for the height-weight\rtable. Diet calculations "
-      "will be computed based on\rthe child's actual weight.",
-      "Height-Weight Table Advisory", MessageIcon::Information, MessageButtons::Ok,
+      Tr("Planner",
+         "The height you entered is out of range for the height-weight\rtable. Diet calculations "
+         "will be computed based on\rthe child's actual weight."),
+      Tr("Planner", "Height-Weight Table Advisory"), MessageIcon::Information, MessageButtons::Ok,
       MessageAnswer::Ok};
 }
 
 Message IdealWeightQuestion(double idealKg, double weightKg) {
   Message question{
-      "The actual weight you entered, exceeds the ideal weight\rfrom the height-weight "
-      "table.\r\rClick OK to use the ideal weight for diet calculations.",
-      "Height-Weight Table Advisory", MessageIcon::Question, MessageButtons::OkCancel,
-      MessageAnswer::Cancel};
+      Tr("Planner",
+         "The actual weight you entered, exceeds the ideal weight\rfrom the height-weight "
+         "table.\r\rClick OK to use the ideal weight for diet calculations."),
+      Tr("Planner", "Height-Weight Table Advisory"), MessageIcon::Question,
+      MessageButtons::OkCancel, MessageAnswer::Cancel};
   // The table holds single-precision weights: six digits say them as the table shows them.
-  question.detail = "Ideal weight from the table: " + ShownNumberText(idealKg, 6) +
-                    " kg.\rThe child's weight: " + ShownNumberText(weightKg, 10) + " kg.";
+  question.detail =
+      FormatText(Tr("Planner", "Ideal weight from the table: %1 kg.\rThe child's weight: %2 kg."),
+                 {ShownNumberText(idealKg, 6), ShownNumberText(weightKg, 10)});
   return question;
 }
 

@@ -9,6 +9,7 @@
 #include "domain/ansi_text.h"
 #include "domain/number_text.h"
 #include "domain/records.h"
+#include "domain/ui_text.h"
 #include "platform/atomic_file.h"
 #include "platform/regular_file.h"
 
@@ -16,9 +17,9 @@ namespace dietorix {
 
 namespace {
 
-constexpr char kUnexpectedFormat[] = "Unexpected file format.";
-constexpr char kFailedToOpen[] = "Failed to open document.";
-constexpr char kFailedToSave[] = "Failed to save document.";
+constexpr char kUnexpectedFormat[] = DIETORIX_TEXT("Document", "Unexpected file format.");
+constexpr char kFailedToOpen[] = DIETORIX_TEXT("Document", "Failed to open document.");
+constexpr char kFailedToSave[] = DIETORIX_TEXT("Document", "Failed to save document.");
 
 // The largest file the decoder can need: 37 strings of the longest length with 3-byte prefixes,
 // and the largest extension block.
@@ -137,26 +138,31 @@ std::string FileErrorMessage(int error, bool saving, const std::string& path) {
     case ENAMETOOLONG:
     case ELOOP:
       return ReplaceFirst(
-          "%1\nCannot find this file.\nPlease verify that the correct path and file name are "
-          "given.",
+          Tr("Document",
+             "%1\nCannot find this file.\nPlease verify that the correct path and file name are "
+             "given."),
           "%1", shown);
     case ENOSPC:
-    case EDQUOT: return "Destination disk drive is full.";
+    case EDQUOT: return Tr("Document", "Destination disk drive is full.");
     case EACCES:
     case EPERM:
     case EROFS:
     case ETXTBSY:
-      return saving
-                 ? ReplaceFirst("Unable to write to %1, it is read-only or opened by someone else.",
-                                "%1", shown)
-                 : ReplaceFirst("Unable to read from %1, it is opened by someone else.", "%1",
-                                shown);
+      return saving ? ReplaceFirst(
+                          Tr("Document",
+                             "Unable to write to %1, it is read-only or opened by someone else."),
+                          "%1", shown)
+                    : ReplaceFirst(
+                          Tr("Document", "Unable to read from %1, it is opened by someone else."),
+                          "%1", shown);
     case EISDIR: return NotADocumentMessage(path, S_IFDIR);
     case EIO:
     case EFBIG:
-      return saving ? ReplaceFirst("An unexpected error occured while writing %1.", "%1", shown)
-                    : ReplaceFirst("An unexpected error occured while reading %1.", "%1", shown);
-    default: return saving ? kFailedToSave : kFailedToOpen;
+      return saving ? ReplaceFirst(Tr("Document", "An unexpected error occured while writing %1."),
+                                   "%1", shown)
+                    : ReplaceFirst(Tr("Document", "An unexpected error occured while reading %1."),
+                                   "%1", shown);
+    default: return Tr("Document", saving ? kFailedToSave : kFailedToOpen);
   }
 }
 
@@ -254,7 +260,8 @@ DocumentIoResult LoadDocument(const std::string& path, ChildDocument& document) 
 
   std::optional<DocumentContent> content =
       bytes.size() > kMaxDocumentBytes ? std::nullopt : DecodeDocumentContent(bytes);
-  if (!content || !IsDocumentContent(content->strings)) return {false, kUnexpectedFormat};
+  if (!content || !IsDocumentContent(content->strings))
+    return {false, Tr("Document", kUnexpectedFormat)};
   SetContent(document, std::move(*content));
   document.SetModifiedFlag(false);
   return {};
@@ -284,12 +291,12 @@ DocumentIoResult SaveDocument(const std::string& path, const ChildDocument& docu
   const DocumentStrings& strings = content.strings;
   for (int i = 0; i < kDocumentStringCount; ++i) {
     if (strings[i].size() > kMaxDocumentString)
-      return {false, std::string(kFailedToSave) + "\n" + TooLongSubject(i) +
+      return {false, Tr("Document", kFailedToSave) + "\n" + TooLongSubject(i) +
                          " too long: a Dietorix document cannot store 65,535 characters or more "
                          "in one text.\nShorten it and save again; nothing was written."};
   }
   auto bytes = EncodeDocumentContent(content);
-  if (!bytes) return {false, kFailedToSave};
+  if (!bytes) return {false, Tr("Document", kFailedToSave)};
 
   const AtomicWriteResult written = AtomicWriteFile(path, *bytes);
   if (written) return {};

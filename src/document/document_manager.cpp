@@ -7,6 +7,7 @@
 #include "document/document_file.h"
 #include "document/recovery_keeper.h"
 #include "domain/ansi_text.h"
+#include "domain/ui_text.h"
 #include "platform/followed_path.h"
 
 namespace dietorix {
@@ -19,7 +20,7 @@ CommandLine ParseCommandLine(std::string_view text) {
 }
 
 std::string UntitledTitle(int number) {
-  return std::string(kDefaultDocumentName) + std::to_string(number);
+  return FormatText(Tr("Document", kDefaultDocumentName), {std::to_string(number)});
 }
 
 std::string ProposedFileName(const std::string& childName) {

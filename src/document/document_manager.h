@@ -19,12 +19,13 @@ namespace dietorix {
 // Caption of the application's own message boxes (file messages, the save question).
 inline constexpr std::string_view kAppMessageCaption = kApplicationCaption;
 // The main window's title.
-inline constexpr std::string_view kMainWindowTitle = "Dietorix - The Ketogenic Diet Menu Planner";
+inline constexpr const char* kMainWindowTitle =
+    DIETORIX_TEXT("Dialog", "Dietorix - The Ketogenic Diet Menu Planner");
 // New documents are named from this, followed by a running number.
-inline constexpr std::string_view kDefaultDocumentName = "Untitled ";
+inline constexpr const char* kDefaultDocumentName = DIETORIX_TEXT("Document", "Untitled %1");
 // The file name Save As proposes for a document of a child without a name.
 inline constexpr std::string_view kUntitledFileName = "Untitled.dtx";
-inline constexpr std::string_view kFileFilter = "Dietorix Files(*.dtx)";
+inline constexpr const char* kFileFilter = DIETORIX_TEXT("Document", "Dietorix Files(*.dtx)");
 inline constexpr std::string_view kDefaultExtension = ".dtx";
 inline constexpr int kRecentFileCount = 4;
 

@@ -8,20 +8,21 @@
 
 #include "domain/ansi_text.h"
 #include "domain/number_text.h"
+#include "domain/ui_text.h"
 
 namespace dietorix {
 
 namespace {
 
 const std::array<FoodCategoryInfo, 8> kCategories{{
-    {FoodCategory::Dairy, "Dairy", "Dairy", 198},
-    {FoodCategory::Fish, "Fish", "Fish", 199},
-    {FoodCategory::Meat, "Meat", "Meat", 200},
-    {FoodCategory::Fruit, "Fruit", "Fresh Fruit", 201},
-    {FoodCategory::Vegetables, "Vegetables", "Vegetables", 202},
-    {FoodCategory::Baby, "Baby", "Baby", 203},
-    {FoodCategory::Prepared, "Prepared", "Prepared", 204},
-    {FoodCategory::Misc, "Misc", "Misc.", 205},
+    {FoodCategory::Dairy, "Dairy", DIETORIX_TEXT("Food", "Dairy"), 198},
+    {FoodCategory::Fish, "Fish", DIETORIX_TEXT("Food", "Fish"), 199},
+    {FoodCategory::Meat, "Meat", DIETORIX_TEXT("Food", "Meat"), 200},
+    {FoodCategory::Fruit, "Fruit", DIETORIX_TEXT("Food", "Fresh Fruit"), 201},
+    {FoodCategory::Vegetables, "Vegetables", DIETORIX_TEXT("Food", "Vegetables"), 202},
+    {FoodCategory::Baby, "Baby", DIETORIX_TEXT("Food", "Baby"), 203},
+    {FoodCategory::Prepared, "Prepared", DIETORIX_TEXT("Food", "Prepared"), 204},
+    {FoodCategory::Misc, "Misc", DIETORIX_TEXT("Food", "Misc."), 205},
 }};
 
 constexpr std::size_t kCountChars = 9;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "domain/ansi_text.h"
+#include "domain/ui_text.h"
 #include "food/food_import.h"
 
 namespace dietorix {
@@ -134,7 +135,9 @@ void FoodSelectionPresenter::ShowCategory(std::string_view section) {
 void FoodSelectionPresenter::SetTable(std::shared_ptr<const UsdaTable> table,
                                       const std::string& problem) {
   table_ = std::move(table);
-  tableStatus_ = table_ ? std::string() : "The USDA table could not be read: " + problem;
+  tableStatus_ =
+      table_ ? std::string()
+             : FormatText(Tr("FoodSelection", "The USDA table could not be read: %1"), {problem});
   RefreshSearch();
 }
 
@@ -180,9 +183,10 @@ void FoodSelectionPresenter::SetTableServing(std::string grams) {
   if (tableProblem_.empty()) {
     line = TableFoodLine(*tableFood_, label_.name, value, &missing);
     if (!line)
-      tableProblem_ = "The table gives no " + missing +
-                      " figure for this food: it cannot be "
-                      "put on a menu.";
+      tableProblem_ = FormatText(Tr("FoodSelection",
+                                    "The table gives no %1 figure for this food: "
+                                    "it cannot be put on a menu."),
+                                 {missing});
   }
   // The name stays as the user may have edited it; the figures are the serving's or none.
   const std::string name = label_.name;
@@ -199,7 +203,7 @@ void FoodSelectionPresenter::ShowLabel() {
 
 bool FoodSelectionPresenter::RefusedTableFood() {
   if (!tableFood_ || tableProblem_.empty()) return false;
-  prompter_.Tell(tableProblem_, kStopCaption, MessageIcon::Stop);
+  prompter_.Tell(tableProblem_, Tr("Message", kStopCaption), MessageIcon::Stop);
   return true;
 }
 
@@ -210,11 +214,11 @@ void FoodSelectionPresenter::AddSelection() {
   auto freeSlot = std::find_if(selection_.begin(), selection_.end(),
                                [](const FoodLabel& slot) { return !Used(slot); });
   if (freeSlot == selection_.end()) {
-    prompter_.Tell(
-        "A menu holds six foods at most, and Selections has six.\r\rRemove one of "
-        "them (<<) to add " +
-            chosen + ".",
-        kApplicationCaption, MessageIcon::Information);
+    prompter_.Tell(FormatText(Tr("FoodSelection",
+                                 "A menu holds six foods at most, and Selections has "
+                                 "six.\r\rRemove one of them (<<) to add %1."),
+                              {chosen}),
+                   kApplicationCaption, MessageIcon::Information);
     return;
   }
   for (const std::string& entry : selectionList_)
@@ -227,7 +231,7 @@ void FoodSelectionPresenter::AddSelection() {
   FoodFields food = label_;
   if (!tableFood_) food.name = choice_;
   if (std::optional<std::string> refused = ValidateFoodLabel(food)) {
-    prompter_.Tell(*refused, kStopCaption, MessageIcon::Stop);
+    prompter_.Tell(*refused, Tr("Message", kStopCaption), MessageIcon::Stop);
     return;
   }
 
@@ -253,16 +257,20 @@ void FoodSelectionPresenter::ClearSelections() {
 }
 
 void FoodSelectionPresenter::ReportWriteFailure(const WriteResult& result) {
-  prompter_.Tell(result.error.empty() ? "The food database " + db_.Path() + " could not be written."
-                                      : result.error,
+  prompter_.Tell(result.error.empty()
+                     ? FormatText(Tr("FoodSelection", "The food database %1 could not be written."),
+                                  {db_.Path()})
+                     : result.error,
                  kFileCaption, MessageIcon::Exclamation);
 }
 
 bool FoodSelectionPresenter::SaveLabel() {
   if (!labelEdited_) {
     SetFocus(foodctl::kLabel[0]);
-    prompter_.Tell("There is nothing NEW to save!\r\rFirst edit the Food Label,\rthen click Save.",
-                   "Save?", MessageIcon::Exclamation);
+    prompter_.Tell(
+        Tr("FoodSelection",
+           "There is nothing NEW to save!\r\rFirst edit the Food Label,\rthen click Save."),
+        Tr("FoodSelection", "Save?"), MessageIcon::Exclamation);
     FocusCategoryButton();
     return false;
   }
@@ -272,7 +280,7 @@ bool FoodSelectionPresenter::SaveLabel() {
   }
   // Refused before anything is written; the label stays as typed, to be corrected.
   if (std::optional<std::string> refused = ValidateFoodLabel(label_)) {
-    prompter_.Tell(*refused, kStopCaption, MessageIcon::Stop);
+    prompter_.Tell(*refused, Tr("Message", kStopCaption), MessageIcon::Stop);
     FocusCategoryButton();
     return false;
   }
@@ -293,7 +301,7 @@ bool FoodSelectionPresenter::SaveLabel() {
   return result.ok;
 }
 
-bool FoodSelectionPresenter::Confirm(const std::string& question, const char* caption) {
+bool FoodSelectionPresenter::Confirm(const std::string& question, const std::string& caption) {
   return prompter_.Ask(Message{question, caption, MessageIcon::Question, MessageButtons::OkCancel,
                                MessageAnswer::Cancel}) == MessageAnswer::Ok;
 }
@@ -318,10 +326,15 @@ bool FoodSelectionPresenter::DeleteFood() {
   const bool onMenu =
       std::find(selectionList_.begin(), selectionList_.end(), name) != selectionList_.end();
   const std::string menuNote =
-      onMenu ? "\r\r" + name + " is on the current menu, which keeps it." : std::string();
-  if (Confirm("Are you sure you want to delete\r" + name + " from the\r" + category_ +
-                  " category?" + menuNote + "\r\rYou can't undo this operation.",
-              "Confirm Delete"))
+      onMenu
+          ? "\r\r" + FormatText(Tr("FoodSelection", "%1 is on the current menu, which keeps it."),
+                                {name})
+          : std::string();
+  if (Confirm(FormatText(Tr("FoodSelection",
+                            "Are you sure you want to delete\r%1 from the\r%2 "
+                            "category?%3\r\rYou can't undo this operation."),
+                         {name, category_, menuNote}),
+              Tr("FoodSelection", "Confirm Delete")))
     removed = RemoveFood(name).has_value();
   FocusCategoryButton();
   return removed;
@@ -331,8 +344,10 @@ void FoodSelectionPresenter::CutFood() {
   if (choice_.empty()) return;
   const std::string name = choice_;
   // A second cut would drop the first food: that one goes back where it came from first.
-  if (Confirm("Are you sure you want to remove\r" + name + " from the\r" + category_ + " category?",
-              "Confirm Clipboard Cut") &&
+  if (Confirm(FormatText(
+                  Tr("FoodSelection", "Are you sure you want to remove\r%1 from the\r%2 category?"),
+                  {name, category_}),
+              Tr("FoodSelection", "Confirm Clipboard Cut")) &&
       PutBackClipboard(/*closing=*/false)) {
     if (std::optional<std::string> line = RemoveFood(name)) {
       clipboard_ = std::move(*line);
@@ -344,7 +359,8 @@ void FoodSelectionPresenter::CutFood() {
 
 void FoodSelectionPresenter::PasteFood() {
   if (clipboard_.empty()) {
-    prompter_.Tell("There is nothing to paste!", "Paste?", MessageIcon::Exclamation);
+    prompter_.Tell(Tr("FoodSelection", "There is nothing to paste!"), Tr("FoodSelection", "Paste?"),
+                   MessageIcon::Exclamation);
     FocusCategoryButton();
     return;
   }
@@ -367,22 +383,29 @@ bool FoodSelectionPresenter::PutBackClipboard(bool closing) {
   if (clipboardSection_ == category_) FillChoices();
   if (!result) {
     const std::string failure =
-        (result.error.empty() ? "The food database " + db_.Path() + " could not be written."
-                              : result.error) +
-        "\r\rThe food you cut could not be put back in the " + clipboardSection_ +
-        " category:\r\r" + clipboard_;
+        (result.error.empty()
+             ? FormatText(Tr("FoodSelection", "The food database %1 could not be written."),
+                          {db_.Path()})
+             : result.error) +
+        "\r\r" +
+        FormatText(Tr("FoodSelection",
+                      "The food you cut could not be put back in the %1 "
+                      "category:\r\r%2"),
+                   {clipboardSection_, clipboard_});
     if (!closing) {
       prompter_.Tell(failure, kFileCaption, MessageIcon::Exclamation);
       return false;
     }
-    const MessageAnswer answer = prompter_.Ask(
-        Message{failure + "\r\rClose the dialog anyway and lose this food?", kFileCaption,
-                MessageIcon::Question, MessageButtons::OkCancel, MessageAnswer::Cancel});
+    const MessageAnswer answer = prompter_.Ask(Message{
+        failure + "\r\r" + Tr("FoodSelection", "Close the dialog anyway and lose this food?"),
+        kFileCaption, MessageIcon::Question, MessageButtons::OkCancel, MessageAnswer::Cancel});
     if (answer != MessageAnswer::Ok) return false;
   } else {
-    prompter_.Tell("The food you cut was not pasted:\r\r" + name +
-                       "\r\rIt is back at the end of the " + clipboardSection_ + " category.",
-                   "Food Put Back", MessageIcon::Information);
+    prompter_.Tell(FormatText(Tr("FoodSelection",
+                                 "The food you cut was not pasted:\r\r%1\r\rIt "
+                                 "is back at the end of the %2 category."),
+                              {name, clipboardSection_}),
+                   Tr("FoodSelection", "Food Put Back"), MessageIcon::Information);
   }
   clipboard_.clear();
   clipboardSection_.clear();

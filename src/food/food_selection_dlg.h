@@ -155,7 +155,7 @@ class FoodSelectionPresenter {
   bool RefusedTableFood();
   void EmptyLabel() { label_ = {}; }
   // Delete and Cut: OK and Cancel, Cancel the default.
-  bool Confirm(const std::string& question, const char* caption);
+  bool Confirm(const std::string& question, const std::string& caption);
   // Removes the food of that name from the category shown and gives its line; nothing when the
   // write failed (reported) or the food was not there.
   std::optional<std::string> RemoveFood(const std::string& name);

@@ -32,8 +32,11 @@ int MaxChars(LabelField field) {
 
 // The categories' captions with the letter that reaches them from the keyboard, in the order of
 // FoodCategory.
-constexpr const char* kMnemonicCaptions[] = {"&Dairy",      "&Fish", "&Meat",     "Fresh F&ruit",
-                                             "&Vegetables", "&Baby", "&Prepared", "M&isc."};
+constexpr const char* kMnemonicCaptions[] = {
+    QT_TRANSLATE_NOOP("Dialog", "&Dairy"),      QT_TRANSLATE_NOOP("Dialog", "&Fish"),
+    QT_TRANSLATE_NOOP("Dialog", "&Meat"),       QT_TRANSLATE_NOOP("Dialog", "Fresh F&ruit"),
+    QT_TRANSLATE_NOOP("Dialog", "&Vegetables"), QT_TRANSLATE_NOOP("Dialog", "&Baby"),
+    QT_TRANSLATE_NOOP("Dialog", "&Prepared"),   QT_TRANSLATE_NOOP("Dialog", "M&isc.")};
 
 // Lists as wide as the longest name a label takes, a little more for the scroll bar.
 int ListWidth(const QFontMetrics& fm) {
@@ -59,7 +62,7 @@ void ShowChoice(QListWidget* list, const std::string& chosen) {
 
 FoodSelectionDialog::FoodSelectionDialog(FoodSelectionPresenter& core, QWidget* parent)
     : CoreDialog(core,
-                 {.title = "Ketogenic Diet Food Selection",
+                 {.title = QT_TRANSLATE_NOOP("Dialog", "Ketogenic Diet Food Selection"),
                   .helpPage = "food-selection.html",
                   .marksFocusedText = false,
                   .reshowsOnEnding = true},
@@ -81,13 +84,12 @@ void FoodSelectionDialog::CreateControls() {
   const QFontMetrics fm(font());
 
   // Food Categories: the eight buttons in a column, as tall together as the lists beside them.
-  auto* categories = new QGroupBox(QStringLiteral("Food Categories"), this);
+  auto* categories = new QGroupBox(tr("Food Categories"), this);
   auto* categoryColumn = new QVBoxLayout(categories);
   categoryColumn->setSpacing(4);
   for (const FoodCategoryInfo& info : FoodCategories()) {
-    QPushButton* b =
-        AddButton(info.buttonId,
-                  QString::fromLatin1(kMnemonicCaptions[static_cast<std::size_t>(info.category)]));
+    QPushButton* b = AddButton(
+        info.buttonId, DialogText(kMnemonicCaptions[static_cast<std::size_t>(info.category)]));
     RunOnClick(b, [section = std::string(info.section)](FoodSelectionPresenter& c) {
       c.ShowCategory(section);
     });
@@ -103,10 +105,10 @@ void FoodSelectionDialog::CreateControls() {
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   }
   choices_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  choicesCaption_ = new QLabel(QStringLiteral("Food &Choices"), this);
+  choicesCaption_ = new QLabel(tr("Food &Choices"), this);
   choicesCaption_->setBuddy(choices_);
   CreateSearch();
-  auto* selectionsCaption = new QLabel(QStringLiteral("S&elections"), this);
+  auto* selectionsCaption = new QLabel(tr("S&elections"), this);
   selectionsCaption->setBuddy(selections_);
 
   connect(choices_, &QListWidget::itemSelectionChanged, this, [this] {
@@ -135,8 +137,7 @@ void FoodSelectionDialog::CreateControls() {
   RunOnClick(AddButton(foodctl::kAdd, QStringLiteral(">>")), &FoodSelectionPresenter::AddSelection);
   RunOnClick(AddButton(foodctl::kRemove, QStringLiteral("<<")),
              &FoodSelectionPresenter::RemoveSelection);
-  RunOnClick(AddButton(foodctl::kClear, QStringLiteral("C&lear ")),
-             &FoodSelectionPresenter::ClearSelections);
+  RunOnClick(AddButton(foodctl::kClear, tr("C&lear ")), &FoodSelectionPresenter::ClearSelections);
   for (int id : {foodctl::kAdd, foodctl::kRemove, foodctl::kClear}) {
     FindButton(id)->setFixedWidth(fm.horizontalAdvance(QStringLiteral("Clear")) + 36);
     moveColumn->addWidget(FindButton(id));
@@ -144,19 +145,23 @@ void FoodSelectionDialog::CreateControls() {
   moveColumn->addStretch(1);
 
   // Food Label: the name on its own line, the five figures side by side below it.
-  auto* labelGroup = new QGroupBox(QStringLiteral("Food Label"), this);
+  auto* labelGroup = new QGroupBox(tr("Food Label"), this);
   auto* labelGrid = new QGridLayout(labelGroup);
   labelGrid->setHorizontalSpacing(8);
   labelGrid->setVerticalSpacing(3);
-  static constexpr const char* kCaptions[6] = {"&Name",   "Serving (g)",      "Protein (g)",
-                                               "Fat (g)", "Carbohydrate (g)", "Calories"};
+  static constexpr const char* kCaptions[6] = {QT_TRANSLATE_NOOP("Dialog", "&Name"),
+                                               QT_TRANSLATE_NOOP("Dialog", "Serving (g)"),
+                                               QT_TRANSLATE_NOOP("Dialog", "Protein (g)"),
+                                               QT_TRANSLATE_NOOP("Dialog", "Fat (g)"),
+                                               QT_TRANSLATE_NOOP("Dialog", "Carbohydrate (g)"),
+                                               QT_TRANSLATE_NOOP("Dialog", "Calories")};
   const int numberWidth = fm.horizontalAdvance(QStringLiteral("0000000000")) + 12;
   for (std::size_t k = 0; k < label_.size(); ++k) {
     const auto field = static_cast<LabelField>(k);
     auto* edit = Keep(foodctl::kLabel[k], "edit", new QLineEdit(this));
     edit->setMaxLength(MaxChars(field));
     label_[k] = edit;
-    auto* caption = new QLabel(QString::fromLatin1(kCaptions[k]), this);
+    auto* caption = new QLabel(DialogText(kCaptions[k]), this);
     caption->setBuddy(edit);
     if (field == LabelField::Name) {
       labelGrid->addWidget(caption, 0, 0, 1, 5);
@@ -179,19 +184,20 @@ void FoodSelectionDialog::CreateControls() {
     std::function<void(FoodSelectionPresenter&)> operation;
   };
   const Action actions[] = {
-      {foodctl::kSave, "&Save", &FoodSelectionPresenter::SaveLabel},
-      {foodctl::kDelete, "Dele&te", &FoodSelectionPresenter::DeleteFood},
-      {foodctl::kCut, "C&ut", &FoodSelectionPresenter::CutFood},
-      {foodctl::kPaste, "P&aste", &FoodSelectionPresenter::PasteFood},
+      {foodctl::kSave, QT_TRANSLATE_NOOP("Dialog", "&Save"), &FoodSelectionPresenter::SaveLabel},
+      {foodctl::kDelete, QT_TRANSLATE_NOOP("Dialog", "Dele&te"),
+       &FoodSelectionPresenter::DeleteFood},
+      {foodctl::kCut, QT_TRANSLATE_NOOP("Dialog", "C&ut"), &FoodSelectionPresenter::CutFood},
+      {foodctl::kPaste, QT_TRANSLATE_NOOP("Dialog", "P&aste"), &FoodSelectionPresenter::PasteFood},
   };
   int place = 0;
   for (const Action& a : actions) {
-    QPushButton* b = AddButton(a.id, QString::fromLatin1(a.caption));
+    QPushButton* b = AddButton(a.id, DialogText(a.caption));
     RunOnClick(b, a.operation);
     fileButtons->addWidget(b, place / 2, place % 2);
     ++place;
   }
-  QPushButton* done = AddButton(foodctl::kDone, QStringLiteral("D&one"));
+  QPushButton* done = AddButton(foodctl::kDone, tr("D&one"));
   done->setDefault(true);
   connect(done, &QPushButton::clicked, this, [this] { accept(); });
   fileButtons->addWidget(done, 2, 0, 1, 2);
@@ -202,7 +208,7 @@ void FoodSelectionDialog::CreateControls() {
   // the search above the three lists; the label runs under the first three, the file buttons
   // and Done stand under Selections, a found table food's figures under them all.
   auto* searchRow = new QHBoxLayout;
-  auto* searchCaption = new QLabel(QStringLiteral("Search all foods"), this);
+  auto* searchCaption = new QLabel(tr("Search all foods"), this);
   searchCaption->setBuddy(search_);
   searchRow->setSpacing(8);
   searchRow->addWidget(searchCaption);
@@ -278,7 +284,7 @@ QString FoodSelectionDialog::LabelShown(LabelField field) const {
 void FoodSelectionDialog::LabelTyped(LabelField field) {
   if (std::optional<std::string> ansi =
           TakeTyped(*LabelEdit(field), MaxChars(field), LabelShown(field), core_.GetPrompter(),
-                    "the food database"))
+                    QT_TRANSLATE_NOOP("Dialog", "the food database")))
     core_.EditLabel(
         field, field == LabelField::Name ? std::move(*ansi) : StoredNumber(*ansi, UiTextLocale()));
 }

@@ -2,6 +2,7 @@
 // Food Choices, and the figures of a found table food with its serving and the category it is
 // saved into.
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -58,23 +59,26 @@ std::vector<FoundRow> FoundRows(const FoodSelectionPresenter& core) {
     const FoundFood& food = found[i];
     const int index = static_cast<int>(i);
     if (!food.tableFood) {
-      if (!ownHeading) rows.push_back(Note(QStringLiteral("In the food database")));
+      if (!ownHeading) rows.push_back(Note(FoodSelectionDialog::tr("In the food database")));
       ownHeading = true;
       rows.push_back({Shown(food.name) + QStringLiteral("  (") +
-                          QString::fromLatin1(CategoryCaption(food.section)) + QLatin1Char(')'),
+                          QCoreApplication::translate("Food", CategoryCaption(food.section)) +
+                          QLatin1Char(')'),
                       index,
                       {}});
       continue;
     }
-    if (!tableHeading) rows.push_back(Note(QStringLiteral("In the USDA table")));
+    if (!tableHeading) rows.push_back(Note(FoodSelectionDialog::tr("In the USDA table")));
     tableHeading = true;
     rows.push_back({Shown(food.name), index,
                     Shown(food.name) + QStringLiteral("\nNDB ") +
                         QString::fromStdString(food.tableFood->ndb)});
   }
-  if (found.empty()) rows.push_back(Note(QStringLiteral("No food holds all these words.")));
+  if (found.empty())
+    rows.push_back(Note(FoodSelectionDialog::tr("No food holds all these words.")));
   if (core.MoreFound())
-    rows.push_back(Note(QStringLiteral("More foods of the table hold them: type another word.")));
+    rows.push_back(
+        Note(FoodSelectionDialog::tr("More foods of the table hold them: type another word.")));
   if (!core.TableStatus().empty()) rows.push_back(Note(Shown(core.TableStatus())));
   return rows;
 }
@@ -83,7 +87,7 @@ std::vector<FoundRow> FoundRows(const FoodSelectionPresenter& core) {
 
 void FoodSelectionDialog::CreateSearch() {
   search_ = Keep(foodctl::kSearch, "edit", new QLineEdit(this));
-  search_->setPlaceholderText(QStringLiteral("words of a food's name (Ctrl+K)"));
+  search_->setPlaceholderText(tr("words of a food's name (Ctrl+K)"));
   search_->setClearButtonEnabled(true);
   // textChanged, not textEdited: the clear button empties the search too.
   connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -154,16 +158,17 @@ QFrame* FoodSelectionDialog::CreateTablePanel() {
   });
   saveCategory_ = Keep(foodctl::kSaveCategory, "control", new QComboBox(tablePanel_));
   for (const FoodCategoryInfo& info : FoodCategories())
-    saveCategory_->addItem(QString::fromLatin1(info.caption), QString::fromLatin1(info.section));
+    saveCategory_->addItem(QCoreApplication::translate("Food", info.caption),
+                           QString::fromLatin1(info.section));
   connect(saveCategory_, &QComboBox::activated, this, [this](int index) {
     core_.SetSaveCategory(saveCategory_->itemData(index).toString().toStdString());
   });
 
-  auto* servingCaption = new QLabel(QStringLiteral("Servin&g (g)"), tablePanel_);
+  auto* servingCaption = new QLabel(tr("Servin&g (g)"), tablePanel_);
   servingCaption->setBuddy(tableServing_);
-  auto* measuresCaption = new QLabel(QStringLiteral("&Household measure"), tablePanel_);
+  auto* measuresCaption = new QLabel(tr("&Household measure"), tablePanel_);
   measuresCaption->setBuddy(measures_);
-  auto* saveCaption = new QLabel(QStringLiteral("Save into categor&y"), tablePanel_);
+  auto* saveCaption = new QLabel(tr("Save into categor&y"), tablePanel_);
   saveCaption->setBuddy(saveCategory_);
   grid->addWidget(tableName_, 0, 0, 1, 4);
   grid->addWidget(tableFigures_, 1, 0, 1, 4);
@@ -230,12 +235,11 @@ void FoodSelectionDialog::ReshowTableFood() {
   }
   if (food != panelFood_) {
     panelFood_ = food;
-    tableName_->setText(QStringLiteral("USDA table: ") + Shown(food->name) +
-                        QStringLiteral("  (NDB ") + QString::fromStdString(food->ndb) +
-                        QLatin1Char(')'));
+    tableName_->setText(
+        tr("USDA table: %1  (NDB %2)").arg(Shown(food->name), QString::fromStdString(food->ndb)));
     tableFigures_->setText(Shown(TableFiguresPer100(*food)));
     measures_->clear();
-    measures_->addItem(QStringLiteral("grams typed"));
+    measures_->addItem(tr("grams typed"));
     for (const HouseholdMeasure& measure : food->measures)
       measures_->addItem(Shown(measure.description).simplified() + QStringLiteral(": ") +
                              GramsText(measure.grams) + " g",

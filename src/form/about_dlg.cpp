@@ -1,5 +1,6 @@
 #include "form/about_dlg.h"
 
+#include "domain/ui_text.h"
 #include "food/food_database.h"
 
 namespace dietorix {
@@ -7,7 +8,7 @@ namespace dietorix {
 void AboutPresenter::Initialize() {
   FoodDatabase database(path_);
   count_ = database.CountAllFoods();
-  foodsText_ = "Foods: " + std::to_string(count_);
+  foodsText_ = FormatText(Tr("Dialog", "Foods: %1"), {std::to_string(count_)});
 }
 
 }  // namespace dietorix

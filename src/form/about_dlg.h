@@ -6,13 +6,16 @@
 #include <string>
 #include <utility>
 
+#include "domain/ui_text.h"
+
 namespace dietorix {
 
 namespace aboutctl {
 inline constexpr int kIcon = 105, kFoods = 268;
 }  // namespace aboutctl
 
-inline constexpr char kAboutCaption[] = "Dietorix - The Ketogenic Diet Menu Planner";
+inline constexpr char kAboutCaption[] =
+    DIETORIX_TEXT("Dialog", "Dietorix - The Ketogenic Diet Menu Planner");
 inline constexpr char kAboutVersionText[] = "Version " DIETORIX_VERSION;
 
 class AboutPresenter {

@@ -45,10 +45,10 @@ AboutDialog::AboutDialog(AboutPresenter& core, QWidget* parent)
   setFixedSize(std::max(du.X(190), CaptionWidth(*this, windowTitle())), du.Y(63));
 
   icon_ = Keep(aboutctl::kIcon, "button", new DrawnIconButton(this));
-  icon_->setAccessibleName(QStringLiteral("Dietorix icon"));
+  icon_->setAccessibleName(tr("Dietorix icon"));
   icon_->setGeometry(du.Rect(10, 5, 38, 40));
 
-  auto* version = new QLabel(QString::fromLatin1(kAboutVersionText), this);
+  auto* version = new QLabel(tr("Version %1").arg(QStringLiteral(DIETORIX_VERSION)), this);
   version->setGeometry(du.Rect(57, 6, 120, 8).adjusted(0, -du.Y(1), 0, du.Y(1)));
   auto* rule = new QFrame(this);
   rule->setGeometry(du.Rect(58, 32, 121, 1));
@@ -56,7 +56,7 @@ AboutDialog::AboutDialog(AboutPresenter& core, QWidget* parent)
   QPalette black = rule->palette();
   black.setColor(QPalette::Window, Qt::black);
   rule->setPalette(black);
-  foods_ = Keep(aboutctl::kFoods, "static", new QLabel(QStringLiteral("(Foods)"), this));
+  foods_ = Keep(aboutctl::kFoods, "static", new QLabel(tr("(Foods)"), this));
   foods_->setGeometry(du.Rect(58, 41, 80, 8).adjusted(0, -du.Y(1), 0, du.Y(1)));
 
   Open();

@@ -15,7 +15,7 @@ namespace dietorix {
 void InputForm::ShowAllowanceMarks() {
   FormControls& controls = Services().controls;
   const bool outOfDate = plan.initialized && AllowanceOutOfDate(plan);
-  controls.ShowMark(FormMark::AllowanceOutOfDate, outOfDate ? "Out of date" : "",
+  controls.ShowMark(FormMark::AllowanceOutOfDate, outOfDate ? Tr("Form", "Out of date") : "",
                     outOfDate ? AllowanceOutOfDateTip(plan) : "");
   const KindMark kind = KindMarkOf(plan);
   controls.ShowMark(FormMark::PrescriptionKind, kind.text, kind.tooltip);
@@ -23,10 +23,11 @@ void InputForm::ShowAllowanceMarks() {
   controls.ShowMark(FormMark::ProteinBelowFloor, shortfall ? ProteinShortfallMark(*shortfall) : "",
                     shortfall ? ProteinShortfallLine(*shortfall, ProteinFloorOf(plan)) : "");
   const bool oldMenu = plan.initialized && CurrentMenuBalancedForOldAllowance(plan);
-  controls.ShowMark(FormMark::MenuForOldAllowance, oldMenu ? "Old allowance" : "",
-                    oldMenu ? "This menu was balanced for the meal allowance before the diet plan "
-                              "changed it. Recalculate Balance (Ctrl+R) or Balance Exactly "
-                              "(Ctrl+Shift+R) balances it for the allowance in force."
+  controls.ShowMark(FormMark::MenuForOldAllowance, oldMenu ? Tr("Form", "Old allowance") : "",
+                    oldMenu ? Tr("Form",
+                                 "This menu was balanced for the meal allowance before the diet "
+                                 "plan changed it. Recalculate Balance (Ctrl+R) or Balance Exactly "
+                                 "(Ctrl+Shift+R) balances it for the allowance in force.")
                             : "");
   // The hint comes once, when the allowance goes out of date, and goes when it is up to date
   // again: the status bar keeps the notes of the commands run in between.

@@ -1,5 +1,6 @@
 #include "form/exchange_dlg_ui.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,7 +21,9 @@ namespace {
 
 QString Text(const std::string& ansi) { return QString::fromStdString(AnsiToUtf8(ansi)); }
 
-QString Grams(double grams) { return Text(ShortestText(grams)) + QStringLiteral(" g"); }
+QString Grams(double grams) {
+  return QCoreApplication::translate("Form", "%1 g").arg(Text(ShortestText(grams)));
+}
 
 // The search waits no longer than this before the progress bar shows: a short one never
 // flickers a bar.
@@ -32,36 +35,34 @@ ExchangeDialog::ExchangeDialog(const Menu& menu, int row, const MealAllowance& a
                                double ratio, const std::string& databasePath,
                                const QFuture<LoadedUsdaTable>& table, QWidget* parent)
     : QDialog(parent), row_(row) {
-  setWindowTitle(QStringLiteral("Replace With"));
+  setWindowTitle(tr("Replace With"));
   auto* layout = new QVBoxLayout(this);
   const MenuRow& replaced = menu.rows[row];
-  auto* heading = new QLabel(
-      QStringLiteral("Foods that can take the place of %1 (%2), the other foods moving at most "
-                     "%3 g each:")
-          .arg(Text(replaced.label.name), Grams(replaced.grams))
-          .arg(kExchangeMostMoved),
-      this);
+  auto* heading =
+      new QLabel(tr("Foods that can take the place of %1 (%2), the other foods moving at most "
+                    "%3 g each:")
+                     .arg(Text(replaced.label.name), Grams(replaced.grams))
+                     .arg(kExchangeMostMoved),
+                 this);
   heading->setWordWrap(true);
   layout->addWidget(heading);
   filter_ = new QLineEdit(this);
-  filter_->setPlaceholderText(QStringLiteral("Show only foods whose names hold these words"));
+  filter_->setPlaceholderText(tr("Show only foods whose names hold these words"));
   layout->addWidget(filter_);
   list_ = new QTreeWidget(this);
-  list_->setHeaderLabels({QStringLiteral("Food"), QStringLiteral("Grams"),
-                          QStringLiteral("Others moved"), QStringLiteral("Protein"),
-                          QStringLiteral("From")});
+  list_->setHeaderLabels({tr("Food"), tr("Grams"), tr("Others moved"), tr("Protein"), tr("From")});
   list_->setRootIsDecorated(false);
   list_->setAllColumnsShowFocus(true);
   list_->setUniformRowHeights(true);
   list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
   layout->addWidget(list_, 1);
-  status_ = new QLabel(QStringLiteral("Looking for foods..."), this);
+  status_ = new QLabel(tr("Looking for foods..."), this);
   layout->addWidget(status_);
   progress_ = new QProgressBar(this);
   progress_->setVisible(false);
   layout->addWidget(progress_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-  replace_ = buttons->addButton(QStringLiteral("&Replace"), QDialogButtonBox::AcceptRole);
+  replace_ = buttons->addButton(tr("&Replace"), QDialogButtonBox::AcceptRole);
   replace_->setEnabled(false);
   layout->addWidget(buttons);
   resize(640, 420);
@@ -105,7 +106,7 @@ void ExchangeDialog::ShowProgress() {
   progress_->setVisible(true);
   progress_->setRange(0, static_cast<int>(total));
   progress_->setValue(static_cast<int>(done));
-  status_->setText(QStringLiteral("Looking at food %1 of %2...").arg(done).arg(total));
+  status_->setText(tr("Looking at food %1 of %2...").arg(done).arg(total));
 }
 
 void ExchangeDialog::WaitForList() {
@@ -124,17 +125,16 @@ void ExchangeDialog::ShowList() {
     const Exchange& e = offer.exchange;
     auto* item = new QTreeWidgetItem(
         {Text(e.food.name), Grams(e.grams[row_]), Grams(e.moved),
-         QString::number(e.protein, 'f', 1) + QStringLiteral(" g"),
-         offer.fromTable ? QStringLiteral("USDA table") : QStringLiteral("Your foods")});
+         QCoreApplication::translate("Form", "%1 g").arg(QString::number(e.protein, 'f', 1)),
+         offer.fromTable ? tr("USDA table") : tr("Your foods")});
     item->setData(0, Qt::UserRole, static_cast<qulonglong>(i));
     list_->addTopLevelItem(item);
   }
   ApplyFilter();
-  status_->setText(
-      offers_.empty()
-          ? QStringLiteral("No food of the food database or the USDA table can "
-                           "take its place.")
-          : QStringLiteral("%1 foods can take its place, best first.").arg(offers_.size()));
+  status_->setText(offers_.empty()
+                       ? tr("No food of the food database or the USDA table can "
+                            "take its place.")
+                       : tr("%1 foods can take its place, best first.").arg(offers_.size()));
   if (list_->topLevelItemCount() > 0) list_->setCurrentItem(list_->topLevelItem(0));
   list_->setFocus();
 }

@@ -27,9 +27,10 @@ CalendarDate Today(const FormServices& services) {
 bool RefusesReservedCharacter(InputForm& form, int field, const char* firstLine) {
   if (form.Services().controls.GetText(field).find('^') == std::string::npos) return false;
   form.Services().prompter.Tell(
-      std::string(firstLine) +
-          "\r\rThe character ^ cannot be part of a name: it separates the parts of a stored menu.",
-      kStopCaption, MessageIcon::Stop);
+      Tr("Form", firstLine) + "\r\r" +
+          Tr("Form",
+             "The character ^ cannot be part of a name: it separates the parts of a stored menu."),
+      Tr("Message", kStopCaption), MessageIcon::Stop);
   form.Services().controls.SetFocus(field);
   form.ShowFields();
   return true;
@@ -114,7 +115,8 @@ bool InputForm::Taken(int field, const FieldEdit& edit) {
 }
 
 void InputForm::NameChanged() {
-  if (RefusesReservedCharacter(*this, ctl::kName, "Reserved Character.")) return;
+  if (RefusesReservedCharacter(*this, ctl::kName, DIETORIX_TEXT("Form", "Reserved Character.")))
+    return;
   Taken(ctl::kName, SetChildName(plan, Services().controls.GetText(ctl::kName)));
 }
 
@@ -127,7 +129,7 @@ void InputForm::BirthDateChanged() {
   // A field emptied is being typed in again: whether a date is missing is said when it is left.
   if (!check.message.empty() && !typed.empty()) {
     ShowFields();
-    Services().prompter.Tell(check.message, kStopCaption, MessageIcon::Stop);
+    Services().prompter.Tell(check.message, Tr("Message", kStopCaption), MessageIcon::Stop);
     Services().controls.SetFocus(ctl::kBirthDate);
   }
 }
@@ -145,8 +147,8 @@ bool InputForm::BirthDateLeft() {
   if (text.empty()) {
     // The date was emptied and left so: the format it takes, and the field to type it in. The
     // date stays empty, so leaving the field again asks nothing more.
-    Services().prompter.Tell(TypeBirthDate(plan, text, Today(Services())).message, kStopCaption,
-                             MessageIcon::Stop);
+    Services().prompter.Tell(TypeBirthDate(plan, text, Today(Services())).message,
+                             Tr("Message", kStopCaption), MessageIcon::Stop);
     Services().controls.SetFocus(ctl::kBirthDate);
   }
   CalculateDietPlan();
@@ -235,7 +237,8 @@ bool InputForm::CaloriesPerDayLeft() {
 }
 
 void InputForm::MenuNameChanged() {
-  if (RefusesReservedCharacter(*this, ctl::kMenuName, "Reserved Character")) return;
+  if (RefusesReservedCharacter(*this, ctl::kMenuName, DIETORIX_TEXT("Form", "Reserved Character")))
+    return;
   AsStep(MenuStepKind::MenuName, [this] {
     SetMenuName(plan, Services().controls.GetText(ctl::kMenuName));
     StoreCurrentMenu();  // the record takes the name at once

@@ -1,6 +1,7 @@
 // The form's marks: a word and a sign in a framed box beside the block they speak of, readable
 // without colour, with the reason in their tooltip.
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

@@ -274,51 +274,62 @@ QRect FormControlRect(int id) {
 }
 
 QString FormControlName(int id) {
-  static const QHash<int, QString> kNames = [] {
-    QHash<int, QString> names{
-        {ctl::kName, QStringLiteral("Name")},
-        {ctl::kBoy, QStringLiteral("Boy")},
-        {ctl::kGirl, QStringLiteral("Girl")},
-        {ctl::kBirthDate, QStringLiteral("Birthdate")},
-        {ctl::kHeight, QStringLiteral("Height")},
-        {ctl::kCentimetres, QStringLiteral("Centimeters")},
-        {ctl::kInches, QStringLiteral("Inches")},
-        {ctl::kWeight, QStringLiteral("Weight")},
-        {ctl::kKilograms, QStringLiteral("Kilogram")},
-        {ctl::kPounds, QStringLiteral("Pounds")},
-        {ctl::kRatio, QStringLiteral("Ratio")},
-        {ctl::kMeals, QStringLiteral("Meals")},
-        {ctl::kCaloriesPerKg, QStringLiteral("Calories/Kg")},
-        {ctl::kCaloriesPerDay, QStringLiteral("Calories/Day")},
-        {ctl::kMealProtein, QStringLiteral("Meal allowance protein")},
-        {ctl::kMealFat, QStringLiteral("Meal allowance fat")},
-        {ctl::kMealCarb, QStringLiteral("Meal allowance carb")},
-        {ctl::kMealCalories, QStringLiteral("Meal allowance calories")},
-        {ctl::kMenuNumber, QStringLiteral("Menu number")},
-        {ctl::kMenuName, QStringLiteral("Menu name")},
-        {ctl::kActualRatio, QStringLiteral("Actual ratio")},
-        {ctl::kMenuVerdict, QStringLiteral("Menu verdict")},
-        {ctl::kDietaryUnits, QStringLiteral("Dietary units")},
-        {ctl::kPrescriptionButton, QStringLiteral("Prescription")},
-        {ctl::kProteinFloorNote, QStringLiteral("Protein floor")},
-        {ctl::kMedicinesLine, QStringLiteral("Carbohydrate from medicines")},
-        {ctl::kTotalProtein, QStringLiteral("Total protein")},
-        {ctl::kTotalFat, QStringLiteral("Total fat")},
-        {ctl::kTotalCarb, QStringLiteral("Total carb")},
-        {ctl::kTotalCalories, QStringLiteral("Total calories")},
+  // The sources alone are kept, so the names come in the language of the moment they are asked.
+  struct Name {
+    const char* caption;
+    int row = 0;  // 1 to 6 for a cell of the meal plan
+  };
+  static const QHash<int, Name> kNames = [] {
+    QHash<int, Name> names{
+        {ctl::kName, {QT_TRANSLATE_NOOP("Form", "Name")}},
+        {ctl::kBoy, {QT_TRANSLATE_NOOP("Form", "Boy")}},
+        {ctl::kGirl, {QT_TRANSLATE_NOOP("Form", "Girl")}},
+        {ctl::kBirthDate, {QT_TRANSLATE_NOOP("Form", "Birthdate")}},
+        {ctl::kHeight, {QT_TRANSLATE_NOOP("Form", "Height")}},
+        {ctl::kCentimetres, {QT_TRANSLATE_NOOP("Form", "Centimeters")}},
+        {ctl::kInches, {QT_TRANSLATE_NOOP("Form", "Inches")}},
+        {ctl::kWeight, {QT_TRANSLATE_NOOP("Form", "Weight")}},
+        {ctl::kKilograms, {QT_TRANSLATE_NOOP("Form", "Kilogram")}},
+        {ctl::kPounds, {QT_TRANSLATE_NOOP("Form", "Pounds")}},
+        {ctl::kRatio, {QT_TRANSLATE_NOOP("Form", "Ratio")}},
+        {ctl::kMeals, {QT_TRANSLATE_NOOP("Form", "Meals")}},
+        {ctl::kCaloriesPerKg, {QT_TRANSLATE_NOOP("Form", "Calories/Kg")}},
+        {ctl::kCaloriesPerDay, {QT_TRANSLATE_NOOP("Form", "Calories/Day")}},
+        {ctl::kMealProtein, {QT_TRANSLATE_NOOP("Form", "Meal allowance protein")}},
+        {ctl::kMealFat, {QT_TRANSLATE_NOOP("Form", "Meal allowance fat")}},
+        {ctl::kMealCarb, {QT_TRANSLATE_NOOP("Form", "Meal allowance carb")}},
+        {ctl::kMealCalories, {QT_TRANSLATE_NOOP("Form", "Meal allowance calories")}},
+        {ctl::kMenuNumber, {QT_TRANSLATE_NOOP("Form", "Menu number")}},
+        {ctl::kMenuName, {QT_TRANSLATE_NOOP("Form", "Menu name")}},
+        {ctl::kActualRatio, {QT_TRANSLATE_NOOP("Form", "Actual ratio")}},
+        {ctl::kMenuVerdict, {QT_TRANSLATE_NOOP("Form", "Menu verdict")}},
+        {ctl::kDietaryUnits, {QT_TRANSLATE_NOOP("Form", "Dietary units")}},
+        {ctl::kPrescriptionButton, {QT_TRANSLATE_NOOP("Form", "Prescription")}},
+        {ctl::kProteinFloorNote, {QT_TRANSLATE_NOOP("Form", "Protein floor")}},
+        {ctl::kMedicinesLine, {QT_TRANSLATE_NOOP("Form", "Carbohydrate from medicines")}},
+        {ctl::kTotalProtein, {QT_TRANSLATE_NOOP("Form", "Total protein")}},
+        {ctl::kTotalFat, {QT_TRANSLATE_NOOP("Form", "Total fat")}},
+        {ctl::kTotalCarb, {QT_TRANSLATE_NOOP("Form", "Total carb")}},
+        {ctl::kTotalCalories, {QT_TRANSLATE_NOOP("Form", "Total calories")}},
     };
     const struct {
       const std::array<int, 6>& ids;
       const char* caption;
-    } columns[] = {{ctl::kGrams, "Grams"}, {ctl::kFood, "Food"}, {ctl::kProtein, "Protein"},
-                   {ctl::kFat, "Fat"},     {ctl::kCarb, "Carb"}, {ctl::kCalories, "Calories"}};
+    } columns[] = {{ctl::kGrams, QT_TRANSLATE_NOOP("Form", "Grams")},
+                   {ctl::kFood, QT_TRANSLATE_NOOP("Form", "Food")},
+                   {ctl::kProtein, QT_TRANSLATE_NOOP("Form", "Protein")},
+                   {ctl::kFat, QT_TRANSLATE_NOOP("Form", "Fat")},
+                   {ctl::kCarb, QT_TRANSLATE_NOOP("Form", "Carb")},
+                   {ctl::kCalories, QT_TRANSLATE_NOOP("Form", "Calories")}};
     for (const auto& column : columns)
-      for (int row = 0; row < 6; ++row)
-        names.insert(column.ids[row],
-                     QStringLiteral("%1, row %2").arg(QLatin1String(column.caption)).arg(row + 1));
+      for (int row = 0; row < 6; ++row) names.insert(column.ids[row], {column.caption, row + 1});
     return names;
   }();
-  return kNames.value(id);
+  const auto it = kNames.constFind(id);
+  if (it == kNames.constEnd()) return {};
+  const QString caption = QCoreApplication::translate("Form", it->caption);
+  return it->row == 0 ? caption
+                      : QCoreApplication::translate("Form", "%1, row %2").arg(caption).arg(it->row);
 }
 
 static_assert(kZoomSteps.front() == kMinZoom && kZoomSteps.back() == kMaxZoom,
@@ -402,10 +413,10 @@ void DrawFormPicture(QPainter& p, const QRect& part, int percent, const QPalette
   const QRect plan(kMargin, planTop, right - kMargin + 1,
                    rect(ctl::kMenuName).bottom() + 4 - planTop + 1);
 
-  DrawGroup(p, area, inks, child, QStringLiteral("Child's Information"));
-  DrawGroup(p, area, inks, diet, QStringLiteral("Ketogenic Diet"));
-  DrawGroup(p, area, inks, allowance, QStringLiteral("Meal Allowance"));
-  DrawGroup(p, area, inks, plan, QStringLiteral("Individual Meal Plan"));
+  DrawGroup(p, area, inks, child, QCoreApplication::translate("Form", "Child's Information"));
+  DrawGroup(p, area, inks, diet, QCoreApplication::translate("Form", "Ketogenic Diet"));
+  DrawGroup(p, area, inks, allowance, QCoreApplication::translate("Form", "Meal Allowance"));
+  DrawGroup(p, area, inks, plan, QCoreApplication::translate("Form", "Individual Meal Plan"));
 
   {
     const QTransform scaled = p.transform();
@@ -420,26 +431,32 @@ void DrawFormPicture(QPainter& p, const QRect& part, int percent, const QPalette
   p.setFont(CaptionFont());
   p.setPen(inks.text);
 
-  CaptionOver(p, area, rect(ctl::kName), QStringLiteral("Name"), Align::Left);
-  CaptionOver(p, area, rect(ctl::kBirthDate), QStringLiteral("Birthdate"), Align::Left);
-  CaptionOver(p, area, rect(ctl::kHeight), QStringLiteral("Height"), Align::Left);
-  CaptionOver(p, area, rect(ctl::kWeight), QStringLiteral("Weight"), Align::Left);
+  CaptionOver(p, area, rect(ctl::kName), QCoreApplication::translate("Form", "Name"), Align::Left);
+  CaptionOver(p, area, rect(ctl::kBirthDate), QCoreApplication::translate("Form", "Birthdate"),
+              Align::Left);
+  CaptionOver(p, area, rect(ctl::kHeight), QCoreApplication::translate("Form", "Height"),
+              Align::Left);
+  CaptionOver(p, area, rect(ctl::kWeight), QCoreApplication::translate("Form", "Weight"),
+              Align::Left);
   const int sexLimit = rect(ctl::kBirthDate).left() - 4;
   const int heightLimit = rect(ctl::kWeight).left() - 4;
   const int weightLimit = child.right() - 3;
-  CaptionBeside(p, area, rect(ctl::kBoy), QStringLiteral("Boy"), sexLimit, QStringLiteral("Girl"));
-  CaptionBeside(p, area, rect(ctl::kGirl), QStringLiteral("Girl"), sexLimit,
-                QStringLiteral("Girl"));
-  CaptionBeside(p, area, rect(ctl::kCentimetres), QStringLiteral("Centimeters"), heightLimit,
-                QStringLiteral("Centimeters"));
-  CaptionBeside(p, area, rect(ctl::kInches), QStringLiteral("Inches"), heightLimit,
-                QStringLiteral("Centimeters"));
-  CaptionBeside(p, area, rect(ctl::kKilograms), QStringLiteral("Kilogram"), weightLimit,
-                QStringLiteral("Kilogram"));
-  CaptionBeside(p, area, rect(ctl::kPounds), QStringLiteral("Pounds"), weightLimit,
-                QStringLiteral("Kilogram"));
+  CaptionBeside(p, area, rect(ctl::kBoy), QCoreApplication::translate("Form", "Boy"), sexLimit,
+                QCoreApplication::translate("Form", "Girl"));
+  CaptionBeside(p, area, rect(ctl::kGirl), QCoreApplication::translate("Form", "Girl"), sexLimit,
+                QCoreApplication::translate("Form", "Girl"));
+  CaptionBeside(p, area, rect(ctl::kCentimetres),
+                QCoreApplication::translate("Form", "Centimeters"), heightLimit,
+                QCoreApplication::translate("Form", "Centimeters"));
+  CaptionBeside(p, area, rect(ctl::kInches), QCoreApplication::translate("Form", "Inches"),
+                heightLimit, QCoreApplication::translate("Form", "Centimeters"));
+  CaptionBeside(p, area, rect(ctl::kKilograms), QCoreApplication::translate("Form", "Kilogram"),
+                weightLimit, QCoreApplication::translate("Form", "Kilogram"));
+  CaptionBeside(p, area, rect(ctl::kPounds), QCoreApplication::translate("Form", "Pounds"),
+                weightLimit, QCoreApplication::translate("Form", "Kilogram"));
 
-  CaptionOver(p, area, rect(ctl::kRatio), QStringLiteral("Ratio"), Align::Left);
+  CaptionOver(p, area, rect(ctl::kRatio), QCoreApplication::translate("Form", "Ratio"),
+              Align::Left);
   {
     const QRect ratio = rect(ctl::kRatio);
     const QFontMetrics fm(p.font());
@@ -448,23 +465,27 @@ void DrawFormPicture(QPainter& p, const QRect& part, int percent, const QPalette
     if (area.Meets(p, room))
       p.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral(":1"));
   }
-  CaptionOver(p, area, rect(ctl::kMeals), QStringLiteral("Meals"));
-  CaptionOver(p, area, rect(ctl::kCaloriesPerKg), QStringLiteral("Calories/Kg"));
-  CaptionOver(p, area, rect(ctl::kCaloriesPerDay), QStringLiteral("Calories/Day"));
+  CaptionOver(p, area, rect(ctl::kMeals), QCoreApplication::translate("Form", "Meals"));
+  CaptionOver(p, area, rect(ctl::kCaloriesPerKg),
+              QCoreApplication::translate("Form", "Calories/Kg"));
+  CaptionOver(p, area, rect(ctl::kCaloriesPerDay),
+              QCoreApplication::translate("Form", "Calories/Day"));
 
-  CaptionOver(p, area, rect(ctl::kMealProtein), QStringLiteral("Protein"));
-  CaptionOver(p, area, rect(ctl::kMealFat), QStringLiteral("Fat"));
-  CaptionOver(p, area, rect(ctl::kMealCarb), QStringLiteral("Carb"));
-  CaptionOver(p, area, rect(ctl::kMealCalories), QStringLiteral("Calories"));
+  CaptionOver(p, area, rect(ctl::kMealProtein), QCoreApplication::translate("Form", "Protein"));
+  CaptionOver(p, area, rect(ctl::kMealFat), QCoreApplication::translate("Form", "Fat"));
+  CaptionOver(p, area, rect(ctl::kMealCarb), QCoreApplication::translate("Form", "Carb"));
+  CaptionOver(p, area, rect(ctl::kMealCalories), QCoreApplication::translate("Form", "Calories"));
 
-  CaptionOver(p, area, rect(ctl::kGrams[0]), QStringLiteral("Grams"));
-  CaptionOver(p, area, rect(ctl::kFood[0]), QStringLiteral("Food Description"));
-  CaptionOver(p, area, rect(ctl::kProtein[0]), QStringLiteral("Protein"));
-  CaptionOver(p, area, rect(ctl::kFat[0]), QStringLiteral("Fat"));
-  CaptionOver(p, area, rect(ctl::kCarb[0]), QStringLiteral("Carb"));
-  CaptionOver(p, area, rect(ctl::kCalories[0]), QStringLiteral("Calories"));
-  CaptionOver(p, area, rect(ctl::kMenuNumber), QStringLiteral("Menu Name"), Align::Left);
-  CaptionOver(p, area, rect(ctl::kActualRatio), QStringLiteral("Ratio"));
+  CaptionOver(p, area, rect(ctl::kGrams[0]), QCoreApplication::translate("Form", "Grams"));
+  CaptionOver(p, area, rect(ctl::kFood[0]),
+              QCoreApplication::translate("Form", "Food Description"));
+  CaptionOver(p, area, rect(ctl::kProtein[0]), QCoreApplication::translate("Form", "Protein"));
+  CaptionOver(p, area, rect(ctl::kFat[0]), QCoreApplication::translate("Form", "Fat"));
+  CaptionOver(p, area, rect(ctl::kCarb[0]), QCoreApplication::translate("Form", "Carb"));
+  CaptionOver(p, area, rect(ctl::kCalories[0]), QCoreApplication::translate("Form", "Calories"));
+  CaptionOver(p, area, rect(ctl::kMenuNumber), QCoreApplication::translate("Form", "Menu Name"),
+              Align::Left);
+  CaptionOver(p, area, rect(ctl::kActualRatio), QCoreApplication::translate("Form", "Ratio"));
   p.restore();
 }
 

@@ -41,13 +41,15 @@ void InputForm::AddExchangeListsTo(BookletContent& booklet) {
 
 namespace {
 
-constexpr char kNothingInTheWeek[] = "No menu holds a food yet: choose foods with Food Selections.";
+constexpr char kNothingInTheWeek[] =
+    DIETORIX_TEXT("Form", "No menu holds a food yet: choose foods with Food Selections.");
 
 }  // namespace
 
 bool InputForm::ConfirmPrintWeek(const BookletContent& booklet) {
   if (!booklet.week.AnyFood()) {
-    Services().prompter.Tell(kNothingInTheWeek, kApplicationCaption, MessageIcon::Information);
+    Services().prompter.Tell(Tr("Form", kNothingInTheWeek), kApplicationCaption,
+                             MessageIcon::Information);
     return false;
   }
   if (!ConfirmPrintAllowance()) return false;
@@ -57,9 +59,11 @@ bool InputForm::ConfirmPrintWeek(const BookletContent& booklet) {
              .Within())
       missing.push_back(page.menu.number);
   if (missing.empty()) return true;
-  const std::string question = std::string(missing.size() == 1 ? "Menu " : "Menus ") +
-                               NumberList(missing) + (missing.size() == 1 ? " does" : " do") +
-                               " not meet the prescription within 2 %. Print the week anyway?";
+  const std::string question = FormatText(
+      missing.size() == 1
+          ? Tr("Form", "Menu %1 does not meet the prescription within 2 %. Print the week anyway?")
+          : Tr("Form", "Menus %1 do not meet the prescription within 2 %. Print the week anyway?"),
+      {NumberList(missing)});
   return Services().prompter.Ask(Message{question, kApplicationCaption, MessageIcon::Question,
                                          MessageButtons::YesNo, MessageAnswer::No}) ==
          MessageAnswer::Yes;
@@ -68,15 +72,17 @@ bool InputForm::ConfirmPrintWeek(const BookletContent& booklet) {
 bool InputForm::ExportMenus(const std::string& path, ExportFormat format) {
   const BookletContent booklet = WeekBooklet();
   if (!booklet.week.AnyFood()) {
-    Services().prompter.Tell(kNothingInTheWeek, kApplicationCaption, MessageIcon::Information);
+    Services().prompter.Tell(Tr("Form", kNothingInTheWeek), kApplicationCaption,
+                             MessageIcon::Information);
     return false;
   }
   std::string error;
   const std::optional<std::string> bytes =
       ExportBytes(MenuExportTable(booklet.week), format, &error);
   if (!bytes) {
-    Services().prompter.Tell("The menus could not be exported to " + path + ": " + error + ".",
-                             kApplicationCaption, MessageIcon::Exclamation);
+    Services().prompter.Tell(
+        FormatText(Tr("Form", "The menus could not be exported to %1: %2."), {path, error}),
+        kApplicationCaption, MessageIcon::Exclamation);
     return false;
   }
   const AtomicWriteResult written = AtomicWriteFile(path, *bytes);
@@ -95,7 +101,7 @@ void InputForm::PrinterFontCommand() {
   printFont = font;
   if (!written)
     Services().prompter.Tell(written.error.empty()
-                                 ? std::string("The settings file could not be written.")
+                                 ? Tr("Form", "The settings file could not be written.")
                                  : written.error,
                              kApplicationCaption, MessageIcon::Exclamation);
 }

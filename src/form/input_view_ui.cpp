@@ -19,6 +19,7 @@
 
 #include "document/dietorix_doc.h"
 #include "domain/ansi_text.h"
+#include "domain/ui_text.h"
 #include "food/food_selection_dlg.h"
 #include "food/food_selection_dlg_ui.h"
 #include "form/form_locale_ui.h"
@@ -519,10 +520,11 @@ bool MenuFormWidget::RefuseUnstorableText(QLineEdit* e, int id) {
   e->setCursorPosition(std::clamp(cursor, 0, static_cast<int>(previous.size())));
   const std::string code = FirstUnstorableCharacter(typed).toStdString();
   const Running running(handlerDepth_);
-  prompter_.Tell("The character " + code +
-                     " cannot be stored in a Dietorix document.\r\rOnly Western European "
-                     "(Windows-1252) characters can be entered.",
-                 kStopCaption, MessageIcon::Stop);
+  prompter_.Tell(FormatText(Tr("Dialog",
+                               "The character %1 cannot be stored in %2.\r\rOnly Western "
+                               "European (Windows-1252) characters can be entered."),
+                            {code, Tr("Dialog", "a Dietorix document")}),
+                 Tr("Message", kStopCaption), MessageIcon::Stop);
   return true;
 }
 

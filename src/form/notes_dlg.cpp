@@ -2,6 +2,7 @@
 
 #include "document/dietorix_doc.h"
 #include "document/document_file.h"
+#include "domain/ui_text.h"
 #include "form/input_form.h"
 
 namespace dietorix {
@@ -60,7 +61,7 @@ bool NotesPresenter::Accept() {
         "or more in one text (a line break counts two).\r\rShorten them by " +
             std::to_string(taken.size() - kMaxDocumentString) +
             " characters, then press Finished again.",
-        kStopCaption, MessageIcon::Stop);
+        Tr("Message", kStopCaption), MessageIcon::Stop);
     SetFocus(notesctl::kEdit);
     return false;
   }

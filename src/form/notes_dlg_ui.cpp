@@ -25,7 +25,7 @@ QString EditText(const QPlainTextEdit* edit) {
 }  // namespace
 
 NotesDialog::NotesDialog(NotesPresenter& core, QWidget* parent)
-    : CoreDialog(core, {"Notes", "notes.html"}, parent) {
+    : CoreDialog(core, {QT_TRANSLATE_NOOP("Dialog", "Notes"), "notes.html"}, parent) {
   CreateControls();
   Open();
 }
@@ -35,7 +35,7 @@ void NotesDialog::CreateControls() {
   setFixedSize(du.X(250), du.Y(209));
 
   edit_ = Keep(notesctl::kEdit, "edit", new QPlainTextEdit(this));
-  edit_->setAccessibleName(QStringLiteral("Notes"));
+  edit_->setAccessibleName(tr("Notes"));
   edit_->setGeometry(du.Rect(9, 9, 232, 171));
   // Lines run on past the edge and scroll rather than wrap; Enter starts a new line and Tab
   // goes on to the buttons, as in any dialog.
@@ -45,9 +45,9 @@ void NotesDialog::CreateControls() {
   connect(edit_, &QPlainTextEdit::textChanged, this, &NotesDialog::FieldTextChanged);
 
   AddButtonRow(du,
-               {{notesctl::kFinished, "&Finished", 35},
-                {notesctl::kErase, "&Erase", 101},
-                {notesctl::kCancel, "Cancel", 167}},
+               {{notesctl::kFinished, QT_TRANSLATE_NOOP("Dialog", "&Finished"), 35},
+                {notesctl::kErase, QT_TRANSLATE_NOOP("Dialog", "&Erase"), 101},
+                {notesctl::kCancel, QT_TRANSLATE_NOOP("Dialog", "Cancel"), 167}},
                189);
   FindButton(notesctl::kFinished)->setDefault(true);
   ConnectEnding(notesctl::kFinished, notesctl::kCancel);
@@ -83,7 +83,7 @@ void NotesDialog::FieldTextChanged() {
   QTextCursor at = edit_->textCursor();
   at.setPosition(std::clamp(cursor, 0, static_cast<int>(previous.size())));
   edit_->setTextCursor(at);
-  TellUnstorable(core_.GetPrompter(), typed, "a Dietorix document");
+  TellUnstorable(core_.GetPrompter(), typed, QT_TRANSLATE_NOOP("Dialog", "a Dietorix document"));
 }
 
 }  // namespace dietorix

@@ -51,7 +51,7 @@ QString Translated(const char* text) {
 }  // namespace
 
 PrescriptionDialog::PrescriptionDialog(PrescriptionPresenter& core, QWidget* parent)
-    : CoreDialog(core, {"Prescription", "prescription.html"}, parent) {
+    : CoreDialog(core, {QT_TRANSLATE_NOOP("Dialog", "Prescription"), "prescription.html"}, parent) {
   setWindowTitle(tr("Prescription"));
   CreateControls();
   Open();

@@ -27,8 +27,9 @@ namespace dietorix {
 namespace {
 
 // The texts of the menu-planning form's controls ("control<id>"), by control id.
-const QHash<int, QString>& FormTexts() {
-  static const QHash<int, QString> kTexts = [] {
+// The sources alone, translated when asked for.
+const QHash<int, const char*>& FormTexts() {
+  static const QHash<int, const char*> kTexts = [] {
     std::vector<int> cells;  // the grams and what they give, on every row
     for (const auto& column : {ctl::kGrams, ctl::kProtein, ctl::kFat, ctl::kCarb, ctl::kCalories})
       cells.insert(cells.end(), column.begin(), column.end());
@@ -36,54 +37,76 @@ const QHash<int, QString>& FormTexts() {
       std::vector<int> ids;
       const char* text;
     } rows[] = {
-        {{ctl::kName}, "The child's name, as printed on the menus."},
+        {{ctl::kName}, QT_TRANSLATE_NOOP("Help", "The child's name, as printed on the menus.")},
         {{ctl::kBirthDate},
-         "The child's date of birth (mm/dd/yy). The age sets the calories per kilogram."},
-        {{ctl::kHeight}, "The child's height, in the unit chosen beside it."},
-        {{ctl::kWeight}, "The child's weight, in the unit chosen beside it."},
+         QT_TRANSLATE_NOOP(
+             "Help",
+             "The child's date of birth (mm/dd/yy). The age sets the calories per kilogram.")},
+        {{ctl::kHeight},
+         QT_TRANSLATE_NOOP("Help", "The child's height, in the unit chosen beside it.")},
+        {{ctl::kWeight},
+         QT_TRANSLATE_NOOP("Help", "The child's weight, in the unit chosen beside it.")},
         {{ctl::kRatio},
-         "The prescribed ratio, 1 to 5: grams of fat for each gram of protein and carbohydrate "
-         "together. A ratio that leaves too little energy for the child's protein is refused."},
-        {{ctl::kMeals}, "The number of meals per day."},
-        {{ctl::kCaloriesPerKg}, "Calories per kilogram of body weight per day."},
+         QT_TRANSLATE_NOOP(
+             "Help",
+             "The prescribed ratio, 1 to 5: grams of fat for each gram of protein and carbohydrate "
+             "together. A ratio that leaves too little energy for the child's protein is "
+             "refused.")},
+        {{ctl::kMeals}, QT_TRANSLATE_NOOP("Help", "The number of meals per day.")},
+        {{ctl::kCaloriesPerKg},
+         QT_TRANSLATE_NOOP("Help", "Calories per kilogram of body weight per day.")},
         {{ctl::kCaloriesPerDay},
-         "Calories per day; the meal allowance is this divided over the meals."},
+         QT_TRANSLATE_NOOP("Help",
+                           "Calories per day; the meal allowance is this divided over the meals.")},
         {{ctl::kMealProtein, ctl::kMealFat, ctl::kMealCarb, ctl::kMealCalories},
-         "The meal allowance: protein, fat, carbohydrate and calories of one meal, computed by "
-         "Calculate Diet Plan."},
-        {{ctl::kBoy, ctl::kGirl}, "The child's sex, used with the height-weight tables."},
-        {{ctl::kCentimetres, ctl::kInches}, "The unit of the height."},
-        {{ctl::kKilograms, ctl::kPounds}, "The unit of the weight."},
-        {{ctl::kMenuNumber}, "The number of the menu shown (1 to 21)."},
-        {{ctl::kMenuName}, "The menu's name, printed above it."},
-        {{ctl::kActualRatio}, "The ratio the menu's foods reach now."},
+         QT_TRANSLATE_NOOP(
+             "Help",
+             "The meal allowance: protein, fat, carbohydrate and calories of one meal, computed by "
+             "Calculate Diet Plan.")},
+        {{ctl::kBoy, ctl::kGirl},
+         QT_TRANSLATE_NOOP("Help", "The child's sex, used with the height-weight tables.")},
+        {{ctl::kCentimetres, ctl::kInches}, QT_TRANSLATE_NOOP("Help", "The unit of the height.")},
+        {{ctl::kKilograms, ctl::kPounds}, QT_TRANSLATE_NOOP("Help", "The unit of the weight.")},
+        {{ctl::kMenuNumber}, QT_TRANSLATE_NOOP("Help", "The number of the menu shown (1 to 21).")},
+        {{ctl::kMenuName}, QT_TRANSLATE_NOOP("Help", "The menu's name, printed above it.")},
+        {{ctl::kActualRatio}, QT_TRANSLATE_NOOP("Help", "The ratio the menu's foods reach now.")},
         {{ctl::kMenuVerdict},
-         "How far the menu's ratio and calories are from the prescription, in percent, and "
-         "whether both are within 2 %. Balance Exactly brings a menu within them when its foods "
-         "allow it."},
+         QT_TRANSLATE_NOOP(
+             "Help",
+             "How far the menu's ratio and calories are from the prescription, in percent, and "
+             "whether both are within 2 %. Balance Exactly brings a menu within them when its "
+             "foods "
+             "allow it.")},
         {{ctl::kDietaryUnits},
-         "The prescription in dietary units: the calories of one unit (9 times the ratio plus "
-         "4), the units of the day and of one meal, and the day's fat, protein and carbohydrate. "
-         "It shows the meal allowance another way and changes nothing."},
+         QT_TRANSLATE_NOOP(
+             "Help",
+             "The prescription in dietary units: the calories of one unit (9 times the ratio plus "
+             "4), the units of the day and of one meal, and the day's fat, protein and "
+             "carbohydrate. "
+             "It shows the meal allowance another way and changes nothing.")},
         {{ctl::kPrescriptionButton},
-         "Opens the Prescription dialog: the prescription kind (classic, MCT oil or modified "
-         "Atkins), the protein floor and the carbohydrate the child takes in medicines and "
-         "supplements."},
+         QT_TRANSLATE_NOOP("Help",
+                           "Opens the Prescription dialog: the prescription kind (classic, MCT oil "
+                           "or modified Atkins), the protein floor and the carbohydrate the child "
+                           "takes in medicines and supplements.")},
         {{ctl::kMedicinesLine},
-         "The carbohydrate a day of the child's medicines and supplements, listed in the "
-         "Prescription dialog: it is taken off the day's carbohydrate before the meal allowance "
-         "is divided by the meals."},
+         QT_TRANSLATE_NOOP("Help",
+                           "The carbohydrate a day of the child's medicines and supplements, "
+                           "listed in the Prescription dialog: it is taken off the day's "
+                           "carbohydrate before the meal allowance is divided by the meals.")},
         {{ctl::kTotalProtein, ctl::kTotalFat, ctl::kTotalCarb, ctl::kTotalCalories},
-         "The menu's totals over its six rows."},
+         QT_TRANSLATE_NOOP("Help", "The menu's totals over its six rows.")},
         {{ctl::kFood.begin(), ctl::kFood.end()},
-         "A food of the menu, put there with Food Selections."},
+         QT_TRANSLATE_NOOP("Help", "A food of the menu, put there with Food Selections.")},
         {cells,
-         "The food's grams and what they give: protein, fat, carbohydrate and calories. Type "
-         "grams to change them, or let Recalculate Balance set them."},
+         QT_TRANSLATE_NOOP(
+             "Help",
+             "The food's grams and what they give: protein, fat, carbohydrate and calories. Type "
+             "grams to change them, or let Recalculate Balance set them.")},
     };
-    QHash<int, QString> byId;
+    QHash<int, const char*> byId;
     for (const auto& row : rows)
-      for (int id : row.ids) byId.insert(id, QString::fromLatin1(row.text));
+      for (int id : row.ids) byId.insert(id, row.text);
     return byId;
   }();
   return kTexts;
@@ -166,14 +189,16 @@ QString WhatsThisFor(const QWidget* widget) {
     if (widget->objectName().isEmpty()) return {};
     return DialogControlText(page, widget->objectName());
   }
-  // Read by hand, not by a regular expression: this runs for every widget the first window
-  // polishes, and the expression engine would be loaded for it alone.
-  const QString name = widget->objectName();
-  const QLatin1StringView prefix("control");
-  if (!name.startsWith(prefix) || name.size() == prefix.size()) return {};
-  for (qsizetype i = prefix.size(); i < name.size(); ++i)
-    if (name[i] < QLatin1Char('0') || name[i] > QLatin1Char('9')) return {};
-  return FormTexts().value(QStringView(name).mid(prefix.size()).toInt());
+  static const QRegularExpression kNamed(QStringLiteral("^control(\\d+)$"));
+  const auto match = kNamed.match(widget->objectName());
+  if (!match.hasMatch()) return {};
+  const char* text = FormTexts().value(match.captured(1).toInt());
+  return text ? QCoreApplication::translate("Help", text) : QString();
+  {{ctl::kMedicinesLine},
+   QT_TRANSLATE_NOOP("Help",
+                     "The carbohydrate a day of the child's medicines and supplements, "
+                     "listed in the Prescription dialog: it is taken off the day's "
+                     "carbohydrate before the meal allowance is divided by the meals.")},
 }
 
 void DescribeForScreenReaders(QWidget* widget) {
@@ -189,7 +214,8 @@ void DescribeForScreenReaders(QWidget* widget) {
   if (!widget->accessibleDescription().isEmpty()) return;
   QString text = WhatsThisFor(widget);
   if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && edit->isReadOnly())
-    text = text.isEmpty() ? QStringLiteral("Read-only.") : text + QStringLiteral(" Read-only.");
+    text = text.isEmpty() ? QCoreApplication::translate("Help", "Read-only.")
+                          : QCoreApplication::translate("Help", "%1 Read-only.").arg(text);
   if (!text.isEmpty()) widget->setAccessibleDescription(text);
 }
 

@@ -65,46 +65,46 @@ void LoadGuide() {
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   LoadGuide();
   setObjectName(QStringLiteral("helpWindow"));
-  setWindowTitle(QStringLiteral("Dietorix Help"));
+  setWindowTitle(tr("Dietorix Help"));
   setProperty("helpPage", QStringLiteral("using-help.html"));
-  auto* contents = new QPushButton(QStringLiteral("&Contents"), this);
-  auto* back = new QPushButton(QStringLiteral("< &Back"), this);
-  auto* forward = new QPushButton(QStringLiteral("&Forward >"), this);
-  auto* searchCaption = new QLabel(QStringLiteral("&Search:"), this);
+  auto* contents = new QPushButton(tr("&Contents"), this);
+  auto* back = new QPushButton(tr("< &Back"), this);
+  auto* forward = new QPushButton(tr("&Forward >"), this);
+  auto* searchCaption = new QLabel(tr("&Search:"), this);
   search_ = new QLineEdit(this);
-  search_->setPlaceholderText(QStringLiteral("words to find in the guide"));
+  search_->setPlaceholderText(tr("words to find in the guide"));
   searchCaption->setBuddy(search_);
-  auto* searchAll = new QPushButton(QStringLiteral("Search &Guide"), this);
-  auto* find = new QPushButton(QStringLiteral("Find &Next"), this);
+  auto* searchAll = new QPushButton(tr("Search &Guide"), this);
+  auto* find = new QPushButton(tr("Find &Next"), this);
   browser_ = new GuideBrowser(this);
-  browser_->setAccessibleName(QStringLiteral("Help page"));
+  browser_->setAccessibleName(tr("Help page"));
   browser_->setOpenLinks(true);
   // Pages of the guide open here; a link out of it goes to the desktop's browser.
   browser_->setOpenExternalLinks(true);
   back->setEnabled(false);
   forward->setEnabled(false);
-  contents->setWhatsThis(QStringLiteral("Shows the guide's contents."));
-  back->setWhatsThis(QStringLiteral("Goes back to the page shown before."));
-  forward->setWhatsThis(QStringLiteral("Goes forward again after Back."));
+  contents->setWhatsThis(tr("Shows the guide's contents."));
+  back->setWhatsThis(tr("Goes back to the page shown before."));
+  forward->setWhatsThis(tr("Goes forward again after Back."));
   search_->setWhatsThis(
-      QStringLiteral("Type words and press Enter to find the pages of the guide that hold them."));
+      tr("Type words and press Enter to find the pages of the guide that hold them."));
   searchAll->setWhatsThis(QStringLiteral(
       "Search Guide: lists the pages of the guide that hold every word typed, and marks the "
       "words on them."));
-  find->setWhatsThis(QStringLiteral("Finds the next place of the search text on this page."));
-  browser_->setWhatsThis(QStringLiteral("The page of the guide. Click a link to follow it."));
+  find->setWhatsThis(tr("Finds the next place of the search text on this page."));
+  browser_->setWhatsThis(tr("The page of the guide. Click a link to follow it."));
 
   // The pages found, beside the page; shown from the first search on.
   resultPanel_ = new QWidget(this);
-  auto* resultsCaption = new QLabel(QStringLiteral("&Pages found:"), resultPanel_);
+  auto* resultsCaption = new QLabel(tr("&Pages found:"), resultPanel_);
   results_ = new QListWidget(resultPanel_);
   resultsCaption->setBuddy(results_);
   // Long titles wrap rather than hide their ends.
   results_->setWordWrap(true);
   results_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   results_->setWhatsThis(
-      QStringLiteral("The pages that hold the words searched for, the best first. Click one "
-                     "to read it with the words marked."));
+      tr("The pages that hold the words searched for, the best first. Click one "
+         "to read it with the words marked."));
   resultNote_ = new QLabel(resultPanel_);
   resultNote_->setWordWrap(true);
   auto* resultColumn = new QVBoxLayout(resultPanel_);
@@ -177,16 +177,16 @@ int HelpWindow::SearchGuide() {
   for (const GuideHit& hit : hits) {
     auto* item = new QListWidgetItem(hit.title, results_);
     item->setData(Qt::UserRole, hit.page);
-    item->setToolTip(QStringLiteral("%1: %2 places").arg(hit.page).arg(hit.places));
+    item->setToolTip(tr("%1: %2 places").arg(hit.page).arg(hit.places));
   }
   resultPanel_->show();
   if (words_.isEmpty()) {
-    resultNote_->setText(QStringLiteral("Type the words to search for."));
+    resultNote_->setText(tr("Type the words to search for."));
   } else if (hits.empty()) {
-    resultNote_->setText(QStringLiteral("No page of the guide holds \"%1\".").arg(query));
+    resultNote_->setText(tr("No page of the guide holds \"%1\".").arg(query));
   } else {
-    resultNote_->setText(hits.size() == 1 ? QStringLiteral("1 page found.")
-                                          : QStringLiteral("%1 pages found.").arg(hits.size()));
+    resultNote_->setText(hits.size() == 1 ? tr("1 page found.")
+                                          : tr("%1 pages found.").arg(hits.size()));
     results_->setCurrentRow(0);
     OpenResult(0);
   }

@@ -1,5 +1,6 @@
 #include "help/web_links_ui.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QStatusBar>
 
@@ -19,10 +20,11 @@ bool OpenWebLink(WebLink link, QStatusBar* status) {
   const QUrl url = WebLinkUrl(link);
   if (url.isValid() && QDesktopServices::openUrl(url)) return true;
   if (status) {
-    const QString what = link == WebLink::TechnicalSupport ? QStringLiteral("The mail program")
-                                                           : QStringLiteral("The web browser");
-    status->showMessage(what + QStringLiteral(" could not be started for ") +
-                        url.toDisplayString() + QStringLiteral("."));
+    status->showMessage(
+        (link == WebLink::TechnicalSupport
+             ? QCoreApplication::translate("Help", "The mail program could not be started for %1.")
+             : QCoreApplication::translate("Help", "The web browser could not be started for %1."))
+            .arg(url.toDisplayString()));
   }
   return false;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "domain/records.h"
+#include "domain/ui_text.h"
 
 namespace dietorix {
 
@@ -26,63 +27,84 @@ namespace {
 
 std::string Figure(double x) { return SentenceFigure(x); }
 
-std::string Ratio(double r) { return "a " + Figure(r) + ":1 ratio"; }
-std::string Calories(double e) { return "the meal's " + Figure(e) + " calories"; }
+std::string Ratio(double r) { return FormatText(Tr("Balance", "a %1:1 ratio"), {Figure(r)}); }
+std::string Calories(double e) {
+  return FormatText(Tr("Balance", "the meal's %1 calories"), {Figure(e)});
+}
 
-const char kAddFat[] = "add a fat source such as butter or cream.";
-const char kAddLean[] = "add a food with protein or carbohydrate such as egg or strawberries.";
+std::string AddFat() { return Tr("Balance", "add a fat source such as butter or cream."); }
+std::string AddLean() {
+  return Tr("Balance", "add a food with protein or carbohydrate such as egg or strawberries.");
+}
 
 }  // namespace
 
 std::string ExactReasonText(ExactOutcome outcome, const ReasonFigures& f) {
   switch (outcome) {
     case ExactOutcome::Met:
-      return "The menu meets " + Ratio(f.ratio) + " and " + Calories(f.calories) + " within 2 %.";
+      return FormatText(Tr("Balance", "The menu meets %1 and %2 within 2 %."),
+                        {Ratio(f.ratio), Calories(f.calories)});
     case ExactOutcome::ProteinShort:
-      return "The protein allowance cannot be met without going over the calories: the menu "
-             "gives " +
-             Figure(f.protein) + " g of the " + Figure(f.proteinAllowance) +
-             " g allowed; add a protein source such as egg or chicken.";
+      return FormatText(Tr("Balance",
+                           "The protein allowance cannot be met without going over the "
+                           "calories: the menu gives %1 g of the %2 g allowed; add a "
+                           "protein source such as egg or chicken."),
+                        {Figure(f.protein), Figure(f.proteinAllowance)});
     case ExactOutcome::NoFoods:
-      return "This menu has no foods: choose them with Food Selections first.";
+      return Tr("Balance", "This menu has no foods: choose them with Food Selections first.");
     case ExactOutcome::NoAllowance:
-      return "There are no meal calories to balance towards: calculate the diet plan first.";
+      return Tr("Balance",
+                "There are no meal calories to balance towards: calculate the diet plan first.");
     case ExactOutcome::NoRatio:
-      return "There is no prescribed ratio to balance towards: enter the ratio first.";
+      return Tr("Balance",
+                "There is no prescribed ratio to balance towards: enter the ratio first.");
     case ExactOutcome::FirstRowEmpty:
-      return "Row 1 of this menu is empty, so the menu has no ratio: choose its foods again with "
-             "Food Selections.";
+      return Tr("Balance",
+                "Row 1 of this menu is empty, so the menu has no ratio: choose its foods again "
+                "with Food Selections.");
     case ExactOutcome::BeyondReason:
-      return "A food label or the meal allowance holds a figure beyond any real food or diet: "
-             "check them first.";
-    case ExactOutcome::NoFat: return std::string("No food on this menu gives fat: ") + kAddFat;
+      return Tr("Balance",
+                "A food label or the meal allowance holds a figure beyond any real food or diet: "
+                "check them first.");
+    case ExactOutcome::NoFat:
+      return FormatText(Tr("Balance", "No food on this menu gives fat: %1"), {AddFat()});
     case ExactOutcome::NoProteinOrCarb:
-      return "No food on this menu gives protein or carbohydrate, so it has no ratio: add a food "
-             "such as egg or strawberries.";
+      return Tr("Balance",
+                "No food on this menu gives protein or carbohydrate, so it has no ratio: add a "
+                "food such as egg or strawberries.");
     case ExactOutcome::NoCalories:
-      return "No food on this menu gives calories: check the calories on its food labels.";
+      return Tr("Balance",
+                "No food on this menu gives calories: check the calories on its food labels.");
     case ExactOutcome::TooLean:
-      return "Even the fattiest food on this menu is too lean for " + Ratio(f.ratio) + ": " +
-             kAddFat;
+      return FormatText(Tr("Balance", "Even the fattiest food on this menu is too lean for %1: %2"),
+                        {Ratio(f.ratio), AddFat()});
     case ExactOutcome::TooFat:
-      return "Every food on this menu is fattier than " + Ratio(f.ratio) + ": " + kAddLean;
+      return FormatText(Tr("Balance", "Every food on this menu is fattier than %1: %2"),
+                        {Ratio(f.ratio), AddLean()});
     case ExactOutcome::OverCalories:
-      return "One gram of each food on this menu already gives more than " + Calories(f.calories) +
-             ": remove a food.";
+      return FormatText(
+          Tr("Balance",
+             "One gram of each food on this menu already gives more than %1: remove a "
+             "food."),
+          {Calories(f.calories)});
     case ExactOutcome::LeanWithinCalories:
-      return "Within " + Calories(f.calories) + " these foods cannot reach " + Ratio(f.ratio) +
-             ": " + kAddFat;
+      return FormatText(Tr("Balance", "Within %1 these foods cannot reach %2: %3"),
+                        {Calories(f.calories), Ratio(f.ratio), AddFat()});
     case ExactOutcome::FatWithinCalories:
-      return "Within " + Calories(f.calories) + " these foods cannot come down to " +
-             Ratio(f.ratio) + ": " + kAddLean;
+      return FormatText(Tr("Balance", "Within %1 these foods cannot come down to %2: %3"),
+                        {Calories(f.calories), Ratio(f.ratio), AddLean()});
     case ExactOutcome::NoWholeGrams:
-      return "No whole grams of these foods come within 2 % of both " + Ratio(f.ratio) + " and " +
-             Calories(f.calories) + ": change one of the foods.";
+      return FormatText(Tr("Balance",
+                           "No whole grams of these foods come within 2 % of both %1 "
+                           "and %2: change one of the foods."),
+                        {Ratio(f.ratio), Calories(f.calories)});
     case ExactOutcome::SolverFailed:
-      return "The solver could not settle the grams of this menu: balance it with Recalculate "
-             "Balance or by hand.";
+      return Tr("Balance",
+                "The solver could not settle the grams of this menu: balance it with Recalculate "
+                "Balance or by hand.");
     case ExactOutcome::TimedOut:
-      return "Balance Exactly could not settle this menu in time; nothing was changed.";
+      return Tr("Balance",
+                "Balance Exactly could not settle this menu in time; nothing was changed.");
   }
   return {};
 }

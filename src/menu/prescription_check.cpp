@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "domain/ui_text.h"
 #include "menu/exact_balance_reasons.h"
 #include "menu/menu_balancing.h"
 
@@ -35,8 +36,6 @@ Gap GapOf(double target, double value) {
   return {fraction * 100, std::fabs(fraction) <= kBalanceTolerance};
 }
 
-std::string Side(double percent) { return percent < 0 ? "below" : "above"; }
-
 std::string Signed(double percent) {
   // A deviation that reads 0.0 % takes no sign.
   std::string size = PercentText(percent);
@@ -46,34 +45,43 @@ std::string Signed(double percent) {
 
 std::string Prescribed(double ratio) { return SentenceFigure(ratio) + ":1"; }
 
-std::string Prefix(const Menu& menu) { return "Menu " + std::to_string(menu.number); }
+std::string Number(const Menu& menu) { return std::to_string(menu.number); }
 
 // What keeps Balance Exactly from meeting the prescription, as the end of a sentence.
 std::string Obstacle(ExactOutcome outcome, double calories) {
-  const std::string meal = SentenceFigure(calories) + " calories";
+  const std::string meal = SentenceFigure(calories);
   switch (outcome) {
-    case ExactOutcome::NoFat: return "no food gives fat; add a fat source.";
+    case ExactOutcome::NoFat: return Tr("Verdict", "no food gives fat; add a fat source.");
     case ExactOutcome::NoProteinOrCarb:
-      return "no food gives protein or carbohydrate; add a food such as egg or strawberries.";
-    case ExactOutcome::NoCalories: return "no food gives calories; check its food labels.";
-    case ExactOutcome::TooLean: return "even the fattiest food is too lean; add a fat source.";
+      return Tr("Verdict",
+                "no food gives protein or carbohydrate; add a food such as egg or strawberries.");
+    case ExactOutcome::NoCalories:
+      return Tr("Verdict", "no food gives calories; check its food labels.");
+    case ExactOutcome::TooLean:
+      return Tr("Verdict", "even the fattiest food is too lean; add a fat source.");
     case ExactOutcome::TooFat:
-      return "even the leanest food is too fat; add a food with protein or carbohydrate.";
+      return Tr("Verdict",
+                "even the leanest food is too fat; add a food with protein or carbohydrate.");
     case ExactOutcome::OverCalories:
-      return "one gram of each food already gives more than " + meal + "; remove a food.";
+      return FormatText(
+          Tr("Verdict",
+             "one gram of each food already gives more than %1 calories; remove a food."),
+          {meal});
     case ExactOutcome::LeanWithinCalories:
-      return "within " + meal + " its foods stay too lean; add a fat source.";
+      return FormatText(
+          Tr("Verdict", "within %1 calories its foods stay too lean; add a fat source."), {meal});
     case ExactOutcome::FatWithinCalories:
-      return "within " + meal +
-             " its foods stay too fat; add a food with protein or "
-             "carbohydrate.";
+      return FormatText(Tr("Verdict",
+                           "within %1 calories its foods stay too fat; add a food with "
+                           "protein or carbohydrate."),
+                        {meal});
     case ExactOutcome::NoWholeGrams:
-      return "no whole grams of its foods come within 2 %; change one of the foods.";
+      return Tr("Verdict", "no whole grams of its foods come within 2 %; change one of the foods.");
     case ExactOutcome::SolverFailed:
     case ExactOutcome::TimedOut:
-      return "the solver could not settle its grams; balance it by hand.";
+      return Tr("Verdict", "the solver could not settle its grams; balance it by hand.");
     case ExactOutcome::FirstRowEmpty:
-      return "row 1 is empty; choose its foods again with Food Selections.";
+      return Tr("Verdict", "row 1 is empty; choose its foods again with Food Selections.");
     case ExactOutcome::BeyondReason:
     case ExactOutcome::NoFoods:
     case ExactOutcome::NoAllowance:
@@ -81,8 +89,21 @@ std::string Obstacle(ExactOutcome outcome, double calories) {
     case ExactOutcome::Met:
     case ExactOutcome::ProteinShort: break;
   }
-  return "a food label or the meal allowance holds a figure beyond any real food or diet; "
-         "check them.";
+  return Tr("Verdict",
+            "a food label or the meal allowance holds a figure beyond any real food or diet; "
+            "check them.");
+}
+
+// "ratio 3.8 is 5.0 % below 4:1" and "calories 380 are 5.0 % above 400", joined by "and".
+std::string Gaps(const MenuDeviation& d, const std::string& ratioSide,
+                 const std::string& caloriesSide) {
+  std::string s;
+  if (!d.ratioWithin) s = ratioSide;
+  if (!d.ratioWithin && !d.caloriesWithin)
+    s = FormatText(Tr("Verdict", "%1 and %2"), {ratioSide, caloriesSide});
+  else if (!d.caloriesWithin)
+    s = caloriesSide;
+  return s;
 }
 
 }  // namespace
@@ -113,8 +134,9 @@ std::string PercentText(double percent) {
 
 std::string DeviationNote(const MenuDeviation& d) {
   if (!d.measured) return {};
-  return std::string(d.Within() ? "Within 2 %" : "Outside 2 %") + ": ratio " +
-         Signed(d.ratioPercent) + " %, calories " + Signed(d.caloriesPercent) + " %";
+  return FormatText(d.Within() ? Tr("Verdict", "Within 2 %: ratio %1 %, calories %2 %")
+                               : Tr("Verdict", "Outside 2 %: ratio %1 %, calories %2 %"),
+                    {Signed(d.ratioPercent), Signed(d.caloriesPercent)});
 }
 
 std::string OutcomeSentence(const Menu& menu, const MealAllowance& allowance, double ratio,
@@ -122,47 +144,54 @@ std::string OutcomeSentence(const Menu& menu, const MealAllowance& allowance, do
   const MenuDeviation d = DeviationFromPrescription(menu, allowance, ratio);
   if (!d.measured) {
     if (menu.rows[0].empty())
-      return Prefix(menu) + " has no food in row 1: choose its foods with Food Selections.";
-    return Prefix(menu) + " has no prescription to meet: calculate the diet plan first.";
+      return FormatText(
+          Tr("Verdict", "Menu %1 has no food in row 1: choose its foods with Food Selections."),
+          {Number(menu)});
+    return FormatText(
+        Tr("Verdict", "Menu %1 has no prescription to meet: calculate the diet plan first."),
+        {Number(menu)});
   }
   if (d.Within())
-    return Prefix(menu) + " meets " + Prescribed(ratio) + " and " +
-           SentenceFigure(allowance.calories) + " calories within 2 %.";
+    return FormatText(Tr("Verdict", "Menu %1 meets %2 and %3 calories within 2 %."),
+                      {Number(menu), Prescribed(ratio), SentenceFigure(allowance.calories)});
   // A solve that ran out of time knows nothing of the menu: the gaps are all there is to say.
   if (exact == ExactOutcome::TimedOut) exact.reset();
   if (exact && !ExactBalanceResult{*exact, {}, {}}.Met())
-    return Prefix(menu) + " cannot meet " + Prescribed(ratio) + ": " +
-           Obstacle(*exact, allowance.calories);
-  std::string s = Prefix(menu) + ":";
-  if (!d.ratioWithin)
-    s += " ratio " + SentenceFigure(menu.actualRatio) + " is " + PercentText(d.ratioPercent) +
-         " % " + Side(d.ratioPercent) + " " + Prescribed(ratio);
-  if (!d.ratioWithin && !d.caloriesWithin) s += " and";
-  if (!d.caloriesWithin)
-    s += " calories " + SentenceFigure(menu.totalCalories) + " are " +
-         PercentText(d.caloriesPercent) + " % " + Side(d.caloriesPercent) + " " +
-         SentenceFigure(allowance.calories);
-  s += ".";
-  if (exact) s += " Balance Exactly (Ctrl+Shift+R) can meet it.";
-  return s;
+    return FormatText(Tr("Verdict", "Menu %1 cannot meet %2: %3"),
+                      {Number(menu), Prescribed(ratio), Obstacle(*exact, allowance.calories)});
+  const std::string ratioSide = FormatText(
+      d.ratioPercent < 0 ? Tr("Verdict", "ratio %1 is %2 % below %3")
+                         : Tr("Verdict", "ratio %1 is %2 % above %3"),
+      {SentenceFigure(menu.actualRatio), PercentText(d.ratioPercent), Prescribed(ratio)});
+  const std::string caloriesSide =
+      FormatText(d.caloriesPercent < 0 ? Tr("Verdict", "calories %1 are %2 % below %3")
+                                       : Tr("Verdict", "calories %1 are %2 % above %3"),
+                 {SentenceFigure(menu.totalCalories), PercentText(d.caloriesPercent),
+                  SentenceFigure(allowance.calories)});
+  return FormatText(exact
+                        ? Tr("Verdict", "Menu %1: %2. Balance Exactly (Ctrl+Shift+R) can meet it.")
+                        : Tr("Verdict", "Menu %1: %2."),
+                    {Number(menu), Gaps(d, ratioSide, caloriesSide)});
 }
 
 std::string MissStatement(const Menu& menu, const MealAllowance& allowance, double ratio) {
   const MenuDeviation d = DeviationFromPrescription(menu, allowance, ratio);
   if (!d.measured || d.Within()) return {};
-  std::string s = Prefix(menu) + " is";
-  if (!d.ratioWithin)
-    s += " " + PercentText(d.ratioPercent) + " % " + Side(d.ratioPercent) + " the prescribed ratio";
-  if (!d.ratioWithin && !d.caloriesWithin) s += " and";
-  if (!d.caloriesWithin)
-    s += " " + PercentText(d.caloriesPercent) + " % " + Side(d.caloriesPercent) +
-         " the prescribed calories";
-  return s + ".";
+  const std::string ratioSide =
+      FormatText(d.ratioPercent < 0 ? Tr("Verdict", "%1 % below the prescribed ratio")
+                                    : Tr("Verdict", "%1 % above the prescribed ratio"),
+                 {PercentText(d.ratioPercent)});
+  const std::string caloriesSide =
+      FormatText(d.caloriesPercent < 0 ? Tr("Verdict", "%1 % below the prescribed calories")
+                                       : Tr("Verdict", "%1 % above the prescribed calories"),
+                 {PercentText(d.caloriesPercent)});
+  return FormatText(Tr("Verdict", "Menu %1 is %2."),
+                    {Number(menu), Gaps(d, ratioSide, caloriesSide)});
 }
 
 std::string PrintQuestion(const Menu& menu, const MealAllowance& allowance, double ratio) {
   const std::string miss = MissStatement(menu, allowance, ratio);
-  return miss.empty() ? miss : miss + " Print it anyway?";
+  return miss.empty() ? miss : FormatText(Tr("Verdict", "%1 Print it anyway?"), {miss});
 }
 
 }  // namespace dietorix

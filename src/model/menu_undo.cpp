@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include "domain/ui_text.h"
 
 namespace dietorix {
 namespace {
@@ -58,17 +59,17 @@ void Restore(Planner& p, const MenuSnapshot& from, const MenuSnapshot& to) {
 
 const char* MenuStepName(MenuStepKind kind) {
   switch (kind) {
-    case MenuStepKind::Grams: return "Grams";
-    case MenuStepKind::FoodSelections: return "Food Selections";
-    case MenuStepKind::RecalculateBalance: return "Recalculate Balance";
-    case MenuStepKind::BalanceExactly: return "Balance Exactly";
-    case MenuStepKind::ResetMenu: return "Reset Menu";
-    case MenuStepKind::ClearMenu: return "Clear Menu";
-    case MenuStepKind::PlanMenus: return "Plan Menus";
-    case MenuStepKind::ReplaceFood: return "Replace Food";
+    case MenuStepKind::Grams: return DIETORIX_TEXT("Command", "Grams");
+    case MenuStepKind::FoodSelections: return DIETORIX_TEXT("Command", "Food Selections");
+    case MenuStepKind::RecalculateBalance: return DIETORIX_TEXT("Command", "Recalculate Balance");
+    case MenuStepKind::BalanceExactly: return DIETORIX_TEXT("Command", "Balance Exactly");
+    case MenuStepKind::ResetMenu: return DIETORIX_TEXT("Command", "Reset Menu");
+    case MenuStepKind::ClearMenu: return DIETORIX_TEXT("Command", "Clear Menu");
+    case MenuStepKind::PlanMenus: return DIETORIX_TEXT("Command", "Plan Menus");
+    case MenuStepKind::ReplaceFood: return DIETORIX_TEXT("Command", "Replace Food");
     case MenuStepKind::MenuName: break;
   }
-  return "Menu Name";
+  return DIETORIX_TEXT("Command", "Menu Name");
 }
 
 MenuSnapshot TakeMenuSnapshot(const Planner& p) {

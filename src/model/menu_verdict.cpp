@@ -1,5 +1,6 @@
 #include "model/menu_verdict.h"
 
+#include "domain/ui_text.h"
 #include "menu/prescription_check.h"
 #include "model/kind_check.h"
 
@@ -15,8 +16,8 @@ std::string BalanceOutcomeText(const Planner& p, std::optional<ExactOutcome> kno
   if (const std::optional<KindCheck> kind = CurrentKindCheck(p)) {
     if (!kind->measured) return {};
     if (!kind->met) return kind->miss;
-    return "Menu " + std::to_string(p.menu.number) + " meets its " + KindName(p.kind.kind) +
-           " prescription.";
+    return FormatText(Tr("Verdict", "Menu %1 meets its %2 prescription."),
+                      {std::to_string(p.menu.number), KindName(p.kind.kind)});
   }
   const double ratio = p.prescription.ratio;
   if (!known) {
@@ -28,7 +29,8 @@ std::string BalanceOutcomeText(const Planner& p, std::optional<ExactOutcome> kno
 
 std::string PrintQuestionText(const Planner& p) {
   if (const std::optional<KindCheck> kind = CurrentKindCheck(p))
-    return kind->miss.empty() ? std::string() : kind->miss + " Print it anyway?";
+    return kind->miss.empty() ? std::string()
+                              : FormatText(Tr("Verdict", "%1 Print it anyway?"), {kind->miss});
   return PrintQuestion(p.menu, p.allowance, p.prescription.ratio);
 }
 

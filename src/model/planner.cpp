@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "domain/number_text.h"
+#include "domain/ui_text.h"
 #include "menu/menu_arithmetic.h"
 #include "menu/menu_balancing.h"
 #include "menu/prescription_check.h"
@@ -270,8 +271,9 @@ bool HasMealAllowance(const Planner& p) {
 }
 
 Message NoMealAllowanceMessage() {
-  return Message{"Please enter the child's information, ratio, and meals...", "No Meal Allowance!",
-                 MessageIcon::Stop, MessageButtons::Ok, MessageAnswer::Ok};
+  return Message{Tr("Planner", "Please enter the child's information, ratio, and meals..."),
+                 Tr("Planner", "No Meal Allowance!"), MessageIcon::Stop, MessageButtons::Ok,
+                 MessageAnswer::Ok};
 }
 
 bool ApplyFoodSelections(Planner& p, const FoodSelections& foods) {
@@ -336,17 +338,19 @@ std::optional<MissingParticular> FindMissingParticular(const Planner& p) {
   // A figure that is no number counts as missing, as the plan takes it.
   auto given = [](double figure) { return figure > 0 && std::isfinite(figure); };
   const std::pair<bool, MissingParticular> checks[] = {
-      {!in.name.empty(), {"Enter the child's name first.", ctl::kName}},
-      {!in.birthDate.empty(), {"Enter the child's birth date first.", ctl::kBirthDate}},
+      {!in.name.empty(), {Tr("Planner", "Enter the child's name first."), ctl::kName}},
+      {!in.birthDate.empty(),
+       {Tr("Planner", "Enter the child's birth date first."), ctl::kBirthDate}},
       {IsCompleteBirthDate(in.birthDate),
-       {"Complete the child's birth date first (mm/dd/yyyy).", ctl::kBirthDate}},
-      {IsSet(in.sex), {"Choose Boy or Girl first.", ctl::kBoy}},
-      {given(in.height), {"Enter the child's height first.", ctl::kHeight}},
-      {IsSet(in.heightUnit), {"Choose centimeters or inches first.", ctl::kCentimetres}},
-      {given(in.weight), {"Enter the child's weight first.", ctl::kWeight}},
-      {IsSet(in.weightUnit), {"Choose kilograms or pounds first.", ctl::kKilograms}},
-      {given(in.ratio), {"Enter the ratio first.", ctl::kRatio}},
-      {in.meals >= 1, {"Enter the meals per day first.", ctl::kMeals}},
+       {Tr("Planner", "Complete the child's birth date first (mm/dd/yyyy)."), ctl::kBirthDate}},
+      {IsSet(in.sex), {Tr("Planner", "Choose Boy or Girl first."), ctl::kBoy}},
+      {given(in.height), {Tr("Planner", "Enter the child's height first."), ctl::kHeight}},
+      {IsSet(in.heightUnit),
+       {Tr("Planner", "Choose centimeters or inches first."), ctl::kCentimetres}},
+      {given(in.weight), {Tr("Planner", "Enter the child's weight first."), ctl::kWeight}},
+      {IsSet(in.weightUnit), {Tr("Planner", "Choose kilograms or pounds first."), ctl::kKilograms}},
+      {given(in.ratio), {Tr("Planner", "Enter the ratio first."), ctl::kRatio}},
+      {in.meals >= 1, {Tr("Planner", "Enter the meals per day first."), ctl::kMeals}},
   };
   for (const auto& [present, missing] : checks)
     if (!present) return missing;

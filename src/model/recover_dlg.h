@@ -21,7 +21,7 @@ class DocumentManager;
 class RecoveryKeeper;
 struct DocumentEntry;
 
-inline constexpr char kRecoverDialogTitle[] = "Recover Documents";
+inline constexpr char kRecoverDialogTitle[] = DIETORIX_TEXT("Dialog", "Recover Documents");
 
 namespace recoverctl {
 inline constexpr int kRecover = kIdOk, kLater = kIdCancel;

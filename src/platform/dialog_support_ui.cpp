@@ -1,5 +1,6 @@
 #include "platform/dialog_support_ui.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <algorithm>
 
 #include "domain/ansi_text.h"
+#include "domain/ui_text.h"
 #include "platform/prompter.h"
 
 namespace dietorix {
@@ -45,10 +47,11 @@ QString FirstUnstorableCharacter(const QString& text) {
 }
 
 void TellUnstorable(Prompter& prompter, const QString& typed, const char* where) {
-  prompter.Tell("The character " + FirstUnstorableCharacter(typed).toStdString() +
-                    " cannot be stored in " + where +
-                    ".\r\rOnly Western European (Windows-1252) characters can be entered.",
-                kStopCaption, MessageIcon::Stop);
+  prompter.Tell(FormatText(Tr("Dialog",
+                              "The character %1 cannot be stored in %2.\r\rOnly Western "
+                              "European (Windows-1252) characters can be entered."),
+                           {FirstUnstorableCharacter(typed).toStdString(), Tr("Dialog", where)}),
+                Tr("Message", kStopCaption), MessageIcon::Stop);
 }
 
 std::optional<std::string> TakeTyped(QLineEdit& edit, int maxChars, const QString& previous,
@@ -65,6 +68,8 @@ std::optional<std::string> TakeTyped(QLineEdit& edit, int maxChars, const QStrin
   TellUnstorable(prompter, typed, where);
   return std::nullopt;
 }
+
+QString DialogText(const char* text) { return QCoreApplication::translate("Dialog", text); }
 
 QString ShownText(const std::string& ansi) { return QString::fromStdString(AnsiToUtf8(ansi)); }
 
@@ -93,7 +98,7 @@ CoreDialogBase::CoreDialogBase(const DialogFrame& frame, QWidget* parent)
     : QDialog(parent),
       marksFocusedText_(frame.marksFocusedText),
       reshowsOnEnding_(frame.reshowsOnEnding) {
-  setWindowTitle(QString::fromLatin1(frame.title));
+  setWindowTitle(DialogText(frame.title));
   setProperty("helpPage", QString::fromLatin1(frame.helpPage));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 }
@@ -119,7 +124,7 @@ QPushButton* CoreDialogBase::AddButton(int id, const QString& caption) {
 void CoreDialogBase::AddButtonRow(const DialogUnits& du,
                                   std::initializer_list<PlacedButton> buttons, int top) {
   for (const PlacedButton& b : buttons)
-    AddButton(b.id, QString::fromLatin1(b.caption))->setGeometry(du.Rect(b.left, top, 50, 14));
+    AddButton(b.id, DialogText(b.caption))->setGeometry(du.Rect(b.left, top, 50, 14));
 }
 
 void CoreDialogBase::ConnectEnding(int ok, int cancel) {

@@ -55,6 +55,9 @@ struct DialogUnits {
 // has none). Call at the first showing, once the frame has its size.
 void CentreOnOwner(QDialog& dialog);
 
+// A text of a dialog's table (marked QT_TRANSLATE_NOOP("Dialog", ...)) in the user's language.
+QString DialogText(const char* text);
+
 // "U+03A9" for the first character of `text` that Windows-1252 cannot hold; empty when none.
 QString FirstUnstorableCharacter(const QString& text);
 // Tells the user that `typed` holds a character Windows-1252 cannot store; `where` names what the

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "domain/ui_text.h"
+
 namespace dietorix {
 
 // The program's name, which its windows and message boxes carry.
@@ -11,7 +13,7 @@ inline constexpr const char* kApplicationName = "Dietorix";
 // The caption of the application's own messages (data exchange, files, the save question): none
 // of their own, so the box carries the program's name, as every Qt program's boxes do.
 inline constexpr const char* kApplicationCaption = "";
-inline constexpr const char* kStopCaption = "Stop!";
+inline constexpr const char* kStopCaption = DIETORIX_TEXT("Message", "Stop!");
 
 enum class MessageIcon { None, Stop, Question, Exclamation, Information };
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };

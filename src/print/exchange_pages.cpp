@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "domain/ui_text.h"
 #include "print/print_text.h"
 #include "print/text_line.h"
 #include "print/week_pages.h"
@@ -80,7 +81,7 @@ int DrawExchangeListPage(PrintCanvas& c, const ExchangeListContent& list, int fr
     TextLine(cw, y, 0, width).Free(lines[i].indent * cw, width, lines[i].text).Draw(c);
     y += lh;
   }
-  TextLine(cw, c.PageHeight() - lh, 0, width).Centred(kClosingLine).Draw(c);
+  TextLine(cw, c.PageHeight() - lh, 0, width).Centred(Tr("Page", kClosingLine)).Draw(c);
   return i < lines.size() ? static_cast<int>(i) : 0;
 }
 

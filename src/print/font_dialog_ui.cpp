@@ -1,5 +1,6 @@
 #include "print/font_dialog_ui.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFontDialog>
@@ -29,6 +30,18 @@ constexpr unsigned char kFixedModern = 0x31, kVariablePitch = 0x02;
 // Qt's font dialog leaves its controls unnamed; the help finds its texts by these names. The
 // captions name their fields (the size caption its edit, the others their lists), and each list's
 // edit hands the keyboard to its list.
+// Qt's own captions of its font dialog, as Qt writes them; the dialog shows them in English or in
+// the language of Qt's translation.
+const char* const kQtFont = "&Font";
+const char* const kQtFontStyle = "Font st&yle";
+const char* const kQtSize = "&Size";
+const char* const kQtWritingSystem = "Wr&iting System";
+const char* const kQtEffects = "Effects";
+bool IsQtCaption(const QString& bare, const char* english, const char* qtSource) {
+  return bare == QLatin1String(english) ||
+         bare == QCoreApplication::translate("QFontDialog", qtSource).remove(QLatin1Char('&'));
+}
+
 void NameControls(QFontDialog& dialog) {
   // The dialog's own three lists, not the list of its writing-system box.
   const QList<QListView*> lists = dialog.findChildren<QListView*>(Qt::FindDirectChildrenOnly);
@@ -36,13 +49,13 @@ void NameControls(QFontDialog& dialog) {
     QWidget* field = caption->buddy();
     if (!field) continue;
     const QString text = caption->text().remove(QLatin1Char('&'));
-    if (text == QLatin1String("Font"))
+    if (IsQtCaption(text, "Font", kQtFont))
       field->setObjectName(QStringLiteral("fontFamily"));
-    else if (text == QLatin1String("Font style"))
+    else if (IsQtCaption(text, "Font style", kQtFontStyle))
       field->setObjectName(QStringLiteral("fontStyle"));
-    else if (text == QLatin1String("Size"))
+    else if (IsQtCaption(text, "Size", kQtSize))
       field->setObjectName(QStringLiteral("fontSize"));
-    else if (text == QLatin1String("Writing System"))
+    else if (IsQtCaption(text, "Writing System", kQtWritingSystem))
       field->setObjectName(QStringLiteral("fontWritingSystem"));
   }
   for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
@@ -58,10 +71,12 @@ void NameControls(QFontDialog& dialog) {
   const struct {
     const char* objectName;
     const char* caption;
-  } kCaptions[] = {{"fontFamily", "Font"}, {"fontStyle", "Font style"}, {"fontSize", "Size"}};
+  } kCaptions[] = {{"fontFamily", QT_TRANSLATE_NOOP("Printing", "Font")},
+                   {"fontStyle", QT_TRANSLATE_NOOP("Printing", "Font style")},
+                   {"fontSize", QT_TRANSLATE_NOOP("Printing", "Size")}};
   for (const auto& [objectName, caption] : kCaptions)
     for (QWidget* field : dialog.findChildren<QWidget*>(QString::fromLatin1(objectName)))
-      field->setAccessibleName(QString::fromLatin1(caption));
+      field->setAccessibleName(QCoreApplication::translate("Printing", caption));
   if (auto* box = dialog.findChild<QDialogButtonBox*>()) {
     if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
       ok->setObjectName(QStringLiteral("fontOk"));
@@ -161,14 +176,16 @@ std::optional<LogFont> ChooseFontInDialog(const LogFont& initial, QWidget* paren
                                           const std::function<int(QDialog&)>& run) {
   QFontDialog dialog(DialogQFont(initial), parent);
   dialog.setOption(QFontDialog::DontUseNativeDialog);
-  dialog.setWindowTitle(QStringLiteral("Font"));
+  dialog.setWindowTitle(QCoreApplication::translate("Printing", "Font"));
   // The guide's section on the print font, for F1 and the What's This texts of the controls.
   dialog.setProperty("helpPage", QStringLiteral("printing.html#printer-font"));
   NameControls(dialog);
   LimitSizes(dialog);
   // Face, style and size only: underline, strike-out and colour are no choice of the page's.
   for (QGroupBox* group : dialog.findChildren<QGroupBox*>())
-    if (group->title().contains(QStringLiteral("Effects"))) group->hide();
+    if (group->title().contains(QStringLiteral("Effects")) ||
+        group->title() == QCoreApplication::translate("QFontDialog", kQtEffects))
+      group->hide();
   // The sample keeps the room of the effects beside it, so that a line of the font chosen shows
   // at every size the dialog offers.
   if (auto* sample = dialog.findChild<QLineEdit*>(QStringLiteral("fontSample"))) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "domain/number_text.h"
+#include "domain/ui_text.h"
 #include "menu/row_sums.h"
 #include "model/kind_check.h"
 #include "model/planner.h"
@@ -29,7 +30,7 @@ MenuPageContent PageContentOf(const Planner& plan, Profile& profile, std::time_t
   page.now = now;
   page.kindLines = KindTargetLines(plan.kind, PlanFiguresOf(plan));
   if (const std::optional<KindCheck> check = CurrentKindCheck(plan); check && check->measured)
-    page.kindLines.push_back("This menu: " + check->note);
+    page.kindLines.push_back(FormatText(Tr("Page", "This menu: %1"), {check->note}));
   return page;
 }
 
@@ -74,15 +75,15 @@ void Title(PrintCanvas& c, const Geometry& g, int y, int frameLeft, int gapEnd, 
 
 std::string HeightText(const ChildInfo& child) {
   std::string text = PrintFigureText(child.height);
-  if (child.heightUnit == HeightUnit::Centimetres) text += " cm";
-  if (child.heightUnit == HeightUnit::Inches) text += " in";
+  if (child.heightUnit == HeightUnit::Centimetres) text += Tr("Page", " cm");
+  if (child.heightUnit == HeightUnit::Inches) text += Tr("Page", " in");
   return text;
 }
 
 std::string WeightText(const ChildInfo& child) {
   std::string text = PrintFigureText(child.weight);
-  if (child.weightUnit == WeightUnit::Kilograms) text += " kgs";
-  if (child.weightUnit == WeightUnit::Pounds) text += " lbs";
+  if (child.weightUnit == WeightUnit::Kilograms) text += Tr("Page", " kgs");
+  if (child.weightUnit == WeightUnit::Pounds) text += Tr("Page", " lbs");
   return text;
 }
 
@@ -126,48 +127,49 @@ int DrawMenuPage(PrintCanvas& canvas, const MenuPageContent& page) {
   // Child's Information
   const ChildInfo& child = page.child;
   y += lh;
-  Title(c, g, y, 0, 22 * cw, 2 * cw, "Child's Information");
+  Title(c, g, y, 0, 22 * cw, 2 * cw, Tr("Page", "Child's Information"));
   y += g.d;
   Frame(c, g, 0, width - 1, y, y + 4 * lh + g.d, 22 * cw);
   y += lh;
   TextLine(g.cw, y, 0, width - 1)
-      .EndingAt(8 * cw, "Name:")
-      .Free(9 * cw, middle - 11 * cw, child.name)  // a character short of "Birthdate:"
-      .EndingAt(middle, "Birthdate:")
+      .EndingAt(8 * cw, Tr("Page", "Name:"))
+      .Free(9 * cw, middle - 11 * cw, child.name)  // a character short of Tr("Page", "Birthdate:")
+      .EndingAt(middle, Tr("Page", "Birthdate:"))
       .Free(middle + cw, width - 21 * cw, child.birthDate)
-      .EndingAt(width - 13 * cw, "Height:")
+      .EndingAt(width - 13 * cw, Tr("Page", "Height:"))
       .Free(width - 12 * cw, width - 1 - cw, HeightText(child))
       .Draw(c);
   y += lh / 2 + lh;
   TextLine(g.cw, y, 0, width - 1)
-      .EndingAt(8 * cw, "Sex:")
-      .At(9 * cw, child.sex == Sex::Girl ? "Girl" : "Boy")
-      .EndingAt(middle, "Age:")
+      .EndingAt(8 * cw, Tr("Page", "Sex:"))
+      .At(9 * cw, child.sex == Sex::Girl ? Tr("Page", "Girl") : Tr("Page", "Boy"))
+      .EndingAt(middle, Tr("Page", "Age:"))
       .At(middle + cw, PrintedAge(child.birthDate, page.now))
-      .EndingAt(width - 13 * cw, "Weight:")
+      .EndingAt(width - 13 * cw, Tr("Page", "Weight:"))
       .Free(width - 12 * cw, width - 1 - cw, WeightText(child))
       .Draw(c);
 
   // Ketogenic Diet and Meal Allowance
   y += 4 * lh;
-  Title(c, g, y, 0, 17 * cw, 2 * cw, "Ketogenic Diet");
-  Title(c, g, y, g.allowanceLeft, g.allowanceLeft + 17 * cw, middle + 3 * cw, "Meal Allowance");
+  Title(c, g, y, 0, 17 * cw, 2 * cw, Tr("Page", "Ketogenic Diet"));
+  Title(c, g, y, g.allowanceLeft, g.allowanceLeft + 17 * cw, middle + 3 * cw,
+        Tr("Page", "Meal Allowance"));
   y += g.d;
   const int yB = y + 4 * lh + g.d;
   Frame(c, g, 0, g.dietRight, y, yB, 17 * cw);
   Frame(c, g, g.allowanceLeft, width - 1, y, yB, g.allowanceLeft + 17 * cw);
   y += lh;
   TextLine(g.cw, y, 0, g.dietRight)
-      .At(g.cL1, "Ratio")
-      .At(g.cL2, "Meals")
-      .At(g.cL3, "Calories/Kg")
-      .At(g.cL4, "Calories/Day")
+      .At(g.cL1, Tr("Page", "Ratio"))
+      .At(g.cL2, Tr("Page", "Meals"))
+      .At(g.cL3, Tr("Page", "Calories/Kg"))
+      .At(g.cL4, Tr("Page", "Calories/Day"))
       .Draw(c);
   TextLine(g.cw, y, g.allowanceLeft, width - 1)
-      .At(g.cR1, "Protein")
-      .At(g.cR2, "Fat")
-      .At(g.cR3, "Carbohydrate")
-      .At(g.cR4, "Calories")
+      .At(g.cR1, Tr("Page", "Protein"))
+      .At(g.cR2, Tr("Page", "Fat"))
+      .At(g.cR3, Tr("Page", "Carbohydrate"))
+      .At(g.cR4, Tr("Page", "Calories"))
       .Draw(c);
   y += lh / 2 + lh;
   const DietPrescription& rx = page.prescription;
@@ -188,19 +190,21 @@ int DrawMenuPage(PrintCanvas& canvas, const MenuPageContent& page) {
   // Individual Meal Plan
   const Menu& menu = page.menu;
   y += 4 * lh;
-  Title(c, g, y, 0, 23 * cw, 2 * cw, "Individual Meal Plan");
+  Title(c, g, y, 0, 23 * cw, 2 * cw, Tr("Page", "Individual Meal Plan"));
   y += g.d;
   Frame(c, g, 0, width - 1, y, g.height - 2 * lh, 23 * cw);
   y += 2 * lh;
-  TextLine(g.cw, y, 0, width - 1).At(g.cL1, "Menu: " + menu.name).Draw(c);
+  TextLine(g.cw, y, 0, width - 1)
+      .At(g.cL1, FormatText(Tr("Page", "Menu: %1"), {menu.name}))
+      .Draw(c);
   y += 3 * lh;
   TextLine(g.cw, y, 0, width - 1)
-      .At(g.cL1, "Grams")
-      .At(g.cL2, "Food Description")
-      .At(g.cR1, "Protein")
-      .At(g.cR2, "Fat")
-      .At(g.cR3, "Carbohydrate")
-      .At(g.cR4, "Calories")
+      .At(g.cL1, Tr("Page", "Grams"))
+      .At(g.cL2, Tr("Page", "Food Description"))
+      .At(g.cR1, Tr("Page", "Protein"))
+      .At(g.cR2, Tr("Page", "Fat"))
+      .At(g.cR3, Tr("Page", "Carbohydrate"))
+      .At(g.cR4, Tr("Page", "Calories"))
       .Draw(c);
   const int ruleEnd = g.cR4 + 8 * cw;
   c.Line(g.cL1, y + lh + lh / 4, ruleEnd, y + lh + lh / 4);
@@ -228,12 +232,13 @@ int DrawMenuPage(PrintCanvas& canvas, const MenuPageContent& page) {
   y += lh;
   c.Line(g.cL1, y + lh, ruleEnd, y + lh);
   y += 2 * lh;
-  row(WholePartText(grams), "This Menu Total", menu.totalProtein, menu.totalFat,
+  row(WholePartText(grams), Tr("Page", "This Menu Total"), menu.totalProtein, menu.totalFat,
       menu.totalCarbohydrate, menu.totalCalories);
 
   y += 2 * lh;
   TextLine(g.cw, y, 0, width - 1)
-      .At(g.cL2, "Actual Ratio For This Menu: " + ActualRatioText(menu.actualRatio))
+      .At(g.cL2, FormatText(Tr("Page", "Actual Ratio For This Menu: %1"),
+                            {ActualRatioText(menu.actualRatio)}))
       .Draw(c);
   const int room = std::max(1, (width - 1 - cw - g.cL2) / std::max(1, cw));
   for (const std::string& line : page.kindLines) {
@@ -244,7 +249,7 @@ int DrawMenuPage(PrintCanvas& canvas, const MenuPageContent& page) {
     }
   }
 
-  TextLine(g.cw, g.height - lh, 0, width).Centred(kClosingLine).Draw(c);
+  TextLine(g.cw, g.height - lh, 0, width).Centred(Tr("Page", kClosingLine)).Draw(c);
   return y;
 }
 

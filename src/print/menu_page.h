@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "domain/records.h"
+#include "domain/ui_text.h"
 #include "print/print_canvas.h"
 #include "settings/profile_store.h"
 
@@ -35,7 +36,8 @@ std::array<std::string, kHeaderLineCount> ReadHeaderLines(Profile& profile);
 // The current menu of the working copy with the profile's header lines.
 MenuPageContent PageContentOf(const Planner& plan, Profile& profile, std::time_t now);
 
-inline constexpr char kClosingLine[] = "This menu for use only at the direction of a physician.";
+inline constexpr char kClosingLine[] =
+    DIETORIX_TEXT("Page", "This menu for use only at the direction of a physician.");
 
 // Draws the whole page; returns the top of its last line inside the meal plan frame (the actual
 // ratio).

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "document/menu_record.h"
+#include "domain/ui_text.h"
 #include "menu/prescription_check.h"
 #include "model/planner.h"
 #include "print/print_text.h"
@@ -21,7 +22,7 @@ int DrawTop(PrintCanvas& c, const BookletContent& b, const std::string& title) {
 
 void DrawClosing(PrintCanvas& c) {
   TextLine(c.AverageCharWidth(), c.PageHeight() - c.LineHeight(), 0, c.PageWidth())
-      .Centred(kClosingLine)
+      .Centred(Tr("Page", kClosingLine))
       .Draw(c);
 }
 

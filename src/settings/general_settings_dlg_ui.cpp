@@ -32,15 +32,19 @@ struct RadioPair {
 };
 
 constexpr RadioPair kPairs[] = {
-    {"Sex", gsctl::kBoy, gsctl::kGirl, "&Boy", "&Girl"},
-    {"Height", gsctl::kCentimeters, gsctl::kInches, "&Centimeters", "&Inches"},
-    {"Weight", gsctl::kKilograms, gsctl::kPounds, "&Kilograms", "&Pounds"},
+    {QT_TRANSLATE_NOOP("Dialog", "Sex"), gsctl::kBoy, gsctl::kGirl,
+     QT_TRANSLATE_NOOP("Dialog", "&Boy"), QT_TRANSLATE_NOOP("Dialog", "&Girl")},
+    {QT_TRANSLATE_NOOP("Dialog", "Height"), gsctl::kCentimeters, gsctl::kInches,
+     QT_TRANSLATE_NOOP("Dialog", "&Centimeters"), QT_TRANSLATE_NOOP("Dialog", "&Inches")},
+    {QT_TRANSLATE_NOOP("Dialog", "Weight"), gsctl::kKilograms, gsctl::kPounds,
+     QT_TRANSLATE_NOOP("Dialog", "&Kilograms"), QT_TRANSLATE_NOOP("Dialog", "&Pounds")},
 };
 
 }  // namespace
 
 GeneralSettingsDialog::GeneralSettingsDialog(GeneralSettingsPresenter& core, QWidget* parent)
-    : CoreDialog(core, {"General Settings", "general-settings.html"}, parent) {
+    : CoreDialog(core, {QT_TRANSLATE_NOOP("Dialog", "General Settings"), "general-settings.html"},
+                 parent) {
   CreateControls();
   Open();
 }
@@ -66,14 +70,13 @@ void GeneralSettingsDialog::CreateControls() {
   };
   for (int g = 0; g < 3; ++g) {
     const RadioPair& pair = kPairs[g];
-    auto* box = new QGroupBox(QString::fromLatin1(pair.group), this);
+    auto* box = new QGroupBox(DialogText(pair.group), this);
     auto* column = new QVBoxLayout(box);
     groups_[g] = new QButtonGroup(this);
     for (int k = 0; k < 2; ++k) {
       auto* r =
           Keep(k == 0 ? pair.first : pair.second, "control",
-               new QRadioButton(
-                   QString::fromLatin1(k == 0 ? pair.firstCaption : pair.secondCaption), box));
+               new QRadioButton(DialogText(k == 0 ? pair.firstCaption : pair.secondCaption), box));
       groups_[g]->addButton(r);
       column->addWidget(r);
       RunOnClick(r, kClicks[g][k]);
@@ -82,17 +85,18 @@ void GeneralSettingsDialog::CreateControls() {
   }
 
   // Diet: Meals and Ratio.
-  auto* diet = new QGroupBox(QStringLiteral("Diet"), this);
+  auto* diet = new QGroupBox(tr("Diet"), this);
   auto* dietRow = new QHBoxLayout(diet);
   const int editWidth = QFontMetrics(font()).horizontalAdvance(QStringLiteral("0000000")) + 12;
   struct Field {
     int id;
     const char* caption;
   };
-  for (const Field& f : {Field{gsctl::kMeals, "&Meals:"}, Field{gsctl::kRatio, "&Ratio:"}}) {
+  for (const Field& f : {Field{gsctl::kMeals, QT_TRANSLATE_NOOP("Dialog", "&Meals:")},
+                         Field{gsctl::kRatio, QT_TRANSLATE_NOOP("Dialog", "&Ratio:")}}) {
     auto* e = Keep(f.id, "control", new QLineEdit(diet));
     e->setFixedWidth(editWidth);
-    auto* caption = new QLabel(QString::fromLatin1(f.caption), diet);
+    auto* caption = new QLabel(DialogText(f.caption), diet);
     caption->setBuddy(e);
     dietRow->addWidget(caption);
     dietRow->addWidget(e);
@@ -112,7 +116,7 @@ void GeneralSettingsDialog::CreateControls() {
   dietRow->addStretch(1);
 
   auto* exact = Keep(gsctl::kExactAfterFoods, "control",
-                     new QCheckBox(QStringLiteral("Balance e&xactly after choosing foods"), this));
+                     new QCheckBox(tr("Balance e&xactly after choosing foods"), this));
   connect(exact, &QCheckBox::clicked, this,
           [this](bool checked) { core_.ExactAfterFoodsClicked(checked); });
 
@@ -122,9 +126,11 @@ void GeneralSettingsDialog::CreateControls() {
     int id;
     const char* caption;
   };
-  for (const Button& b : {Button{gsctl::kSave, "&Save"}, Button{gsctl::kCancel, "Cancel"},
-                          Button{gsctl::kReset, "R&eset"}, Button{gsctl::kHelp, "&Help"}}) {
-    auto* pb = Keep(b.id, "control", new QPushButton(QString::fromLatin1(b.caption), this));
+  for (const Button& b : {Button{gsctl::kSave, QT_TRANSLATE_NOOP("Dialog", "&Save")},
+                          Button{gsctl::kCancel, QT_TRANSLATE_NOOP("Dialog", "Cancel")},
+                          Button{gsctl::kReset, QT_TRANSLATE_NOOP("Dialog", "R&eset")},
+                          Button{gsctl::kHelp, QT_TRANSLATE_NOOP("Dialog", "&Help")}}) {
+    auto* pb = Keep(b.id, "control", new QPushButton(DialogText(b.caption), this));
     pb->setMinimumWidth(du.X(50));
     buttons->addWidget(pb);
   }

@@ -21,7 +21,8 @@ constexpr int kFirstColumnEntries = 11;
 }  // namespace
 
 HeightWeightDialog::HeightWeightDialog(HeightWeightPresenter& core, QWidget* parent)
-    : CoreDialog(core, {"Height/Weight Tables", "height-weight.html"}, parent) {
+    : CoreDialog(core, {QT_TRANSLATE_NOOP("Dialog", "Height/Weight Tables"), "height-weight.html"},
+                 parent) {
   CreateControls();
   Open();
 }
@@ -44,13 +45,13 @@ void HeightWeightDialog::CreateControls() {
 
   std::vector<QWidget*> tabOrder;
   auto makeGroup = [&](TableSex table, const char* title, int resetId, const char* resetCaption) {
-    auto* group = new QGroupBox(QString::fromLatin1(title), this);
+    auto* group = new QGroupBox(DialogText(title), this);
     auto* grid = new QGridLayout(group);
     grid->setHorizontalSpacing(du.X(4));
     grid->setVerticalSpacing(du.Y(1));
     for (int column = 0; column < 2; ++column) {
-      auto* heights = new QLabel(QStringLiteral("Heights:"), group);
-      auto* weights = new QLabel(QStringLiteral("Weights: (Kilograms)"), group);
+      auto* heights = new QLabel(tr("Heights:"), group);
+      auto* weights = new QLabel(tr("Weights: (Kilograms)"), group);
       grid->addWidget(heights, 0, column * 3);
       grid->addWidget(weights, 0, column * 3 + 1);
     }
@@ -58,15 +59,14 @@ void HeightWeightDialog::CreateControls() {
     for (int i = 0; i < kTableEntries; ++i) {
       const int column = i < kFirstColumnEntries ? 0 : 1;
       const int row = 1 + (column == 0 ? i : i - kFirstColumnEntries);
-      auto* label = new QLabel(QStringLiteral("%1 cm").arg(50 + 5 * i), group);
+      auto* label = new QLabel(tr("%1 cm").arg(50 + 5 * i), group);
       label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       auto* e = Keep(HeightWeightPresenter::EditId(table, i), "edit", new QLineEdit(group));
       e->setFixedWidth(editWidth);
       // The height stands beside the field and the table's sex above both columns.
-      e->setAccessibleName(
-          QStringLiteral("%1' weight at %2 cm")
-              .arg(table == TableSex::Boys ? QStringLiteral("Boys") : QStringLiteral("Girls"))
-              .arg(50 + 5 * i));
+      e->setAccessibleName(tr("%1' weight at %2 cm")
+                               .arg(table == TableSex::Boys ? tr("Boys") : tr("Girls"))
+                               .arg(50 + 5 * i));
       grid->addWidget(label, row, column * 3);
       grid->addWidget(e, row, column * 3 + 1, Qt::AlignLeft);
       tabOrder.push_back(e);
@@ -75,22 +75,24 @@ void HeightWeightDialog::CreateControls() {
         core_.EditEntry(table, i, StoredNumber(text.toStdString(), UiTextLocale()));
       });
     }
-    QPushButton* reset = makeButton(resetId, QString::fromLatin1(resetCaption));
+    QPushButton* reset = makeButton(resetId, DialogText(resetCaption));
     grid->addWidget(reset, kFirstColumnEntries, 3, 1, 2, Qt::AlignCenter);
     tabOrder.push_back(reset);
     RunOnClick(reset, table == TableSex::Boys ? &HeightWeightPresenter::ResetBoys
                                               : &HeightWeightPresenter::ResetGirls);
     return group;
   };
-  QGroupBox* boys = makeGroup(TableSex::Boys, "BOYS", hwctl::kResetBoys, "Reset &Boys");
-  QGroupBox* girls = makeGroup(TableSex::Girls, "GIRLS", hwctl::kResetGirls, "Reset &Girls");
+  QGroupBox* boys = makeGroup(TableSex::Boys, QT_TRANSLATE_NOOP("Dialog", "BOYS"),
+                              hwctl::kResetBoys, QT_TRANSLATE_NOOP("Dialog", "Reset &Boys"));
+  QGroupBox* girls = makeGroup(TableSex::Girls, QT_TRANSLATE_NOOP("Dialog", "GIRLS"),
+                               hwctl::kResetGirls, QT_TRANSLATE_NOOP("Dialog", "Reset &Girls"));
 
-  auto* note = new QLabel(QStringLiteral("You may change the program defaults for the\n"
-                                         "height vs. weight values but, any changes\n"
-                                         "must first be saved in order to take effect."),
+  auto* note = new QLabel(tr("You may change the program defaults for the\n"
+                             "height vs. weight values but, any changes\n"
+                             "must first be saved in order to take effect."),
                           this);
-  QPushButton* save = makeButton(hwctl::kSave, QStringLiteral("&Save Settings"));
-  QPushButton* cancel = makeButton(hwctl::kCancel, QStringLiteral("Cancel"));
+  QPushButton* save = makeButton(hwctl::kSave, tr("&Save Settings"));
+  QPushButton* cancel = makeButton(hwctl::kCancel, tr("Cancel"));
   // Enter in an edit does not save by accident (the tables decide every child's ideal weight);
   // on a focused button it presses that button.
   cancel->setDefault(true);

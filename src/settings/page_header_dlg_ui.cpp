@@ -8,7 +8,7 @@
 namespace dietorix {
 
 PageHeaderDialog::PageHeaderDialog(PageHeaderPresenter& core, QWidget* parent)
-    : CoreDialog(core, {"Page Header", "page-header.html"}, parent) {
+    : CoreDialog(core, {QT_TRANSLATE_NOOP("Dialog", "Page Header"), "page-header.html"}, parent) {
   CreateControls();
   Open();
 }
@@ -30,7 +30,7 @@ void PageHeaderDialog::CreateControls() {
     auto* e = Keep(phctl::kFirstLine + n - 1, "edit", new QLineEdit(this));
     e->setMaxLength(static_cast<int>(kHeaderLineChars));
     e->setGeometry(du.Rect(34, kEditTop[n - 1], 188, 13));
-    auto* label = new QLabel(QStringLiteral("Line &%1:").arg(n), this);
+    auto* label = new QLabel(tr("Line &%1:").arg(n), this);
     label->setBuddy(e);
     // The label's box is given room for the font's full height, centred on the template's line.
     const QRect place = du.Rect(7, kLabelTop[n - 1], 26, 8);
@@ -38,14 +38,16 @@ void PageHeaderDialog::CreateControls() {
     connect(e, &QLineEdit::textEdited, this, [this, n, e] {
       if (std::optional<std::string> ansi =
               TakeTyped(*e, static_cast<int>(kHeaderLineChars), ShownText(core_.Line(n)),
-                        core_.GetPrompter(), "the page header"))
+                        core_.GetPrompter(), QT_TRANSLATE_NOOP("Dialog", "the page header")))
         core_.EditLine(n, std::move(*ansi));
     });
   }
 
-  AddButtonRow(
-      du, {{phctl::kOk, "&OK", 24}, {phctl::kReset, "&Reset", 90}, {phctl::kCancel, "Cancel", 156}},
-      77);
+  AddButtonRow(du,
+               {{phctl::kOk, QT_TRANSLATE_NOOP("Dialog", "&OK"), 24},
+                {phctl::kReset, QT_TRANSLATE_NOOP("Dialog", "&Reset"), 90},
+                {phctl::kCancel, QT_TRANSLATE_NOOP("Dialog", "Cancel"), 156}},
+               77);
   FindButton(phctl::kOk)->setDefault(true);
   ConnectEnding(phctl::kOk, phctl::kCancel);
   RunOnClick(FindButton(phctl::kReset), &PageHeaderPresenter::Reset);

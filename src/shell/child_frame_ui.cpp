@@ -203,7 +203,11 @@ void DocumentWindow::HookSystemMenu() {
         keys.append(QKeySequence(Qt::CTRL | Qt::Key_F4));
       action->setShortcuts(keys);
     }
-    if (action->text().remove(QLatin1Char('&')) != QLatin1String("Maximize")) continue;
+    // Qt's own item, in English or in the language of Qt's translation.
+    static const char* const kMaximize = "Ma&ximize";
+    if (QString(action->text()).remove(QLatin1Char('&')) != QLatin1String("Maximize") &&
+        action->text() != QCoreApplication::translate("QMdiSubWindow", kMaximize))
+      continue;
     // The window menu's Maximize takes the standard placement, as the button does.
     disconnect(action, &QAction::triggered, nullptr, nullptr);
     connect(action, &QAction::triggered, this, [this] { SystemCommand(kSysCommandMaximize); });

@@ -1,5 +1,6 @@
 #include "shell/export_menus_ui.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -13,14 +14,15 @@ namespace dietorix {
 
 namespace {
 
-const QString kCsvFilter = QStringLiteral("CSV files (*.csv)");
-const QString kOdsFilter = QStringLiteral("OpenDocument spreadsheets (*.ods)");
+const QString kCsvFilter = QCoreApplication::translate("Export", "CSV files (*.csv)");
+const QString kOdsFilter =
+    QCoreApplication::translate("Export", "OpenDocument spreadsheets (*.ods)");
 
 }  // namespace
 
 std::optional<std::pair<std::string, ExportFormat>> ChooseExportFile(
     QWidget* parent, const std::string& proposedName) {
-  QFileDialog dialog(parent, QStringLiteral("Export Menus"), QString(),
+  QFileDialog dialog(parent, QCoreApplication::translate("Export", "Export Menus"), QString(),
                      kCsvFilter + QStringLiteral(";;") + kOdsFilter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);

@@ -1,5 +1,6 @@
 #include "shell/file_dialogs_ui.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -11,7 +12,7 @@
 namespace dietorix {
 namespace {
 
-QString Filter() { return QString::fromLatin1(kFileFilter.data(), kFileFilter.size()); }
+QString Filter() { return QCoreApplication::translate("Document", kFileFilter); }
 
 // The user's documents folder (XDG_DOCUMENTS_DIR), where the first Open starts and a document
 // never saved is first proposed, rather than the program's working folder; the home folder when
@@ -62,7 +63,8 @@ QString QtFileNamePrompter::StartFolder() const {
 
 std::optional<std::string> QtFileNamePrompter::OpenFileName() {
   NameOnlyIconProvider icons;
-  QFileDialog dialog(parent_, QStringLiteral("Open"), StartFolder(), Filter());
+  QFileDialog dialog(parent_, QCoreApplication::translate("Files", "Open"), StartFolder(),
+                     Filter());
   dialog.setIconProvider(&icons);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
@@ -77,7 +79,7 @@ std::optional<std::string> QtFileNamePrompter::OpenFileName() {
 
 std::optional<std::string> QtFileNamePrompter::SaveFileName(const std::string& proposed) {
   NameOnlyIconProvider icons;
-  QFileDialog dialog(parent_, QStringLiteral("Save As"), QString(), Filter());
+  QFileDialog dialog(parent_, QCoreApplication::translate("Files", "Save As"), QString(), Filter());
   dialog.setIconProvider(&icons);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);

@@ -2,6 +2,7 @@
 // dialogs, the prescription steps and the Follow-up view.
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
@@ -37,8 +38,8 @@ void MainWindow::RecordVisitCommand() {
   std::vector<Visit> visits = VisitsOf(doc.extension);
   visits.push_back(VisitOfToday(doc, Today().toStdString()));
   undo_->StackOf(frame->Entry())
-      .push(
-          new FollowUpStep(doc, QStringLiteral("Record Visit"), kVisitsTag, VisitsPayload(visits)));
+      .push(new FollowUpStep(doc, QCoreApplication::translate("Command", "Record Visit"),
+                             kVisitsTag, VisitsPayload(visits)));
   UpdateTitles();
 }
 

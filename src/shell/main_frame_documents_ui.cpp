@@ -136,7 +136,7 @@ void MainWindow::UndoCommand(bool redo) {
 void MainWindow::BalanceAllMenusCommand() {
   DocumentWindow* frame = ActiveFrame();
   if (frame == nullptr || !LeaveFocusedField()) return;
-  undo_->RunAsOneStep(frame->Entry(), QStringLiteral("Balance All Menus Exactly"),
+  undo_->RunAsOneStep(frame->Entry(), tr("Balance All Menus Exactly"),
                       [frame] { frame->View()->Form().BalanceAllMenusExactlyCommand(); });
   frame->View()->NotifyOtherViews();
 }

@@ -31,6 +31,8 @@ namespace {
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 QString Latin(std::string_view text) { return QString::fromLatin1(text.data(), text.size()); }
+// A text of the command table in the user's language.
+QString CommandText(const char* text) { return QCoreApplication::translate("Command", text); }
 
 // Whether a keyboard lock is on, as the kernel's keyboard lights tell it (`lights`: the names in
 // /sys/class/leds); off when unknown.
@@ -52,7 +54,7 @@ MainWindow::MainWindow(DocumentManager& documents, Profile& profile, Prompter& p
       profile_(profile),
       prompter_(prompter),
       printing_(std::make_unique<MenuPrinting>()) {
-  setWindowTitle(Latin(kMainWindowTitle));
+  setWindowTitle(QCoreApplication::translate("Dialog", kMainWindowTitle));
   mdiArea_ = new QMdiArea(this);
   mdiArea_->setBackground(palette().brush(QPalette::Dark));
   setCentralWidget(mdiArea_);
@@ -87,9 +89,9 @@ MainWindow::~MainWindow() {
 }
 
 QAction* MainWindow::AddCommand(const Command& command) {
-  auto* action = new QAction(QString::fromUtf8(command.text), this);
-  action->setStatusTip(Latin(command.statusTip));
-  if (command.toolTip) action->setToolTip(Latin(command.toolTip));
+  auto* action = new QAction(CommandText(command.text), this);
+  action->setStatusTip(CommandText(command.statusTip));
+  if (command.toolTip) action->setToolTip(CommandText(command.toolTip));
   QList<QKeySequence> keys;
   for (const char* key : command.keys)
     if (key) keys.append(QKeySequence(Latin(key)));
@@ -113,7 +115,7 @@ QAction* MainWindow::AddCommand(const Command& command) {
 
 void MainWindow::BindCommand(QAction* action, const Command& command) {
   action->setData(command.id);
-  if (command.whatsThis) action->setProperty(kCommandHelpText, Latin(command.whatsThis));
+  if (command.whatsThis) action->setProperty(kCommandHelpText, CommandText(command.whatsThis));
   if (command.run)
     connect(action, &QAction::triggered, this, [this, run = command.run] { run(*this); });
   if (command.runOnForm)
@@ -126,7 +128,7 @@ void MainWindow::BindCommand(QAction* action, const Command& command) {
 
 QAction* MainWindow::AddFace(const Command& command, const QString& text, bool needsDocument) {
   auto* face = new QAction(text, this);
-  face->setStatusTip(Latin(command.statusTip));
+  face->setStatusTip(CommandText(command.statusTip));
   BindCommand(face, command);
   if (needsDocument) documentActions_.append(face);
   return face;
@@ -144,7 +146,7 @@ void MainWindow::CreateActions() {
 void MainWindow::FillMenu(QMenu* menu, const MenuLayout& layout, bool withDocument) {
   for (const MenuEntry& entry : layout.entries) {
     if (entry.submenu) {
-      FillMenu(menu->addMenu(Latin(entry.submenu->title)), *entry.submenu, withDocument);
+      FillMenu(menu->addMenu(CommandText(entry.submenu->title)), *entry.submenu, withDocument);
     } else if (entry.id == cmd::kSeparator) {
       menu->addSeparator();
     } else if (entry.id == kRecentFilesEntry) {
@@ -156,7 +158,8 @@ void MainWindow::FillMenu(QMenu* menu, const MenuLayout& layout, bool withDocume
       // The menus without a document window are shown only while none is open: the command's
       // item there is usable whenever it is seen.
       const Command& command = *FindCommand(entry.id);
-      menu->addAction(AddFace(command, Latin(entry.text), withDocument && command.needsDocument));
+      menu->addAction(
+          AddFace(command, CommandText(entry.text), withDocument && command.needsDocument));
     } else {
       menu->addAction(actions_.value(entry.id));
     }
@@ -166,7 +169,7 @@ void MainWindow::FillMenu(QMenu* menu, const MenuLayout& layout, bool withDocume
 void MainWindow::CreateMenus() {
   for (bool withDocument : {false, true}) {
     for (const MenuLayout& layout : withDocument ? DocumentMenus() : AppMenus()) {
-      QMenu* menu = menuBar()->addMenu(Latin(layout.title));
+      QMenu* menu = menuBar()->addMenu(CommandText(layout.title));
       FillMenu(menu, layout, withDocument);
       (withDocument ? docMenus_ : appMenus_).append(menu);
     }
@@ -178,7 +181,7 @@ bool MainWindow::Create() {
   if (toolBar_) return true;
   CreateActions();
   CreateMenus();
-  toolBar_ = addToolBar(QStringLiteral("Toolbar"));
+  toolBar_ = addToolBar(tr("Toolbar"));
   if (!toolBar_) return false;
   toolBar_->setObjectName(QStringLiteral("toolbar"));
   toolBar_->setMovable(false);
@@ -195,7 +198,7 @@ bool MainWindow::Create() {
 
   QStatusBar* status = statusBar();
   if (!status) return false;
-  idleLabel_ = new QLabel(QStringLiteral("For Help, press F1"), status);
+  idleLabel_ = new QLabel(tr("For Help, press F1"), status);
   status->addWidget(idleLabel_, 1);
   for (const char* text : {"CAP", "NUM", "SCRL"}) {
     auto* pane = new QLabel(status);
@@ -339,7 +342,7 @@ void MainWindow::UpdateMenus(const DocumentWindow* leaving) {
   // A maximized document window has no caption of its own: its title goes in brackets, its
   // mark of unsaved changes with it.
   setWindowModified(active != nullptr && active->Entry().doc.IsModified());
-  QString title = Latin(kMainWindowTitle);
+  QString title = QCoreApplication::translate("Dialog", kMainWindowTitle);
   if (active && active->isMaximized())
     title += QStringLiteral(" - [") + active->windowTitle() + QLatin1Char(']');
   else if (active)
@@ -379,7 +382,7 @@ void MainWindow::UpdateRecentFileMenus() {
   const std::vector<std::string>& files = documents_.RecentFiles().Files();
   for (auto [menu, anchor] : recentAnchors_) {
     if (files.empty()) {
-      auto* placeholder = new QAction(QStringLiteral("Recent File"), menu);
+      auto* placeholder = new QAction(tr("Recent File"), menu);
       placeholder->setEnabled(false);
       menu->insertAction(anchor, placeholder);
       recentActions_.append(placeholder);
@@ -390,7 +393,7 @@ void MainWindow::UpdateRecentFileMenus() {
       auto* a = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(
                                 path.replace(QLatin1Char('&'), QStringLiteral("&&"))),
                             menu);
-      a->setStatusTip(QStringLiteral("Open this document"));
+      a->setStatusTip(tr("Open this document"));
       a->setData(cmd::kFileMru1 + i);
       connect(a, &QAction::triggered, this, [this, i] { OpenRecentFileCommand(i); });
       menu->insertAction(anchor, a);
@@ -412,7 +415,7 @@ void MainWindow::UpdateWindowMenu() {
         title.replace(QLatin1Char('&'), QStringLiteral("&&"))));
     a->setCheckable(true);
     a->setChecked(list[i] == active);
-    a->setStatusTip(QStringLiteral("Activate this window"));
+    a->setStatusTip(tr("Activate this window"));
     DocumentWindow* target = list[i];
     connect(a, &QAction::triggered, this, [this, target] {
       if (Frames().contains(target)) mdiArea_->setActiveSubWindow(target);

@@ -10,6 +10,7 @@
 #include "food/starter_database.h"
 #include "platform/memory_profile.h"
 #include "platform/prompter.h"
+#include "platform/translations_ui.h"
 #include "settings/profile_store.h"
 #include "shell/dietorix_app_ui.h"
 #include "shell/drawn_style_ui.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QString::fromLatin1(dietorix::kApplicationName));
   QApplication::setApplicationVersion(QStringLiteral(DIETORIX_VERSION));
   QApplication::setStyle(dietorix::DesktopStyle());
+  dietorix::InstallTranslations(qapp);
 
   // A program already running for this user and profile opens the file itself.
   const QString commandLine = QApplication::arguments().mid(1).join(QLatin1Char(' '));

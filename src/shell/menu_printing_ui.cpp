@@ -70,7 +70,7 @@ QPrinter& MenuPrinting::Printer() {
     printer_->setResolution(kPrintDpi);
     if (printer_->outputFormat() == QPrinter::PdfFormat) printer_->setPageSize(DefaultPageSize());
     printer_->setPageMargins(PageMargins(), QPageLayout::Millimeter);
-    printer_->setDocName(QStringLiteral("Dietorix menu"));
+    printer_->setDocName(QCoreApplication::translate("Printing", "Dietorix menu"));
   }
   return *printer_;
 }
@@ -96,7 +96,8 @@ bool MenuPrinting::Print(const MenuPageContent& page, const LogFont& font, Promp
     printed = PrintMenuPage(Printer(), font, page);
   }
   if (!printed)
-    prompter.Tell("The menu could not be printed.", kApplicationCaption, MessageIcon::Exclamation);
+    prompter.Tell(Tr("Printing", "The menu could not be printed."), kApplicationCaption,
+                  MessageIcon::Exclamation);
   return printed;
 }
 
@@ -123,14 +124,14 @@ void MenuPrinting::Preview(const MenuPageContent& page, const LogFont& font, QWi
 
 void MenuPrinting::PreviewBooklet(const BookletContent& booklet, const LogFont& font,
                                   QWidget* owner) {
-  RunPreview(owner, QStringLiteral("Print Week"), [&](QPainter& painter, QPrinter& target) {
-    PaintBooklet(painter, target, font, booklet);
-  });
+  RunPreview(
+      owner, QCoreApplication::translate("Printing", "Print Week"),
+      [&](QPainter& painter, QPrinter& target) { PaintBooklet(painter, target, font, booklet); });
 }
 
 void MenuPrinting::PreviewExchangeList(const ExchangeListContent& list, const LogFont& font,
                                        QWidget* owner) {
-  RunPreview(owner, QStringLiteral("Print Exchange List"),
+  RunPreview(owner, QCoreApplication::translate("Printing", "Print Exchange List"),
              [&](QPainter& painter, QPrinter& target) {
                PaintExchangeList(painter, target, font, list, false);
              });
@@ -138,11 +139,12 @@ void MenuPrinting::PreviewExchangeList(const ExchangeListContent& list, const Lo
 
 bool MenuPrinting::Setup(QWidget* parent) {
   QPrintDialog dialog(&Printer(), parent);
-  dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+  dialog.setWindowTitle(QCoreApplication::translate("Printing", "Printer Setup"));
   OnePageOptions(dialog);
   // The dialog only chooses here: its button must not promise a print.
   if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
-    if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+    if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+      ok->setText(QCoreApplication::translate("Printing", "OK"));
   if (runDialog(dialog) != QDialog::Accepted) return false;
   Printer().setResolution(kPrintDpi);
   chosenInSetup_ = true;
@@ -185,8 +187,9 @@ void PrintExchangeListForm(MenuPrinting& printing, MenuFormWidget& view) {
   InputForm& form = view.Form();
   if (!HoldsFood(form.plan.menu)) {
     view.RunModal([&] {
-      form.Services().prompter.Tell("This menu holds no food: there is no exchange list to print.",
-                                    kApplicationCaption, MessageIcon::Information);
+      form.Services().prompter.Tell(
+          Tr("Printing", "This menu holds no food: there is no exchange list to print."),
+          kApplicationCaption, MessageIcon::Information);
     });
     return;
   }

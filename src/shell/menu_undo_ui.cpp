@@ -20,7 +20,7 @@ constexpr int kMenuNameMerge = 1;
 class MenuUndoCommand : public QUndoCommand {
  public:
   MenuUndoCommand(MenuStep step, MenuFormWidget* origin, std::function<InputViewWidget*()> window)
-      : QUndoCommand(QString::fromLatin1(MenuStepName(step.kind))),
+      : QUndoCommand(QCoreApplication::translate("Command", MenuStepName(step.kind))),
         step_(std::move(step)),
         origin_(origin),
         window_(std::move(window)) {}
@@ -139,7 +139,8 @@ void MenuUndo::Bind(QAction* undo, QAction* redo) {
     const char* verb;
     const char* key;
   };
-  for (const Face& face : {Face{undo, "&Undo", "Ctrl+Z"}, Face{redo, "&Redo", "Ctrl+Shift+Z"}}) {
+  for (const Face& face : {Face{undo, QT_TRANSLATE_NOOP("Command", "&Undo"), "Ctrl+Z"},
+                           Face{redo, QT_TRANSLATE_NOOP("Command", "&Redo"), "Ctrl+Shift+Z"}}) {
     QAction* action = face.action;
     const bool isUndo = action == undo;
     auto show = [action, face](const QString& step) {
@@ -156,8 +157,10 @@ void MenuUndo::Bind(QAction* undo, QAction* redo) {
 }
 
 QString MenuUndo::ItemText(const char* verb, const QString& step, const char* key) {
-  QString text = QString::fromLatin1(verb);
-  if (!step.isEmpty()) text += QLatin1Char(' ') + step;
+  QString text = QCoreApplication::translate("Command", verb);
+  if (!step.isEmpty())
+    text = QCoreApplication::translate("Command", "%1 %2", "Undo or Redo and the step")
+               .arg(text, step);
   return text + QLatin1Char('\t') + QString::fromLatin1(key);
 }
 

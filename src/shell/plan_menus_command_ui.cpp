@@ -26,7 +26,7 @@ void MainWindow::PlanMenusCommand() {
   runDialog(dialog);
   if (isVisible()) activateWindow();
   if (!dialog.Result()) return;
-  undo_->RunAsOneStep(frame->Entry(), QStringLiteral("Plan Menus"),
+  undo_->RunAsOneStep(frame->Entry(), tr("Plan Menus"),
                       [&] { form.ApplyPlannedMenus(*dialog.Result()); });
   frame->View()->NotifyOtherViews();
 }

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -39,7 +40,8 @@ PlanMenusDialog::PlanMenusDialog(FoodDatabase& database, const std::vector<int>&
   setProperty("helpPage", QStringLiteral("plan-menus.html"));
   category_ = new QComboBox(this);
   for (const FoodCategoryInfo& info : FoodCategories())
-    category_->addItem(QString::fromUtf8(info.caption).remove('&'), QString(info.section));
+    category_->addItem(QCoreApplication::translate("Food", info.caption).remove('&'),
+                       QString(info.section));
   choices_ = new QListWidget(this);
   add_ = new QPushButton(tr("&Add >>"), this);
   remove_ = new QPushButton(tr("<< &Remove"), this);

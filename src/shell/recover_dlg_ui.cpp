@@ -17,18 +17,17 @@ void RecoverDialog::CreateControls() {
   const DialogUnits du(font());
   setFixedSize(du.X(320), du.Y(150));
 
-  auto* intro = new QLabel(
-      QStringLiteral("Dietorix ended without closing these documents. Their unsaved changes were "
-                     "kept:"),
-      this);
+  auto* intro =
+      new QLabel(tr("Dietorix ended without closing these documents. Their unsaved changes were "
+                    "kept:"),
+                 this);
   intro->setWordWrap(true);
   intro->setGeometry(du.Rect(9, 7, 302, 18));
 
   list_ = Keep(recoverctl::kList, "control", new QTreeWidget(this));
-  list_->setAccessibleName(QStringLiteral("Documents left"));
+  list_->setAccessibleName(tr("Documents left"));
   list_->setGeometry(du.Rect(9, 27, 302, 94));
-  list_->setHeaderLabels(
-      {QStringLiteral("Document"), QStringLiteral("Child"), QStringLiteral("Last change")});
+  list_->setHeaderLabels({tr("Document"), tr("Child"), tr("Last change")});
   list_->setRootIsDecorated(false);
   list_->setSelectionMode(QAbstractItemView::NoSelection);
   list_->header()->setStretchLastSection(false);
@@ -37,9 +36,9 @@ void RecoverDialog::CreateControls() {
   list_->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
 
   AddButtonRow(du,
-               {{recoverctl::kRecover, "&Recover", 151},
-                {recoverctl::kDiscard, "&Discard", 206},
-                {recoverctl::kLater, "&Later", 261}},
+               {{recoverctl::kRecover, QT_TRANSLATE_NOOP("Dialog", "&Recover"), 151},
+                {recoverctl::kDiscard, QT_TRANSLATE_NOOP("Dialog", "&Discard"), 206},
+                {recoverctl::kLater, QT_TRANSLATE_NOOP("Dialog", "&Later"), 261}},
                129);
   FindButton(recoverctl::kRecover)->setDefault(true);
   ConnectEnding(recoverctl::kRecover, recoverctl::kLater);

@@ -1,5 +1,6 @@
 #include "shell/visits_dlg_ui.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -16,8 +17,11 @@
 namespace dietorix {
 namespace {
 
-const char* const kColumns[] = {"Date",  "Height (cm)", "Weight (kg)",  "Ratio",
-                                "Meals", "kcal/kg",     "kcal per day", "Note"};
+const char* const kColumns[] = {
+    QT_TRANSLATE_NOOP("Visits", "Date"),         QT_TRANSLATE_NOOP("Visits", "Height (cm)"),
+    QT_TRANSLATE_NOOP("Visits", "Weight (kg)"),  QT_TRANSLATE_NOOP("Visits", "Ratio"),
+    QT_TRANSLATE_NOOP("Visits", "Meals"),        QT_TRANSLATE_NOOP("Visits", "kcal/kg"),
+    QT_TRANSLATE_NOOP("Visits", "kcal per day"), QT_TRANSLATE_NOOP("Visits", "Note")};
 // What a message calls each column's field.
 const char* const kFieldNames[] = {"date",  "height",          "weight",           "ratio",
                                    "meals", "calories per kg", "calories per day", "note"};
@@ -58,19 +62,19 @@ VisitsDialog::VisitsDialog(
       change_(std::move(change)),
       prompter_(prompter),
       today_(std::move(today)) {
-  setWindowTitle(QStringLiteral("Visits"));
+  setWindowTitle(QCoreApplication::translate("Visits", "Visits"));
   table_ = new QTableWidget(0, static_cast<int>(std::size(kColumns)), this);
   QStringList headers;
-  for (const char* column : kColumns) headers << QString::fromLatin1(column);
+  for (const char* column : kColumns) headers << QCoreApplication::translate("Visits", column);
   table_->setHorizontalHeaderLabels(headers);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->horizontalHeader()->setStretchLastSection(true);
   table_->verticalHeader()->setVisible(false);
-  edit_ = new QPushButton(QStringLiteral("&Edit..."), this);
-  remove_ = new QPushButton(QStringLiteral("&Remove"), this);
-  auto* close = new QPushButton(QStringLiteral("Close"), this);
+  edit_ = new QPushButton(QCoreApplication::translate("Visits", "&Edit..."), this);
+  remove_ = new QPushButton(QCoreApplication::translate("Visits", "&Remove"), this);
+  auto* close = new QPushButton(QCoreApplication::translate("Visits", "Close"), this);
   connect(edit_, &QPushButton::clicked, this, &VisitsDialog::EditSelected);
   connect(remove_, &QPushButton::clicked, this, &VisitsDialog::RemoveSelected);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -109,7 +113,7 @@ void VisitsDialog::EditSelected() {
   const bool accepted = runEditor ? runEditor(editor) : editor.exec() == QDialog::Accepted;
   if (!accepted || visit == visits[row]) return;
   visits[row] = std::move(visit);
-  change_(QStringLiteral("Edit Visit"), visits);
+  change_(QCoreApplication::translate("Visits", "Edit Visit"), visits);
   Fill();
 }
 
@@ -118,19 +122,19 @@ void VisitsDialog::RemoveSelected() {
   const int row = table_->currentRow();
   if (row < 0 || row >= static_cast<int>(visits.size())) return;
   visits.erase(visits.begin() + row);
-  change_(QStringLiteral("Remove Visit"), visits);
+  change_(QCoreApplication::translate("Visits", "Remove Visit"), visits);
   Fill();
 }
 
 VisitEditor::VisitEditor(Visit& visit, std::size_t row, Prompter& prompter, QString today,
                          QWidget* parent)
     : QDialog(parent), visit_(visit), row_(row), prompter_(prompter), today_(std::move(today)) {
-  setWindowTitle(QStringLiteral("Visit"));
+  setWindowTitle(QCoreApplication::translate("Visits", "Visit"));
   auto* form = new QFormLayout;
   const std::vector<std::string*> texts = FieldsOf(visit_);
   for (std::size_t i = 0; i < texts.size(); ++i) {
     auto* field = new QLineEdit(Shown(*texts[i]), this);
-    form->addRow(QString::fromLatin1(kColumns[i]), field);
+    form->addRow(QCoreApplication::translate("Visits", kColumns[i]), field);
     fields.push_back(field);
   }
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -150,14 +154,14 @@ void VisitEditor::accept() {
     if (!text) {
       const FollowUpProblem problem{row_, kFieldNames[i],
                                     "holds a character the document cannot keep."};
-      prompter_.Tell(DescribeProblem(problem), "Visit", MessageIcon::Exclamation);
+      prompter_.Tell(DescribeProblem(problem), Tr("Visits", "Visit"), MessageIcon::Exclamation);
       fields[i]->setFocus();
       return;
     }
     *texts[i] = *text;
   }
   if (const auto problem = CheckVisit(edited, row_, today_.toStdString())) {
-    prompter_.Tell(DescribeProblem(*problem), "Visit", MessageIcon::Exclamation);
+    prompter_.Tell(DescribeProblem(*problem), Tr("Visits", "Visit"), MessageIcon::Exclamation);
     return;
   }
   visit_ = std::move(edited);

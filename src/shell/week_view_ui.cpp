@@ -1,5 +1,6 @@
 #include "shell/week_view_ui.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -83,11 +84,13 @@ WeekView::WeekView(ChildDocument& document, std::function<const Planner&()> plan
   setObjectName(QStringLiteral("week"));
   missing_ = new QLabel;
   missing_->setWordWrap(true);
-  balanceButton_ = new QPushButton(QStringLiteral("Balance All Menus Exactly"));
+  balanceButton_ =
+      new QPushButton(QCoreApplication::translate("WeekView", "Balance All Menus Exactly"));
   auto* offer = new QHBoxLayout;
   offer->addWidget(missing_, 1);
   offer->addWidget(balanceButton_);
-  balanceButton_->setWhatsThis(QStringLiteral(
+  balanceButton_->setWhatsThis(QCoreApplication::translate(
+      "WeekView",
       "Balance All Menus Exactly: runs Balance Exactly on every menu that holds a food, then "
       "lists which menus meet the prescription and why the others cannot. One Undo takes all of "
       "it back."));
@@ -102,7 +105,8 @@ WeekView::WeekView(ChildDocument& document, std::function<const Planner&()> plan
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  table_->setWhatsThis(QStringLiteral(
+  table_->setWhatsThis(QCoreApplication::translate(
+      "WeekView",
       "The week: a row a day, a column a meal, each cell a stored menu with its foods and whether "
       "it meets the prescription; the last column holds the day's totals against the daily "
       "allowance. Double-click a menu or press Enter to open it on the form."));
