@@ -10,6 +10,7 @@
 #include "domain/number_text.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
+#include "model/document_weighing.h"
 #include "model/field_edits.h"
 #include "model/menu_verdict.h"
 #include "platform/control_ids.h"
@@ -128,6 +129,8 @@ void InputForm::ShowFields() {
   const std::string units =
       plan.initialized ? DietaryUnitsLine(DietaryUnitsOf(plan.prescription, plan.allowance)) : "";
   if (controls.GetText(ctl::kDietaryUnits) != units) controls.SetText(ctl::kDietaryUnits, units);
+  const std::string drift = plan.initialized ? DriftLine(plan) : "";
+  if (controls.GetText(ctl::kScaleDrift) != drift) controls.SetText(ctl::kScaleDrift, drift);
   ShowAllowanceMarks();
 }
 

@@ -18,7 +18,7 @@ namespace dietorix {
 
 namespace {
 
-// The template is 325 x 243 dialog units and sits on the 600 x 416 picture.
+// The template is 325 x 243 dialog units and sits on the top 600 x 416 pixels of the picture.
 constexpr double kPixelsPerUnitX = 600.0 / 325.0;
 constexpr double kPixelsPerUnitY = 416.0 / 243.0;
 
@@ -251,6 +251,12 @@ QRect DialogUnitsToPixels(int x, int y, int width, int height) {
 
 QRect FormVerdictRect() { return DialogUnitsToPixels(160, 222, 165, 8).adjusted(0, 0, -9, 0); }
 
+QRect FormScaleDriftRect() {
+  const int top = FormControlRect(ctl::kMenuName).bottom() + 2;
+  return QRect(QPoint(FormControlRect(ctl::kMenuName).left(), top),
+               QPoint(FormControlRect(ctl::kTotalCalories).right(), top + 12));
+}
+
 QRect FormDietaryUnitsRect() {
   const int top = FormControlRect(ctl::kRatio).bottom() + 14;
   const int bottom = FormControlRect(ctl::kGrams[0]).top() - 34 - 3;
@@ -299,6 +305,7 @@ QString FormControlName(int id) {
         {ctl::kActualRatio, QStringLiteral("Actual ratio")},
         {ctl::kMenuVerdict, QStringLiteral("Menu verdict")},
         {ctl::kDietaryUnits, QStringLiteral("Dietary units")},
+        {ctl::kScaleDrift, QStringLiteral("Ratio on the scale")},
         {ctl::kTotalProtein, QStringLiteral("Total protein")},
         {ctl::kTotalFat, QStringLiteral("Total fat")},
         {ctl::kTotalCarb, QStringLiteral("Total carb")},
@@ -397,7 +404,7 @@ void DrawFormPicture(QPainter& p, const QRect& part, int percent, const QPalette
   // Individual Meal Plan: heads, six rows, the menu name, actual ratio and totals.
   const int planTop = rect(ctl::kGrams[0]).top() - 34;
   const QRect plan(kMargin, planTop, right - kMargin + 1,
-                   rect(ctl::kMenuName).bottom() + 4 - planTop + 1);
+                   FormScaleDriftRect().bottom() + 3 - planTop + 1);
 
   DrawGroup(p, area, inks, child, QStringLiteral("Child's Information"));
   DrawGroup(p, area, inks, diet, QStringLiteral("Ketogenic Diet"));

@@ -29,6 +29,7 @@ namespace dietorix {
 class ChildDocument;
 class FoodSelectionPresenter;
 class KindPresenter;
+class WeighingPresenter;
 class NotesPresenter;
 class FormControls;
 class Prompter;
@@ -48,6 +49,16 @@ struct FormServices {
   std::function<void(NotesPresenter& dialog)> runNotes = [](NotesPresenter&) {};
   // Runs the prescription kind's dialog over its core; true when the user ended it with OK.
   std::function<bool(KindPresenter& dialog)> runKind = [](KindPresenter&) { return false; };
+  // Runs the scale's dialog over its core; true when the user ended it with OK.
+  std::function<bool(WeighingPresenter& dialog)> runWeighing = [](WeighingPresenter&) {
+    return false;
+  };
+  // A section of the document's extension takes `payload` (empty: the section goes) and the
+  // document is marked modified. The shell makes it one step of Edit > Undo named `step`, whose
+  // undoing puts the section's text back with every window of the document following it;
+  // without one the form sets the section itself.
+  std::function<void(const std::string& step, const std::string& tag, const std::string& payload)>
+      changeSection = nullptr;
   // The food database: sr.dat in the working folder.
   std::string foodDatabasePath = "sr.dat";
   // A note for the status bar; empty text takes the last note away.
@@ -166,6 +177,9 @@ class InputForm {
   // The prescription kind (form/kind_dlg.cpp): the dialog over the document's kind; OK puts the
   // kind chosen in force, the form and the verdict follow.
   void PrescriptionKindCommand();
+  // Weighing (form/weighing_dlg.cpp): the scale's dialog over the document's step; OK puts the
+  // step in force as one undo step, and the form, its grams' edits and Balance Exactly follow.
+  void WeighingCommand();
 
   // --- printing (form/form_printing.cpp) ------------------------------------------------------
   // What the printed page shows, copied from the working copy as it stands: printing and the

@@ -12,6 +12,7 @@
 #include "form/kind_dlg_ui.h"
 #include "form/notes_dlg.h"
 #include "form/notes_dlg_ui.h"
+#include "form/weighing_dlg_ui.h"
 #include "settings/page_header_dlg.h"
 #include "settings/page_header_dlg_ui.h"
 
@@ -25,6 +26,11 @@ void MenuFormWidget::InstallDialogs() {
   };
   form_.Services().runKind = [this](KindPresenter& core) {
     KindDialog dialog(core, window());
+    RunModal(dialog);
+    return dialog.result() == QDialog::Accepted;
+  };
+  form_.Services().runWeighing = [this](WeighingPresenter& core) {
+    WeighingDialog dialog(core, window());
     RunModal(dialog);
     return dialog.result() == QDialog::Accepted;
   };
@@ -45,6 +51,11 @@ void MenuFormWidget::NotesCommand() { form_.NotesCommand(); }
 void MenuFormWidget::PrescriptionKindCommand() {
   form_.PrescriptionKindCommand();
   NotifyOtherViews();  // the other windows of the document show the kind too
+}
+
+void MenuFormWidget::WeighingCommand() {
+  const Running running(handlerDepth_);
+  form_.WeighingCommand();
 }
 
 void MenuFormWidget::AboutCommand() {

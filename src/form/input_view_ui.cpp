@@ -258,6 +258,10 @@ void MenuFormWidget::CreateControls() {
   units_->setObjectName(QStringLiteral("control%1").arg(ctl::kDietaryUnits));
   units_->setAccessibleName(FormControlName(ctl::kDietaryUnits));
   units_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  drift_ = new QLabel(this);
+  drift_->setObjectName(QStringLiteral("control%1").arg(ctl::kScaleDrift));
+  drift_->setAccessibleName(FormControlName(ctl::kScaleDrift));
+  drift_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   QWidget* previous = nullptr;
   for (const int id : FormReadingOrder()) {
@@ -286,6 +290,8 @@ void MenuFormWidget::SetZoom(int percent) {
   verdict_->setGeometry(ZoomedRect(FormVerdictRect(), zoom_));
   units_->setFont(font);
   units_->setGeometry(ZoomedRect(FormDietaryUnitsRect(), zoom_));
+  drift_->setFont(font);
+  drift_->setGeometry(ZoomedRect(FormScaleDriftRect(), zoom_));
   PlaceMarks();
   update();
 }
@@ -355,6 +361,7 @@ bool MenuFormWidget::LeaveFocusedField() {
 std::string MenuFormWidget::GetText(int id) const {
   if (id == ctl::kMenuVerdict) return verdictText_;
   if (id == ctl::kDietaryUnits) return units_->text().toStdString();  // ASCII
+  if (id == ctl::kScaleDrift) return drift_->text().toStdString();    // ASCII
   const QLineEdit* e = Edit(id);
   if (e == nullptr) return {};
   if (auto ansi = Utf8ToStorableAnsi(e->text().toStdString())) return *ansi;
@@ -367,6 +374,7 @@ std::string MenuFormWidget::GetText(int id) const {
 
 void MenuFormWidget::SetText(int id, const std::string& text) {
   if (id == ctl::kDietaryUnits) return units_->setText(QString::fromStdString(AnsiToUtf8(text)));
+  if (id == ctl::kScaleDrift) return drift_->setText(QString::fromStdString(AnsiToUtf8(text)));
   if (id == ctl::kMenuVerdict) {
     verdictText_ = text;
     ShowVerdict();

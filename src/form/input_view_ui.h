@@ -50,7 +50,7 @@ class MenuFormWidget : public QWidget, public FormControls, public DocumentView 
   Q_OBJECT
 
  public:
-  static constexpr int kWidth = 600, kHeight = 416;  // at 100 %
+  static constexpr int kWidth = 600, kHeight = 432;  // at 100 %
 
   MenuFormWidget(ChildDocument& doc, Profile& profile, Prompter& prompter,
                  QWidget* parent = nullptr);
@@ -83,6 +83,8 @@ class MenuFormWidget : public QWidget, public FormControls, public DocumentView 
   // The prescription kind's dialog, reached by the button on the Ketogenic Diet block
   // (form/kind_dlg_ui.cpp).
   void PrescriptionKindCommand();
+  // The scale's dialog, Child > Weighing (form/weighing_dlg_ui.cpp).
+  void WeighingCommand();
   void AboutCommand();
   void PageSetupCommand();
   // Runs one of those dialogs until the user ends it: exec() unless a test drives the dialog.
@@ -177,6 +179,7 @@ class MenuFormWidget : public QWidget, public FormControls, public DocumentView 
   // that picks the symbol in front of it.
   QLabel* verdict_ = nullptr;
   QLabel* units_ = nullptr;  // ctl::kDietaryUnits
+  QLabel* drift_ = nullptr;  // ctl::kScaleDrift
   std::string verdictText_;
   bool verdictWithin_ = false;
   void ShowVerdict();

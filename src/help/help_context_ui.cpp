@@ -66,6 +66,10 @@ const QHash<int, QString>& FormTexts() {
          "The prescription in dietary units: the calories of one unit (9 times the ratio plus "
          "4), the units of the day and of one meal, and the day's fat, protein and carbohydrate. "
          "It shows the meal allowance another way and changes nothing."},
+        {{ctl::kScaleDrift},
+         "How far the menu's ratio can move on the kitchen scale: the lowest and the highest "
+         "ratio when every food is weighed one step too little or too much (1 g, 0.5 g or 0.1 g, "
+         "as the document's scale is set)."},
         {{ctl::kTotalProtein, ctl::kTotalFat, ctl::kTotalCarb, ctl::kTotalCalories},
          "The menu's totals over its six rows."},
         {{ctl::kFood.begin(), ctl::kFood.end()},

@@ -13,6 +13,7 @@
 #include "menu/prescription_check.h"
 #include "menu/row_sums.h"
 #include "model/allowance_state.h"
+#include "model/document_weighing.h"
 #include "model/kind_balance.h"
 #include "model/kind_check.h"
 #include "model/menu_verdict.h"
@@ -97,6 +98,7 @@ void ReadDocumentTexts(Planner& p) {
   p.allowance.carbohydrate = TextToDouble(doc.allowance.carbohydrate);
   p.allowance.calories = TextToDouble(doc.allowance.calories);
   p.kind = KindOfDocument(doc);
+  p.weighing = WeighingOfDocument(doc);
 }
 
 }  // namespace
@@ -233,10 +235,7 @@ ExactBalanceRun BalanceExactly(Planner& p, std::chrono::milliseconds timeLimit) 
     for (int r = 0; r < kRows; ++r) run.result.grams[r] = p.menu.rows[r].grams;
     return run;
   }
-  std::optional<ExactBalanceResult> kind =
-      SolveExactForKind(p.menu, p.kind, PlanFiguresOf(p), timeLimit);
-  run.result = kind ? std::move(*kind)
-                    : SolveExactBalance(p.menu, p.allowance, p.prescription.ratio, timeLimit);
+  run.result = SolveCurrentMenuExactly(p, timeLimit);
   const ExactBalanceResult& result = run.result;
   if (result.outcome != ExactOutcome::Met) {
     const MessageIcon icon = result.Met() ? MessageIcon::Information : MessageIcon::Exclamation;
@@ -257,6 +256,17 @@ ExactBalanceRun BalanceExactly(Planner& p, std::chrono::milliseconds timeLimit) 
     MarkIfMenuChanged(p, before);
   }
   return run;
+}
+
+ExactBalanceResult SolveCurrentMenuExactly(const Planner& p, std::chrono::milliseconds timeLimit) {
+  const std::array<int, kRows> units = MenuUnitsPerGram(p);
+  if (std::optional<ExactBalanceResult> kind =
+          SolveExactForKind(p.menu, p.kind, PlanFiguresOf(p), timeLimit, units))
+    return std::move(*kind);
+  // Whole grams take the solve they always took, so their grams stay what they were.
+  if (p.weighing.Whole())
+    return SolveExactBalance(p.menu, p.allowance, p.prescription.ratio, timeLimit);
+  return SolveExactBalance(p.menu, p.allowance, p.prescription.ratio, units, timeLimit);
 }
 
 bool HasMealAllowance(const Planner& p) {
@@ -287,10 +297,7 @@ bool ApplyFoodSelections(Planner& p, const FoodSelections& foods) {
   ScaleBalanceAndStore(p);
   if (p.exactAfterChoosing && p.kind.kind != PrescriptionKind::ModifiedAtkins &&
       !CurrentMenuVerdict(p).within) {
-    std::optional<ExactBalanceResult> kind =
-        SolveExactForKind(p.menu, p.kind, PlanFiguresOf(p), kExactBalanceTimeLimit);
-    const ExactBalanceResult exact =
-        kind ? std::move(*kind) : SolveExactBalance(p.menu, p.allowance, p.prescription.ratio);
+    const ExactBalanceResult exact = SolveCurrentMenuExactly(p);
     if (exact.Met()) {
       ApplyExactGrams(p.menu, exact.grams);
       StoreCurrentMenu(p);
