@@ -6,7 +6,6 @@
 #include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,23 +20,6 @@
 namespace dietorix::cli {
 
 namespace {
-
-// "1-7,9": menus 1 to 7 and 9; nothing when the text is not such a list of menus.
-std::optional<std::vector<int>> ParseMenuList(const std::string& text) {
-  std::vector<int> menus;
-  std::stringstream parts(text);
-  std::string part;
-  while (std::getline(parts, part, ',')) {
-    const std::size_t dash = part.find('-');
-    const std::optional<int> first = ParseMenuNumber(part.substr(0, dash));
-    const std::optional<int> last =
-        dash == std::string::npos ? first : ParseMenuNumber(part.substr(dash + 1));
-    if (!first || !last || *last < *first) return std::nullopt;
-    for (int k = *first; k <= *last; ++k) menus.push_back(k);
-  }
-  if (menus.empty() || text.back() == ',') return std::nullopt;
-  return menus;
-}
 
 // The foods of FILE: one food line a line, optionally followed by ",ROLE". The reason, in
 // UTF-8 and naming the line, when one cannot be used.

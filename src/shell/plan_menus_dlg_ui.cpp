@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "domain/ansi_text.h"
+#include "model/plan_menus.h"
 
 namespace dietorix {
 
@@ -29,47 +30,7 @@ const char* const kRoleCaptions[] = {"Any", "Fat source", "Protein", "Fruit or v
 
 QString Ui(const std::string& ansi) { return QString::fromStdString(AnsiToUtf8(ansi)); }
 
-// What a food of a category is most likely in a meal; the user changes it where it is not.
-FoodRole LikelyRole(FoodCategory category) {
-  switch (category) {
-    case FoodCategory::Fish:
-    case FoodCategory::Meat: return FoodRole::Protein;
-    case FoodCategory::Fruit:
-    case FoodCategory::Vegetables: return FoodRole::Produce;
-    default: return FoodRole::Any;
-  }
-}
-
 }  // namespace
-
-std::optional<std::vector<int>> ParseMenuListText(const QString& text) {
-  std::vector<int> menus;
-  const QStringList parts = text.split(',', Qt::KeepEmptyParts);
-  for (const QString& raw : parts) {
-    const QStringList ends = raw.trimmed().split('-');
-    if (ends.size() > 2) return std::nullopt;
-    bool ok1 = false, ok2 = false;
-    const int first = ends[0].trimmed().toInt(&ok1);
-    const int last = ends.size() == 2 ? ends[1].trimmed().toInt(&ok2) : first;
-    if (!ok1 || (ends.size() == 2 && !ok2) || first < 1 || last > kMenus || last < first)
-      return std::nullopt;
-    for (int k = first; k <= last; ++k) menus.push_back(k);
-  }
-  if (menus.empty()) return std::nullopt;
-  return menus;
-}
-
-QString MenuListText(const std::vector<int>& menus) {
-  QStringList parts;
-  for (std::size_t i = 0; i < menus.size();) {
-    std::size_t j = i;
-    while (j + 1 < menus.size() && menus[j + 1] == menus[j] + 1) ++j;
-    parts << (j == i ? QString::number(menus[i])
-                     : QStringLiteral("%1-%2").arg(menus[i]).arg(menus[j]));
-    i = j + 1;
-  }
-  return parts.join(',');
-}
 
 PlanMenusDialog::PlanMenusDialog(FoodDatabase& database, const std::vector<int>& emptyMenus,
                                  RequestMaker request, QWidget* parent)
@@ -91,7 +52,7 @@ PlanMenusDialog::PlanMenusDialog(FoodDatabase& database, const std::vector<int>&
   chosen_->setSelectionBehavior(QAbstractItemView::SelectRows);
   chosen_->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-  menus_ = new QLineEdit(MenuListText(emptyMenus), this);
+  menus_ = new QLineEdit(QString::fromStdString(MenuListText(emptyMenus)), this);
   menus_->setPlaceholderText(tr("for instance 1-7,9"));
   perDay_ = new QSpinBox(this);
   perDay_->setRange(1, kMenus);
@@ -222,7 +183,7 @@ void PlanMenusDialog::SetEditable(bool editable) {
 
 void PlanMenusDialog::StartPlan() {
   if (worker_.joinable()) return;
-  const std::optional<std::vector<int>> menus = ParseMenuListText(menus_->text());
+  const std::optional<std::vector<int>> menus = ParseMenuList(menus_->text().toStdString());
   if (!menus) {
     note_->setText(tr("Menus to fill: menus 1 to 21, such as 1-7,9."));
     menus_->setFocus();

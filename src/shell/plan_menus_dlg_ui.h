@@ -30,11 +30,6 @@ class QTableWidget;
 
 namespace dietorix {
 
-// The menu list a user types: "1-7,9"; nothing when it names no menu or one beyond 1..21.
-std::optional<std::vector<int>> ParseMenuListText(const QString& text);
-// The same list written back in its shortest form.
-QString MenuListText(const std::vector<int>& menus);
-
 class PlanMenusDialog : public QDialog {
   Q_OBJECT
 

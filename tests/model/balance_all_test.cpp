@@ -15,6 +15,7 @@
 #include "menu/menu_rig.h"
 #include "model/balance_all.h"
 #include "model/planner.h"
+#include "model/recording_form.h"
 #include "model/week_plan.h"
 #include "platform/memory_profile.h"
 #include "platform/scripted_prompter.h"
@@ -28,24 +29,7 @@ const Food kMenuFoods[] = {{"Heavy cream", 100, 2.1, 36.1, 2.8, 340},
                            {"Strawberries", 100, 0.7, 0.3, 7.7, 32}};
 const Food kButter{"Butter", 10, 0.1, 8.1, 0.1, 72};
 
-// A form over its own document that records the undo steps and the status bar's notes.
-struct WeekRig {
-  ChildDocument doc;
-  std::vector<MenuStep> steps;
-  std::vector<std::string> status;
-  ScriptedPrompter prompter;
-  MemoryControls controls;
-  MemoryProfile profile;
-  InputForm form{doc, Services()};
-  Planner& plan = form.plan;
-
-  FormServices Services() {
-    FormServices services{prompter, controls, profile};
-    services.menuStep = [this](const MenuStep& step) { steps.push_back(step); };
-    services.statusText = [this](const std::string& text) { status.push_back(text); };
-    return services;
-  }
-
+struct WeekRig : RecordingForm {
   // 450 kcal at `ratio`, 40 % of the non-fat units as protein.
   void Prescribe(double ratio) {
     plan.prescription.ratio = ratio;

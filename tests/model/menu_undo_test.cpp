@@ -16,6 +16,7 @@
 #include "menu/menu_rig.h"
 #include "model/menu_undo.h"
 #include "model/planner.h"
+#include "model/recording_form.h"
 #include "platform/control_ids.h"
 #include "platform/memory_profile.h"
 #include "platform/scripted_prompter.h"
@@ -25,7 +26,7 @@ namespace {
 
 // A form whose menu 1 is stored and saved: three foods at one serving, named "Breakfast", a 4:1
 // allowance of 450 kcal. Every step the form reports is kept.
-struct UndoRig {
+struct UndoRig : RecordingForm {
   UndoRig() {
     Planner& p = form.plan;
     p.prescription.ratio = 4;
@@ -43,19 +44,6 @@ struct UndoRig {
     doc.SetModifiedFlag(false);
     form.ShowFields();
   }
-  FormServices Services() {
-    FormServices services{prompter, controls, profile};
-    services.menuStep = [this](const MenuStep& step) { steps.push_back(step); };
-    return services;
-  }
-
-  std::vector<MenuStep> steps;  // every step the form reported, in order
-  ChildDocument doc;
-  MemoryControls controls;
-  ScriptedPrompter prompter;
-  MemoryProfile profile;
-  InputForm form{doc, Services()};
-  Planner& plan = form.plan;
 };
 
 struct Case {

@@ -16,6 +16,7 @@
 #include "menu/exact_balance.h"
 #include "menu/menu_rig.h"
 #include "menu/week_foods.h"
+#include "model/recording_form.h"
 #include "model/week_plan.h"
 #include "platform/memory_profile.h"
 #include "platform/scripted_prompter.h"
@@ -25,21 +26,7 @@ namespace {
 
 const PlanRules kWeekRules{.perDay = 1, .perWeek = 7, .foodsPerMenu = 4, .mealsDiffer = true};
 
-struct PlanRig {
-  ChildDocument doc;
-  std::vector<MenuStep> steps;
-  ScriptedPrompter prompter;
-  MemoryControls controls;
-  MemoryProfile profile;
-  InputForm form{doc, Services()};
-  Planner& plan = form.plan;
-
-  FormServices Services() {
-    FormServices services{prompter, controls, profile};
-    services.menuStep = [this](const MenuStep& step) { steps.push_back(step); };
-    return services;
-  }
-
+struct PlanRig : RecordingForm {
   PlanRig() {
     plan.prescription.ratio = week::kRatio;
     plan.prescription.mealsPerDay = 3;
@@ -132,6 +119,27 @@ TEST(PlanMenus, ACancelledPlanLeavesTheDocumentUnchanged) {
   EXPECT_TRUE(rig.steps.empty());
   ASSERT_EQ(rig.prompter.Records().size(), 1u);
   EXPECT_EQ(rig.prompter.Records()[0].message.text, "Planning was cancelled; nothing was changed.");
+}
+
+// The menu list as the dialog and the cli's --menus read it: blanks around numbers allowed,
+// anything that is not a list of menus 1 to 21 refused, written back in its shortest form.
+TEST(PlanMenusList, MenuListsReadAndWriteAsTheUserTypesThem) {
+  EXPECT_EQ(ParseMenuList("1-3, 5,7-8"), (std::vector<int>{1, 2, 3, 5, 7, 8}));
+  EXPECT_EQ(ParseMenuList(" 9 - 10 ,\t21"), (std::vector<int>{9, 10, 21}));
+  for (const char* refused : {"", " ", "0-3", "20-22", "3-1", "1,,2", "1,", ",1", "a", "1-", "-2",
+                              "1-2-3", "+3", "1.5", "4 5"})
+    EXPECT_FALSE(ParseMenuList(refused)) << refused;
+  EXPECT_EQ(MenuListText({1, 2, 3, 5, 7, 8}), "1-3,5,7-8");
+  EXPECT_EQ(MenuListText({4}), "4");
+}
+
+// A food of a category starts with the role it most likely has in a meal.
+TEST(PlanMenusList, FoodsStartWithTheirCategorysLikelyRole) {
+  EXPECT_EQ(LikelyRole(FoodCategory::Meat), FoodRole::Protein);
+  EXPECT_EQ(LikelyRole(FoodCategory::Fish), FoodRole::Protein);
+  EXPECT_EQ(LikelyRole(FoodCategory::Vegetables), FoodRole::Produce);
+  EXPECT_EQ(LikelyRole(FoodCategory::Fruit), FoodRole::Produce);
+  EXPECT_EQ(LikelyRole(FoodCategory::Dairy), FoodRole::Any);
 }
 
 }  // namespace

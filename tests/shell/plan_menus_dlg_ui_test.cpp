@@ -122,12 +122,5 @@ TEST_F(PlanMenusDialogTest, CancelWhilePlanningLeavesTheDocumentUnchanged) {
   EXPECT_FALSE(doc_.IsModified());
 }
 
-TEST(PlanMenusList, MenuListsReadAndWriteAsTheUserTypesThem) {
-  EXPECT_EQ(ParseMenuListText("1-3, 5,7-8"), (std::vector<int>{1, 2, 3, 5, 7, 8}));
-  for (const char* refused : {"", "0-3", "20-22", "3-1", "1,,2", "a"})
-    EXPECT_FALSE(ParseMenuListText(refused)) << refused;
-  EXPECT_EQ(MenuListText({1, 2, 3, 5, 7, 8}), "1-3,5,7-8");
-}
-
 }  // namespace
 }  // namespace dietorix
