@@ -38,7 +38,7 @@ const Food kFoods[] = {
     {{"Butter", 10, 0.1, 8.1, 0, 72}, 5, true},
 };
 
-bool OnStep(double grams, int units) {
+bool IsOnStep(double grams, int units) {
   const double steps = std::round(grams * units);
   return steps >= 1 && steps / units == grams;
 }
@@ -81,7 +81,7 @@ TEST(WeighingCli, FatsInTenthsAreBalancedKeptAndPrintedToTheTenth) {
   for (int i = 0; i < 4; ++i) {
     const double g = json["menu"]["rows"][static_cast<std::size_t>(i)]["grams"].AsNumber();
     grams.push_back(g);
-    EXPECT_TRUE(OnStep(g, kFoods[i].fat ? 10 : 1)) << kFoods[i].label.name << " " << g;
+    EXPECT_TRUE(IsOnStep(g, kFoods[i].fat ? 10 : 1)) << kFoods[i].label.name << " " << g;
     tenths += g != std::trunc(g);
   }
   EXPECT_GT(tenths, 0) << "no food was weighed between whole grams";
