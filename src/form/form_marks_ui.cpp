@@ -12,6 +12,9 @@ namespace dietorix {
 
 namespace {
 
+// The Prescription button at the right end of the Ketogenic Diet block's top frame.
+constexpr int kPrescriptionButtonWidth = 76;
+
 // Places on the picture at 100 %: on the top frame of the block, clear of its title.
 QRect MarkPlace(FormMark mark) {
   constexpr int kHeight = 15;
@@ -25,7 +28,9 @@ QRect MarkPlace(FormMark mark) {
     const QRect ratio = FormControlRect(ctl::kRatio);
     const QRect day = FormControlRect(ctl::kCaloriesPerDay);
     const int top = ratio.top() - 34 - kHeight / 2;
-    return QRect(QPoint(ratio.left() + 110, top), QPoint(day.right() - 60, top + kHeight - 1));
+    // Between the block's title and the Prescription button.
+    return QRect(QPoint(ratio.left() + 80, top),
+                 QPoint(day.right() - kPrescriptionButtonWidth - 4, top + kHeight - 1));
   }
   const int right = FormControlRect(ctl::kTotalCalories).right();
   const int top = FormControlRect(ctl::kGrams[0]).top() - 34 - kHeight / 2;
@@ -67,24 +72,34 @@ void MenuFormWidget::ShowMark(FormMark mark, const std::string& text, const std:
   label->show();
 }
 
-void MenuFormWidget::CreateKindButton() {
-  kindButton_ = new QPushButton(QStringLiteral("Kind..."), this);
-  kindButton_->setObjectName(QStringLiteral("kindButton"));
-  kindButton_->setToolTip(
-      QStringLiteral("The prescription kind: classic, MCT oil or modified Atkins"));
-  kindButton_->setFocusPolicy(Qt::ClickFocus);
-  connect(kindButton_, &QPushButton::clicked, this, [this] { PrescriptionKindCommand(); });
+void MenuFormWidget::CreatePrescriptionButton() {
+  prescriptionButton_ = new QPushButton(tr("Prescription..."), this);
+  prescriptionButton_->setObjectName(QStringLiteral("control%1").arg(ctl::kPrescriptionButton));
+  prescriptionButton_->setAccessibleName(FormControlName(ctl::kPrescriptionButton));
+  prescriptionButton_->setToolTip(
+      tr("The prescription kind (classic, MCT oil or modified Atkins), the protein floor and the "
+         "carbohydrate from medicines"));
+  // Tab reaches it after the calories per day, the last field of its block.
+  prescriptionButton_->setFocusPolicy(Qt::StrongFocus);
+  QWidget* const before = Control(ctl::kCaloriesPerDay);
+  QWidget* const after = Control(ctl::kMealProtein);
+  if (before != nullptr && after != nullptr) {
+    QWidget::setTabOrder(before, prescriptionButton_);
+    QWidget::setTabOrder(prescriptionButton_, after);
+  }
+  connect(prescriptionButton_, &QPushButton::clicked, this, [this] { PrescriptionCommand(); });
 }
 
 void MenuFormWidget::PlaceMarks() {
-  if (kindButton_ == nullptr) CreateKindButton();
+  if (prescriptionButton_ == nullptr) CreatePrescriptionButton();
   {
     // On the Ketogenic Diet block's top frame, at its right end.
     const QRect day = FormControlRect(ctl::kCaloriesPerDay);
     const int top = FormControlRect(ctl::kRatio).top() - 34 - 9;
-    kindButton_->setGeometry(
-        ZoomedRect(QRect(QPoint(day.right() - 54, top), QPoint(day.right(), top + 17)), zoom_));
-    kindButton_->setFont(FormFieldFont(zoom_));
+    prescriptionButton_->setGeometry(ZoomedRect(
+        QRect(QPoint(day.right() - kPrescriptionButtonWidth, top), QPoint(day.right(), top + 17)),
+        zoom_));
+    prescriptionButton_->setFont(FormFieldFont(zoom_));
   }
   for (auto& [mark, label] : marks_) {
     label->setGeometry(ZoomedRect(MarkPlace(mark), zoom_));

@@ -306,6 +306,7 @@ QString FormControlName(int id) {
         {ctl::kMenuVerdict, QStringLiteral("Menu verdict")},
         {ctl::kDietaryUnits, QStringLiteral("Dietary units")},
         {ctl::kScaleDrift, QStringLiteral("Ratio on the scale")},
+        {ctl::kPrescriptionButton, QStringLiteral("Prescription")},
         {ctl::kTotalProtein, QStringLiteral("Total protein")},
         {ctl::kTotalFat, QStringLiteral("Total fat")},
         {ctl::kTotalCarb, QStringLiteral("Total carb")},

@@ -28,8 +28,8 @@ namespace dietorix {
 
 class ChildDocument;
 class FoodSelectionPresenter;
-class KindPresenter;
-class WeighingPresenter;
+class PrescriptionPresenter;
+struct DocumentStep;
 class NotesPresenter;
 class FormControls;
 class Prompter;
@@ -47,18 +47,10 @@ struct FormServices {
       [](FoodSelectionPresenter&) {};
   // Runs the Notes dialog over its core until the user ends it (the shell: modally).
   std::function<void(NotesPresenter& dialog)> runNotes = [](NotesPresenter&) {};
-  // Runs the prescription kind's dialog over its core; true when the user ended it with OK.
-  std::function<bool(KindPresenter& dialog)> runKind = [](KindPresenter&) { return false; };
-  // Runs the scale's dialog over its core; true when the user ended it with OK.
-  std::function<bool(WeighingPresenter& dialog)> runWeighing = [](WeighingPresenter&) {
+  // Runs the Prescription dialog over its core; true when the user ended it with OK.
+  std::function<bool(PrescriptionPresenter& dialog)> runPrescription = [](PrescriptionPresenter&) {
     return false;
   };
-  // A section of the document's extension takes `payload` (empty: the section goes) and the
-  // document is marked modified. The shell makes it one step of Edit > Undo named `step`, whose
-  // undoing puts the section's text back with every window of the document following it;
-  // without one the form sets the section itself.
-  std::function<void(const std::string& step, const std::string& tag, const std::string& payload)>
-      changeSection = nullptr;
   // The food database: sr.dat in the working folder.
   std::string foodDatabasePath = "sr.dat";
   // A note for the status bar; empty text takes the last note away.
@@ -69,6 +61,8 @@ struct FormServices {
   PrintFontDescriptions* printFonts = &ApplicationPrintFonts();
   // What a menu command or edit just did, for Edit > Undo (the shell: the document's undo stack).
   std::function<void(const MenuStep& step)> menuStep = [](const MenuStep&) {};
+  // What the Prescription dialog changed in the document, for Edit > Undo.
+  std::function<void(const DocumentStep& step)> documentStep = [](const DocumentStep&) {};
 };
 
 class InputForm {
@@ -174,12 +168,9 @@ class InputForm {
   // Notes (form/notes_dlg.cpp): the dialog over a copy of the document's notes; the result is
   // copied back, and the document is marked modified when the dialog says it changed them.
   void NotesCommand();
-  // The prescription kind (form/kind_dlg.cpp): the dialog over the document's kind; OK puts the
-  // kind chosen in force, the form and the verdict follow.
-  void PrescriptionKindCommand();
-  // Weighing (form/weighing_dlg.cpp): the scale's dialog over the document's step; OK puts the
-  // step in force as one undo step, and the form, its grams' edits and Balance Exactly follow.
-  void WeighingCommand();
+  // The Prescription dialog (form/prescription_dlg.cpp): the kind and the other figures of the
+  // prescription; OK puts them in force as one undo step, the form and the verdict follow.
+  void PrescriptionCommand();
 
   // --- printing (form/form_printing.cpp) ------------------------------------------------------
   // What the printed page shows, copied from the working copy as it stands: printing and the

@@ -2,6 +2,7 @@
 // window (the dialog has no owner of its own; the main window owns it).
 
 #include <QDialog>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -9,9 +10,9 @@
 #include "form/about_dlg_ui.h"
 #include "form/exchange_dlg_ui.h"
 #include "form/input_view_ui.h"
-#include "form/kind_dlg_ui.h"
 #include "form/notes_dlg.h"
 #include "form/notes_dlg_ui.h"
+#include "form/prescription_dlg_ui.h"
 #include "form/weighing_dlg_ui.h"
 #include "settings/page_header_dlg.h"
 #include "settings/page_header_dlg_ui.h"
@@ -24,13 +25,13 @@ void MenuFormWidget::InstallDialogs() {
     NotesDialog dialog(core, window());
     RunModal(dialog);
   };
-  form_.Services().runKind = [this](KindPresenter& core) {
-    KindDialog dialog(core, window());
-    RunModal(dialog);
-    return dialog.result() == QDialog::Accepted;
-  };
-  form_.Services().runWeighing = [this](WeighingPresenter& core) {
-    WeighingDialog dialog(core, window());
+  form_.Services().runPrescription = [this](PrescriptionPresenter& core) {
+    PrescriptionDialog dialog(core, window());
+    if (auto* weighing = core.FindGroup<WeighingGroup>()) {
+      std::function<void()> reshow;
+      QGroupBox* box = CreateWeighingBox(weighing->Presenter(), reshow);
+      dialog.AddGroup(box, std::move(reshow));
+    }
     RunModal(dialog);
     return dialog.result() == QDialog::Accepted;
   };
@@ -48,14 +49,10 @@ void MenuFormWidget::RunModal(QDialog& dialog) {
 
 void MenuFormWidget::NotesCommand() { form_.NotesCommand(); }
 
-void MenuFormWidget::PrescriptionKindCommand() {
-  form_.PrescriptionKindCommand();
-  NotifyOtherViews();  // the other windows of the document show the kind too
-}
-
-void MenuFormWidget::WeighingCommand() {
-  const Running running(handlerDepth_);
-  form_.WeighingCommand();
+void MenuFormWidget::PrescriptionCommand() {
+  if (!LeaveFocusedField()) return;
+  form_.PrescriptionCommand();
+  NotifyOtherViews();  // the other windows of the document show it too
 }
 
 void MenuFormWidget::AboutCommand() {

@@ -80,11 +80,9 @@ class MenuFormWidget : public QWidget, public FormControls, public DocumentView 
   // Notes, About and Page Setup with their Qt dialogs, modal over the form's window
   // (form/input_view_dialogs_ui.cpp).
   void NotesCommand();
-  // The prescription kind's dialog, reached by the button on the Ketogenic Diet block
-  // (form/kind_dlg_ui.cpp).
-  void PrescriptionKindCommand();
-  // The scale's dialog, Child > Weighing (form/weighing_dlg_ui.cpp).
-  void WeighingCommand();
+  // The Prescription dialog, reached by the button on the Ketogenic Diet block
+  // (form/prescription_dlg_ui.cpp).
+  void PrescriptionCommand();
   void AboutCommand();
   void PageSetupCommand();
   // Runs one of those dialogs until the user ends it: exec() unless a test drives the dialog.
@@ -184,8 +182,9 @@ class MenuFormWidget : public QWidget, public FormControls, public DocumentView 
   bool verdictWithin_ = false;
   void ShowVerdict();
   std::map<FormMark, QLabel*> marks_;
-  QPushButton* kindButton_ = nullptr;  // on the Ketogenic Diet block: the kind's dialog
-  void CreateKindButton();
+  // On the Ketogenic Diet block: the Prescription dialog (ctl::kPrescriptionButton).
+  QPushButton* prescriptionButton_ = nullptr;
+  void CreatePrescriptionButton();
   std::map<int, QString> acceptedText_;  // last text of each edit that the document can hold
   bool programSetting_ = false;          // the program sets a text now: no handler hears it
   int refusedField_ = 0;                 // field the exchange refused, until the user edits it

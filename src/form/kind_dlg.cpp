@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "domain/number_text.h"
-#include "form/input_form.h"
 #include "model/kind_check.h"
 
 namespace dietorix {
@@ -76,12 +75,6 @@ bool KindPresenter::Accept() {
   }
   result_ = kind;
   return true;
-}
-
-void InputForm::PrescriptionKindCommand() {
-  KindPresenter dialog(Services().prompter, plan.kind);
-  if (!Services().runKind(dialog)) return;
-  if (ChangeKind(plan, dialog.Result())) ShowFields();
 }
 
 }  // namespace dietorix

@@ -1,6 +1,5 @@
 #include "form/weighing_dlg.h"
 
-#include "form/input_form.h"
 #include "model/document_weighing.h"
 
 namespace dietorix {
@@ -18,22 +17,8 @@ void WeighingPresenter::ChooseStep(int unitsPerGram) {
     chosen_.unitsPerGram = unitsPerGram;
 }
 
-bool WeighingPresenter::Accept() {
-  result_ = chosen_;
-  // Every food in tenths already holds the fats in tenths: the document keeps one way to say it.
-  if (result_.unitsPerGram == 10) result_.fatsInTenths = false;
-  return true;
-}
+WeighingStep WeighingPresenter::Result() const { return {chosen_.unitsPerGram, FatsInTenths()}; }
 
-void InputForm::WeighingCommand() {
-  WeighingPresenter dialog(plan.weighing);
-  if (!Services().runWeighing(dialog) || dialog.Result() == plan.weighing) return;
-  if (!Services().changeSection) {
-    if (ChangeWeighing(plan, dialog.Result())) ShowFields();
-    return;
-  }
-  Services().changeSection("Weighing", kWeighingSectionTag, FormatWeighingStep(dialog.Result()));
-  RefreshFromDocument();  // the step back from the document, as the other windows read it
-}
+void WeighingGroup::Apply(Planner& p) { ChangeWeighing(p, presenter_.Result()); }
 
 }  // namespace dietorix

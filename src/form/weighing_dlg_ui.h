@@ -1,24 +1,16 @@
 #pragma once
-// The "Weighing" dialog over its core (weighing_dlg.h): the scale's three steps, tenths for the
-// fats and oils alone, OK and Cancel.
+// The Prescription dialog's "Weighing" group over its core (weighing_dlg.h): the scale's three
+// steps and tenths for the fats and oils alone.
+
+#include <functional>
 
 #include "form/weighing_dlg.h"
-#include "platform/dialog_support_ui.h"
 
-class QCheckBox;
-class QRadioButton;
+class QGroupBox;
 
 namespace dietorix {
 
-class WeighingDialog : public CoreDialog<WeighingPresenter> {
-  Q_OBJECT
-
- public:
-  explicit WeighingDialog(WeighingPresenter& core, QWidget* parent = nullptr);
-
- private:
-  void CreateControls();
-  void Reshow() override;
-};
+// The group box, for PrescriptionDialog::AddGroup; `reshow` shows the core in it again.
+QGroupBox* CreateWeighingBox(WeighingPresenter& core, std::function<void()>& reshow);
 
 }  // namespace dietorix

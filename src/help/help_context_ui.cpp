@@ -70,6 +70,10 @@ const QHash<int, QString>& FormTexts() {
          "How far the menu's ratio can move on the kitchen scale: the lowest and the highest "
          "ratio when every food is weighed one step too little or too much (1 g, 0.5 g or 0.1 g, "
          "as the document's scale is set)."},
+        {{ctl::kPrescriptionButton},
+         "Opens the Prescription dialog: the prescription kind (classic, MCT oil or modified "
+         "Atkins), the protein floor and the carbohydrate the child takes in medicines and "
+         "supplements."},
         {{ctl::kTotalProtein, ctl::kTotalFat, ctl::kTotalCarb, ctl::kTotalCalories},
          "The menu's totals over its six rows."},
         {{ctl::kFood.begin(), ctl::kFood.end()},

@@ -23,7 +23,6 @@ inline constexpr int kFilePrintWeek = 32810, kFileExportMenus = 32811;
 inline constexpr int kPlanMenus = 32820;
 inline constexpr int kFilePrintExchangeList = 32830, kFilePrintWeekExchanges = 32831;
 inline constexpr int kRecordVisit = 32840, kVisits = 32841;
-inline constexpr int kWeighing = 32860;
 inline constexpr int kZoomIn = 32900, kZoomOut = 32901, kZoomToFit = 32902;
 inline constexpr int kEditUndo = 57643, kEditRedo = 57644;
 // Marks a separator in the toolbar's entry list.

@@ -19,6 +19,8 @@ inline constexpr int kDietaryUnits = 252;
 // The read-only line beside the actual ratio: how far the ratio can drift on the document's
 // scale when every food is off by one step.
 inline constexpr int kScaleDrift = 270;
+// The Ketogenic Diet block's button that opens the Prescription dialog.
+inline constexpr int kPrescriptionButton = 260;
 inline constexpr int kTotalProtein = 247, kTotalFat = 246, kTotalCarb = 245, kTotalCalories = 244;
 
 inline constexpr std::array<int, 6> kFood{208, 214, 220, 230, 233, 242};

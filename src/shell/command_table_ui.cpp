@@ -304,15 +304,6 @@ const Command kCommands[] = {
      .whatsThis = "Visits: the child's recorded visits by date; Edit changes one, Remove takes it "
                   "away."},
 
-    {.id = kWeighing,
-     .text = "&Weighing...",
-     .statusTip = "Choose the step of the kitchen scale the menus are weighed on",
-     .runOnForm = [](DocumentWindow& f) { f.View()->WeighingCommand(); },
-     .needsDocument = true,
-     .whatsThis = "Weighing: whole grams, half grams or tenths of a gram, or tenths for the fats "
-                  "and oils alone. Balance Exactly finds grams on that step, and the form says how "
-                  "far the ratio can move when every food is off by one step."},
-
     // View and Window
     {.id = kViewWeek,
      .text = "&Week\tCtrl+Shift+E",
@@ -493,7 +484,7 @@ const std::vector<MenuLayout>& DocumentMenus() {
        {kEditUndo, kEditRedo, kSeparator, kFoodSelections, kRecalculateBalance, kBalanceExactly,
         kBalanceAllExactly, kPlanMenus, kResetMenu, kClearMenu, kSeparator, kCalculateDietPlan,
         kSeparator, kNotes}},
-      {"Chil&d", {kRecordVisit, kVisits, kSeparator, kWeighing}},
+      {"Chil&d", {kRecordVisit, kVisits}},
       {"&View",
        {kViewToolbar, kViewStatusBar, kSeparator, kViewWeek, kSeparator, kFirstMenu, kPreviousMenu,
         kNextMenu, kLastMenu, kSeparator, kZoom}},

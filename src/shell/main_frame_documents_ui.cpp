@@ -4,7 +4,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStatusBar>
-#include <QUndoStack>
 
 #include "document/document_manager.h"
 #include "domain/ansi_text.h"
@@ -20,7 +19,6 @@
 #include "shell/child_frame_ui.h"
 #include "shell/main_frame_ui.h"
 #include "shell/menu_undo_ui.h"
-#include "shell/visits_dlg_ui.h"
 
 namespace dietorix {
 
@@ -53,19 +51,16 @@ DocumentWindow* MainWindow::CreateFrame(DocumentEntry& entry) {
   view->Form().Services().menuStep = [this, &entry, view](const MenuStep& step) {
     undo_->Push(entry, step, view);
   };
-  view->Form().Services().changeSection =
-      [this, &entry](const std::string& step, const std::string& tag, const std::string& payload) {
-        undo_->StackOf(entry).push(
-            new FollowUpStep(entry.doc, QString::fromStdString(step), tag, payload));
-        UpdateTitles();
-      };
+  view->Form().Services().documentStep = [this, &entry](const DocumentStep& step) {
+    undo_->PushDocumentStep(entry, tr("Prescription"), step);
+  };
   documents_.AddView(entry);
   entry.doc.SetModifiedListener([this, &entry] {
     if (!closing_) ShowModified(entry);
   });
   // The form's context menu: what is done with the child, where the child's figures are.
   view->setContextMenuPolicy(Qt::ActionsContextMenu);
-  for (int id : {cmd::kRecordVisit, cmd::kVisits, cmd::kWeighing})
+  for (int id : {cmd::kRecordVisit, cmd::kVisits})
     if (QAction* action = Action(id)) view->addAction(action);
   frame->canClose = [this](DocumentWindow& f) { return CanCloseFrame(f); };
   frame->balanceAll = [this, frame] {

@@ -8,6 +8,7 @@
 #include <QUndoCommand>
 #include <QUndoStack>
 
+#include "document/document_manager.h"
 #include "form/input_form.h"
 
 namespace dietorix {
@@ -51,6 +52,30 @@ class MenuUndoCommand : public QUndoCommand {
   bool done_ = false;
 };
 
+class DocumentUndoCommand : public QUndoCommand {
+ public:
+  DocumentUndoCommand(ChildDocument& doc, const QString& text, DocumentStep step)
+      : QUndoCommand(text), doc_(doc), step_(std::move(step)) {}
+
+  void undo() override {
+    UndoDocumentStep(doc_, step_);
+    doc_.UpdateAllViews(nullptr);
+  }
+  void redo() override {
+    // Pushing the step calls this, but the dialog changed the document already.
+    if (done_) {
+      RedoDocumentStep(doc_, step_);
+      doc_.UpdateAllViews(nullptr);
+    }
+    done_ = true;
+  }
+
+ private:
+  ChildDocument& doc_;
+  DocumentStep step_;
+  bool done_ = false;
+};
+
 }  // namespace
 
 MenuUndo::MenuUndo(std::function<InputViewWidget*(const DocumentEntry&)> windowOf, QObject* parent)
@@ -73,6 +98,11 @@ void MenuUndo::Push(const DocumentEntry& entry, const MenuStep& step, MenuFormWi
     batch_->push_back(command);
   else
     StackOf(entry).push(command);
+}
+
+void MenuUndo::PushDocumentStep(DocumentEntry& entry, const QString& text,
+                                const DocumentStep& step) {
+  StackOf(entry).push(new DocumentUndoCommand(entry.doc, text, step));
 }
 
 void MenuUndo::RunAsOneStep(const DocumentEntry& entry, const QString& text,

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/document_step.h"
 #include "model/menu_undo.h"
 #include "shell/input_view_host_ui.h"
 
@@ -35,6 +36,9 @@ class MenuUndo : public QObject {
   void Push(const DocumentEntry& entry, const MenuStep& step, MenuFormWidget* origin);
   // Runs a command that changes several menus: the steps it reports become one step named
   // `text`, so that one Undo takes them all back. Nothing goes on the stack when it changed none.
+  // A change of the document outside its menus (the Prescription dialog's), done already: undo
+  // and redo put its texts back and every window of the document reads them again.
+  void PushDocumentStep(DocumentEntry& entry, const QString& text, const DocumentStep& step);
   void RunAsOneStep(const DocumentEntry& entry, const QString& text,
                     const std::function<void()>& command);
   void SetActive(const DocumentEntry* entry);

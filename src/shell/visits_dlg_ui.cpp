@@ -42,13 +42,11 @@ FollowUpStep::FollowUpStep(ChildDocument& doc, const QString& text, std::string_
 void FollowUpStep::redo() {
   doc_.extension.Set(tag_, after_);
   doc_.SetModifiedFlag(true);
-  doc_.UpdateAllViews(nullptr);  // a section the form reads (the scale) shows in every window
 }
 
 void FollowUpStep::undo() {
   doc_.extension.Set(tag_, before_);
   doc_.SetModifiedFlag(true);
-  doc_.UpdateAllViews(nullptr);
 }
 
 VisitsDialog::VisitsDialog(

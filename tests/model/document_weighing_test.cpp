@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "form/form_fixture.h"
+#include "form/prescription_dlg.h"
 #include "form/weighing_dlg.h"
 #include "model/document_weighing.h"
 #include "model/field_edits.h"
@@ -130,14 +131,16 @@ TEST_F(WeighedForm, GramsTypedKeepTheStepTheirFoodIsWeighedTo) {
 TEST_F(WeighedForm, TheStepChosenGoesIntoTheDocumentAndWholeGramsLeaveNoTrace) {
   int chosen = 10;
   bool fats = false;
-  rig_.form.Services().runWeighing = [&](WeighingPresenter& dialog) {
-    dialog.Initialize();
-    dialog.ChooseStep(chosen);
-    dialog.FatsInTenthsClicked(fats);
+  rig_.form.Services().runPrescription = [&](PrescriptionPresenter& dialog) {
+    WeighingGroup* group = dialog.FindGroup<WeighingGroup>();
+    EXPECT_NE(group, nullptr);
+    if (group == nullptr) return false;
+    group->Presenter().ChooseStep(chosen);
+    group->Presenter().FatsInTenthsClicked(fats);
     return dialog.Accept();
   };
   doc_.SetModifiedFlag(false);
-  form_.WeighingCommand();
+  form_.PrescriptionCommand();
   ASSERT_NE(doc_.extension.Find("weighing"), nullptr);
   EXPECT_EQ(*doc_.extension.Find("weighing"), "step=0.1\n");
   EXPECT_TRUE(doc_.IsModified());
@@ -145,12 +148,12 @@ TEST_F(WeighedForm, TheStepChosenGoesIntoTheDocumentAndWholeGramsLeaveNoTrace) {
 
   // Tenths for every food hold the fats' tenths already: the document says it once.
   fats = true;
-  form_.WeighingCommand();
+  form_.PrescriptionCommand();
   EXPECT_EQ(*doc_.extension.Find("weighing"), "step=0.1\n");
 
   chosen = 1;
   fats = false;
-  form_.WeighingCommand();
+  form_.PrescriptionCommand();
   EXPECT_EQ(doc_.extension.Find("weighing"), nullptr);
   EXPECT_TRUE(doc_.extension.empty());
   EXPECT_NE(controls_.GetText(ctl::kScaleDrift).find("off by 1 g"), std::string::npos);

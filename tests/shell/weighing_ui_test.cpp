@@ -1,10 +1,12 @@
-// Child > Weighing: the scale's step chosen in its dialog, one step of Edit > Undo, with every
-// window's form following the step back and forth.
+// The scale's step in the Prescription dialog: its group takes the step, the change is the
+// dialog's one step of Edit > Undo, and the form follows the step back and forth.
 
 #include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QDialog>
+#include <QPushButton>
 #include <QRadioButton>
+#include <cstdlib>
 
 #include "form/weighing_dlg.h"
 #include "platform/command_ids.h"
@@ -15,7 +17,7 @@ namespace {
 
 using testing::AppTest;
 
-TEST_F(AppTest, WeighingIsOneUndoStepThatEveryWindowFollows) {
+TEST_F(AppTest, TheScalesStepIsPartOfThePrescriptionDialogsUndoStep) {
   Start("");
   DocumentWindow* window = Frame().ActiveFrame();
   ASSERT_NE(window, nullptr);
@@ -31,22 +33,25 @@ TEST_F(AppTest, WeighingIsOneUndoStepThatEveryWindowFollows) {
         dialog.findChild<QCheckBox*>(QStringLiteral("control%1").arg(weighctl::kFatsInTenths));
     ASSERT_NE(fats, nullptr);
     fatsEnabled = fats->isEnabled();  // moot while every food is weighed to the tenth
-    dialog.accept();
+    if (const char* folder = std::getenv("DIETORIX_TEST_SHOTS"))
+      dialog.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/prescription.png"));
+    dialog.findChild<QPushButton*>(QStringLiteral("button1"))->click();
   };
-  Trigger(cmd::kWeighing);
+  window->View()->findChild<QPushButton*>(QStringLiteral("control260"))->click();
   ASSERT_NE(doc.extension.Find("weighing"), nullptr);
   EXPECT_EQ(*doc.extension.Find("weighing"), "step=0.1\n");
   EXPECT_FALSE(fatsEnabled);
   EXPECT_TRUE(doc.IsModified());
-  EXPECT_EQ(window->View()->Form().plan.weighing, (WeighingStep{10, false}));
-  EXPECT_TRUE(Frame().Action(cmd::kEditUndo)->text().startsWith("&Undo Weighing"))
+  const Planner& plan = window->View()->Form().plan;
+  EXPECT_EQ(plan.weighing, (WeighingStep{10, false}));
+  EXPECT_TRUE(Frame().Action(cmd::kEditUndo)->text().startsWith("&Undo Prescription"))
       << Frame().Action(cmd::kEditUndo)->text().toStdString();
 
   Trigger(cmd::kEditUndo);
   EXPECT_EQ(doc.extension.Find("weighing"), nullptr);
-  EXPECT_TRUE(window->View()->Form().plan.weighing.Whole());
+  EXPECT_TRUE(plan.weighing.Whole());
   Trigger(cmd::kEditRedo);
-  EXPECT_EQ(window->View()->Form().plan.weighing, (WeighingStep{10, false}));
+  EXPECT_EQ(plan.weighing, (WeighingStep{10, false}));
 }
 
 }  // namespace

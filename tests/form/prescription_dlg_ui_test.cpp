@@ -29,7 +29,7 @@ class KindDialogTest : public InputViewTest {
       fill(dialog);
       dialog.findChild<QPushButton*>(QStringLiteral("button1"))->click();
     };
-    view_->findChild<QPushButton*>(QStringLiteral("kindButton"))->click();
+    view_->findChild<QPushButton*>(QStringLiteral("control260"))->click();
   }
   static void Set(QDialog& d, const char* edit, const QString& text) {
     QLineEdit* e = d.findChild<QLineEdit*>(QString::fromLatin1(edit));
@@ -40,7 +40,7 @@ class KindDialogTest : public InputViewTest {
 
 TEST_F(KindDialogTest, MctChosenOnTheBlockPutsItsShareInForce) {
   ShowPlannedChild();
-  const QPushButton* button = view_->findChild<QPushButton*>(QStringLiteral("kindButton"));
+  const QPushButton* button = view_->findChild<QPushButton*>(QStringLiteral("control260"));
   ASSERT_TRUE(button != nullptr);
   for (const int id : {ctl::kRatio, ctl::kMeals, ctl::kCaloriesPerKg, ctl::kCaloriesPerDay})
     EXPECT_FALSE(button->geometry().intersects(view_->Control(id)->geometry())) << id;
@@ -75,7 +75,7 @@ TEST_F(KindDialogTest, AFigureOutOfRangeKeepsTheDialogOpenAndTheKindAsItWas) {
     stillOpen = d.result() != QDialog::Accepted;
     d.reject();
   };
-  view_->findChild<QPushButton*>(QStringLiteral("kindButton"))->click();
+  view_->findChild<QPushButton*>(QStringLiteral("control260"))->click();
   EXPECT_TRUE(stillOpen);
   ASSERT_FALSE(prompter_.Records().empty());
   EXPECT_EQ(prompter_.Records().back().message.text,
