@@ -10,6 +10,7 @@
 #include "domain/number_text.h"
 #include "form/form_controls.h"
 #include "form/input_form.h"
+#include "model/document_weighing.h"
 #include "model/field_edits.h"
 #include "model/menu_verdict.h"
 #include "model/prescription_figures.h"
@@ -132,6 +133,8 @@ void InputForm::ShowFields() {
   const std::string medicines = plan.initialized ? MedicinesLine(plan.medicines) : "";
   if (controls.GetText(ctl::kMedicinesLine) != medicines)
     controls.SetText(ctl::kMedicinesLine, medicines);
+  const std::string drift = plan.initialized ? DriftLine(plan) : "";
+  if (controls.GetText(ctl::kScaleDrift) != drift) controls.SetText(ctl::kScaleDrift, drift);
   ShowAllowanceMarks();
 }
 

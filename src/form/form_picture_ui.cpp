@@ -18,7 +18,7 @@ namespace dietorix {
 
 namespace {
 
-// The template is 325 x 243 dialog units and sits on the 600 x 416 picture.
+// The template is 325 x 243 dialog units and sits on the top 600 x 416 pixels of the picture.
 constexpr double kPixelsPerUnitX = 600.0 / 325.0;
 constexpr double kPixelsPerUnitY = 416.0 / 243.0;
 
@@ -251,6 +251,12 @@ QRect DialogUnitsToPixels(int x, int y, int width, int height) {
 
 QRect FormVerdictRect() { return DialogUnitsToPixels(160, 222, 165, 8).adjusted(0, 0, -9, 0); }
 
+QRect FormScaleDriftRect() {
+  const int top = FormControlRect(ctl::kMenuName).bottom() + 2;
+  return QRect(QPoint(FormControlRect(ctl::kMenuName).left(), top),
+               QPoint(FormControlRect(ctl::kTotalCalories).right(), top + 12));
+}
+
 QRect FormDietaryUnitsRect() {
   const int top = FormControlRect(ctl::kRatio).bottom() + 14;
   const int bottom = FormControlRect(ctl::kGrams[0]).top() - 34 - 3;
@@ -304,6 +310,7 @@ QString FormControlName(int id) {
         {ctl::kActualRatio, {QT_TRANSLATE_NOOP("Form", "Actual ratio")}},
         {ctl::kMenuVerdict, {QT_TRANSLATE_NOOP("Form", "Menu verdict")}},
         {ctl::kDietaryUnits, {QT_TRANSLATE_NOOP("Form", "Dietary units")}},
+        {ctl::kScaleDrift, {QT_TRANSLATE_NOOP("Form", "Ratio on the scale")}},
         {ctl::kPrescriptionButton, {QT_TRANSLATE_NOOP("Form", "Prescription")}},
         {ctl::kProteinFloorNote, {QT_TRANSLATE_NOOP("Form", "Protein floor")}},
         {ctl::kMedicinesLine, {QT_TRANSLATE_NOOP("Form", "Carbohydrate from medicines")}},
@@ -411,7 +418,7 @@ void DrawFormPicture(QPainter& p, const QRect& part, int percent, const QPalette
   // Individual Meal Plan: heads, six rows, the menu name, actual ratio and totals.
   const int planTop = rect(ctl::kGrams[0]).top() - 34;
   const QRect plan(kMargin, planTop, right - kMargin + 1,
-                   rect(ctl::kMenuName).bottom() + 4 - planTop + 1);
+                   FormScaleDriftRect().bottom() + 3 - planTop + 1);
 
   DrawGroup(p, area, inks, child, QCoreApplication::translate("Form", "Child's Information"));
   DrawGroup(p, area, inks, diet, QCoreApplication::translate("Form", "Ketogenic Diet"));

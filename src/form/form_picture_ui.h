@@ -16,7 +16,8 @@ class QPainter;
 
 namespace dietorix {
 
-inline constexpr int kFormPictureWidth = 600, kFormPictureHeight = 416;
+// The template's 600 x 416 pixels and, under its last row, one line more for the scale's note.
+inline constexpr int kFormPictureWidth = 600, kFormPictureHeight = 432;
 
 enum class ControlKind { Edit, ReadOnlyEdit, CheckBox };
 
@@ -47,6 +48,11 @@ QRect FormVerdictRect();
 // The line of the prescription in dietary units: between the frames of the prescription and of
 // the meal plan, over the plan's title. No white box, no place in the reading order.
 QRect FormDietaryUnitsRect();
+
+// The worst case of the ratio on the document's scale: a line of text under the actual ratio and
+// the totals, ending with them, inside the meal plan's frame. No white box, no place in the
+// reading order.
+QRect FormScaleDriftRect();
 
 // Dialog units of the form's template to pixels of the picture.
 QRect DialogUnitsToPixels(int x, int y, int width, int height);

@@ -2,6 +2,7 @@
 // window (the dialog has no owner of its own; the main window owns it).
 
 #include <QDialog>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -12,6 +13,7 @@
 #include "form/notes_dlg.h"
 #include "form/notes_dlg_ui.h"
 #include "form/prescription_dlg_ui.h"
+#include "form/weighing_dlg_ui.h"
 #include "settings/page_header_dlg.h"
 #include "settings/page_header_dlg_ui.h"
 
@@ -25,6 +27,11 @@ void MenuFormWidget::InstallDialogs() {
   };
   form_.Services().runPrescription = [this](PrescriptionPresenter& core) {
     PrescriptionDialog dialog(core, window());
+    if (auto* weighing = core.FindGroup<WeighingGroup>()) {
+      std::function<void()> reshow;
+      QGroupBox* box = CreateWeighingBox(weighing->Presenter(), reshow);
+      dialog.AddGroup(box, std::move(reshow));
+    }
     RunModal(dialog);
     return dialog.result() == QDialog::Accepted;
   };

@@ -264,6 +264,10 @@ void MenuFormWidget::CreateControls() {
   units_->setObjectName(QStringLiteral("control%1").arg(ctl::kDietaryUnits));
   units_->setAccessibleName(FormControlName(ctl::kDietaryUnits));
   units_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  drift_ = new QLabel(this);
+  drift_->setObjectName(QStringLiteral("control%1").arg(ctl::kScaleDrift));
+  drift_->setAccessibleName(FormControlName(ctl::kScaleDrift));
+  drift_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   QWidget* previous = nullptr;
   for (const int id : FormReadingOrder()) {
@@ -292,6 +296,8 @@ void MenuFormWidget::SetZoom(int percent) {
   verdict_->setGeometry(ZoomedRect(FormVerdictRect(), zoom_));
   units_->setFont(font);
   units_->setGeometry(ZoomedRect(FormDietaryUnitsRect(), zoom_));
+  drift_->setFont(font);
+  drift_->setGeometry(ZoomedRect(FormScaleDriftRect(), zoom_));
   PlaceMarks();
   update();
 }
@@ -361,6 +367,7 @@ bool MenuFormWidget::LeaveFocusedField() {
 std::string MenuFormWidget::GetText(int id) const {
   if (id == ctl::kMenuVerdict) return verdictText_;
   if (id == ctl::kDietaryUnits) return units_->text().toStdString();     // ASCII
+  if (id == ctl::kScaleDrift) return drift_->text().toStdString();       // ASCII
   if (const QLabel* note = Note(id)) return note->text().toStdString();  // ASCII
   const QLineEdit* e = Edit(id);
   if (e == nullptr) return {};
@@ -375,6 +382,7 @@ std::string MenuFormWidget::GetText(int id) const {
 void MenuFormWidget::SetText(int id, const std::string& text) {
   if (id == ctl::kDietaryUnits) return units_->setText(QString::fromStdString(AnsiToUtf8(text)));
   if (QLabel* note = Note(id)) return ShowNote(*note, text);
+  if (id == ctl::kScaleDrift) return drift_->setText(QString::fromStdString(AnsiToUtf8(text)));
   if (id == ctl::kMenuVerdict) {
     verdictText_ = text;
     ShowVerdict();

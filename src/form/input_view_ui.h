@@ -51,7 +51,7 @@ class MenuFormWidget : public QWidget, public FormControls, public DocumentView 
   Q_OBJECT
 
  public:
-  static constexpr int kWidth = 600, kHeight = 416;  // at 100 %
+  static constexpr int kWidth = 600, kHeight = 432;  // at 100 %
 
   MenuFormWidget(ChildDocument& doc, Profile& profile, Prompter& prompter,
                  QWidget* parent = nullptr);
@@ -180,6 +180,7 @@ class MenuFormWidget : public QWidget, public FormControls, public DocumentView 
   // that picks the symbol in front of it.
   QLabel* verdict_ = nullptr;
   QLabel* units_ = nullptr;  // ctl::kDietaryUnits
+  QLabel* drift_ = nullptr;  // ctl::kScaleDrift
   std::string verdictText_;
   bool verdictWithin_ = false;
   void ShowVerdict();

@@ -4,6 +4,7 @@
 
 #include "domain/number_text.h"
 #include "form/input_form.h"
+#include "form/weighing_dlg.h"
 #include "model/document_step.h"
 #include "model/kind_check.h"
 #include "model/prescription_figures.h"
@@ -87,6 +88,7 @@ bool PrescriptionPresenter::Apply(Planner& p) const {
 
 void InputForm::PrescriptionCommand() {
   PrescriptionPresenter dialog(Services().prompter, plan);
+  dialog.AddGroup(std::make_unique<WeighingGroup>(plan.weighing));
   if (!Services().runPrescription(dialog)) return;
   const DocumentState before = TakeDocumentState(plan.document);
   // The medicines move the meal carbohydrate: the diet plan runs again, as a changed ratio runs

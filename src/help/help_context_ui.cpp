@@ -84,6 +84,12 @@ const QHash<int, const char*>& FormTexts() {
              "4), the units of the day and of one meal, and the day's fat, protein and "
              "carbohydrate. "
              "It shows the meal allowance another way and changes nothing.")},
+        {{ctl::kScaleDrift},
+         QT_TRANSLATE_NOOP(
+             "Help",
+             "How far the menu's ratio can move on the kitchen scale: the lowest and the highest "
+             "ratio when every food is weighed one step too little or too much (1 g, 0.5 g or "
+             "0.1 g, as the document's scale is set).")},
         {{ctl::kPrescriptionButton},
          QT_TRANSLATE_NOOP("Help",
                            "Opens the Prescription dialog: the prescription kind (classic, MCT oil "

@@ -342,7 +342,15 @@ FieldEdit SetGrams(Planner& p, int row, std::string_view text) {
   MenuRow& r = p.menu.rows[row - 1];
   if (r.empty()) return edit;
   const double before = r.grams;
-  EditGrams(p.menu, row, *typed);
+  if (p.weighing.Whole()) {
+    EditGrams(p.menu, row, *typed);
+  } else {
+    // On a finer scale the grams typed keep what the scale weighs: 12.37 on a scale of tenths
+    // is 12.3, where whole grams would cut it to 12.
+    r.grams = CutToStep(*typed, UnitsPerGramOf(p.weighing, r.label));
+    RecalculateRow(r);
+    UpdateMenuTotals(p.menu);
+  }
   if (r.grams != before) MarkMenuEdited(p);
   return edit;
 }

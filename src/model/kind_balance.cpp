@@ -51,7 +51,8 @@ std::optional<BalanceOutcome> BalanceForKind(Menu& menu, const KindPrescription&
 
 std::optional<ExactBalanceResult> SolveExactForKind(const Menu& menu, const KindPrescription& kind,
                                                     const PlanFigures& plan,
-                                                    std::chrono::milliseconds timeLimit) {
+                                                    std::chrono::milliseconds timeLimit,
+                                                    const std::array<int, kRows>& unitsPerGram) {
   if (kind.kind == PrescriptionKind::Classic) return std::nullopt;
   ExactBalanceResult result;
   for (int r = 0; r < kRows; ++r) result.grams[r] = menu.rows[r].grams;
@@ -78,11 +79,16 @@ std::optional<ExactBalanceResult> SolveExactForKind(const Menu& menu, const Kind
     result.reason = "The MCT oil's label gives no calories; check its food label.";
     return result;
   }
-  const ExactBalanceResult rest = SolveExactBalance(split.rest, t->rest, plan.ratio, timeLimit);
+  const std::array<int, kRows> rows = RestRows(menu, split.oilRow);
+  std::array<int, kRows> restUnits = kWholeGrams;
+  for (int i = 0; i < kRows && rows[i] >= 0; ++i) restUnits[i] = unitsPerGram[rows[i]];
+  const ExactBalanceResult rest =
+      restUnits == kWholeGrams
+          ? SolveExactBalance(split.rest, t->rest, plan.ratio, timeLimit)
+          : SolveExactBalance(split.rest, t->rest, plan.ratio, restUnits, timeLimit);
   result.outcome = rest.outcome;
   result.reason = rest.reason;
   if (!rest.Met()) return result;
-  const std::array<int, kRows> rows = RestRows(menu, split.oilRow);
   for (int i = 0; i < kRows && rows[i] >= 0; ++i) result.grams[rows[i]] = rest.grams[i];
   result.grams[split.oilRow] = oilGrams;
   return result;

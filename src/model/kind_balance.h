@@ -20,10 +20,11 @@ std::optional<BalanceOutcome> BalanceForKind(Menu& menu, const KindPrescription&
                                              const PlanFigures& plan);
 
 // Balance Exactly under the kind: nullopt for a classic document. The grams are those of the
-// whole menu, rows 1..6, as SolveExactBalance gives them.
-std::optional<ExactBalanceResult> SolveExactForKind(const Menu& menu, const KindPrescription& kind,
-                                                    const PlanFigures& plan,
-                                                    std::chrono::milliseconds timeLimit);
+// whole menu, rows 1..6, as SolveExactBalance gives them; the foods beside the MCT oil on the
+// steps of `unitsPerGram` (row by row of the whole menu).
+std::optional<ExactBalanceResult> SolveExactForKind(
+    const Menu& menu, const KindPrescription& kind, const PlanFigures& plan,
+    std::chrono::milliseconds timeLimit, const std::array<int, kRows>& unitsPerGram = kWholeGrams);
 
 // What Balance Exactly says on a modified Atkins menu, and on an MCT menu without its oil.
 inline constexpr char kAtkinsNotBalanced[] =

@@ -22,7 +22,7 @@ std::string BalanceOutcomeText(const Planner& p, std::optional<ExactOutcome> kno
   const double ratio = p.prescription.ratio;
   if (!known) {
     const MenuDeviation d = DeviationFromPrescription(p.menu, p.allowance, ratio);
-    if (d.measured && !d.Within()) known = SolveExactBalance(p.menu, p.allowance, ratio).outcome;
+    if (d.measured && !d.Within()) known = SolveCurrentMenuExactly(p).outcome;
   }
   return OutcomeSentence(p.menu, p.allowance, ratio, known);
 }

@@ -14,6 +14,7 @@
 #include "menu/prescription_check.h"
 #include "menu/row_sums.h"
 #include "model/allowance_state.h"
+#include "model/document_weighing.h"
 #include "model/kind_balance.h"
 #include "model/kind_check.h"
 #include "model/menu_verdict.h"
@@ -101,6 +102,7 @@ void ReadDocumentTexts(Planner& p) {
   p.kind = KindOfDocument(doc);
   p.medicines = MedicinesOfDocument(doc);
   p.proteinFloor = ProteinFloorOfDocument(doc);
+  p.weighing = WeighingOfDocument(doc);
 }
 
 }  // namespace
@@ -243,6 +245,7 @@ ExactBalanceRun BalanceExactly(Planner& p, std::chrono::milliseconds timeLimit) 
   run.result =
       kind ? std::move(*kind)
            : SolveExactBalance(p.menu, ExactBalanceAllowance(p), p.prescription.ratio, timeLimit);
+  run.result = SolveCurrentMenuExactly(p, timeLimit);
   const ExactBalanceResult& result = run.result;
   if (result.outcome != ExactOutcome::Met) {
     const MessageIcon icon = result.Met() ? MessageIcon::Information : MessageIcon::Exclamation;
@@ -263,6 +266,17 @@ ExactBalanceRun BalanceExactly(Planner& p, std::chrono::milliseconds timeLimit) 
     MarkIfMenuChanged(p, before);
   }
   return run;
+}
+
+ExactBalanceResult SolveCurrentMenuExactly(const Planner& p, std::chrono::milliseconds timeLimit) {
+  const std::array<int, kRows> units = MenuUnitsPerGram(p);
+  if (std::optional<ExactBalanceResult> kind =
+          SolveExactForKind(p.menu, p.kind, PlanFiguresOf(p), timeLimit, units))
+    return std::move(*kind);
+  // Whole grams take the solve they always took, so their grams stay what they were.
+  if (p.weighing.Whole())
+    return SolveExactBalance(p.menu, p.allowance, p.prescription.ratio, timeLimit);
+  return SolveExactBalance(p.menu, p.allowance, p.prescription.ratio, units, timeLimit);
 }
 
 bool HasMealAllowance(const Planner& p) {
@@ -299,6 +313,7 @@ bool ApplyFoodSelections(Planner& p, const FoodSelections& foods) {
     const ExactBalanceResult exact =
         kind ? std::move(*kind)
              : SolveExactBalance(p.menu, ExactBalanceAllowance(p), p.prescription.ratio);
+    const ExactBalanceResult exact = SolveCurrentMenuExactly(p);
     if (exact.Met()) {
       ApplyExactGrams(p.menu, exact.grams);
       StoreCurrentMenu(p);

@@ -26,6 +26,7 @@
 #include "document/menu_record.h"
 #include "domain/records.h"
 #include "menu/exact_balance.h"
+#include "menu/weighing.h"
 #include "platform/prompter.h"
 
 namespace dietorix {
@@ -80,6 +81,8 @@ struct Planner final : WorkingCopy {
   // prescription_figures.h).
   std::optional<double> proteinFloor;
   double profileProteinFloor = kDefaultProteinFloor;
+  // The scale the menus are weighed on (model/document_weighing.h).
+  WeighingStep weighing;
   Menu menu;
   HeightWeightTable boysWeights{}, girlsWeights{};
   RecordGrams recordGrams{};  // the menu record reader's grams, kept between reads
@@ -159,6 +162,10 @@ struct ExactBalanceRun {
 // `timeLimit`: how long the solve may take (see SolveExactBalance).
 ExactBalanceRun BalanceExactly(Planner& p,
                                std::chrono::milliseconds timeLimit = kExactBalanceTimeLimit);
+// The solve behind Balance Exactly on the current menu, the balancing's follow-up and Food
+// Selections: under the document's kind, on the document's scale. Changes nothing.
+ExactBalanceResult SolveCurrentMenuExactly(
+    const Planner& p, std::chrono::milliseconds timeLimit = kExactBalanceTimeLimit);
 // All four figures of the meal allowance are above 0: Food Selections may run. Otherwise the
 // command shows NoMealAllowanceMessage.
 bool HasMealAllowance(const Planner& p);

@@ -16,6 +16,9 @@ inline constexpr int kMenuNumber = 250, kMenuName = 249, kActualRatio = 248;
 inline constexpr int kMenuVerdict = 251;
 // The read-only line of the prescription in dietary units, under the meal allowance.
 inline constexpr int kDietaryUnits = 252;
+// The read-only line beside the actual ratio: how far the ratio can drift on the document's
+// scale when every food is off by one step.
+inline constexpr int kScaleDrift = 270;
 // The Ketogenic Diet block's button that opens the Prescription dialog.
 inline constexpr int kPrescriptionButton = 260;
 // On the Meal Allowance block's lower frame: the mark of a protein allowance under the protein

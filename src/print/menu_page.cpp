@@ -7,6 +7,7 @@
 #include "domain/number_text.h"
 #include "domain/ui_text.h"
 #include "menu/row_sums.h"
+#include "model/document_weighing.h"
 #include "model/kind_check.h"
 #include "model/planner.h"
 #include "print/print_text.h"
@@ -29,6 +30,10 @@ MenuPageContent PageContentOf(const Planner& plan, Profile& profile, std::time_t
   page.menu = plan.menu;
   page.now = now;
   page.kindLines = KindTargetLines(plan.kind, PlanFiguresOf(plan));
+  if (!plan.weighing.Whole()) {
+    page.unitsPerGram = MenuUnitsPerGram(plan);
+    page.scaleLine = DriftLine(plan);
+  }
   if (const std::optional<KindCheck> check = CurrentKindCheck(plan); check && check->measured)
     page.kindLines.push_back(FormatText(Tr("Page", "This menu: %1"), {check->note}));
   return page;
@@ -222,18 +227,22 @@ int DrawMenuPage(PrintCanvas& canvas, const MenuPageContent& page) {
         .Draw(c);
   };
   double grams = 0;
-  for (const MenuRow& r : menu.rows) {
+  int finest = 1;  // the total is printed as finely as the finest food on the menu
+  for (int i = 0; i < kRows; ++i) {
+    const MenuRow& r = menu.rows[i];
     grams = AddFinite(grams, r.grams);  // every row counts, used or not
     if (r.empty()) continue;
+    finest = std::max(finest, page.unitsPerGram[i]);
     y += 2 * lh;
-    row(WholePartText(r.grams), r.label.name, r.protein, r.fat, r.carbohydrate, r.calories);
+    row(PrintedGramsText(r.grams, page.unitsPerGram[i]), r.label.name, r.protein, r.fat,
+        r.carbohydrate, r.calories);
   }
 
   y += lh;
   c.Line(g.cL1, y + lh, ruleEnd, y + lh);
   y += 2 * lh;
-  row(WholePartText(grams), Tr("Page", "This Menu Total"), menu.totalProtein, menu.totalFat,
-      menu.totalCarbohydrate, menu.totalCalories);
+  row(PrintedGramsText(grams, finest), Tr("Page", "This Menu Total"), menu.totalProtein,
+      menu.totalFat, menu.totalCarbohydrate, menu.totalCalories);
 
   y += 2 * lh;
   TextLine(g.cw, y, 0, width - 1)
@@ -241,7 +250,9 @@ int DrawMenuPage(PrintCanvas& canvas, const MenuPageContent& page) {
                             {ActualRatioText(menu.actualRatio)}))
       .Draw(c);
   const int room = std::max(1, (width - 1 - cw - g.cL2) / std::max(1, cw));
-  for (const std::string& line : page.kindLines) {
+  std::vector<std::string> notes = page.kindLines;
+  if (!page.scaleLine.empty()) notes.push_back(page.scaleLine);
+  for (const std::string& line : notes) {
     y += lh / 2;
     for (const std::string& piece : WrapWords(line, room)) {
       y += lh;

@@ -30,6 +30,11 @@ struct MenuPageContent {
   // An MCT or modified Atkins document: the kind's targets and the menu's verdict under them,
   // below the actual ratio. None for a classic document, whose page is as it always was.
   std::vector<std::string> kindLines;
+  // Steps of the scale in one gram for rows 1..6 (1, 2 or 10): a food weighed finer than the
+  // gram prints its grams to the tenth. A document weighed to the gram prints as it always did.
+  std::array<int, kRows> unitsPerGram{1, 1, 1, 1, 1, 1};
+  // On a finer scale, the ratio's worst case on it, below the actual ratio.
+  std::string scaleLine;
 };
 
 std::array<std::string, kHeaderLineCount> ReadHeaderLines(Profile& profile);

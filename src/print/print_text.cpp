@@ -1,5 +1,6 @@
 #include "print/print_text.h"
 
+#include <cmath>
 #include <cstddef>
 
 #include "diet/diet_plan.h"
@@ -28,6 +29,14 @@ std::string PrintFigureText(double value) { return ShownNumberText(value, 10); }
 std::string WholePartText(double value) {
   const std::string text = PrintNumberText(value);
   return text.substr(0, text.find('.'));
+}
+
+std::string PrintedGramsText(double grams, int unitsPerGram) {
+  // Beyond what a kitchen weighs the tenth means nothing; the figure prints as it always did.
+  if (unitsPerGram <= 1 || !(grams >= 0) || grams > 1e12) return WholePartText(grams);
+  // A tenth typed is a trace off its decimal in binary; the trace must not cost it the tenth.
+  const auto tenths = static_cast<long long>(std::floor(grams * 10 + 1e-7));
+  return DecimalText(tenths / 10) + "." + DecimalText(tenths % 10);
 }
 
 std::string PadToTwoDecimals(std::string text) {

@@ -14,6 +14,9 @@ std::string PrintNumberText(double value);
 std::string PrintFigureText(double value);
 // The characters of PrintNumberText(value) before the decimal point: 12.5 -> "12".
 std::string WholePartText(double value);
+// Grams as the page prints them for a food weighed in `unitsPerGram` steps a gram: to the gram
+// the whole part (12.5 -> "12"), finer one decimal, cut (12.5 -> "12.5", 12 -> "12.0").
+std::string PrintedGramsText(double grams, int unitsPerGram);
 // Two fraction digits at least: "20." -> "20.00", "3.5" -> "3.50"; longer texts unchanged.
 std::string PadToTwoDecimals(std::string text);
 // The prescribed ratio: a text of two characters gets "00", of three "0": "4." -> "4.00",

@@ -6,6 +6,7 @@
 #include "document/menu_record.h"
 #include "domain/ui_text.h"
 #include "menu/prescription_check.h"
+#include "model/document_weighing.h"
 #include "model/planner.h"
 #include "print/print_text.h"
 #include "print/text_line.h"
@@ -57,7 +58,9 @@ std::vector<std::string> CellLines(const Menu& menu, const BookletContent& b, in
     return lines;
   }
   for (const MenuRow& row : menu.rows)
-    if (!row.empty()) lines.push_back(WholePartText(row.grams) + " g " + row.label.name);
+    if (!row.empty())
+      lines.push_back(PrintedGramsText(row.grams, UnitsPerGramOf(b.weighing, row.label)) + " g " +
+                      row.label.name);
   const std::string note =
       DeviationNote(DeviationFromPrescription(menu, b.allowance, b.prescription.ratio));
   if (const std::size_t colon = note.find(": "); colon != std::string::npos) {
@@ -100,6 +103,7 @@ BookletContent BookletContentOf(const Planner& plan, Profile& profile,
   b.prescription = plan.prescription;
   b.allowance = plan.allowance;
   b.now = now;
+  b.weighing = plan.weighing;
   b.week = ReadWeek(plan.document, plan.prescription.mealsPerDay, plan.allowance);
   // The current menu as the window shows it, edited or not.
   const int current = plan.menu.number;
@@ -119,6 +123,11 @@ BookletContent BookletContentOf(const Planner& plan, Profile& profile,
     page.allowance = b.allowance;
     page.menu = menu;
     page.now = now;
+    if (!plan.weighing.Whole()) {
+      page.unitsPerGram = UnitsPerGramOf(plan.weighing, menu);
+      if (plan.kind.kind != PrescriptionKind::ModifiedAtkins)
+        page.scaleLine = DriftLine(menu, plan.weighing);
+    }
     b.menuPages.push_back(std::move(page));
   }
   b.shopping = MakeShoppingList(b.week, categories);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "menu/weighing.h"
 #include "model/shopping_list.h"
 #include "model/week_plan.h"
 #include "print/exchange_pages.h"
@@ -21,6 +22,7 @@ struct BookletContent {
   DietPrescription prescription;
   MealAllowance allowance;
   Week week;
+  WeighingStep weighing;                   // the scale the cells' grams are printed to
   std::vector<MenuPageContent> menuPages;  // the menus holding a food, in menu order
   // On request, the exchange list of each menu page, in the same order; else none.
   std::vector<ExchangeListContent> exchangeLists;

@@ -22,7 +22,7 @@ TEST_P(ZoomStep, ControlsFontsAndPictureScaleTogether) {
   view_->SetZoom(percent);
   EXPECT_EQ(view_->Zoom(), percent);
   EXPECT_EQ(view_->size(), QSize(static_cast<int>(std::lround(6.0 * percent)),
-                                 static_cast<int>(std::lround(4.16 * percent))));
+                                 static_cast<int>(std::lround(4.32 * percent))));
   const QImage picture = DrawFormPicture(percent);
   ASSERT_EQ(picture.size(), view_->size());
   const QRgb white = qRgb(255, 255, 255);
@@ -91,11 +91,11 @@ TEST(FormZoom, StepsAndFitting) {
   EXPECT_EQ(NextZoomStep(75, false), 75);
   EXPECT_EQ(NextZoomStep(130, true), 150);  // between steps: the next one on
   EXPECT_EQ(NextZoomStep(130, false), 125);
-  EXPECT_EQ(FittingZoom(QSize(600, 416)), 100);
-  EXPECT_EQ(FittingZoom(QSize(600, 415)), 90);
+  EXPECT_EQ(FittingZoom(QSize(600, 432)), 100);
+  EXPECT_EQ(FittingZoom(QSize(600, 431)), 90);
   EXPECT_EQ(FittingZoom(QSize(1920, 1100)), 250);
   EXPECT_EQ(FittingZoom(QSize(100, 100)), 75);  // none fits: the smallest, with scroll bars
-  EXPECT_EQ(ZoomedFormSize(250), QSize(1500, 1040));
+  EXPECT_EQ(ZoomedFormSize(250), QSize(1500, 1080));
 }
 
 // The sex and unit boxes grow with the form: their indicator fills the zoomed square, and a click

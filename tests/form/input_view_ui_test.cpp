@@ -28,9 +28,9 @@ namespace {
 
 TEST_F(InputViewTest, ControlsSitOnTheirBoxesWithTheTemplatesKinds) {
   Show();
-  EXPECT_EQ(view_->size(), QSize(600, 416));
+  EXPECT_EQ(view_->size(), QSize(600, 432));
   const QImage picture = DrawFormPicture();
-  ASSERT_EQ(picture.size(), QSize(600, 416));
+  ASSERT_EQ(picture.size(), QSize(600, 432));
   const QRgb white = qRgb(255, 255, 255);
   for (const ControlPlace& place : FormControlPlaces()) {
     SCOPED_TRACE(place.id);
@@ -64,7 +64,7 @@ TEST_F(InputViewTest, ControlsSitOnTheirBoxesWithTheTemplatesKinds) {
     EXPECT_EQ(inked, 0);
     EXPECT_NE(picture.pixel(place.rect.topLeft() - QPoint(1, 1)), white);
     EXPECT_NE(picture.pixel(place.rect.bottomRight() + QPoint(1, 1)), white);
-    EXPECT_TRUE(QRect(0, 0, 600, 416).contains(place.rect));
+    EXPECT_TRUE(QRect(0, 0, 600, 432).contains(place.rect));
   }
 }
 
@@ -142,7 +142,7 @@ TEST_F(InputViewTest, SpaceOnABoxActsAsAClick) {
 }
 
 TEST_F(InputViewTest, FieldsTakeTheTemplatesDialogUnits) {
-  // The template's 325 x 243 units cover the 600 x 416 picture.
+  // The template's 325 x 243 units cover the top 600 x 416 pixels of the picture.
   EXPECT_EQ(DialogUnitsToPixels(0, 0, 325, 243), QRect(0, 0, 600, 416));
   EXPECT_EQ(FormControlRect(ctl::kName), DialogUnitsToPixels(9, 30, 84, 8));
   EXPECT_EQ(FormControlRect(ctl::kBirthDate), DialogUnitsToPixels(131, 30, 42, 8));
@@ -195,6 +195,31 @@ TEST_F(InputViewTest, TheVerdictBesideTheRatioShowsASymbolAndWordsAndFollowsTheG
   // No food in row 1: no verdict, no symbol.
   view_->Form().ClearMenuCommand();
   EXPECT_EQ(verdict->text(), QString());
+}
+
+TEST_F(InputViewTest, TheScaleLineSitsUnderTheActualRatioClearOfEveryField) {
+  doc_.allowance = {"4.5", "45.", "6.75", "450."};
+  doc_.MenuRecord(1) = Record({"124.^100.^Heavy cream^0^2.1^36.1^2.8^340.^", kEggRow,
+                               "42.^100.^Strawberries^0^0.7^0.3^7.7^32.^"},
+                              "Breakfast");
+  doc_.extension.Set("weighing", "step=1\nfats=0.1\n");
+  Show();
+  auto* line = view_->findChild<QLabel*>(QStringLiteral("control%1").arg(ctl::kScaleDrift));
+  ASSERT_NE(line, nullptr);
+  EXPECT_TRUE(line->isVisible());
+  EXPECT_EQ(line->accessibleName(), QStringLiteral("Ratio on the scale"));
+  EXPECT_TRUE(line->text().startsWith(QStringLiteral("On the scale: ")))
+      << line->text().toStdString();
+  EXPECT_TRUE(line->text().endsWith(
+      QStringLiteral("if the fats and oils are off by 0.1 g and the other foods by 1 g")));
+  const QRect place = line->geometry();
+  EXPECT_GT(place.top(), Edit(ctl::kActualRatio)->geometry().bottom());
+  EXPECT_LE(place.bottom(), view_->height());
+  for (const ControlPlace& control : FormControlPlaces())
+    EXPECT_FALSE(place.intersects(view_->Control(control.id)->geometry())) << control.id;
+  EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), place.width());
+  if (const char* folder = std::getenv("DIETORIX_TEST_SHOTS"))
+    view_->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/form-scale.png"));
 }
 
 TEST_F(InputViewTest, TheDietaryUnitsLineFitsBetweenTheBlocksClearOfEveryField) {

@@ -327,8 +327,8 @@ TEST_F(AppTest, DocumentWindowsOpenAtTheirPlaceInTheLastState) {
   const QRect standard = window->StandardPlacement();
   EXPECT_EQ(standard.topLeft(), QPoint(96, 34));
   EXPECT_EQ(window->geometry(), standard);
-  EXPECT_EQ(window->contentsRect().size(), QSize(600, 416));
-  EXPECT_EQ(window->View()->size(), QSize(600, 416));
+  EXPECT_EQ(window->contentsRect().size(), QSize(600, 432));
+  EXPECT_EQ(window->View()->size(), QSize(600, 432));
   EXPECT_TRUE(window->View()->Form().plan.initialized);
 
   // The Maximize button (and the window menu) put the window back at its place.
