@@ -25,12 +25,24 @@ from extract_texts import escape, read_glossary  # noqa: E402
 HEADER = '<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n'
 
 
+def full_text(element):
+    """The element's text with the characters lupdate writes as <byte value="xd"/> put back."""
+    if element is None:
+        return None
+    text = element.text or ""
+    for child in element:
+        if child.tag == "byte":
+            text += chr(int(child.get("value", "0").lstrip("x") or "0", 16))
+        text += child.tail or ""
+    return text
+
+
 def fill(tree, glossary, overwrite):
     filled, unfilled = 0, []
     for context in tree.getroot().iter("context"):
         name = context.findtext("name", default="")
         for message in context.iter("message"):
-            source = message.findtext("source")
+            source = full_text(message.find("source"))
             translation = message.find("translation")
             if source is None or translation is None:
                 continue

@@ -195,16 +195,15 @@ QString WhatsThisFor(const QWidget* widget) {
     if (widget->objectName().isEmpty()) return {};
     return DialogControlText(page, widget->objectName());
   }
-  static const QRegularExpression kNamed(QStringLiteral("^control(\\d+)$"));
-  const auto match = kNamed.match(widget->objectName());
-  if (!match.hasMatch()) return {};
-  const char* text = FormTexts().value(match.captured(1).toInt());
+  // Read by hand, not by a regular expression: this runs for every widget the first window
+  // polishes, and the expression engine would be loaded for it alone.
+  const QString name = widget->objectName();
+  const QLatin1StringView prefix("control");
+  if (!name.startsWith(prefix) || name.size() == prefix.size()) return {};
+  for (qsizetype i = prefix.size(); i < name.size(); ++i)
+    if (name[i] < QLatin1Char('0') || name[i] > QLatin1Char('9')) return {};
+  const char* text = FormTexts().value(QStringView(name).mid(prefix.size()).toInt());
   return text ? QCoreApplication::translate("Help", text) : QString();
-  {{ctl::kMedicinesLine},
-   QT_TRANSLATE_NOOP("Help",
-                     "The carbohydrate a day of the child's medicines and supplements, "
-                     "listed in the Prescription dialog: it is taken off the day's "
-                     "carbohydrate before the meal allowance is divided by the meals.")},
 }
 
 void DescribeForScreenReaders(QWidget* widget) {

@@ -240,11 +240,6 @@ ExactBalanceRun BalanceExactly(Planner& p, std::chrono::milliseconds timeLimit) 
     for (int r = 0; r < kRows; ++r) run.result.grams[r] = p.menu.rows[r].grams;
     return run;
   }
-  std::optional<ExactBalanceResult> kind =
-      SolveExactForKind(p.menu, p.kind, PlanFiguresOf(p), timeLimit);
-  run.result =
-      kind ? std::move(*kind)
-           : SolveExactBalance(p.menu, ExactBalanceAllowance(p), p.prescription.ratio, timeLimit);
   run.result = SolveCurrentMenuExactly(p, timeLimit);
   const ExactBalanceResult& result = run.result;
   if (result.outcome != ExactOutcome::Met) {
@@ -274,9 +269,10 @@ ExactBalanceResult SolveCurrentMenuExactly(const Planner& p, std::chrono::millis
           SolveExactForKind(p.menu, p.kind, PlanFiguresOf(p), timeLimit, units))
     return std::move(*kind);
   // Whole grams take the solve they always took, so their grams stay what they were.
-  if (p.weighing.Whole())
-    return SolveExactBalance(p.menu, p.allowance, p.prescription.ratio, timeLimit);
-  return SolveExactBalance(p.menu, p.allowance, p.prescription.ratio, units, timeLimit);
+  // The protein floor raises the protein aimed at where it lies above the allowance.
+  const MealAllowance aim = ExactBalanceAllowance(p);
+  if (p.weighing.Whole()) return SolveExactBalance(p.menu, aim, p.prescription.ratio, timeLimit);
+  return SolveExactBalance(p.menu, aim, p.prescription.ratio, units, timeLimit);
 }
 
 bool HasMealAllowance(const Planner& p) {
@@ -308,11 +304,6 @@ bool ApplyFoodSelections(Planner& p, const FoodSelections& foods) {
   ScaleBalanceAndStore(p);
   if (p.exactAfterChoosing && p.kind.kind != PrescriptionKind::ModifiedAtkins &&
       !CurrentMenuVerdict(p).within) {
-    std::optional<ExactBalanceResult> kind =
-        SolveExactForKind(p.menu, p.kind, PlanFiguresOf(p), kExactBalanceTimeLimit);
-    const ExactBalanceResult exact =
-        kind ? std::move(*kind)
-             : SolveExactBalance(p.menu, ExactBalanceAllowance(p), p.prescription.ratio);
     const ExactBalanceResult exact = SolveCurrentMenuExactly(p);
     if (exact.Met()) {
       ApplyExactGrams(p.menu, exact.grams);

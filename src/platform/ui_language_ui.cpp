@@ -4,16 +4,6 @@
 
 namespace dietorix {
 
-QString UiLanguage() {
-  // QLocale() is the system's locale unless a test set another default.
-  const QStringList languages = QLocale().uiLanguages();
-  if (languages.isEmpty()) return QStringLiteral("en");
-  // "de-DE" and "de_DE" alike name the language before the region.
-  QString first = languages.front().section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0);
-  first = first.toLower();
-  return first.isEmpty() || first == QLatin1String("c") ? QStringLiteral("en") : first;
-}
-
 QLocale UiLocale() {
   const QStringList languages = QLocale().uiLanguages();
   return languages.isEmpty() ? QLocale::c() : QLocale(languages.front());

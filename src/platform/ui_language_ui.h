@@ -7,11 +7,12 @@
 #include <QString>
 
 #include "domain/local_number_text.h"
+#include "platform/translations_ui.h"
 
 namespace dietorix {
 
-// The first language the user asked for, as "de", "en", ... ("en" when none is said).
-QString UiLanguage();
+// The language the program speaks, UiLanguage(), is the translation loaded at start
+// (platform/translations_ui.h).
 // The locale of that language, whose decimal separator and date order the form shows.
 QLocale UiLocale();
 // Its decimal separator and date order, as the form and the dialogs show figures and dates.

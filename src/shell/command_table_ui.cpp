@@ -570,36 +570,13 @@ const std::vector<MenuLayout>& DocumentMenus() {
        {kEditUndo, kEditRedo, kSeparator, kFoodSelections, kRecalculateBalance, kBalanceExactly,
         kBalanceAllExactly, kPlanMenus, kResetMenu, kClearMenu, kSeparator, kCalculateDietPlan,
         kSeparator, kNotes}},
-      {QT_TRANSLATE_NOOP("Command", "Chil&d"), {kRecordVisit, kVisits}},
+      {QT_TRANSLATE_NOOP("Command", "Chil&d"), {kRecordVisit, kVisits, kDiary, kPrescriptionSteps}},
       {QT_TRANSLATE_NOOP("Command", "&View"),
-       {kViewToolbar, kViewStatusBar, kSeparator, kViewWeek, kSeparator, kFirstMenu, kPreviousMenu,
-        kNextMenu, kLastMenu, kSeparator, kZoom}},
+       {kViewToolbar, kViewStatusBar, kSeparator, kViewWeek, kViewFollowUp, kSeparator, kFirstMenu,
+        kPreviousMenu, kNextMenu, kLastMenu, kSeparator, kZoom}},
       {QT_TRANSLATE_NOOP("Command", "&Window"),
        {kWindowNew, kWindowCascade, kWindowTile, kWindowArrange, kWindowListEntry}},
       {QT_TRANSLATE_NOOP("Command", "&Help"),
-       {.id = kPrescriptionSteps,
-        .text = QT_TRANSLATE_NOOP("Command", "Prescription &Steps..."),
-        .statusTip = QT_TRANSLATE_NOOP(
-            "Command", "Plan the prescription's steps by date and apply the one due"),
-        .run = [](MainWindow& w) { w.PrescriptionStepsCommand(); },
-        .needsDocument = true,
-        .whatsThis = QT_TRANSLATE_NOOP(
-            "Command",
-            "Prescription Steps: a schedule of dated prescriptions (starting the diet, weaning, "
-            "new "
-            "calories). Apply Step makes one the prescription, balances every menu exactly for it "
-            "and records a visit, as one step for Undo.")},
-       {.id = kDiary,
-        .text = QT_TRANSLATE_NOOP("Command", "&Diary..."),
-        .statusTip = QT_TRANSLATE_NOOP(
-            "Command", "The family's diary: ketones, seizures and weight day by day"),
-        .run = [](MainWindow& w) { w.DiaryCommand(); },
-        .needsDocument = true,
-        .whatsThis = QT_TRANSLATE_NOOP(
-            "Command",
-            "Diary: the child's days in a table, one row a day: ketones, seizures and their type, "
-            "weight and a note. Type into a cell, paste rows copied from a spreadsheet or import a "
-            "CSV file; Undo takes each change back.")},
        {kHelpIndex, kHelpUsing, kSeparator, kAppAbout, kSeparator, kHomePage, kUpgrade,
         kTechnicalSupport}},
   };

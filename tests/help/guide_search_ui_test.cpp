@@ -2,6 +2,7 @@
 // that lists them, marks the words and says when nothing is found.
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -18,6 +19,7 @@
 
 #include "help/guide_search_ui.h"
 #include "help/help_window_ui.h"
+#include "platform/translations_ui.h"
 
 namespace dietorix {
 namespace {
@@ -113,8 +115,16 @@ TEST(HelpWindowSearch, ListsThePagesFoundMarksTheWordsAndSaysWhenNothingIsFound)
 // The program in German for the length of a test.
 class InGerman : public ::testing::Test {
  protected:
-  void SetUp() override { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
-  void TearDown() override { QLocale::setDefault(QLocale::c()); }
+  // The guide speaks the language of the program's translation, as the program loads it.
+  void SetUp() override {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    ASSERT_TRUE(InstallTranslationFile(*QCoreApplication::instance(),
+                                       QStringLiteral(":/i18n/dietorix_de.qm")));
+  }
+  void TearDown() override {
+    RemoveTranslations(*QCoreApplication::instance());
+    QLocale::setDefault(QLocale::c());
+  }
 };
 
 // A guide with a German folder that lacks a page: that page is read, found and served in English.
