@@ -1435,7 +1435,7 @@ Bitte prüfen Sie, ob Pfad und Dateiname richtig angegeben sind.</translation>
     </message>
     <message>
         <source>Ratio</source>
-        <translation>Verhältnis</translation>
+        <translation>Ratio</translation>
     </message>
     <message>
         <source>Meals</source>
