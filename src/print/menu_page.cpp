@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "diet/medicines.h"
 #include "domain/number_text.h"
 #include "domain/ui_text.h"
 #include "menu/row_sums.h"
@@ -30,6 +31,7 @@ MenuPageContent PageContentOf(const Planner& plan, Profile& profile, std::time_t
   page.menu = plan.menu;
   page.now = now;
   page.kindLines = KindTargetLines(plan.kind, PlanFiguresOf(plan));
+  page.medicinesLine = MedicinesLine(plan.medicines);
   if (!plan.weighing.Whole()) {
     page.unitsPerGram = MenuUnitsPerGram(plan);
     page.scaleLine = DriftLine(plan);
@@ -191,6 +193,11 @@ int DrawMenuPage(PrintCanvas& canvas, const MenuPageContent& page) {
       .CentredIn(12, g.cR3, Hundredths(meal.carbohydrate))
       .CentredIn(8, g.cR4, WholePartText(meal.calories))
       .Draw(c);
+  // Inside the frame, whose bottom is 0.6 of a line below this line's foot.
+  if (!page.medicinesLine.empty())
+    TextLine(g.cw, y + lh, g.allowanceLeft, width - 1)
+        .Free(g.cR1, width - 1 - g.cw, page.medicinesLine)
+        .Draw(c);
 
   // Individual Meal Plan
   const Menu& menu = page.menu;

@@ -35,6 +35,9 @@ struct MenuPageContent {
   std::array<int, kRows> unitsPerGram{1, 1, 1, 1, 1, 1};
   // On a finer scale, the ratio's worst case on it, below the actual ratio.
   std::string scaleLine;
+  // The carbohydrate the child's medicines take from the day ("of which 1.2 g a day from
+  // medicines"), under the meal allowance's figures; none without medicines.
+  std::string medicinesLine;
 };
 
 std::array<std::string, kHeaderLineCount> ReadHeaderLines(Profile& profile);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -445,6 +447,34 @@ TEST(MenuPageFits, TooLargeAFontForThePageIsTold) {
   for (MenuRow& row : page.menu.rows) row = page.menu.rows[0];
   EXPECT_TRUE(MenuPageFits(2791, 4105, 87, 38, page));
   EXPECT_FALSE(MenuPageFits(2791, 4105, 95, 38, page));
+}
+
+// The medicines' carbohydrate is said under the meal allowance's figures, inside its frame, above
+// the meal plan; a page without medicines draws no such line.
+TEST(MenuPage, TheMedicinesLineSitsUnderTheAllowanceInsideItsFrame) {
+  MenuPageContent page = Breakfast();
+  RecordingCanvas without;
+  DrawMenuPage(without, page);
+  page.medicinesLine = "of which 1.2 g a day from medicines";
+  RecordingCanvas canvas;
+  DrawMenuPage(canvas, page);
+  const Call* line = canvas.Find(page.medicinesLine);
+  ASSERT_TRUE(line);
+  EXPECT_EQ(canvas.Texts().size(), without.Texts().size() + 1);
+  const Call* protein = canvas.Find("Protein");  // the allowance's caption comes first
+  ASSERT_TRUE(protein);
+  EXPECT_EQ(line->x, protein->x);
+  // Two lines and a half under the caption: the figures' line, then this one.
+  EXPECT_EQ(line->y, protein->y + kLh + kLh / 2 + kLh);
+  // The frame's bottom is below the line's foot, the meal plan's title further down.
+  int below = kH;  // the nearest rule under the line that runs across it: the frame's bottom
+  for (const Call& c : canvas.calls)
+    if (c.kind == Call::L && c.y == c.y2 && std::min(c.x, c.x2) < line->x &&
+        std::max(c.x, c.x2) > line->x && c.y > line->y)
+      below = std::min(below, c.y);
+  EXPECT_GE(below, line->y + kLh);
+  EXPECT_LT(below, canvas.Find("Individual Meal Plan")->y);
+  EXPECT_LT(line->y + kLh, canvas.Find("Individual Meal Plan")->y);
 }
 
 TEST(MenuPage, AKindsLinesFollowTheRatioBrokenBetweenWords) {

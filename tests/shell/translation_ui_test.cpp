@@ -119,7 +119,7 @@ class TextRecorder : public QPaintDevice {
  protected:
   int metric(PaintDeviceMetric metric) const override {
     switch (metric) {
-      case PdmWidth: return 2000;
+      case PdmWidth:
       case PdmHeight: return 2000;
       case PdmDepth: return 32;
       case PdmDevicePixelRatio: return 1;
