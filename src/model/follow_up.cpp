@@ -145,6 +145,8 @@ std::string DescribeProblem(const FollowUpProblem& problem, std::string_view row
 
 bool IsIsoDate(std::string_view date) { return DateOf(date).has_value(); }
 
+std::optional<std::chrono::year_month_day> IsoDateOf(std::string_view date) { return DateOf(date); }
+
 std::optional<std::vector<std::vector<std::string>>> SectionRows(const std::string* payload,
                                                                  std::size_t columns) {
   return RowsOf(payload, columns);

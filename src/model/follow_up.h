@@ -4,6 +4,7 @@
 // document's extension, each as its own section of tab-separated rows after a version line;
 // every figure is kept as the text it was entered as, so what is stored reads back unchanged.
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,6 +63,8 @@ std::optional<FollowUpProblem> CheckDiaryDay(const DiaryDay& day, std::size_t ro
                                              std::string_view today);
 // Whether `date` is a day of the calendar written YYYY-MM-DD.
 bool IsIsoDate(std::string_view date);
+// That day; nothing when `date` is not one.
+std::optional<std::chrono::year_month_day> IsoDateOf(std::string_view date);
 // The days between two ISO dates (b - a); nothing when either is not a date.
 std::optional<long> DaysBetween(std::string_view a, std::string_view b);
 // The blood level of a diary day's ketones in mmol/L; nothing for a urine level or none.

@@ -41,15 +41,6 @@ bool IsCalories(std::string_view text, double most) {
   return value && *value > 0 && *value <= most;
 }
 
-std::optional<std::chrono::year_month_day> DateOf(std::string_view text) {
-  if (!IsIsoDate(text)) return std::nullopt;
-  int y = 0;
-  unsigned m = 0, d = 0;
-  if (std::sscanf(std::string(text).c_str(), "%d-%u-%u", &y, &m, &d) != 3) return std::nullopt;
-  return std::chrono::year_month_day{std::chrono::year(y), std::chrono::month(m),
-                                     std::chrono::day(d)};
-}
-
 std::string IsoText(std::chrono::year_month_day date) {
   char text[16];
   std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
@@ -155,7 +146,7 @@ std::optional<std::size_t> NextStep(const std::vector<PrescriptionStep>& steps) 
 std::vector<PrescriptionStep> StartSchedule(std::string_view firstDate, double fromRatio,
                                             double toRatio, double by, int days,
                                             std::string_view meals) {
-  const std::optional<std::chrono::year_month_day> first = DateOf(firstDate);
+  const std::optional<std::chrono::year_month_day> first = IsoDateOf(firstDate);
   const std::vector<double> ratios = RatioLadder(fromRatio, toRatio, by);
   if (!first || days < 1) return {};
   std::vector<std::chrono::year_month_day> dates;
@@ -168,7 +159,7 @@ std::vector<PrescriptionStep> StartSchedule(std::string_view firstDate, double f
 std::vector<PrescriptionStep> WeanSchedule(std::string_view firstDate, double fromRatio,
                                            double toRatio, double by, int months,
                                            std::string_view meals) {
-  const std::optional<std::chrono::year_month_day> first = DateOf(firstDate);
+  const std::optional<std::chrono::year_month_day> first = IsoDateOf(firstDate);
   const std::vector<double> ratios = RatioLadder(fromRatio, toRatio, by);
   if (!first || months < 1) return {};
   std::vector<std::chrono::year_month_day> dates;

@@ -9,20 +9,13 @@ runs `make translations-update`. The German must keep the source's placeholders 
 line breaks, since the program fills and shows them in the same places.
 """
 
+import pathlib
 import re
 import sys
 import xml.etree.ElementTree as ET
 
-
-def full_text(element):
-    if element is None:
-        return None
-    text = element.text or ""
-    for child in element:
-        if child.tag == "byte":
-            text += chr(int(child.get("value", "0").lstrip("x") or "0", 16))
-        text += child.tail or ""
-    return text
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
+from fill_translation import full_text  # noqa: E402
 
 
 def messages(path):
